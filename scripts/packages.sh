@@ -1,0 +1,21 @@
+# Shared by ./run and ./test: the Debian packages the editor needs, and their installation.
+# ensure_packages PKG... installs what is missing (as root) or prints the one line to run.
+QOR_BUILD_PACKAGES="build-essential cmake ninja-build qt6-base-dev libgl-dev libglx-dev fonts-liberation"
+QOR_TEST_PACKAGES="libgtest-dev libgmock-dev libbenchmark-dev xxd"
+
+ensure_packages() {
+  local missing=()
+  local p
+  for p in "$@"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  if [ "$(id -u)" -eq 0 ]; then
+    export DEBIAN_FRONTEND=noninteractive
+    apt-get update && apt-get install -y "${missing[@]}"
+  else
+    echo "Missing packages. Install them with:" >&2
+    echo "  sudo apt-get install -y ${missing[*]}" >&2
+    return 1
+  fi
+}

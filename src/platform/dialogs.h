@@ -1,0 +1,58 @@
+// The dialog service: message boxes, file dialogs and beeps. The program asks through here so
+// that tests can script every answer; the Qt implementation shows real dialogs.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// Message box flags and answers, with the values of the classic message box API, so that a call
+// reads as "buttons | icon".
+enum : unsigned {
+  MB_OK = 0x0, MB_OKCANCEL = 0x1, MB_YESNOCANCEL = 0x3, MB_YESNO = 0x4,
+  MB_ICONERROR = 0x10, MB_ICONQUESTION = 0x20, MB_ICONWARNING = 0x30, MB_ICONINFORMATION = 0x40,
+  MB_BUTTONMASK = 0xF, MB_ICONMASK = 0xF0,
+};
+enum : int { IDOK = 1, IDCANCEL = 2, IDYES = 6, IDNO = 7 };
+
+// Beep kinds: the default system sound and the kinds a message box would sound.
+enum : unsigned { MB_BEEP_DEFAULT = 0xFFFFFFFF };
+
+// One request for an open or save dialog. Filter uses the "Description|pattern;pattern|..." form;
+// FilterIndex is 1-based, as the document types count it.
+struct TFileDialogRequest {
+  QString Title;
+  QString Filter;
+  int FilterIndex = 1;
+  QString InitialDir;
+  QString FileName;
+  QString DefaultExt;
+  bool AllowMultiSelect = false;
+  bool ShowReadOnly = false;     // offer the "Open as read-only" box
+  bool ReadOnlyChecked = false;
+  bool OverwritePrompt = false;
+};
+
+struct TFileDialogResult {
+  bool Accepted = false;
+  QStringList Files;   // absolute names, in the order chosen
+  int FilterIndex = 1;
+  bool ReadOnly = false;
+};
+
+class TDialogService {
+public:
+  virtual ~TDialogService() = default;
+  // Shows a modal message box; returns IDOK, IDCANCEL, IDYES or IDNO.
+  virtual int MessageBox(const QString& text, const QString& caption, unsigned flags) = 0;
+  virtual TFileDialogResult OpenFileDialog(const TFileDialogRequest& request) = 0;
+  virtual TFileDialogResult SaveFileDialog(const TFileDialogRequest& request) = 0;
+  virtual void Beep(unsigned kind = MB_BEEP_DEFAULT) = 0;
+};
+
+// The service the program uses. Starts as the Qt service; tests install their own.
+TDialogService& Dialogs();
+// Installs a service (not owned); nullptr restores the Qt service.
+void SetDialogs(TDialogService* service);
+
+// Converts "Description|pattern;pattern|..." into Qt's "Description (pattern pattern);;..." form.
+QStringList DialogFilterToQt(const QString& filter);

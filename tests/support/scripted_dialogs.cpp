@@ -1,0 +1,56 @@
+// The scripted dialog service.
+#include "support/scripted_dialogs.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+TDialogService* installed = nullptr;
+}
+
+TScriptedDialogs::TScriptedDialogs() : Previous(installed) {
+  installed = this;
+  SetDialogs(this);
+}
+
+TScriptedDialogs::~TScriptedDialogs() {
+  installed = Previous;
+  SetDialogs(Previous);
+}
+
+int TScriptedDialogs::MessageBox(const QString& text, const QString& caption, unsigned flags) {
+  Messages.push_back({text, caption, flags});
+  if (Answers.empty()) {
+    if (!AllowUnscripted)
+      ADD_FAILURE() << "unexpected message box \"" << caption.toStdString() << "\": "
+                    << text.toStdString();
+    return (flags & MB_BUTTONMASK) == MB_OK ? IDOK : IDCANCEL;
+  }
+  const int answer = Answers.front();
+  Answers.pop_front();
+  return answer;
+}
+
+TFileDialogResult TScriptedDialogs::OpenFileDialog(const TFileDialogRequest& request) {
+  OpenRequests.push_back(request);
+  if (OpenResults.empty()) return {};
+  auto r = OpenResults.front();
+  OpenResults.pop_front();
+  return r;
+}
+
+TFileDialogResult TScriptedDialogs::SaveFileDialog(const TFileDialogRequest& request) {
+  SaveRequests.push_back(request);
+  if (SaveResults.empty()) return {};
+  auto r = SaveResults.front();
+  SaveResults.pop_front();
+  return r;
+}
+
+TFileDialogResult Chosen(QStringList files, int filterIndex, bool readOnly) {
+  TFileDialogResult r;
+  r.Accepted = true;
+  r.Files = std::move(files);
+  r.FilterIndex = filterIndex;
+  r.ReadOnly = readOnly;
+  return r;
+}

@@ -1,0 +1,44 @@
+// A dialog service for tests: answers come from a script, every question is recorded, and a
+// question the script did not expect fails the test instead of blocking it.
+#pragma once
+
+#include <deque>
+#include <vector>
+
+#include "platform/dialogs.h"
+
+struct TAskedMessage {
+  QString Text;
+  QString Caption;
+  unsigned Flags = 0;
+};
+
+class TScriptedDialogs final : public TDialogService {
+public:
+  TScriptedDialogs();            // installs itself as the program's dialog service
+  ~TScriptedDialogs() override;  // restores the previous service
+
+  // Queues the answer to the next message box.
+  TScriptedDialogs& Answer(int answer) { Answers.push_back(answer); return *this; }
+  TScriptedDialogs& OpenAnswer(TFileDialogResult r) { OpenResults.push_back(std::move(r)); return *this; }
+  TScriptedDialogs& SaveAnswer(TFileDialogResult r) { SaveResults.push_back(std::move(r)); return *this; }
+
+  int MessageBox(const QString& text, const QString& caption, unsigned flags) override;
+  TFileDialogResult OpenFileDialog(const TFileDialogRequest& request) override;
+  TFileDialogResult SaveFileDialog(const TFileDialogRequest& request) override;
+  void Beep(unsigned kind) override { Beeps.push_back(kind); }
+
+  std::vector<TAskedMessage> Messages;
+  std::vector<TFileDialogRequest> OpenRequests, SaveRequests;
+  std::vector<unsigned> Beeps;
+  std::deque<int> Answers;
+  std::deque<TFileDialogResult> OpenResults, SaveResults;
+  // When true, a message box without a queued answer is allowed and answers OK/Cancel.
+  bool AllowUnscripted = false;
+
+private:
+  TDialogService* Previous;
+};
+
+// A file dialog answer that accepts the given files.
+TFileDialogResult Chosen(QStringList files, int filterIndex = 1, bool readOnly = false);
