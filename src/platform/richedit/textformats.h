@@ -1,0 +1,46 @@
+// How the rich edit control keeps rich-text attributes in Qt's text formats. The control, the RTF
+// reader and the RTF writer all use these, so a format read from a file is the format the
+// control reports and the format written back.
+#pragma once
+
+#include <QTextFormat>
+
+// Character properties that Qt's own formats do not carry.
+enum TRichCharProperty : int {
+  // bool: the text is protected; edits that touch it ask the owner first.
+  RichProtected = QTextFormat::UserProperty + 1,
+  // bool: hidden text (kept and saved, shown only when hidden text is shown).
+  RichHidden,
+  // int, a TRichUnderline: the underline kind as RTF names it (Qt's underline style shows it).
+  RichUnderlineKind,
+  // int: the RTF character set of the face, kept so that a font table round-trips.
+  RichCharset,
+  // int: the RTF font family/pitch (0 default, 1 variable, 2 fixed).
+  RichPitch,
+};
+
+// Paragraph properties that Qt's own formats do not carry.
+enum TRichBlockProperty : int {
+  // int: line spacing rule as RTF gives it: \slN value in twips (negative: exact), 0 = single.
+  RichLineSpacingTwips = QTextFormat::UserProperty + 20,
+  // bool: \slmultN 1 (the value is a multiple of single spacing, 240 = single).
+  RichLineSpacingMultiple,
+};
+
+// Image properties.
+enum TRichImageProperty : int {
+  // bool: the picture stands for content the reader could not show (an unsupported picture
+  // kind); it is drawn as a placeholder and written back as nothing.
+  RichPlaceholder = QTextFormat::UserProperty + 40,
+};
+
+enum TRichUnderline : int {
+  ruNone = 0, ruSingle, ruWord, ruDouble, ruDotted, ruDash, ruDashDot, ruDashDotDot, ruWave,
+  ruThick,
+};
+
+// Length conversions between twips (1/1440 inch) and the control's layout units (pixels at the
+// one layout resolution of the program, the screen's logical resolution).
+double LayoutDpi();
+double TwipsToLayout(double twips);
+int LayoutToTwips(double layout);
