@@ -1,8 +1,231 @@
-// The main window of the editor.
+// The main window: construction, window events, hints, dropped files and the idle hook.
 #include "app/mainform.h"
 
-TQorMainForm::TQorMainForm(QWidget* parent) : QMainWindow(parent) {
+#include <QAbstractEventDispatcher>
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QStatusTipEvent>
+#include <QToolBar>
+#include <QToolButton>
+#include <QUrl>
+#include <QVBoxLayout>
+
+#include "app/emptydocuments.h"
+#include "app/icons.h"
+#include "app/statusbar.h"
+
+TQorMainForm::TQorMainForm(std::unique_ptr<TDocumentTabs> documents, QWidget* parent)
+    : QMainWindow(parent), FDocuments(documents ? std::move(documents) : CreateEmptyDocumentTabs()) {
   setObjectName(QStringLiteral("QorMainForm"));
   setWindowTitle(QStringLiteral("Qor3"));
-  resize(800, 600);
+  setWindowIcon(AppIcon());
+  resize(783, 592);
+  setAcceptDrops(true);
+
+  Menu = BuildMainMenu(menuBar());
+  CreatePopupMenus();
+  CreateToolBars();
+
+  auto* client = new QWidget(this);
+  auto* layout = new QVBoxLayout(client);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  layout->addWidget(CoolBar1);
+  Panel1 = new QFrame(client);
+  Panel1->setObjectName(QStringLiteral("Panel1"));
+  Panel1->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+  auto* panelLayout = new QVBoxLayout(Panel1);
+  panelLayout->setContentsMargins(1, 1, 1, 1);
+  MainPageControl = FDocuments->Widget();
+  MainPageControl->setParent(Panel1);
+  MainPageControl->setFocusPolicy(Qt::NoFocus);
+  panelLayout->addWidget(MainPageControl);
+  layout->addWidget(Panel1, 1);
+  CreateStatusBar();
+  layout->addWidget(StatusBar);
+  setCentralWidget(client);
+
+  for (QWidget* w : {CoolBar1, MainPageControl}) {
+    w->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(w, &QWidget::customContextMenuRequested, this,
+            [this, w](const QPoint& pos) { PopupMenu1->popup(w->mapToGlobal(pos)); });
+  }
+
+  CopyHints();
+  // A new file dump cannot be created from the user interface.
+  Item("NewFileDumpItem")->setVisible(false);
+  Button("NewTypeDumpItem")->setVisible(false);
+  // No text converters are installed yet: Import and Export have nothing to offer.
+  Item("FileImportItem")->setVisible(false);
+  Item("FileExportItem")->setVisible(false);
+  // Until the File menu first opens, Reopen holds a blank placeholder entry.
+  Menu.Menu("FileReopenItem")->addAction(QString());
+
+  ConnectCommands();
+  // Menu shortcuts win over the editor's own keys (Ctrl+C closes, Ctrl+V previews, ...).
+  qApp->installEventFilter(this);
+  ApplyConfiguration();
+}
+
+TQorMainForm::~TQorMainForm() {
+  qApp->removeEventFilter(this);
+  FDocuments.reset();
+}
+
+void TQorMainForm::CreatePopupMenus() {
+  auto makeItem = [this](QMenu* menu, const char* name, const char* caption, const char* hint) {
+    QAction* a = menu->addAction(QString::fromLatin1(caption));
+    a->setObjectName(QString::fromLatin1(name));
+    SetActionHint(a, QString::fromLatin1(hint));
+    Buttons.insert(a->objectName(), a);
+    return a;
+  };
+  PopupMenu1 = new QMenu(this);
+  PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+  PopupMenu1->setDefaultAction(makeItem(PopupMenu1, "PopupCloseItem", "Close", "Close the current document"));
+  makeItem(PopupMenu1, "PopupCloseAllItem", "Close All", "Close all open documents");
+  makeItem(PopupMenu1, "PopupSaveItem", "Save", "Save the current document");
+  makeItem(PopupMenu1, "PopupSaveAsItem", "Save As...", "Save the current document to a new file or folder");
+  makeItem(PopupMenu1, "PopupPrintItem", "Print...", "Print the current document");
+
+  NewTypeMenu = new QMenu(this);
+  NewTypeMenu->setObjectName(QStringLiteral("NewTypeMenu"));
+  NewTypeMenu->setDefaultAction(makeItem(NewTypeMenu, "NewTypePlainItem", "Plain Text", ""));
+  makeItem(NewTypeMenu, "NewTypeRichItem", "Rich Text", "");
+  makeItem(NewTypeMenu, "NewTypeDumpItem", "File Dump", "");
+
+  PopupMenu2 = new QMenu(this);
+  PopupMenu2->setObjectName(QStringLiteral("PopupMenu2"));
+}
+
+void TQorMainForm::CreateStatusBar() {
+  StatusBar = new TStatusBar(this);
+  StatusBar->AddPanel({0, Qt::AlignLeft, QString(), false});
+  StatusBar->AddPanel({60, Qt::AlignLeft, QStringLiteral("Line 1 Column 1"), true});
+  StatusBar->AddPanel({60, Qt::AlignHCenter, QStringLiteral("Plain Text"), true});
+  StatusBar->AddPanel({60, Qt::AlignHCenter, QStringLiteral("Modified"), true});
+  StatusBar->AddPanel({60, Qt::AlignHCenter, QStringLiteral("Overwrite"), true});
+  StatusBar->AddPanel({60, Qt::AlignHCenter, QStringLiteral("Num Lock"), true});
+  StatusBar->AddPanel({60, Qt::AlignLeft, QStringLiteral("Caps Lock"), true});
+  StatusBar->AddPanel({30, Qt::AlignLeft, QString(), true});
+  StatusBar->OnResize = [this] { StatusBarResize(); };
+}
+
+// Tool bar buttons and the New button's menu show the hints of their menu entries.
+void TQorMainForm::CopyHints() {
+  const std::pair<const char*, const char*> pairs[] = {
+    {"NewBtn", "FileNewItem"}, {"OpenBtn", "FileOpenItem"}, {"CloseBtn", "FileCloseItem"},
+    {"SaveBtn", "FileSaveItem"}, {"PrintBtn", "FilePrintItem"}, {"PreviewBtn", "FilePrintPreviewItem"},
+    {"PageSetupBtn", "FilePageSetupItem"}, {"CutBtn", "EditCutItem"}, {"CopyBtn", "EditCopyItem"},
+    {"PasteBtn", "EditPasteItem"}, {"FindBtn", "SearchFindItem"}, {"ReplaceBtn", "SearchReplaceItem"},
+    {"SearchNextBtn", "SearchForwardItem"}, {"SearchPrevBtn", "SearchBackwardItem"},
+    {"UndoBtn", "EditUndoItem"}, {"RedoBtn", "EditRepeatItem"}, {"InsertDateBtn", "EditInsertDateItem"},
+    {"BoldBtn", "FormatBoldItem"}, {"ItalicsBtn", "FormatItalicsItem"},
+    {"UnderlineBtn", "FormatUnderlineItem"}, {"IndentBtn", "FormatIndentItem"},
+    {"OutdentBtn", "FormatOutdentItem"}, {"BulletsBtn", "FormatBulletStyleItem"},
+    {"LeftBtn", "AlignLeftItem"}, {"CenterBtn", "AlignCenterItem"}, {"RightBtn", "AlignRightItem"},
+    // The New button's menu entries share the hints of the New submenu.
+    {"NewTypePlainItem", "NewPlainTextItem"}, {"NewTypeRichItem", "NewRichTextItem"},
+    {"NewTypeDumpItem", "NewFileDumpItem"},
+  };
+  for (auto [target, source] : pairs)
+    SetActionHint(Button(QString::fromLatin1(target)), Item(QString::fromLatin1(source))->statusTip());
+}
+
+bool TQorMainForm::OpenDocument(const QString& fileName, bool readOnly) {
+  return FDocuments->OpenDocument(fileName, readOnly);
+}
+
+void TQorMainForm::ShowHint(const QString& hint) {
+  const QString text = GetLongHint(hint);
+  StatusBar->SetPanelWidth(0, text.isEmpty() ? 0 : width());
+  StatusBar->SetPanelText(0, text);
+}
+
+void TQorMainForm::StatusBarResize() {
+  int others = 0;
+  for (int i = 2; i < StatusBar->PanelCount(); ++i) others += StatusBar->PanelWidth(i);
+  StatusBar->SetPanelWidth(1, StatusBar->width() - others);
+}
+
+void TQorMainForm::WMDropFiles(const QStringList& fileNames) {
+  for (const QString& name : fileNames) OpenDocument(name, false);
+}
+
+void TQorMainForm::dragEnterEvent(QDragEnterEvent* event) {
+  if (event->mimeData()->hasUrls()) event->acceptProposedAction();
+}
+
+void TQorMainForm::dropEvent(QDropEvent* event) {
+  QStringList names;
+  for (const QUrl& url : event->mimeData()->urls())
+    if (url.isLocalFile()) names << url.toLocalFile();
+  event->acceptProposedAction();
+  WMDropFiles(names);
+}
+
+bool TQorMainForm::event(QEvent* event) {
+  if (event->type() == QEvent::StatusTip) {
+    ShowHint(static_cast<QStatusTipEvent*>(event)->tip());
+    return true;
+  }
+  return QMainWindow::event(event);
+}
+
+bool TQorMainForm::IsMenuShortcut(const QKeyCombination& key) const {
+  const QKeySequence pressed(key);
+  for (QAction* a : Menu.Actions)
+    if (!a->shortcut().isEmpty() && a->shortcut().matches(pressed) == QKeySequence::ExactMatch)
+      return true;
+  return false;
+}
+
+bool TQorMainForm::eventFilter(QObject* watched, QEvent* event) {
+  switch (event->type()) {
+    case QEvent::ShortcutOverride: {
+      // A widget of this window that claims one of the menu's keys loses it to the menu.
+      auto* w = qobject_cast<QWidget*>(watched);
+      auto* key = static_cast<QKeyEvent*>(event);
+      if (w && w->window() == this && IsMenuShortcut(key->keyCombination())) {
+        event->ignore();
+        return true;
+      }
+      break;
+    }
+    case QEvent::ToolTip:
+      if (!FSettings.ToolbarHints && watched->parent() == StandardTB) return true;
+      break;
+    default:
+      break;
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
+void TQorMainForm::InstallIdleHandler() {
+  if (FIdleInstalled) return;
+  FIdleInstalled = true;
+  // Runs whenever the event loop is about to wait, that is each time the queue has emptied.
+  connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
+          &TQorMainForm::AppIdle);
+}
+
+void TQorMainForm::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  InstallIdleHandler();
+}
+
+void TQorMainForm::closeEvent(QCloseEvent* event) {
+  // The close request: every document with unsaved changes is asked about; a cancel refuses.
+  if (!FDocuments->QueryCloseAll()) {
+    event->ignore();
+    return;
+  }
+  event->accept();
 }

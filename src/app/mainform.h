@@ -1,10 +1,127 @@
-// The main window of the editor.
+// The main window of the editor: menus, tool bars, the document tabs and the status bar, with the
+// commands behind them and the refresh that runs whenever the event queue has emptied.
 #pragma once
 
 #include <QMainWindow>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+
+#include "app/documenttabs.h"
+#include "app/menus.h"
+#include "app/windowsettings.h"
+
+class QActionGroup;
+class QComboBox;
+class QFrame;
+class QMenu;
+class QToolBar;
+class QToolButton;
+class TStatusBar;
 
 class TQorMainForm : public QMainWindow {
   Q_OBJECT
 public:
-  explicit TQorMainForm(QWidget* parent = nullptr);
+  // The form shows the given document set; without one it shows the program's own tab control.
+  explicit TQorMainForm(std::unique_ptr<TDocumentTabs> documents = nullptr, QWidget* parent = nullptr);
+  ~TQorMainForm() override;
+
+  TDocumentTabs& Documents() { return *FDocuments; }
+
+  // Applies the configuration's window settings; after creation, Preferences and Restore.
+  void ApplyConfiguration();
+  void ApplySettings(const TWindowSettings& settings);
+  // Opens a file, or activates the tab that shows it.
+  bool OpenDocument(const QString& fileName, bool readOnly);
+
+  // The idle refresh: brings every command, the formatting bar and the status bar in line with
+  // the active document. Runs each time the event queue has emptied once the window is shown.
+  void AppIdle();
+  // The hint handler: the long part of a two-part hint fills the status bar; an empty one
+  // restores the panels.
+  void ShowHint(const QString& hint);
+  void StatusBarResize();
+  // Files dropped on the window, in drop order.
+  void WMDropFiles(const QStringList& fileNames);
+  // Rebuilds File > Reopen and the Open button's drop-down from the recent files.
+  void RebuildRecentMenus();
+
+  // Where the recent files come from (most recent first), and whether a printer is installed.
+  std::function<QStringList()> RecentFiles;
+  std::function<bool()> PrinterInstalled;
+  // The last search text (empty: nothing searched yet) and whether a search dialog is open.
+  std::function<QString()> LastSearchText;
+  bool FSearchDialogOpen = false;
+  // The folder the open dialog starts in; the reopen handler sets it.
+  QString OpenDialogInitialDir;
+  // The kind the New button creates: the last one chosen from either New menu.
+  TDocKind NewKind() const { return FNewKind; }
+
+  // Named controls.
+  QWidget* CoolBar1 = nullptr;
+  QToolBar* StandardTB = nullptr;
+  QToolBar* FormatTB = nullptr;
+  QFrame* Panel1 = nullptr;
+  QWidget* MainPageControl = nullptr;
+  TStatusBar* StatusBar = nullptr;
+  QMenu* PopupMenu1 = nullptr;
+  QMenu* NewTypeMenu = nullptr;
+  QMenu* PopupMenu2 = nullptr;
+  QMenu* FontColorPopup = nullptr;
+  QMenu* BkgColorPopup = nullptr;
+  QComboBox* FontNameCB = nullptr;
+  QComboBox* FontSizeCB = nullptr;
+  TMenuTree Menu;
+  // Tool bar buttons and pop-up entries by name ("NewBtn", "PopupCloseItem", ...).
+  QHash<QString, QAction*> Buttons;
+  QAction* Button(const QString& name) const { return Buttons.value(name); }
+  QAction* Item(const QString& name) const { return Menu.Action(name); }
+
+protected:
+  bool event(QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
+
+private:
+  void CreateToolBars();
+  void CreateStatusBar();
+  void CreatePopupMenus();
+  void CopyHints();
+  void ConnectCommands();
+  void SetNewKind(TDocKind kind);
+  void RefreshPresence(bool present);
+  void RefreshFormatBar();
+  void SetPanelTexts();
+  bool IsMenuShortcut(const QKeyCombination& key) const;
+  void InstallIdleHandler();
+  // Configuration values the window uses.
+  QString AppTitle() const;
+  QString UntitledName() const;
+  void StoreWindowSettings();
+
+  // Commands.
+  void NewClick(TDocKind kind);
+  void ReopenClick(const QString& fileName);
+  void CloseClick();
+  void CloseAllClick();
+  void InsertDateClick();
+  void GoToTab(int which);
+  void ViewAsClick(TDocKind kind);
+  void WrapTabsClick();
+  void StayOnTopClick();
+  void AutoWordSelectClick();
+  void SelectionBarClick();
+  void SaveConfigurationClick();
+  void RestoreConfigurationClick();
+
+  std::unique_ptr<TDocumentTabs> FDocuments;
+  TWindowSettings FSettings;
+  TDocKind FNewKind = TDocKind::PlainText;
+  bool FIdleInstalled = false;
+  bool FInIdle = false;
+  QActionGroup* FAlignGroup = nullptr;
 };

@@ -1,0 +1,229 @@
+// The idle refresh: command states, the formatting bar and the status bar panels follow the
+// active document. Every setter here is a no-op when the value is unchanged, so a refresh that
+// finds nothing new posts no events and the event loop can go back to sleep.
+#include <QAbstractItemView>
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QSet>
+#include <QToolBar>
+#include <QToolButton>
+
+#include "app/mainform.h"
+#include "app/statusbar.h"
+#include "platform/keyboardstate.h"
+
+namespace {
+
+const QSet<QString>& AlwaysEnabled() {
+  static const QSet<QString> names = [] {
+    QSet<QString> s;
+    for (const TMenuItemDef* d = MainMenuItems(); d->Name; ++d)
+      if (d->Flags & mfAlwaysEnabled) s.insert(QString::fromLatin1(d->Name));
+    return s;
+  }();
+  return names;
+}
+
+void EnableTree(QMenu* menu, bool present) {
+  for (QAction* a : menu->actions()) {
+    // Entries built at run time (the recent files) have no name and are rebuilt on opening.
+    if (!a->objectName().isEmpty()) a->setEnabled(present || AlwaysEnabled().contains(a->objectName()));
+    if (a->menu()) EnableTree(a->menu(), present);
+  }
+}
+
+void SetEnabled(QAction* a, bool on) { a->setEnabled(on); }
+
+// A check button of the formatting bar: down, up, or indeterminate for a mixed selection, shown
+// with a shaded face.
+void SetButtonState(QToolBar* bar, QAction* a, Qt::CheckState state) {
+  a->setChecked(state == Qt::Checked);
+  const bool mixed = state == Qt::PartiallyChecked;
+  if (a->property("Indeterminate").toBool() == mixed) return;
+  a->setProperty("Indeterminate", mixed);
+  if (QWidget* w = bar->widgetForAction(a))
+    w->setStyleSheet(mixed ? QStringLiteral("QToolButton { background: palette(midlight); }") : QString());
+}
+
+bool ClipboardHasText() {
+  const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+  return data && data->hasText();
+}
+
+}  // namespace
+
+void TQorMainForm::RefreshPresence(bool present) {
+  for (QAction* a : menuBar()->actions()) {
+    a->setEnabled(true);  // the menus of the bar themselves stay usable
+    if (a->menu()) EnableTree(a->menu(), present);
+  }
+  for (QAction* a : StandardTB->actions())
+    a->setEnabled(present || (a->property("Tag").toInt() & 256));
+  if (!present) {
+    for (QAction* a : FormatTB->actions()) a->setEnabled(false);
+    for (int panel : {2, 3, 5, 6, 1, 4}) StatusBar->SetPanelText(panel, QString());
+    // Formatting has nothing to act on without a rich text document.
+    Item("FormatMenu")->setVisible(false);
+  }
+}
+
+void TQorMainForm::AppIdle() {
+  if (FInIdle) return;
+  // Leave the font boxes alone while the user is choosing or typing in them.
+  if (FontNameCB->view()->isVisible() || FontSizeCB->view()->isVisible() || FontSizeCB->hasFocus() ||
+      (FontSizeCB->lineEdit() && FontSizeCB->lineEdit()->hasFocus()))
+    return;
+  FInIdle = true;
+  TDocumentTabs& docs = *FDocuments;
+  const int count = docs.PageCount();
+  const bool present = count > 0;
+  if (present != Item("FileCloseItem")->isEnabled()) RefreshPresence(present);
+  if (!present) {
+    FInIdle = false;
+    return;
+  }
+
+  QString title = AppTitle();
+  if (docs.ActivePageIndex() >= 0) title += QStringLiteral(" - ") + docs.GetCaption();
+  setWindowTitle(title);
+
+  const bool readOnly = docs.GetReadOnly();
+  const bool canSave = !docs.GetFileName().isEmpty() && !readOnly;
+  SetEnabled(Item("FileSaveItem"), canSave);
+  SetEnabled(Button("PopupSaveItem"), canSave);
+  SetEnabled(Item("FileSaveAsItem"), count >= 1);
+  SetEnabled(Button("PopupSaveAsItem"), count >= 1);
+  SetEnabled(Item("FileSaveAllItem"), count >= 2);
+
+  const char* wrapItems[] = {"WordWrapNoneItem", "WordWrapWindowItem", "WordWrapPrinterItem"};
+  const int wrap = docs.GetWordWrap();
+  if (wrap >= 0 && wrap <= 2) Item(QString::fromLatin1(wrapItems[wrap]))->setChecked(true);
+
+  QAction* undo = Item("EditUndoItem");
+  undo->setText(docs.GetUndoName());
+  undo->setEnabled(docs.CanUndo());
+  QAction* redo = Item("EditRepeatItem");
+  redo->setText(docs.GetRedoName());
+  redo->setEnabled(docs.CanRedo());
+  Button("UndoBtn")->setToolTip(undo->text());
+  Button("UndoBtn")->setStatusTip(undo->text());
+  Button("UndoBtn")->setEnabled(undo->isEnabled());
+  Button("RedoBtn")->setToolTip(redo->text());
+  Button("RedoBtn")->setStatusTip(redo->text());
+  Button("RedoBtn")->setEnabled(redo->isEnabled());
+
+  const TDocKind view = docs.GetViewType();
+  QAction* paste = Item("EditPasteItem");
+  QAction* pasteSpecial = Item("EditPasteSpecialItem");
+  QAction* insertObject = Item("EditInsertObjectItem");
+  QAction* wordWrap = Item("DocWordWrapItem");
+  switch (view) {
+    case TDocKind::RichText:
+      paste->setEnabled(docs.CanPasteFormat() && !readOnly);
+      pasteSpecial->setEnabled(paste->isEnabled());
+      insertObject->setEnabled(true);
+      wordWrap->setEnabled(true);
+      Item("FormatMenu")->setVisible(true);
+      break;
+    case TDocKind::PlainText:
+      paste->setEnabled(ClipboardHasText() && !readOnly);
+      pasteSpecial->setEnabled(false);
+      insertObject->setEnabled(false);
+      wordWrap->setEnabled(true);
+      Item("FormatMenu")->setVisible(false);
+      break;
+    case TDocKind::FileDump:
+      paste->setEnabled(false);
+      pasteSpecial->setEnabled(false);
+      insertObject->setEnabled(false);
+      wordWrap->setEnabled(false);
+      Item("FormatMenu")->setVisible(false);
+      break;
+  }
+  Button("PasteBtn")->setEnabled(paste->isEnabled());
+
+  const bool selected = docs.GetSelLength() > 0;
+  Item("EditCutItem")->setEnabled(selected && !readOnly);
+  Button("CutBtn")->setEnabled(selected && !readOnly);
+  Item("EditCopyItem")->setEnabled(selected);
+  Button("CopyBtn")->setEnabled(selected);
+  Item("EditInsertDateItem")->setEnabled(!readOnly);
+  Button("InsertDateBtn")->setEnabled(!readOnly);
+  Item("DocGoToTabItem")->setEnabled(count > 1);
+
+  Button("FindBtn")->setEnabled(!FSearchDialogOpen);
+  Item("SearchFindItem")->setEnabled(!FSearchDialogOpen);
+  Button("ReplaceBtn")->setEnabled(!FSearchDialogOpen && !readOnly);
+  Item("SearchReplaceItem")->setEnabled(!FSearchDialogOpen && !readOnly);
+  const bool canRepeat = !FSearchDialogOpen && LastSearchText && !LastSearchText().isEmpty();
+  for (const char* n : {"SearchForwardItem", "SearchBackwardItem"}) Item(QString::fromLatin1(n))->setEnabled(canRepeat);
+  for (const char* n : {"SearchNextBtn", "SearchPrevBtn"}) Button(QString::fromLatin1(n))->setEnabled(canRepeat);
+
+  Item("ViewAsFileDumpItem")->setEnabled(!docs.GetFileName().isEmpty());
+  const char* viewItems[] = {"ViewAsPlainTextItem", "ViewAsRichTextItem", "ViewAsFileDumpItem"};
+  Item(QString::fromLatin1(viewItems[int(view)]))->setChecked(true);
+
+  const bool rich = view == TDocKind::RichText;
+  for (QAction* a : FormatTB->actions()) a->setEnabled(rich);
+  RefreshFormatBar();
+
+  SetPanelTexts();
+
+  Item("OptionsAutoWordSelItem")->setChecked(FSettings.AutoWordSelect);
+  Item("OptionsSelectionBarItem")->setChecked(FSettings.ShowSelectionBar);
+
+  const bool printer = !PrinterInstalled || PrinterInstalled();
+  for (const char* n : {"FilePrintPreviewItem", "FilePrintItem", "FilePageSetupItem", "WordWrapPrinterItem"})
+    Item(QString::fromLatin1(n))->setEnabled(printer);
+  for (const char* n : {"PreviewBtn", "PrintBtn", "PageSetupBtn"}) Button(QString::fromLatin1(n))->setEnabled(printer);
+  FInIdle = false;
+}
+
+void TQorMainForm::RefreshFormatBar() {
+  const TSelFormat f = FDocuments->GetSelFormat();
+  SetButtonState(FormatTB, Button("BoldBtn"), f.Bold);
+  SetButtonState(FormatTB, Button("ItalicsBtn"), f.Italic);
+  SetButtonState(FormatTB, Button("UnderlineBtn"), f.Underline);
+  Button("LeftBtn")->setChecked(f.Alignment == 0);
+  Button("CenterBtn")->setChecked(f.Alignment == 1);
+  Button("RightBtn")->setChecked(f.Alignment == 2);
+  SetButtonState(FormatTB, Button("BulletsBtn"), f.Bullets);
+  Item("FormatBulletStyleItem")->setChecked(Button("BulletsBtn")->isChecked());
+
+  const int face = f.FaceConsistent ? FontNameCB->findText(f.FaceName) : -1;
+  FontNameCB->setCurrentIndex(face);
+  const QString size = f.SizePoints > 0 ? QString::number(f.SizePoints) : QString();
+  if (FontSizeCB->currentText() != size) FontSizeCB->setEditText(size);
+}
+
+void TQorMainForm::SetPanelTexts() {
+  TDocumentTabs& docs = *FDocuments;
+  const TDocKind view = docs.GetViewType();
+  StatusBar->SetPanelText(2, view == TDocKind::PlainText  ? QStringLiteral("Plain Text")
+                             : view == TDocKind::RichText ? QStringLiteral("Rich Text")
+                                                          : QStringLiteral("File Dump"));
+  StatusBar->SetPanelText(3, docs.GetReadOnly()   ? QStringLiteral("Read Only")
+                             : docs.GetModified() ? QStringLiteral("Modified")
+                                                  : QString());
+  StatusBar->SetPanelText(5, KeyboardState().NumLockOn() ? QStringLiteral("Num Lock") : QString());
+  StatusBar->SetPanelText(6, KeyboardState().CapsLockOn() ? QStringLiteral("Caps Lock") : QString());
+  QString position;
+  if (view == TDocKind::FileDump) {
+    position = QStringLiteral("Offset: ");
+    const int offset = docs.GetDumpOffset();
+    if (offset >= 0) {
+      const QString hex = QStringLiteral("%1").arg(uint(offset), 8, 16, QLatin1Char('0')).toUpper();
+      position += hex.left(4) + u':' + hex.mid(4) + QStringLiteral(" (%1)").arg(offset);
+    }
+  } else {
+    position = QStringLiteral("Line %1  Column %2").arg(docs.GetLine() + 1).arg(docs.GetColumn() + 1);
+  }
+  StatusBar->SetPanelText(1, position);
+  StatusBar->SetPanelText(4, docs.GetInsertMode() ? QStringLiteral("Insert") : QStringLiteral("Overwrite"));
+}

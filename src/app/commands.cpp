@@ -1,0 +1,186 @@
+// The commands of the menus, tool bars and pop-up menus.
+#include <QAction>
+#include <QDateTime>
+#include <QFileInfo>
+#include <QMenu>
+#include <QToolBar>
+#include <QToolButton>
+
+#include "app/mainform.h"
+#include "app/mrumenu.h"
+#include "platform/dialogs.h"
+
+void TQorMainForm::ConnectCommands() {
+  auto on = [this](QAction* action, auto handler) { connect(action, &QAction::triggered, this, handler); };
+  auto item = [this](const char* name) { return Item(QString::fromLatin1(name)); };
+  auto button = [this](const char* name) { return Button(QString::fromLatin1(name)); };
+
+  // File
+  on(item("NewPlainTextItem"), [this] { NewClick(TDocKind::PlainText); });
+  on(item("NewRichTextItem"), [this] { NewClick(TDocKind::RichText); });
+  on(item("NewFileDumpItem"), [this] { NewClick(TDocKind::FileDump); });
+  on(button("NewTypePlainItem"), [this] { NewClick(TDocKind::PlainText); });
+  on(button("NewTypeRichItem"), [this] { NewClick(TDocKind::RichText); });
+  on(button("NewTypeDumpItem"), [this] { NewClick(TDocKind::FileDump); });
+  on(button("NewBtn"), [this] { NewClick(FNewKind); });
+  for (QAction* a : {item("FileOpenItem"), button("OpenBtn")})
+    on(a, [this] { FDocuments->OpenDocumentDialog(OpenDialogInitialDir); });
+  for (QAction* a : {item("FileSaveItem"), button("SaveBtn"), button("PopupSaveItem")})
+    on(a, [this] { FDocuments->SaveDocument(); });
+  for (QAction* a : {item("FileSaveAsItem"), button("PopupSaveAsItem")})
+    on(a, [this] { FDocuments->SaveDocumentAs(); });
+  on(item("FileSaveAllItem"), [this] { FDocuments->SaveAllDocuments(); });
+  for (QAction* a : {item("FileCloseItem"), button("CloseBtn"), button("PopupCloseItem")})
+    on(a, [this] { CloseClick(); });
+  for (QAction* a : {item("FileCloseAllItem"), button("PopupCloseAllItem")})
+    on(a, [this] { CloseAllClick(); });
+  on(item("FileExitItem"), [this] { close(); });
+  connect(Menu.Menu("FileMenu"), &QMenu::aboutToShow, this, &TQorMainForm::RebuildRecentMenus);
+  connect(PopupMenu2, &QMenu::aboutToShow, this, &TQorMainForm::RebuildRecentMenus);
+  auto* newButton = qobject_cast<QToolButton*>(StandardTB->widgetForAction(button("NewBtn")));
+  newButton->setMenu(NewTypeMenu);
+  newButton->setPopupMode(QToolButton::MenuButtonPopup);
+  auto* openButton = qobject_cast<QToolButton*>(StandardTB->widgetForAction(button("OpenBtn")));
+  openButton->setMenu(PopupMenu2);
+  openButton->setPopupMode(QToolButton::MenuButtonPopup);
+
+  // Edit
+  for (QAction* a : {item("EditUndoItem"), button("UndoBtn")}) on(a, [this] { FDocuments->Undo(); });
+  for (QAction* a : {item("EditRepeatItem"), button("RedoBtn")}) on(a, [this] { FDocuments->Redo(); });
+  for (QAction* a : {item("EditCutItem"), button("CutBtn")}) on(a, [this] { FDocuments->CutToClipboard(); });
+  for (QAction* a : {item("EditCopyItem"), button("CopyBtn")}) on(a, [this] { FDocuments->CopyToClipboard(); });
+  for (QAction* a : {item("EditPasteItem"), button("PasteBtn")})
+    on(a, [this] { FDocuments->PasteFromClipboard(); });
+  on(item("EditSelectAllItem"), [this] { FDocuments->SelectAll(); });
+  for (QAction* a : {item("EditInsertDateItem"), button("InsertDateBtn")}) on(a, [this] { InsertDateClick(); });
+
+  // Document
+  on(item("WordWrapNoneItem"), [this] { FDocuments->SetWordWrap(0); });
+  on(item("WordWrapWindowItem"), [this] { FDocuments->SetWordWrap(1); });
+  on(item("WordWrapPrinterItem"), [this] { FDocuments->SetWordWrap(2); });
+  on(item("GoToFirstTabItem"), [this] { GoToTab(0); });
+  on(item("GoToLastTabItem"), [this] { GoToTab(1); });
+  on(item("GoToNextTabItem"), [this] { GoToTab(2); });
+  on(item("GoToPrevTabItem"), [this] { GoToTab(3); });
+  on(item("ViewAsPlainTextItem"), [this] { ViewAsClick(TDocKind::PlainText); });
+  on(item("ViewAsRichTextItem"), [this] { ViewAsClick(TDocKind::RichText); });
+  on(item("ViewAsFileDumpItem"), [this] { ViewAsClick(TDocKind::FileDump); });
+
+  // Options
+  on(item("OptionsWrapTabsItem"), [this] { WrapTabsClick(); });
+  on(item("OptionsStayOnTopItem"), [this] { StayOnTopClick(); });
+  on(item("OptionsAutoWordSelItem"), [this] { AutoWordSelectClick(); });
+  on(item("OptionsSelectionBarItem"), [this] { SelectionBarClick(); });
+  on(item("OptionsSaveConfigItem"), [this] { SaveConfigurationClick(); });
+  on(item("OptionsRestoreConfigItem"), [this] { RestoreConfigurationClick(); });
+
+  // Formatting bar
+  on(button("TestBtn"), [this] { FDocuments->InsertTestLine(); });
+}
+
+void TQorMainForm::SetNewKind(TDocKind kind) {
+  FNewKind = kind;
+  const char* menuNames[] = {"NewPlainTextItem", "NewRichTextItem", "NewFileDumpItem"};
+  const char* buttonNames[] = {"NewTypePlainItem", "NewTypeRichItem", "NewTypeDumpItem"};
+  const int i = int(kind);
+  Menu.Menu(QStringLiteral("FileNewItem"))->setDefaultAction(Item(QString::fromLatin1(menuNames[i])));
+  NewTypeMenu->setDefaultAction(Button(QString::fromLatin1(buttonNames[i])));
+}
+
+void TQorMainForm::NewClick(TDocKind kind) {
+  SetNewKind(kind);
+  FDocuments->NewFile(UntitledName(), kind);
+}
+
+void TQorMainForm::ReopenClick(const QString& fileName) {
+  OpenDocument(fileName, false);
+  OpenDialogInitialDir = QFileInfo(fileName).absolutePath();
+}
+
+void TQorMainForm::RebuildRecentMenus() {
+  const QStringList files = RecentFiles ? RecentFiles() : QStringList();
+  BuildRecentMenus(files, Menu.Menu(QStringLiteral("FileReopenItem")), PopupMenu2,
+                   [this](const QString& name) { ReopenClick(name); });
+}
+
+void TQorMainForm::CloseClick() {
+  if (FDocuments->PageCount() > 0) FDocuments->CloseDocument();
+}
+
+void TQorMainForm::CloseAllClick() {
+  if (FDocuments->PageCount() > 0) FDocuments->CloseAllDocuments();
+}
+
+void TQorMainForm::InsertDateClick() {
+  if (FDocuments->PageCount() == 0) return;
+  FDocuments->InsertText(QDateTime::currentDateTime().toString(QStringLiteral("MM/dd/yyyy HH:mm")));
+}
+
+// 0 first, 1 last, 2 next, 3 previous; next and previous wrap around.
+void TQorMainForm::GoToTab(int which) {
+  const int count = FDocuments->PageCount();
+  const int active = FDocuments->ActivePageIndex();
+  switch (which) {
+    case 0:
+      if (count >= 1) FDocuments->SetActivePageIndex(0);
+      break;
+    case 1:
+      if (count >= 2) FDocuments->SetActivePageIndex(count - 1);
+      break;
+    case 2:
+      if (count >= 1) FDocuments->SetActivePageIndex(active < 0 ? 0 : (active + 1) % count);
+      break;
+    case 3:
+      if (count >= 1) FDocuments->SetActivePageIndex(active <= 0 ? count - 1 : active - 1);
+      break;
+  }
+}
+
+void TQorMainForm::ViewAsClick(TDocKind kind) {
+  if (FDocuments->PageCount() == 0 || FDocuments->GetViewType() == kind) return;
+  if (!FDocuments->QuerySaveChangesReloading()) return;
+  FDocuments->SetViewType(kind);
+}
+
+void TQorMainForm::WrapTabsClick() {
+  if (FDocuments->PageCount() > 0) {
+    Item("OptionsWrapTabsItem")->setChecked(FSettings.WrapTabs);
+    Dialogs().MessageBox(
+        QStringLiteral("You must close all document windows before changing the Wrap Document Tabs setting."),
+        AppTitle(), MB_OK | MB_ICONINFORMATION);
+    return;
+  }
+  FSettings.WrapTabs = !FSettings.WrapTabs;
+  Item("OptionsWrapTabsItem")->setChecked(FSettings.WrapTabs);
+  StoreWindowSettings();
+  FDocuments->SetMultiLine(FSettings.WrapTabs);
+}
+
+void TQorMainForm::StayOnTopClick() {
+  const bool onTop = windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+  if (FDocuments->PageCount() > 0) {
+    Item("OptionsStayOnTopItem")->setChecked(onTop);
+    Dialogs().MessageBox(
+        QStringLiteral("You must close all document windows before changing the Stay On Top setting."),
+        AppTitle(), MB_OK | MB_ICONINFORMATION);
+    return;
+  }
+  Item("OptionsStayOnTopItem")->setChecked(!onTop);
+  const bool visible = isVisible();
+  setWindowFlag(Qt::WindowStaysOnTopHint, !onTop);
+  if (visible) show();  // changing the flag re-creates the platform window hidden
+}
+
+void TQorMainForm::AutoWordSelectClick() {
+  FSettings.AutoWordSelect = !FSettings.AutoWordSelect;
+  Item("OptionsAutoWordSelItem")->setChecked(FSettings.AutoWordSelect);
+  FDocuments->SetAutoWordSelect(FSettings.AutoWordSelect);
+  StoreWindowSettings();
+}
+
+void TQorMainForm::SelectionBarClick() {
+  FSettings.ShowSelectionBar = !FSettings.ShowSelectionBar;
+  Item("OptionsSelectionBarItem")->setChecked(FSettings.ShowSelectionBar);
+  FDocuments->SetSelectionBar(FSettings.ShowSelectionBar);
+  StoreWindowSettings();
+}

@@ -1,0 +1,18 @@
+// Tool bar and window icons: the desktop's icon theme where it has the image, otherwise the
+// images built into the program, in a small (16) and a large (24) set, plain and hot.
+#pragma once
+
+#include <QIcon>
+#include <QString>
+
+// A button image of the built-in name ("new", "open", "bold", ...) at 16 or 24 pixels. The hot
+// image is the full-colour one shown under the mouse; the plain one is muted.
+QPixmap ToolImage(const QString& name, int size, bool hot);
+// The icon a tool bar button shows: its images list (hot or plain) normally and the hot list
+// under the mouse, as a flat tool bar with hot images does.
+QIcon ToolIcon(const QString& name, bool large, bool hotImages);
+// The program's window icon (32 and 16 pixels).
+QIcon AppIcon();
+// The icon of a file's type (an empty name is looked up as a plain text file); never fails, a
+// type without an icon gives the plain document image.
+QIcon FileIcon(const QString& fileName);

@@ -1,0 +1,171 @@
+// The cool bar with the standard and the formatting tool bar, and how the tool bar settings of
+// the configuration are applied to them.
+#include <QAction>
+#include <QActionGroup>
+#include <QComboBox>
+#include <QFontDatabase>
+#include <QMenu>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "app/icons.h"
+#include "app/mainform.h"
+#include "app/statusbar.h"
+
+namespace {
+
+struct TButtonDef {
+  const char* Name;     // "-" for a separator
+  const char* Caption;
+  const char* Image;
+  bool Checkable;
+};
+
+const TButtonDef StandardButtons[] = {
+  {"NewBtn", "New", "new", false}, {"OpenBtn", "Open", "open", false}, {"SaveBtn", "Save", "save", false},
+  {"-", "", "", false},
+  {"PreviewBtn", "Preview", "preview", false}, {"PrintBtn", "Print", "print", false},
+  {"PageSetupBtn", "Page Setup", "pagesetup", false},
+  {"-", "", "", false},
+  {"CutBtn", "Cut", "cut", false}, {"CopyBtn", "Copy", "copy", false}, {"PasteBtn", "Paste", "paste", false},
+  {"-", "", "", false},
+  {"UndoBtn", "Undo", "undo", false}, {"RedoBtn", "Redo", "redo", false},
+  {"-", "", "", false},
+  {"FindBtn", "Find", "find", false}, {"ReplaceBtn", "Replace", "replace", false},
+  {"SearchNextBtn", "Search Next", "searchnext", false}, {"SearchPrevBtn", "Search Previous", "searchprev", false},
+  {"-", "", "", false},
+  {"InsertDateBtn", "Insert Date", "insertdate", false},
+  {"-", "", "", false},
+  {"CloseBtn", "Close", "close", false},
+};
+
+// The formatting bar after its two combo boxes.
+const TButtonDef FormatButtons[] = {
+  {"BoldBtn", "Bold", "bold", true}, {"ItalicsBtn", "Italics", "italic", true},
+  {"UnderlineBtn", "Underline", "underline", true},
+  {"FontColorBtn", "Font Color", "fontcolor", false}, {"BkgColorBtn", "Background Color", "bkgcolor", false},
+  {"-", "", "", false},
+  {"LeftBtn", "Left", "alignleft", true}, {"CenterBtn", "Center", "aligncenter", true},
+  {"RightBtn", "Right", "alignright", true},
+  {"-", "", "", false},
+  {"BulletsBtn", "Bullets", "bullets", true},
+  {"-", "", "", false},
+  {"IndentBtn", "Indent", "indent", false}, {"OutdentBtn", "Outdent", "outdent", false},
+  {"-", "", "", false},
+  {"TestBtn", "Test", "test", false},
+};
+
+QToolBar* MakeBar(const char* name, QWidget* parent) {
+  auto* bar = new QToolBar(parent);
+  bar->setObjectName(QString::fromLatin1(name));
+  bar->setMovable(false);
+  bar->setFloatable(false);
+  bar->setMinimumHeight(22);
+  bar->setToolButtonStyle(Qt::ToolButtonIconOnly);
+  return bar;
+}
+
+}  // namespace
+
+void TQorMainForm::CreateToolBars() {
+  CoolBar1 = new QWidget(this);
+  CoolBar1->setObjectName(QStringLiteral("CoolBar1"));
+  auto* layout = new QVBoxLayout(CoolBar1);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  StandardTB = MakeBar("StandardTB", CoolBar1);
+  FormatTB = MakeBar("FormatTB", CoolBar1);
+  layout->addWidget(StandardTB);
+  layout->addWidget(FormatTB);
+
+  auto add = [this](QToolBar* bar, const TButtonDef& d) {
+    if (QLatin1String(d.Name) == QLatin1String("-")) {
+      bar->addSeparator();
+      return;
+    }
+    QAction* a = bar->addAction(QString::fromLatin1(d.Caption));
+    a->setObjectName(QString::fromLatin1(d.Name));
+    a->setProperty("Image", QString::fromLatin1(d.Image));
+    a->setCheckable(d.Checkable);
+    Buttons.insert(a->objectName(), a);
+    if (QWidget* w = bar->widgetForAction(a)) w->setObjectName(a->objectName());
+  };
+  for (const TButtonDef& d : StandardButtons) add(StandardTB, d);
+  // New and Open stay usable while no document is open.
+  Button("NewBtn")->setProperty("Tag", 256);
+  Button("OpenBtn")->setProperty("Tag", 256);
+
+  FontNameCB = new QComboBox(FormatTB);
+  FontNameCB->setObjectName(QStringLiteral("FontNameCB"));
+  FontNameCB->setEditable(false);
+  FontNameCB->setFixedWidth(185);
+  QStringList families = QFontDatabase::families();
+  families.sort(Qt::CaseInsensitive);
+  FontNameCB->addItems(families);
+  FontNameCB->setCurrentIndex(-1);
+  FormatTB->addWidget(FontNameCB);
+  FormatTB->addSeparator();
+  FontSizeCB = new QComboBox(FormatTB);
+  FontSizeCB->setObjectName(QStringLiteral("FontSizeCB"));
+  FontSizeCB->setEditable(true);
+  FontSizeCB->setInsertPolicy(QComboBox::NoInsert);
+  FontSizeCB->setFixedWidth(48);
+  FontSizeCB->addItems({"4", "5", "6", "7", "8", "9", "10", "11", "12", "14", "16", "18", "20", "22",
+                        "24", "26", "28", "36", "48", "72"});
+  FontSizeCB->setCurrentIndex(-1);
+  FontSizeCB->setEditText(QString());
+  FontSizeCB->setToolTip(GetShortHint(QStringLiteral("Font Size|Selected text size in points")));
+  FontSizeCB->setStatusTip(QStringLiteral("Font Size|Selected text size in points"));
+  FormatTB->addWidget(FontSizeCB);
+  FormatTB->addSeparator();
+  for (const TButtonDef& d : FormatButtons) add(FormatTB, d);
+
+  FAlignGroup = new QActionGroup(this);
+  FAlignGroup->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
+  for (const char* n : {"LeftBtn", "CenterBtn", "RightBtn"}) FAlignGroup->addAction(Button(n));
+
+  FontColorPopup = new QMenu(this);
+  FontColorPopup->setObjectName(QStringLiteral("FontColorPopup"));
+  BkgColorPopup = new QMenu(this);
+  BkgColorPopup->setObjectName(QStringLiteral("BkgColorPopup"));
+  SetActionHint(Button("FontColorBtn"), QStringLiteral("Font Color|Select font color from list"));
+  SetActionHint(Button("BkgColorBtn"), QStringLiteral("Background Color|Select background color from list"));
+  SetActionHint(Button("TestBtn"), QStringLiteral("Test feature"));
+  for (auto [btn, menu] : {std::pair{"FontColorBtn", FontColorPopup}, std::pair{"BkgColorBtn", BkgColorPopup}}) {
+    auto* tb = qobject_cast<QToolButton*>(FormatTB->widgetForAction(Button(btn)));
+    tb->setMenu(menu);
+    tb->setPopupMode(QToolButton::MenuButtonPopup);
+  }
+
+  // The standard bar's controls show tool tips only while the configuration asks for hints.
+  for (QObject* child : StandardTB->children())
+    if (child->isWidgetType()) child->installEventFilter(this);
+}
+
+void TQorMainForm::ApplySettings(const TWindowSettings& s) {
+  FSettings = s;
+  StatusBar->setVisible(s.StatusbarVisible);
+  CoolBar1->setVisible(s.ToolbarVisible);
+  Qt::ToolButtonStyle style = Qt::ToolButtonIconOnly;
+  if (!s.ToolbarIcons)
+    style = s.ToolbarText ? Qt::ToolButtonTextOnly : Qt::ToolButtonIconOnly;
+  else if (s.ToolbarText)
+    style = s.ToolbarTextBelow ? Qt::ToolButtonTextUnderIcon : Qt::ToolButtonTextBesideIcon;
+  const int size = s.ToolbarLargeIcons ? 24 : 16;
+  for (QToolBar* bar : {StandardTB, FormatTB}) {
+    bar->setToolButtonStyle(style);
+    bar->setIconSize(QSize(size, size));
+    for (QAction* a : bar->actions()) {
+      const QString image = a->property("Image").toString();
+      if (image.isEmpty()) continue;
+      a->setIcon(s.ToolbarIcons ? ToolIcon(image, s.ToolbarLargeIcons, s.ToolbarHot) : QIcon());
+      if (auto* tb = qobject_cast<QToolButton*>(bar->widgetForAction(a))) tb->setAutoRaise(s.ToolbarFlat);
+    }
+    bar->updateGeometry();
+  }
+  Item("OptionsWrapTabsItem")->setChecked(s.WrapTabs);
+  FDocuments->SetMultiLine(s.WrapTabs);
+  Item("OptionsAutoWordSelItem")->setChecked(s.AutoWordSelect);
+  Item("OptionsSelectionBarItem")->setChecked(s.ShowSelectionBar);
+}
