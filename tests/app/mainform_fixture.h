@@ -1,0 +1,41 @@
+// A main window over a scripted document set, for the window's tests.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+
+#include <memory>
+
+#include "app/mainform.h"
+#include "fake_documents.h"
+#include "platform/keyboardstate.h"
+#include "support/scripted_dialogs.h"
+
+class TFixedKeyboard final : public TKeyboardState {
+public:
+  TFixedKeyboard() { SetKeyboardState(this); }
+  ~TFixedKeyboard() override { SetKeyboardState(nullptr); }
+  bool NumLockOn() override { return NumLock; }
+  bool CapsLockOn() override { return CapsLock; }
+  bool NumLock = false, CapsLock = false;
+};
+
+class MainFormTest : public ::testing::Test {
+protected:
+  MainFormTest() {
+    auto docs = std::make_unique<TFakeDocumentTabs>();
+    Docs = docs.get();
+    Form = std::make_unique<TQorMainForm>(std::move(docs));
+    Form->PrinterInstalled = [this] { return Printer; };
+  }
+
+  QAction* Item(const char* name) { return Form->Item(QString::fromLatin1(name)); }
+  QAction* Button(const char* name) { return Form->Button(QString::fromLatin1(name)); }
+
+  TScriptedDialogs Dialogs;
+  TFixedKeyboard Keyboard;
+  TFakeDocumentTabs* Docs = nullptr;
+  std::unique_ptr<TQorMainForm> Form;
+  bool Printer = true;
+};
