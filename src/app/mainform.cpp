@@ -159,16 +159,26 @@ void TQorMainForm::WMDropFiles(const QStringList& fileNames) {
   for (const QString& name : fileNames) OpenDocument(name, false);
 }
 
-void TQorMainForm::dragEnterEvent(QDragEnterEvent* event) {
-  if (event->mimeData()->hasUrls()) event->acceptProposedAction();
+namespace {
+
+// The local files a drag carries; empty for anything else (text, remote URLs).
+QStringList DroppedFiles(const QMimeData* data) {
+  QStringList names;
+  if (!data || !data->hasUrls()) return names;
+  for (const QUrl& url : data->urls())
+    if (url.isLocalFile()) names << url.toLocalFile();
+  return names;
 }
 
-void TQorMainForm::dropEvent(QDropEvent* event) {
-  QStringList names;
-  for (const QUrl& url : event->mimeData()->urls())
-    if (url.isLocalFile()) names << url.toLocalFile();
+}  // namespace
+
+bool TQorMainForm::HandleFileDrag(QWidget* target, QDropEvent* event) {
+  if (target->window() != this) return false;
+  const QStringList files = DroppedFiles(event->mimeData());
+  if (files.isEmpty()) return false;
   event->acceptProposedAction();
-  WMDropFiles(names);
+  if (event->type() == QEvent::Drop) WMDropFiles(files);
+  return true;
 }
 
 bool TQorMainForm::event(QEvent* event) {
@@ -199,6 +209,14 @@ bool TQorMainForm::eventFilter(QObject* watched, QEvent* event) {
       }
       break;
     }
+    // Files dropped anywhere on the window open as documents, also over an editor, which would
+    // otherwise take the names as text.
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+    case QEvent::Drop:
+      if (auto* w = qobject_cast<QWidget*>(watched); w && HandleFileDrag(w, static_cast<QDropEvent*>(event)))
+        return true;
+      break;
     case QEvent::ToolTip:
       if (!FSettings.ToolbarHints && watched->parent() == StandardTB) return true;
       break;

@@ -14,6 +14,7 @@
 
 class QActionGroup;
 class QComboBox;
+class QDropEvent;
 class QFrame;
 class QMenu;
 class QToolBar;
@@ -44,6 +45,9 @@ public:
   void StatusBarResize();
   // Files dropped on the window, in drop order.
   void WMDropFiles(const QStringList& fileNames);
+  // A drag over any widget of the window: local files are taken (and opened when dropped);
+  // returns false for anything else, which then takes its normal path.
+  bool HandleFileDrag(QWidget* target, QDropEvent* event);
   // Rebuilds File > Reopen and the Open button's drop-down from the recent files.
   void RebuildRecentMenus();
 
@@ -83,8 +87,6 @@ protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
-  void dragEnterEvent(QDragEnterEvent* event) override;
-  void dropEvent(QDropEvent* event) override;
 
 private:
   void CreateToolBars();

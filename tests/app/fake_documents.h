@@ -6,6 +6,7 @@
 #include <QTabWidget>
 #include <QTextEdit>
 
+#include <ostream>
 #include <vector>
 
 #include "app/documenttabs.h"
@@ -126,3 +127,6 @@ public:
 private:
   QTabWidget* FTabs = new QTabWidget;  // adopted by the window, which deletes it
 };
+
+// Readable failure output for texts and lists of texts.
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }

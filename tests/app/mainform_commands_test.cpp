@@ -1,0 +1,182 @@
+// The main window's commands: New's remembered kind, tab navigation, view changes, dropped
+// files, the recent-file menus, the settings that need an empty window, and menu keys that win
+// over the editor's own.
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QDropEvent>
+#include <QMenu>
+#include <QMimeData>
+#include <QTabWidget>
+#include <QTextEdit>
+#include <QUrl>
+
+#include <QTest>
+
+#include "mainform_fixture.h"
+
+namespace {
+
+TEST_F(MainFormTest, NewButtonCreatesTheKindLastChosen) {
+  Button("NewBtn")->trigger();
+  Button("NewTypeRichItem")->trigger();
+  Button("NewBtn")->trigger();
+  EXPECT_EQ(Docs->Log, QStringList({"new untitled 0", "new untitled 1", "new untitled 1"}));
+  EXPECT_EQ(Form->NewTypeMenu->defaultAction(), Button("NewTypeRichItem"));
+  EXPECT_EQ(Form->Menu.Menu("FileNewItem")->defaultAction(), Item("NewRichTextItem"));
+  Item("NewPlainTextItem")->trigger();
+  EXPECT_EQ(Form->NewTypeMenu->defaultAction(), Button("NewTypePlainItem"));
+  EXPECT_EQ(Form->NewKind(), TDocKind::PlainText);
+}
+
+TEST_F(MainFormTest, GoToTabRules) {
+  struct {
+    int Tabs, Active;
+    const char* Item;
+    int Expected;  // -1: nothing happens
+  } cases[] = {
+    {1, 0, "GoToLastTabItem", -1},  {1, 0, "GoToFirstTabItem", 0}, {3, 2, "GoToFirstTabItem", 0},
+    {3, 0, "GoToLastTabItem", 2},   {3, 2, "GoToNextTabItem", 0},  {3, 0, "GoToNextTabItem", 1},
+    {3, 0, "GoToPrevTabItem", 2},   {3, 2, "GoToPrevTabItem", 1},  {1, 0, "GoToNextTabItem", 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(QStringLiteral("%1 of %2 tabs, %3").arg(c.Active).arg(c.Tabs).arg(c.Item).toStdString());
+    while (Docs->PageCount() > 0) Docs->Remove(0);
+    for (int i = 0; i < c.Tabs; ++i) Docs->Add();
+    Docs->SetActivePageIndex(c.Active);
+    Docs->Log.clear();
+    Item(c.Item)->trigger();
+    EXPECT_EQ(Docs->Log, c.Expected < 0 ? QStringList() : QStringList{QStringLiteral("activate %1").arg(c.Expected)});
+  }
+}
+
+TEST_F(MainFormTest, ViewAsAsksOnlyWhenTheViewChanges) {
+  Docs->Add({.FileName = "/tmp/a.txt", .Kind = TDocKind::PlainText});
+  Item("ViewAsPlainTextItem")->trigger();
+  EXPECT_EQ(Docs->Log, QStringList());
+  Docs->AllowReload = false;
+  Item("ViewAsFileDumpItem")->trigger();
+  EXPECT_EQ(Docs->Log, QStringList({"query reload"}));
+  EXPECT_EQ(Docs->Active().Kind, TDocKind::PlainText);
+  Docs->AllowReload = true;
+  Docs->Log.clear();
+  Item("ViewAsRichTextItem")->trigger();
+  EXPECT_EQ(Docs->Log, QStringList({"query reload", "view 1"}));
+}
+
+TEST_F(MainFormTest, DroppedFilesOpenInDropOrder) {
+  Docs->Add();
+  QWidget* editor = static_cast<QTabWidget*>(Docs->Widget())->currentWidget();
+  QMimeData files;
+  files.setUrls({QUrl::fromLocalFile("/tmp/c.txt"), QUrl::fromLocalFile("/tmp/a.txt"), QUrl::fromLocalFile("/tmp/b.rtf")});
+  // Dropped over the editor, the files still open as documents rather than being pasted as text.
+  QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &files, Qt::LeftButton, Qt::NoModifier);
+  EXPECT_TRUE(Form->HandleFileDrag(editor, &enter));
+  EXPECT_TRUE(enter.isAccepted());
+  QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &files, Qt::LeftButton, Qt::NoModifier);
+  EXPECT_TRUE(Form->HandleFileDrag(editor, &drop));
+  EXPECT_EQ(Docs->Log, QStringList({"open /tmp/c.txt", "open /tmp/a.txt", "open /tmp/b.rtf"}));
+  // Dragged text is the editor's business.
+  QMimeData text;
+  text.setText(QStringLiteral("words"));
+  QDropEvent textDrop(QPointF(10, 10), Qt::CopyAction, &text, Qt::LeftButton, Qt::NoModifier);
+  EXPECT_FALSE(Form->HandleFileDrag(editor, &textDrop));
+  EXPECT_EQ(Docs->Log.size(), 3);
+}
+
+TEST_F(MainFormTest, ReopenOpensTheFileAndRemembersItsFolder) {
+  Form->RecentFiles = [] { return QStringList{"/home/u/notes/b.txt", "/srv/a&b.rtf"}; };
+  QMenu* reopen = Form->Menu.Menu("FileReopenItem");
+  emit Form->Menu.Menu("FileMenu")->aboutToShow();
+  ASSERT_EQ(reopen->actions().size(), 2);
+  EXPECT_EQ(reopen->actions()[1]->text(), QStringLiteral("/srv/a&b.rtf"));
+  EXPECT_TRUE(Item("FileReopenItem")->isEnabled());
+  ASSERT_EQ(Form->PopupMenu2->actions().size(), 2);
+  EXPECT_EQ(Form->PopupMenu2->actions()[0]->text(), QStringLiteral("/home/u/notes/b.txt"));
+  EXPECT_FALSE(Form->PopupMenu2->actions()[0]->icon().isNull());
+
+  Form->PopupMenu2->actions()[0]->trigger();
+  EXPECT_EQ(Docs->Log, QStringList({"open /home/u/notes/b.txt"}));
+  Button("OpenBtn")->trigger();
+  EXPECT_EQ(Docs->Log.last(), QStringLiteral("open dialog /home/u/notes"));
+  reopen->actions()[1]->trigger();
+  EXPECT_EQ(Form->OpenDialogInitialDir, QStringLiteral("/srv"));
+
+  // An empty list leaves Reopen without entries and disabled.
+  Form->RecentFiles = [] { return QStringList(); };
+  emit Form->PopupMenu2->aboutToShow();
+  EXPECT_TRUE(reopen->actions().isEmpty());
+  EXPECT_FALSE(Item("FileReopenItem")->isEnabled());
+  EXPECT_TRUE(Form->PopupMenu2->actions().isEmpty());
+}
+
+TEST_F(MainFormTest, TabWrapAndStayOnTopRefuseWhileDocumentsAreOpen) {
+  Docs->Add();
+  Dialogs.Answer(IDOK).Answer(IDOK);
+  Item("OptionsWrapTabsItem")->trigger();
+  Item("OptionsStayOnTopItem")->trigger();
+  ASSERT_EQ(Dialogs.Messages.size(), 2u);
+  EXPECT_EQ(Dialogs.Messages[0].Text,
+            QStringLiteral("You must close all document windows before changing the Wrap Document Tabs setting."));
+  EXPECT_EQ(Dialogs.Messages[1].Text,
+            QStringLiteral("You must close all document windows before changing the Stay On Top setting."));
+  EXPECT_EQ(Dialogs.Messages[0].Caption, QStringLiteral("Qor3"));
+  EXPECT_FALSE(Item("OptionsWrapTabsItem")->isChecked());
+  EXPECT_FALSE(Item("OptionsStayOnTopItem")->isChecked());
+  EXPECT_FALSE(Docs->MultiLine);
+
+  Docs->Remove(0);
+  Item("OptionsWrapTabsItem")->trigger();
+  Item("OptionsStayOnTopItem")->trigger();
+  EXPECT_EQ(Dialogs.Messages.size(), 2u);
+  EXPECT_TRUE(Item("OptionsWrapTabsItem")->isChecked());
+  EXPECT_TRUE(Docs->MultiLine);
+  EXPECT_TRUE(Item("OptionsStayOnTopItem")->isChecked());
+  EXPECT_TRUE(Form->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+}
+
+TEST_F(MainFormTest, EditorOptionsReachEveryEditor) {
+  Docs->Add();
+  Item("OptionsAutoWordSelItem")->trigger();
+  Item("OptionsSelectionBarItem")->trigger();
+  EXPECT_TRUE(Docs->AutoWordSelect);
+  EXPECT_FALSE(Docs->SelectionBar);
+  Form->AppIdle();
+  EXPECT_TRUE(Item("OptionsAutoWordSelItem")->isChecked());
+  EXPECT_FALSE(Item("OptionsSelectionBarItem")->isChecked());
+}
+
+TEST_F(MainFormTest, CloseRequestIsRefusedOnCancel) {
+  Form->show();
+  Docs->AllowClose = false;
+  EXPECT_FALSE(Form->close());
+  EXPECT_TRUE(Form->isVisible());
+  Docs->AllowClose = true;
+  EXPECT_TRUE(Form->close());
+}
+
+// Keys typed into the editor: the menu's shortcuts win over the editor's standard keys.
+TEST_F(MainFormTest, MenuKeysWinOverTheEditorsKeys) {
+  QGuiApplication::clipboard()->setText(QStringLiteral("clip"));
+  Docs->Add({.SelLength = 3});
+  Docs->Add({.CanUndo = true, .SelLength = 3});
+  Form->show();
+  Form->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(Form.get()));
+  auto* editor = qobject_cast<QTextEdit*>(static_cast<QTabWidget*>(Docs->Widget())->currentWidget());
+  editor->setPlainText(QStringLiteral("some text"));
+  editor->setFocus();
+  Form->AppIdle();
+  auto press = [&](Qt::Key key, Qt::KeyboardModifiers mods) {
+    QTest::keyClick(editor, key, mods);
+    QApplication::processEvents();
+  };
+  press(Qt::Key_Insert, Qt::ControlModifier);
+  press(Qt::Key_Insert, Qt::ShiftModifier);
+  press(Qt::Key_Backspace, Qt::AltModifier);
+  press(Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(Docs->Log, QStringList({"copy", "paste", "undo", "close"}));
+  EXPECT_EQ(Docs->PageCount(), 1);
+}
+
+}  // namespace
