@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <optional>
+#include <deque>
 #include <vector>
 
 // One typed value of a key.
@@ -41,7 +42,7 @@ public:
   explicit THive(QString rootName = QString()) : RootName(std::move(rootName)) {}
 
   QString RootName;
-  std::vector<THiveKey> Keys;
+  std::deque<THiveKey> Keys;  // references stay valid as keys are added
 
   THiveKey* FindKey(const QString& path);
   const THiveKey* FindKey(const QString& path) const;
