@@ -15,9 +15,10 @@
 
 namespace {
 
+// An absolute folder from the environment; an unset, empty or relative one gives the fallback.
 QString EnvPath(const char* name, const QString& fallback) {
-  const QByteArray v = qgetenv(name);
-  return v.isEmpty() ? fallback : QString::fromLocal8Bit(v);
+  const QString v = QString::fromLocal8Bit(qgetenv(name));
+  return v.startsWith(QLatin1Char('/')) ? v : fallback;
 }
 
 QString SysError() { return QString::fromLocal8Bit(std::strerror(errno)); }
