@@ -16,6 +16,7 @@
 
 #include "app/mainform.h"
 #include "app/statusbar.h"
+#include "config/configuration.h"
 #include "platform/keyboardstate.h"
 
 namespace {
@@ -42,9 +43,9 @@ void SetEnabled(QAction* a, bool on) { a->setEnabled(on); }
 
 // A check button of the formatting bar: down, up, or indeterminate for a mixed selection, shown
 // with a shaded face.
-void SetButtonState(QToolBar* bar, QAction* a, Qt::CheckState state) {
-  a->setChecked(state == Qt::Checked);
-  const bool mixed = state == Qt::PartiallyChecked;
+void SetButtonState(QToolBar* bar, QAction* a, TThreeState state) {
+  a->setChecked(state == tsYes);
+  const bool mixed = state == tsMaybe;
   if (a->property("Indeterminate").toBool() == mixed) return;
   a->setProperty("Indeterminate", mixed);
   if (QWidget* w = bar->widgetForAction(a))
@@ -83,7 +84,10 @@ void TQorMainForm::AppIdle() {
   TDocumentTabs& docs = *FDocuments;
   const int count = docs.PageCount();
   const bool present = count > 0;
-  if (present != Item("FileCloseItem")->isEnabled()) RefreshPresence(present);
+  if (present != Item("FileCloseItem")->isEnabled()) {
+    RefreshPrinterState();
+    RefreshPresence(present);
+  }
   if (!present) {
     FInIdle = false;
     return;
@@ -102,7 +106,7 @@ void TQorMainForm::AppIdle() {
   SetEnabled(Item("FileSaveAllItem"), count >= 2);
 
   const char* wrapItems[] = {"WordWrapNoneItem", "WordWrapWindowItem", "WordWrapPrinterItem"};
-  const int wrap = docs.GetWordWrap();
+  const int wrap = int(docs.GetWordWrap());
   if (wrap >= 0 && wrap <= 2) Item(QString::fromLatin1(wrapItems[wrap]))->setChecked(true);
 
   QAction* undo = Item("EditUndoItem");
@@ -118,27 +122,27 @@ void TQorMainForm::AppIdle() {
   Button("RedoBtn")->setStatusTip(redo->text());
   Button("RedoBtn")->setEnabled(redo->isEnabled());
 
-  const TDocKind view = docs.GetViewType();
+  const TViewType view = docs.GetViewType();
   QAction* paste = Item("EditPasteItem");
   QAction* pasteSpecial = Item("EditPasteSpecialItem");
   QAction* insertObject = Item("EditInsertObjectItem");
   QAction* wordWrap = Item("DocWordWrapItem");
   switch (view) {
-    case TDocKind::RichText:
+    case vtRichText:
       paste->setEnabled(docs.CanPasteFormat() && !readOnly);
       pasteSpecial->setEnabled(paste->isEnabled());
       insertObject->setEnabled(true);
       wordWrap->setEnabled(true);
       Item("FormatMenu")->setVisible(true);
       break;
-    case TDocKind::PlainText:
+    case vtPlainText:
       paste->setEnabled(ClipboardHasText() && !readOnly);
       pasteSpecial->setEnabled(false);
       insertObject->setEnabled(false);
       wordWrap->setEnabled(true);
       Item("FormatMenu")->setVisible(false);
       break;
-    case TDocKind::FileDump:
+    case vtFileDump:
       paste->setEnabled(false);
       pasteSpecial->setEnabled(false);
       insertObject->setEnabled(false);
@@ -169,16 +173,16 @@ void TQorMainForm::AppIdle() {
   const char* viewItems[] = {"ViewAsPlainTextItem", "ViewAsRichTextItem", "ViewAsFileDumpItem"};
   Item(QString::fromLatin1(viewItems[int(view)]))->setChecked(true);
 
-  const bool rich = view == TDocKind::RichText;
+  const bool rich = view == vtRichText;
   for (QAction* a : FormatTB->actions()) a->setEnabled(rich);
   RefreshFormatBar();
 
   SetPanelTexts();
 
-  Item("OptionsAutoWordSelItem")->setChecked(FSettings.AutoWordSelect);
-  Item("OptionsSelectionBarItem")->setChecked(FSettings.ShowSelectionBar);
+  Item("OptionsAutoWordSelItem")->setChecked(Configuration().AutoWordSelect);
+  Item("OptionsSelectionBarItem")->setChecked(Configuration().ShowSelectionBar);
 
-  const bool printer = !PrinterInstalled || PrinterInstalled();
+  const bool printer = FPrinterInstalled;
   for (const char* n : {"FilePrintPreviewItem", "FilePrintItem", "FilePageSetupItem", "WordWrapPrinterItem"})
     Item(QString::fromLatin1(n))->setEnabled(printer);
   for (const char* n : {"PreviewBtn", "PrintBtn", "PageSetupBtn"}) Button(QString::fromLatin1(n))->setEnabled(printer);
@@ -204,9 +208,9 @@ void TQorMainForm::RefreshFormatBar() {
 
 void TQorMainForm::SetPanelTexts() {
   TDocumentTabs& docs = *FDocuments;
-  const TDocKind view = docs.GetViewType();
-  StatusBar->SetPanelText(2, view == TDocKind::PlainText  ? QStringLiteral("Plain Text")
-                             : view == TDocKind::RichText ? QStringLiteral("Rich Text")
+  const TViewType view = docs.GetViewType();
+  StatusBar->SetPanelText(2, view == vtPlainText  ? QStringLiteral("Plain Text")
+                             : view == vtRichText ? QStringLiteral("Rich Text")
                                                           : QStringLiteral("File Dump"));
   StatusBar->SetPanelText(3, docs.GetReadOnly()   ? QStringLiteral("Read Only")
                              : docs.GetModified() ? QStringLiteral("Modified")
@@ -214,7 +218,7 @@ void TQorMainForm::SetPanelTexts() {
   StatusBar->SetPanelText(5, KeyboardState().NumLockOn() ? QStringLiteral("Num Lock") : QString());
   StatusBar->SetPanelText(6, KeyboardState().CapsLockOn() ? QStringLiteral("Caps Lock") : QString());
   QString position;
-  if (view == TDocKind::FileDump) {
+  if (view == vtFileDump) {
     position = QStringLiteral("Offset: ");
     const int offset = docs.GetDumpOffset();
     if (offset >= 0) {

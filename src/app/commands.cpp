@@ -8,6 +8,7 @@
 
 #include "app/mainform.h"
 #include "app/mrumenu.h"
+#include "config/configuration.h"
 #include "platform/dialogs.h"
 
 void TQorMainForm::ConnectCommands() {
@@ -16,12 +17,12 @@ void TQorMainForm::ConnectCommands() {
   auto button = [this](const char* name) { return Button(QString::fromLatin1(name)); };
 
   // File
-  on(item("NewPlainTextItem"), [this] { NewClick(TDocKind::PlainText); });
-  on(item("NewRichTextItem"), [this] { NewClick(TDocKind::RichText); });
-  on(item("NewFileDumpItem"), [this] { NewClick(TDocKind::FileDump); });
-  on(button("NewTypePlainItem"), [this] { NewClick(TDocKind::PlainText); });
-  on(button("NewTypeRichItem"), [this] { NewClick(TDocKind::RichText); });
-  on(button("NewTypeDumpItem"), [this] { NewClick(TDocKind::FileDump); });
+  on(item("NewPlainTextItem"), [this] { NewClick(vtPlainText); });
+  on(item("NewRichTextItem"), [this] { NewClick(vtRichText); });
+  on(item("NewFileDumpItem"), [this] { NewClick(vtFileDump); });
+  on(button("NewTypePlainItem"), [this] { NewClick(vtPlainText); });
+  on(button("NewTypeRichItem"), [this] { NewClick(vtRichText); });
+  on(button("NewTypeDumpItem"), [this] { NewClick(vtFileDump); });
   on(button("NewBtn"), [this] { NewClick(FNewKind); });
   for (QAction* a : {item("FileOpenItem"), button("OpenBtn")})
     on(a, [this] { FDocuments->OpenDocumentDialog(OpenDialogInitialDir); });
@@ -55,16 +56,16 @@ void TQorMainForm::ConnectCommands() {
   for (QAction* a : {item("EditInsertDateItem"), button("InsertDateBtn")}) on(a, [this] { InsertDateClick(); });
 
   // Document
-  on(item("WordWrapNoneItem"), [this] { FDocuments->SetWordWrap(0); });
-  on(item("WordWrapWindowItem"), [this] { FDocuments->SetWordWrap(1); });
-  on(item("WordWrapPrinterItem"), [this] { FDocuments->SetWordWrap(2); });
+  on(item("WordWrapNoneItem"), [this] { FDocuments->SetWordWrap(wwtNone); });
+  on(item("WordWrapWindowItem"), [this] { FDocuments->SetWordWrap(wwtWindow); });
+  on(item("WordWrapPrinterItem"), [this] { FDocuments->SetWordWrap(wwtPrinter); });
   on(item("GoToFirstTabItem"), [this] { GoToTab(0); });
   on(item("GoToLastTabItem"), [this] { GoToTab(1); });
   on(item("GoToNextTabItem"), [this] { GoToTab(2); });
   on(item("GoToPrevTabItem"), [this] { GoToTab(3); });
-  on(item("ViewAsPlainTextItem"), [this] { ViewAsClick(TDocKind::PlainText); });
-  on(item("ViewAsRichTextItem"), [this] { ViewAsClick(TDocKind::RichText); });
-  on(item("ViewAsFileDumpItem"), [this] { ViewAsClick(TDocKind::FileDump); });
+  on(item("ViewAsPlainTextItem"), [this] { ViewAsClick(vtPlainText); });
+  on(item("ViewAsRichTextItem"), [this] { ViewAsClick(vtRichText); });
+  on(item("ViewAsFileDumpItem"), [this] { ViewAsClick(vtFileDump); });
 
   // Options
   on(item("OptionsWrapTabsItem"), [this] { WrapTabsClick(); });
@@ -78,7 +79,7 @@ void TQorMainForm::ConnectCommands() {
   on(button("TestBtn"), [this] { FDocuments->InsertTestLine(); });
 }
 
-void TQorMainForm::SetNewKind(TDocKind kind) {
+void TQorMainForm::SetNewKind(TViewType kind) {
   FNewKind = kind;
   const char* menuNames[] = {"NewPlainTextItem", "NewRichTextItem", "NewFileDumpItem"};
   const char* buttonNames[] = {"NewTypePlainItem", "NewTypeRichItem", "NewTypeDumpItem"};
@@ -87,7 +88,7 @@ void TQorMainForm::SetNewKind(TDocKind kind) {
   NewTypeMenu->setDefaultAction(Button(QString::fromLatin1(buttonNames[i])));
 }
 
-void TQorMainForm::NewClick(TDocKind kind) {
+void TQorMainForm::NewClick(TViewType kind) {
   SetNewKind(kind);
   FDocuments->NewFile(UntitledName(), kind);
 }
@@ -98,7 +99,7 @@ void TQorMainForm::ReopenClick(const QString& fileName) {
 }
 
 void TQorMainForm::RebuildRecentMenus() {
-  const QStringList files = RecentFiles ? RecentFiles() : QStringList();
+  const QStringList files = RecentFiles();
   BuildRecentMenus(files, Menu.Menu(QStringLiteral("FileReopenItem")), PopupMenu2,
                    [this](const QString& name) { ReopenClick(name); });
 }
@@ -136,7 +137,7 @@ void TQorMainForm::GoToTab(int which) {
   }
 }
 
-void TQorMainForm::ViewAsClick(TDocKind kind) {
+void TQorMainForm::ViewAsClick(TViewType kind) {
   if (FDocuments->PageCount() == 0 || FDocuments->GetViewType() == kind) return;
   if (!FDocuments->QuerySaveChangesReloading()) return;
   FDocuments->SetViewType(kind);
@@ -171,16 +172,20 @@ void TQorMainForm::StayOnTopClick() {
   if (visible) show();  // changing the flag re-creates the platform window hidden
 }
 
+// The editors take the new state first (the tab control passes it on only when it differs from
+// the stored one), then the configuration keeps it.
 void TQorMainForm::AutoWordSelectClick() {
-  FSettings.AutoWordSelect = !FSettings.AutoWordSelect;
-  Item("OptionsAutoWordSelItem")->setChecked(FSettings.AutoWordSelect);
-  FDocuments->SetAutoWordSelect(FSettings.AutoWordSelect);
+  const bool on = !Configuration().AutoWordSelect;
+  Item("OptionsAutoWordSelItem")->setChecked(on);
+  FDocuments->SetAutoWordSelect(on);
+  FSettings.AutoWordSelect = on;
   StoreWindowSettings();
 }
 
 void TQorMainForm::SelectionBarClick() {
-  FSettings.ShowSelectionBar = !FSettings.ShowSelectionBar;
-  Item("OptionsSelectionBarItem")->setChecked(FSettings.ShowSelectionBar);
-  FDocuments->SetSelectionBar(FSettings.ShowSelectionBar);
+  const bool on = !Configuration().ShowSelectionBar;
+  Item("OptionsSelectionBarItem")->setChecked(on);
+  FDocuments->SetSelectionBar(on);
+  FSettings.ShowSelectionBar = on;
   StoreWindowSettings();
 }

@@ -3,23 +3,22 @@
 #pragma once
 
 #include <QString>
-#include <Qt>
+#include <QStringList>
+
+#include "richedit/ruxtypes.h"
 
 class QWidget;
 
-// How a document is shown; the values are those of the view type stored with documents.
-enum class TDocKind : int { PlainText = 0, RichText = 1, FileDump = 2 };
-
 // Character and paragraph formatting of the active selection, as the formatting bar shows it.
 struct TSelFormat {
-  Qt::CheckState Bold = Qt::Unchecked;       // PartiallyChecked: the selection mixes both states
-  Qt::CheckState Italic = Qt::Unchecked;
-  Qt::CheckState Underline = Qt::Unchecked;
+  TThreeState Bold = tsNo;                   // tsMaybe: the selection mixes both states
+  TThreeState Italic = tsNo;
+  TThreeState Underline = tsNo;
   bool FaceConsistent = true;
   QString FaceName;
   int SizePoints = 0;                        // 0: the size differs within the selection
   int Alignment = 0;                         // 0 left, 1 centre, 2 right, -1 mixed
-  Qt::CheckState Bullets = Qt::Unchecked;    // PartiallyChecked: numbering differs
+  TThreeState Bullets = tsNo;                // tsMaybe: the numbering differs
 };
 
 class TDocumentTabs {
@@ -35,8 +34,8 @@ public:
   // State of the active tab; harmless defaults when there is none.
   virtual QString GetCaption() const = 0;
   virtual QString GetFileName() const = 0;
-  virtual TDocKind GetViewType() const = 0;
-  virtual int GetWordWrap() const = 0;       // 0 none, 1 window, 2 printer
+  virtual TViewType GetViewType() const = 0;
+  virtual TWordWrapTo GetWordWrap() const = 0;
   virtual bool GetReadOnly() const = 0;
   virtual bool GetModified() const = 0;
   virtual bool CanUndo() const = 0;
@@ -52,7 +51,7 @@ public:
   virtual TSelFormat GetSelFormat() const = 0;
 
   // Commands; each acts on the active tab and does nothing without one.
-  virtual void NewFile(const QString& title, TDocKind kind) = 0;
+  virtual void NewFile(const QString& title, TViewType kind) = 0;
   // Opens a file, or activates the tab that already shows it; reports its own errors.
   virtual bool OpenDocument(const QString& fileName, bool readOnly) = 0;
   // File > Open...: the open dialog, starting in the given folder (empty: the dialog's choice).
@@ -63,11 +62,12 @@ public:
   virtual bool CloseDocument() = 0;          // after the save question; false when refused
   virtual bool CloseAllDocuments() = 0;
   // The close request of the window: asks tab by tab about unsaved changes; false on cancel.
-  virtual bool QueryCloseAll() = 0;
+  // Appends the file name of every tab that was let go, in tab order (never-saved ones have none).
+  virtual bool QueryCloseAll(QStringList& fileNames) = 0;
   // Asks about unsaved changes before the document is reloaded in another view.
   virtual bool QuerySaveChangesReloading() = 0;
-  virtual void SetViewType(TDocKind kind) = 0;
-  virtual void SetWordWrap(int mode) = 0;
+  virtual void SetViewType(TViewType kind) = 0;
+  virtual void SetWordWrap(TWordWrapTo mode) = 0;
   virtual void Undo() = 0;
   virtual void Redo() = 0;
   virtual void CutToClipboard() = 0;

@@ -14,8 +14,8 @@ public:
   void SetActivePageIndex(int) override {}
   QString GetCaption() const override { return {}; }
   QString GetFileName() const override { return {}; }
-  TDocKind GetViewType() const override { return TDocKind::PlainText; }
-  int GetWordWrap() const override { return 0; }
+  TViewType GetViewType() const override { return vtPlainText; }
+  TWordWrapTo GetWordWrap() const override { return wwtNone; }
   bool GetReadOnly() const override { return false; }
   bool GetModified() const override { return false; }
   bool CanUndo() const override { return false; }
@@ -29,7 +29,7 @@ public:
   int GetColumn() const override { return 0; }
   int GetDumpOffset() const override { return -1; }
   TSelFormat GetSelFormat() const override { return {}; }
-  void NewFile(const QString&, TDocKind) override {}
+  void NewFile(const QString&, TViewType) override {}
   bool OpenDocument(const QString&, bool) override { return false; }
   void OpenDocumentDialog(const QString&) override {}
   bool SaveDocument() override { return false; }
@@ -37,10 +37,10 @@ public:
   void SaveAllDocuments() override {}
   bool CloseDocument() override { return false; }
   bool CloseAllDocuments() override { return true; }
-  bool QueryCloseAll() override { return true; }
+  bool QueryCloseAll(QStringList&) override { return true; }
   bool QuerySaveChangesReloading() override { return true; }
-  void SetViewType(TDocKind) override {}
-  void SetWordWrap(int) override {}
+  void SetViewType(TViewType) override {}
+  void SetWordWrap(TWordWrapTo) override {}
   void Undo() override {}
   void Redo() override {}
   void CutToClipboard() override {}

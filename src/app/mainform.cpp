@@ -20,11 +20,15 @@
 #include "app/emptydocuments.h"
 #include "app/icons.h"
 #include "app/statusbar.h"
+#include "config/configuration.h"
+#include "platform/printers.h"
 
 TQorMainForm::TQorMainForm(std::unique_ptr<TDocumentTabs> documents, QWidget* parent)
     : QMainWindow(parent), FDocuments(documents ? std::move(documents) : CreateEmptyDocumentTabs()) {
   setObjectName(QStringLiteral("QorMainForm"));
   setWindowTitle(QStringLiteral("Qor3"));
+  // Message boxes are captioned with the program's title.
+  Configuration().AppTitle = windowTitle();
   setWindowIcon(AppIcon());
   resize(783, 592);
   setAcceptDrops(true);
@@ -69,6 +73,7 @@ TQorMainForm::TQorMainForm(std::unique_ptr<TDocumentTabs> documents, QWidget* pa
   Menu.Menu("FileReopenItem")->addAction(QString());
 
   ConnectCommands();
+  RefreshPrinterState();
   // Menu shortcuts win over the editor's own keys (Ctrl+C closes, Ctrl+V previews, ...).
   qApp->installEventFilter(this);
   ApplyConfiguration();
@@ -182,6 +187,7 @@ bool TQorMainForm::HandleFileDrag(QWidget* target, QDropEvent* event) {
 }
 
 bool TQorMainForm::event(QEvent* event) {
+  if (event->type() == QEvent::WindowActivate) RefreshPrinterState();
   if (event->type() == QEvent::StatusTip) {
     ShowHint(static_cast<QStatusTipEvent*>(event)->tip());
     return true;
@@ -241,9 +247,12 @@ void TQorMainForm::showEvent(QShowEvent* event) {
 
 void TQorMainForm::closeEvent(QCloseEvent* event) {
   // The close request: every document with unsaved changes is asked about; a cancel refuses.
-  if (!FDocuments->QueryCloseAll()) {
+  if (!CloseQuery()) {
     event->ignore();
     return;
   }
+  FormClose();
   event->accept();
 }
+
+void TQorMainForm::RefreshPrinterState() { FPrinterInstalled = Printer().Installed(); }

@@ -51,16 +51,13 @@ public:
   // Rebuilds File > Reopen and the Open button's drop-down from the recent files.
   void RebuildRecentMenus();
 
-  // Where the recent files come from (most recent first), and whether a printer is installed.
-  std::function<QStringList()> RecentFiles;
-  std::function<bool()> PrinterInstalled;
   // The last search text (empty: nothing searched yet) and whether a search dialog is open.
   std::function<QString()> LastSearchText;
   bool FSearchDialogOpen = false;
   // The folder the open dialog starts in; the reopen handler sets it.
   QString OpenDialogInitialDir;
   // The kind the New button creates: the last one chosen from either New menu.
-  TDocKind NewKind() const { return FNewKind; }
+  TViewType NewKind() const { return FNewKind; }
 
   // Named controls.
   QWidget* CoolBar1 = nullptr;
@@ -94,7 +91,7 @@ private:
   void CreatePopupMenus();
   void CopyHints();
   void ConnectCommands();
-  void SetNewKind(TDocKind kind);
+  void SetNewKind(TViewType kind);
   void RefreshPresence(bool present);
   void RefreshFormatBar();
   void SetPanelTexts();
@@ -104,15 +101,19 @@ private:
   QString AppTitle() const;
   QString UntitledName() const;
   void StoreWindowSettings();
+  QStringList RecentFiles() const;
+  bool CloseQuery();
+  void FormClose();
+  void RefreshPrinterState();
 
   // Commands.
-  void NewClick(TDocKind kind);
+  void NewClick(TViewType kind);
   void ReopenClick(const QString& fileName);
   void CloseClick();
   void CloseAllClick();
   void InsertDateClick();
   void GoToTab(int which);
-  void ViewAsClick(TDocKind kind);
+  void ViewAsClick(TViewType kind);
   void WrapTabsClick();
   void StayOnTopClick();
   void AutoWordSelectClick();
@@ -122,8 +123,11 @@ private:
 
   std::unique_ptr<TDocumentTabs> FDocuments;
   TWindowSettings FSettings;
-  TDocKind FNewKind = TDocKind::PlainText;
+  TViewType FNewKind = vtPlainText;
   bool FIdleInstalled = false;
   bool FInIdle = false;
+  // Whether a printer is installed, read when documents come or go and when the window is
+  // activated rather than on every refresh: the system's list is a round trip to the print server.
+  bool FPrinterInstalled = true;
   QActionGroup* FAlignGroup = nullptr;
 };

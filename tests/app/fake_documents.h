@@ -14,8 +14,8 @@
 struct TFakeDocument {
   QString Caption = QStringLiteral("untitled");
   QString FileName;
-  TDocKind Kind = TDocKind::PlainText;
-  int WordWrap = 0;
+  TViewType Kind = vtPlainText;
+  TWordWrapTo WordWrap = wwtNone;
   bool ReadOnly = false;
   bool Modified = false;
   bool CanUndo = false, CanRedo = false;
@@ -59,8 +59,8 @@ public:
   }
   QString GetCaption() const override { return Current() ? Current()->Caption : QString(); }
   QString GetFileName() const override { return Current() ? Current()->FileName : QString(); }
-  TDocKind GetViewType() const override { return Current() ? Current()->Kind : TDocKind::PlainText; }
-  int GetWordWrap() const override { return Current() ? Current()->WordWrap : 0; }
+  TViewType GetViewType() const override { return Current() ? Current()->Kind : vtPlainText; }
+  TWordWrapTo GetWordWrap() const override { return Current() ? Current()->WordWrap : wwtNone; }
   bool GetReadOnly() const override { return Current() && Current()->ReadOnly; }
   bool GetModified() const override { return Current() && Current()->Modified; }
   bool CanUndo() const override { return Current() && Current()->CanUndo; }
@@ -75,7 +75,7 @@ public:
   int GetDumpOffset() const override { return Current() ? Current()->DumpOffset : -1; }
   TSelFormat GetSelFormat() const override { return Current() ? Current()->Format : TSelFormat{}; }
 
-  void NewFile(const QString& title, TDocKind kind) override {
+  void NewFile(const QString& title, TViewType kind) override {
     Log << QStringLiteral("new %1 %2").arg(title).arg(int(kind));
     TFakeDocument d;
     d.Caption = title;
@@ -100,13 +100,21 @@ public:
     while (PageCount() > 0) Remove(0);
     return true;
   }
-  bool QueryCloseAll() override { Log << QStringLiteral("query close"); return AllowClose; }
+  bool QueryCloseAll(QStringList& fileNames) override {
+    Log << QStringLiteral("query close");
+    // The first RefuseCloseAt documents are let go, then the user cancels (or never, when -1).
+    for (int i = 0; i < PageCount(); ++i) {
+      if (i == RefuseCloseAt) return false;
+      if (!Docs[i].FileName.trimmed().isEmpty()) fileNames << Docs[i].FileName.trimmed();
+    }
+    return true;
+  }
   bool QuerySaveChangesReloading() override { Log << QStringLiteral("query reload"); return AllowReload; }
-  void SetViewType(TDocKind kind) override {
+  void SetViewType(TViewType kind) override {
     Log << QStringLiteral("view %1").arg(int(kind));
     Active().Kind = kind;
   }
-  void SetWordWrap(int mode) override { Log << QStringLiteral("wrap %1").arg(mode); }
+  void SetWordWrap(TWordWrapTo mode) override { Log << QStringLiteral("wrap %1").arg(int(mode)); }
   void Undo() override { Log << QStringLiteral("undo"); }
   void Redo() override { Log << QStringLiteral("redo"); }
   void CutToClipboard() override { Log << QStringLiteral("cut"); }
@@ -121,7 +129,8 @@ public:
 
   std::vector<TFakeDocument> Docs;
   QStringList Log;
-  bool AllowClose = true, AllowReload = true;
+  int RefuseCloseAt = -1;
+  bool AllowReload = true;
   bool MultiLine = false, AutoWordSelect = false, SelectionBar = true;
 
 private:

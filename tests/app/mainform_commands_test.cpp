@@ -9,10 +9,12 @@
 #include <QMimeData>
 #include <QTabWidget>
 #include <QTextEdit>
+#include <QToolBar>
 #include <QUrl>
 
 #include <QTest>
 
+#include "app/statusbar.h"
 #include "mainform_fixture.h"
 
 namespace {
@@ -26,7 +28,7 @@ TEST_F(MainFormTest, NewButtonCreatesTheKindLastChosen) {
   EXPECT_EQ(Form->Menu.Menu("FileNewItem")->defaultAction(), Item("NewRichTextItem"));
   Item("NewPlainTextItem")->trigger();
   EXPECT_EQ(Form->NewTypeMenu->defaultAction(), Button("NewTypePlainItem"));
-  EXPECT_EQ(Form->NewKind(), TDocKind::PlainText);
+  EXPECT_EQ(Form->NewKind(), vtPlainText);
 }
 
 TEST_F(MainFormTest, GoToTabRules) {
@@ -51,13 +53,13 @@ TEST_F(MainFormTest, GoToTabRules) {
 }
 
 TEST_F(MainFormTest, ViewAsAsksOnlyWhenTheViewChanges) {
-  Docs->Add({.FileName = "/tmp/a.txt", .Kind = TDocKind::PlainText});
+  Docs->Add({.FileName = "/tmp/a.txt", .Kind = vtPlainText});
   Item("ViewAsPlainTextItem")->trigger();
   EXPECT_EQ(Docs->Log, QStringList());
   Docs->AllowReload = false;
   Item("ViewAsFileDumpItem")->trigger();
   EXPECT_EQ(Docs->Log, QStringList({"query reload"}));
-  EXPECT_EQ(Docs->Active().Kind, TDocKind::PlainText);
+  EXPECT_EQ(Docs->Active().Kind, vtPlainText);
   Docs->AllowReload = true;
   Docs->Log.clear();
   Item("ViewAsRichTextItem")->trigger();
@@ -85,7 +87,8 @@ TEST_F(MainFormTest, DroppedFilesOpenInDropOrder) {
 }
 
 TEST_F(MainFormTest, ReopenOpensTheFileAndRemembersItsFolder) {
-  Form->RecentFiles = [] { return QStringList{"/home/u/notes/b.txt", "/srv/a&b.rtf"}; };
+  Config.MRU.Add(QStringLiteral("/srv/a&b.rtf"));
+  Config.MRU.Add(QStringLiteral("/home/u/notes/b.txt"));
   QMenu* reopen = Form->Menu.Menu("FileReopenItem");
   emit Form->Menu.Menu("FileMenu")->aboutToShow();
   ASSERT_EQ(reopen->actions().size(), 2);
@@ -103,7 +106,7 @@ TEST_F(MainFormTest, ReopenOpensTheFileAndRemembersItsFolder) {
   EXPECT_EQ(Form->OpenDialogInitialDir, QStringLiteral("/srv"));
 
   // An empty list leaves Reopen without entries and disabled.
-  Form->RecentFiles = [] { return QStringList(); };
+  Config.MRU.SetMaxCount(0);
   emit Form->PopupMenu2->aboutToShow();
   EXPECT_TRUE(reopen->actions().isEmpty());
   EXPECT_FALSE(Item("FileReopenItem")->isEnabled());
@@ -141,18 +144,69 @@ TEST_F(MainFormTest, EditorOptionsReachEveryEditor) {
   Item("OptionsSelectionBarItem")->trigger();
   EXPECT_TRUE(Docs->AutoWordSelect);
   EXPECT_FALSE(Docs->SelectionBar);
+  EXPECT_TRUE(Config.AutoWordSelect);
+  EXPECT_FALSE(Config.ShowSelectionBar);
   Form->AppIdle();
   EXPECT_TRUE(Item("OptionsAutoWordSelItem")->isChecked());
   EXPECT_FALSE(Item("OptionsSelectionBarItem")->isChecked());
 }
 
-TEST_F(MainFormTest, CloseRequestIsRefusedOnCancel) {
+TEST_F(MainFormTest, CloseRequestRemembersOpenFilesAndIsRefusedOnCancel) {
+  Config.RememberOpenFiles = true;
+  Config.OpenFiles = QStringList{"/old/stale.txt"};
+  Docs->Add({.FileName = "/tmp/one.txt"});
+  Docs->Add({.FileName = ""});  // never saved: nothing to remember
+  Docs->Add({.FileName = " /tmp/three.rtf "});
   Form->show();
-  Docs->AllowClose = false;
+  Docs->RefuseCloseAt = 2;
   EXPECT_FALSE(Form->close());
   EXPECT_TRUE(Form->isVisible());
-  Docs->AllowClose = true;
+  EXPECT_EQ(Config.OpenFiles, QStringList({"/tmp/one.txt"}));
+  Docs->RefuseCloseAt = -1;
   EXPECT_TRUE(Form->close());
+  EXPECT_EQ(Config.OpenFiles, QStringList({"/tmp/one.txt", "/tmp/three.rtf"}));
+  // Without remembering, the list is emptied.
+  Config.RememberOpenFiles = false;
+  Form->show();
+  EXPECT_TRUE(Form->close());
+  EXPECT_TRUE(Config.OpenFiles.isEmpty());
+}
+
+TEST_F(MainFormTest, SaveAndRestoreConfigurationAsk) {
+  Config.ToolbarVisible = true;
+  Dialogs.Answer(IDNO);
+  Item("OptionsRestoreConfigItem")->trigger();
+  ASSERT_EQ(Dialogs.Messages.size(), 1u);
+  EXPECT_EQ(Dialogs.Messages[0].Text, QStringLiteral("Restore configuration information now?"));
+  EXPECT_EQ(Dialogs.Messages[0].Caption, QStringLiteral("Qor3"));
+  Dialogs.Answer(IDNO);
+  Item("OptionsSaveConfigItem")->trigger();
+  ASSERT_EQ(Dialogs.Messages.size(), 2u);
+  EXPECT_EQ(Dialogs.Messages[1].Text, QStringLiteral("Save current configuration information now?"));
+  EXPECT_EQ(Dialogs.Messages[1].Flags, unsigned(MB_YESNO | MB_ICONQUESTION));
+}
+
+TEST_F(MainFormTest, ApplyConfigurationSetsBarsAndChecks) {
+  Config.ToolbarVisible = false;
+  Config.StatusbarVisible = false;
+  Config.WrapTabs = true;
+  Config.AutoWordSelect = true;
+  Config.ShowSelectionBar = false;
+  Config.ToolbarLargeIcons = true;
+  Config.ToolbarText = true;
+  Form->ApplyConfiguration();
+  Form->show();
+  EXPECT_FALSE(Form->CoolBar1->isVisible());
+  EXPECT_FALSE(Form->StatusBar->isVisible());
+  EXPECT_TRUE(Docs->MultiLine);
+  EXPECT_TRUE(Item("OptionsWrapTabsItem")->isChecked());
+  EXPECT_TRUE(Item("OptionsAutoWordSelItem")->isChecked());
+  EXPECT_FALSE(Item("OptionsSelectionBarItem")->isChecked());
+  EXPECT_EQ(Form->StandardTB->iconSize(), QSize(24, 24));
+  EXPECT_EQ(Form->FormatTB->toolButtonStyle(), Qt::ToolButtonTextBesideIcon);
+  Config.ToolbarIcons = false;
+  Form->ApplyConfiguration();
+  EXPECT_TRUE(Button("SaveBtn")->icon().isNull());
 }
 
 // Keys typed into the editor: the menu's shortcuts win over the editor's standard keys.

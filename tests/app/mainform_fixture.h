@@ -8,6 +8,8 @@
 #include <memory>
 
 #include "app/mainform.h"
+#include "config/configuration.h"
+#include "platform/printers.h"
 #include "fake_documents.h"
 #include "platform/keyboardstate.h"
 #include "support/scripted_dialogs.h"
@@ -24,18 +26,25 @@ public:
 class MainFormTest : public ::testing::Test {
 protected:
   MainFormTest() {
+    SetConfiguration(&Config);
+    SetPrinterSource(&Printers);
     auto docs = std::make_unique<TFakeDocumentTabs>();
     Docs = docs.get();
     Form = std::make_unique<TQorMainForm>(std::move(docs));
-    Form->PrinterInstalled = [this] { return Printer; };
+  }
+  ~MainFormTest() override {
+    Form.reset();
+    SetPrinterSource(nullptr);
+    SetConfiguration(nullptr);
   }
 
   QAction* Item(const char* name) { return Form->Item(QString::fromLatin1(name)); }
   QAction* Button(const char* name) { return Form->Button(QString::fromLatin1(name)); }
 
+  DEFAULTS Config;
+  TFixedPrinterSource Printers{{QStringLiteral("Office")}, QStringLiteral("Office")};
   TScriptedDialogs Dialogs;
   TFixedKeyboard Keyboard;
   TFakeDocumentTabs* Docs = nullptr;
   std::unique_ptr<TQorMainForm> Form;
-  bool Printer = true;
 };

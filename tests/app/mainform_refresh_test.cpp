@@ -34,7 +34,7 @@ TEST_F(MainFormTest, FirstDocumentEnablesEverythingAndLastCloseDisablesAgain) {
   EXPECT_FALSE(Button("BoldBtn")->isEnabled());
   EXPECT_FALSE(Form->FontNameCB->isEnabled());
 
-  Docs->Add({.Caption = "a.rtf", .FileName = "/tmp/a.rtf", .Kind = TDocKind::RichText});
+  Docs->Add({.Caption = "a.rtf", .FileName = "/tmp/a.rtf", .Kind = vtRichText});
   Form->AppIdle();
   for (const char* n : {"FileCloseItem", "FileSaveItem", "FileSaveAsItem", "FileSendItem", "DocPropertiesItem",
                         "DocResetFontItem", "HelpCommandsItem", "FormatFontItem"})
@@ -58,7 +58,7 @@ TEST_F(MainFormTest, FirstDocumentEnablesEverythingAndLastCloseDisablesAgain) {
 }
 
 TEST_F(MainFormTest, ReadOnlyRichTextDisablesEditingCommands) {
-  Docs->Add({.FileName = "/tmp/r.rtf", .Kind = TDocKind::RichText, .ReadOnly = true, .CanPaste = true,
+  Docs->Add({.FileName = "/tmp/r.rtf", .Kind = vtRichText, .ReadOnly = true, .CanPaste = true,
              .SelLength = 4});
   Form->AppIdle();
   for (const char* n : {"EditPasteItem", "EditPasteSpecialItem", "EditCutItem", "EditInsertDateItem",
@@ -79,13 +79,13 @@ TEST_F(MainFormTest, ReadOnlyRichTextDisablesEditingCommands) {
 TEST_F(MainFormTest, ViewDecidesFormatMenuPasteAndWordWrap) {
   QGuiApplication::clipboard()->setText(QStringLiteral("clip"));
   struct {
-    TDocKind Kind;
+    TViewType Kind;
     bool FormatShown, Paste, PasteSpecial, InsertObject, WordWrap, FormatBar;
     const char* ViewItem;
   } cases[] = {
-    {TDocKind::RichText, true, true, true, true, true, true, "ViewAsRichTextItem"},
-    {TDocKind::PlainText, false, true, false, false, true, false, "ViewAsPlainTextItem"},
-    {TDocKind::FileDump, false, false, false, false, false, false, "ViewAsFileDumpItem"},
+    {vtRichText, true, true, true, true, true, true, "ViewAsRichTextItem"},
+    {vtPlainText, false, true, false, false, true, false, "ViewAsPlainTextItem"},
+    {vtFileDump, false, false, false, false, false, false, "ViewAsFileDumpItem"},
   };
   Docs->Add({.FileName = "/tmp/x", .CanPaste = true});
   for (const auto& c : cases) {
@@ -104,7 +104,7 @@ TEST_F(MainFormTest, ViewDecidesFormatMenuPasteAndWordWrap) {
   }
   // Plain text pastes only text: an empty clipboard disables Paste.
   QGuiApplication::clipboard()->clear();
-  Docs->Active().Kind = TDocKind::PlainText;
+  Docs->Active().Kind = vtPlainText;
   Form->AppIdle();
   EXPECT_FALSE(Item("EditPasteItem")->isEnabled());
 }
@@ -116,16 +116,16 @@ TEST_F(MainFormTest, StatusPanelsShowTheActiveDocument) {
     TFakeDocument Doc;
     const char *Position, *View, *State, *Mode;
   } cases[] = {
-    {"caret at start", {.Kind = TDocKind::PlainText}, "Line 1  Column 1", "Plain Text", "", "Insert"},
-    {"modified rich text", {.Kind = TDocKind::RichText, .Modified = true, .Insert = false, .Line = 9, .Column = 4},
+    {"caret at start", {.Kind = vtPlainText}, "Line 1  Column 1", "Plain Text", "", "Insert"},
+    {"modified rich text", {.Kind = vtRichText, .Modified = true, .Insert = false, .Line = 9, .Column = 4},
      "Line 10  Column 5", "Rich Text", "Modified", "Overwrite"},
     {"read only wins over modified", {.ReadOnly = true, .Modified = true}, "Line 1  Column 1", "Plain Text",
      "Read Only", "Insert"},
-    {"dump on a byte", {.Kind = TDocKind::FileDump, .DumpOffset = 300}, "Offset: 0000:012C (300)", "File Dump", "",
+    {"dump on a byte", {.Kind = vtFileDump, .DumpOffset = 300}, "Offset: 0000:012C (300)", "File Dump", "",
      "Insert"},
-    {"dump past 64 KiB", {.Kind = TDocKind::FileDump, .DumpOffset = 0x1ABCD}, "Offset: 0001:ABCD (109517)",
+    {"dump past 64 KiB", {.Kind = vtFileDump, .DumpOffset = 0x1ABCD}, "Offset: 0001:ABCD (109517)",
      "File Dump", "", "Insert"},
-    {"dump on the offset column", {.Kind = TDocKind::FileDump, .DumpOffset = -1}, "Offset: ", "File Dump", "",
+    {"dump on the offset column", {.Kind = vtFileDump, .DumpOffset = -1}, "Offset: ", "File Dump", "",
      "Insert"},
   };
   Docs->Add();
@@ -184,19 +184,22 @@ TEST_F(MainFormTest, UndoRedoSaveAndSearchStates) {
 }
 
 TEST_F(MainFormTest, NoPrinterDisablesPrintingCommands) {
-  Printer = false;
+  TFixedPrinterSource none{{}, QString()};
+  SetPrinterSource(&none);
+  Form->AppIdle();  // the window starts empty; the printers are looked at when documents come
   Docs->Add();
   Form->AppIdle();
   for (const char* n : {"FilePrintItem", "FilePrintPreviewItem", "FilePageSetupItem", "WordWrapPrinterItem"})
     EXPECT_FALSE(Item(n)->isEnabled()) << n;
   for (const char* n : {"PrintBtn", "PreviewBtn", "PageSetupBtn"}) EXPECT_FALSE(Button(n)->isEnabled()) << n;
   EXPECT_TRUE(Item("WordWrapWindowItem")->isEnabled());
+  SetPrinterSource(&Printers);
 }
 
 TEST_F(MainFormTest, FormattingBarFollowsTheSelection) {
-  TFakeDocument doc{.Kind = TDocKind::RichText};
-  doc.Format = {.Bold = Qt::PartiallyChecked, .Italic = Qt::Checked, .FaceName = Form->FontNameCB->itemText(0),
-                .SizePoints = 12, .Alignment = 1, .Bullets = Qt::Checked};
+  TFakeDocument doc{.Kind = vtRichText};
+  doc.Format = {.Bold = tsMaybe, .Italic = tsYes, .FaceName = Form->FontNameCB->itemText(0),
+                .SizePoints = 12, .Alignment = 1, .Bullets = tsYes};
   Docs->Add(doc);
   Form->AppIdle();
   EXPECT_FALSE(Button("BoldBtn")->isChecked());
@@ -211,7 +214,7 @@ TEST_F(MainFormTest, FormattingBarFollowsTheSelection) {
   EXPECT_EQ(Form->FontSizeCB->currentText(), QStringLiteral("12"));
 
   // Mixed alignment, face and size: nothing selected, all alignment buttons up.
-  Docs->Active().Format = {.FaceConsistent = false, .SizePoints = 0, .Alignment = -1, .Bullets = Qt::PartiallyChecked};
+  Docs->Active().Format = {.FaceConsistent = false, .SizePoints = 0, .Alignment = -1, .Bullets = tsMaybe};
   Form->AppIdle();
   EXPECT_FALSE(Button("BoldBtn")->property("Indeterminate").toBool());
   for (const char* n : {"LeftBtn", "CenterBtn", "RightBtn"}) EXPECT_FALSE(Button(n)->isChecked()) << n;
@@ -222,7 +225,7 @@ TEST_F(MainFormTest, FormattingBarFollowsTheSelection) {
 }
 
 TEST_F(MainFormTest, SizeBoxWithFocusIsLeftAlone) {
-  Docs->Add({.Kind = TDocKind::RichText, .Format = {.SizePoints = 12}});
+  Docs->Add({.Kind = vtRichText, .Format = {.SizePoints = 12}});
   Form->show();
   Form->activateWindow();
   Form->FontSizeCB->setFocus();
@@ -255,7 +258,7 @@ TEST_F(MainFormTest, HintFillsTheStatusBarUntilItIsGone) {
 
 TEST_F(MainFormTest, RefreshRunsWheneverTheQueueEmpties) {
   Form->show();
-  Docs->Add({.Kind = TDocKind::RichText, .Line = 2});
+  Docs->Add({.Kind = vtRichText, .Line = 2});
   QEventLoop loop;
   QTimer::singleShot(50, &loop, &QEventLoop::quit);
   loop.exec();  // waits for the timer, so the queue runs empty in between
