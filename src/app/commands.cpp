@@ -25,7 +25,7 @@ void TQorMainForm::ConnectCommands() {
   on(button("NewTypeDumpItem"), [this] { NewClick(vtFileDump); });
   on(button("NewBtn"), [this] { NewClick(FNewKind); });
   for (QAction* a : {item("FileOpenItem"), button("OpenBtn")})
-    on(a, [this] { FDocuments->OpenDocumentDialog(OpenDialogInitialDir); });
+    on(a, [this] { FDocuments->OpenDocumentDialog(); });
   for (QAction* a : {item("FileSaveItem"), button("SaveBtn"), button("PopupSaveItem")})
     on(a, [this] { FDocuments->SaveDocument(); });
   for (QAction* a : {item("FileSaveAsItem"), button("PopupSaveAsItem")})
@@ -95,7 +95,7 @@ void TQorMainForm::NewClick(TViewType kind) {
 
 void TQorMainForm::ReopenClick(const QString& fileName) {
   OpenDocument(fileName, false);
-  OpenDialogInitialDir = QFileInfo(fileName).absolutePath();
+  FDocuments->SetOpenInitialDir(QFileInfo(fileName).absolutePath());
 }
 
 void TQorMainForm::RebuildRecentMenus() {

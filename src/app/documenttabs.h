@@ -54,8 +54,10 @@ public:
   virtual void NewFile(const QString& title, TViewType kind) = 0;
   // Opens a file, or activates the tab that already shows it; reports its own errors.
   virtual bool OpenDocument(const QString& fileName, bool readOnly) = 0;
-  // File > Open...: the open dialog, starting in the given folder (empty: the dialog's choice).
-  virtual void OpenDocumentDialog(const QString& initialDir) = 0;
+  // File > Open...: the open dialog.
+  virtual void OpenDocumentDialog() = 0;
+  // The folder the next open dialog starts in.
+  virtual void SetOpenInitialDir(const QString& dir) = 0;
   virtual bool SaveDocument() = 0;
   virtual bool SaveDocumentAs() = 0;
   virtual void SaveAllDocuments() = 0;

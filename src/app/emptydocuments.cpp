@@ -31,7 +31,8 @@ public:
   TSelFormat GetSelFormat() const override { return {}; }
   void NewFile(const QString&, TViewType) override {}
   bool OpenDocument(const QString&, bool) override { return false; }
-  void OpenDocumentDialog(const QString&) override {}
+  void OpenDocumentDialog() override {}
+  void SetOpenInitialDir(const QString&) override {}
   bool SaveDocument() override { return false; }
   bool SaveDocumentAs() override { return false; }
   void SaveAllDocuments() override {}

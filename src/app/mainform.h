@@ -54,8 +54,6 @@ public:
   // The last search text (empty: nothing searched yet) and whether a search dialog is open.
   std::function<QString()> LastSearchText;
   bool FSearchDialogOpen = false;
-  // The folder the open dialog starts in; the reopen handler sets it.
-  QString OpenDialogInitialDir;
   // The kind the New button creates: the last one chosen from either New menu.
   TViewType NewKind() const { return FNewKind; }
 

@@ -86,7 +86,8 @@ public:
     Log << QStringLiteral("open %1%2").arg(fileName, readOnly ? QStringLiteral(" ro") : QString());
     return true;
   }
-  void OpenDocumentDialog(const QString& initialDir) override { Log << QStringLiteral("open dialog ") + initialDir; }
+  void OpenDocumentDialog() override { Log << QStringLiteral("open dialog ") + OpenDir; }
+  void SetOpenInitialDir(const QString& dir) override { OpenDir = dir; }
   bool SaveDocument() override { Log << QStringLiteral("save"); return true; }
   bool SaveDocumentAs() override { Log << QStringLiteral("save as"); return true; }
   void SaveAllDocuments() override { Log << QStringLiteral("save all"); }
@@ -129,6 +130,7 @@ public:
 
   std::vector<TFakeDocument> Docs;
   QStringList Log;
+  QString OpenDir;
   int RefuseCloseAt = -1;
   bool AllowReload = true;
   bool MultiLine = false, AutoWordSelect = false, SelectionBar = true;

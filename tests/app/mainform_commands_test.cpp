@@ -103,7 +103,7 @@ TEST_F(MainFormTest, ReopenOpensTheFileAndRemembersItsFolder) {
   Button("OpenBtn")->trigger();
   EXPECT_EQ(Docs->Log.last(), QStringLiteral("open dialog /home/u/notes"));
   reopen->actions()[1]->trigger();
-  EXPECT_EQ(Form->OpenDialogInitialDir, QStringLiteral("/srv"));
+  EXPECT_EQ(Docs->OpenDir, QStringLiteral("/srv"));
 
   // An empty list leaves Reopen without entries and disabled.
   Config.MRU.SetMaxCount(0);
