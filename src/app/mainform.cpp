@@ -21,6 +21,7 @@
 #include "app/icons.h"
 #include "app/statusbar.h"
 #include "config/configuration.h"
+#include "richedit/ruxrichedit.h"
 #include "platform/printers.h"
 
 TQorMainForm::TQorMainForm(std::unique_ptr<TDocumentTabs> documents, QWidget* parent)
@@ -51,6 +52,9 @@ TQorMainForm::TQorMainForm(std::unique_ptr<TDocumentTabs> documents, QWidget* pa
   MainPageControl->setParent(Panel1);
   MainPageControl->setFocusPolicy(Qt::NoFocus);
   panelLayout->addWidget(MainPageControl);
+  RuxRichEdit1 = new TRuxRichEdit(Panel1);
+  RuxRichEdit1->setObjectName(QStringLiteral("RuxRichEdit1"));
+  RuxRichEdit1->hide();
   layout->addWidget(Panel1, 1);
   CreateStatusBar();
   layout->addWidget(StatusBar);

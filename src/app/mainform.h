@@ -19,6 +19,7 @@ class QFrame;
 class QMenu;
 class QToolBar;
 class QToolButton;
+class TRuxRichEdit;
 class TStatusBar;
 
 class TQorMainForm : public QMainWindow {
@@ -63,6 +64,7 @@ public:
   QToolBar* FormatTB = nullptr;
   QFrame* Panel1 = nullptr;
   QWidget* MainPageControl = nullptr;
+  TRuxRichEdit* RuxRichEdit1 = nullptr;  // hidden; reports the editor library's version
   TStatusBar* StatusBar = nullptr;
   QMenu* PopupMenu1 = nullptr;
   QMenu* NewTypeMenu = nullptr;
