@@ -62,9 +62,9 @@ const TMenuItemDef Items[] = {
   {"SearchGoToLineItem", 1, "&Go To Line...", "Go to a specified in the current document", "Ctrl+G", 0},
 
   {"FormatMenu", 0, "For&mat", "", "", AE | mfHidden},
-  {"FormatBoldItem", 1, "&Bold", "Bold|Add/remove bold formatting to/from selected text", "Ctrl+B", mfCheckable},
-  {"FormatItalicsItem", 1, "&Italics", "Italics|Add/remove italic formatting to/from selected text", "Ctrl+I", mfCheckable},
-  {"FormatUnderlineItem", 1, "&Underlne", "Underline|Add/remove underline format to/from selected text", "Ctrl+U", mfCheckable},
+  {"FormatBoldItem", 1, "&Bold", "Bold|Add/remove bold formatting to/from selected text", "Ctrl+B", 0},
+  {"FormatItalicsItem", 1, "&Italics", "Italics|Add/remove italic formatting to/from selected text", "Ctrl+I", 0},
+  {"FormatUnderlineItem", 1, "&Underlne", "Underline|Add/remove underline format to/from selected text", "Ctrl+U", 0},
   {"FormatSep1", 1, "-", "", "", 0},
   {"FormatFontItem", 1, "&Font...", "Font|Set font for selected text", "", 0},
   {"FormatBulletStyleItem", 1, "Bullet &Style", "Bullets|Toggle paragraph bullet style", "Ctrl+Alt+B", mfCheckable},

@@ -50,15 +50,18 @@ def lines(x0, x1, ys, c='#7090c0'): return [rect(x0, y, x1, y+1.2, c) for y in y
 def arrow_down(cx, y0, y1, c): return [seg(cx, y0, cx, y1-3, 2.4, c), poly([(cx-4, y1-5), (cx+4, y1-5), (cx, y1)], c)]
 def arrow_up(cx, y0, y1, c): return [seg(cx, y1, cx, y0+3, 2.4, c), poly([(cx-4, y0+5), (cx+4, y0+5), (cx, y0)], c)]
 def lens(cx, cy): return [disc(cx, cy, 5, '#d8ecff'), ring(cx, cy, 5.5, 2, '#304070'), seg(cx+4, cy+4, cx+9, cy+9, 3, '#704020')]
-def letter(ch, x0, y0, s, c):
+def letter(ch, x0, y0, s, c, slant=0.0):
     glyphs = {'B': ["1110", "1001", "1110", "1001", "1001", "1110"],
-              'I': ["0111", "0010", "0010", "0100", "0100", "1110"],
+              'I': ["0111", "0010", "0010", "0010", "0010", "0111"],
               'U': ["1001", "1001", "1001", "1001", "1001", "0110"],
               'A': ["0110", "1001", "1001", "1111", "1001", "1001"],
               'T': ["1111", "0110", "0110", "0110", "0110", "0110"]}
     g = glyphs[ch]
-    return (lambda x, y: 0 <= int((y-y0)/s) < len(g) and 0 <= int((x-x0)/s) < 4 and y >= y0 and x >= x0
-            and g[int((y-y0)/s)][int((x-x0)/s)] == '1', col(c))
+    def f(x, y):
+        x = x + slant * (y - y0 - len(g) * s)   # lean the letter to the right
+        return (0 <= int((y-y0)/s) < len(g) and 0 <= int((x-x0)/s) < 4 and y >= y0 and x >= x0
+                and g[int((y-y0)/s)][int((x-x0)/s)] == '1')
+    return (f, col(c))
 def align(kind):
     out = []
     for i, w in enumerate([16, 10, 16, 10, 16]):
@@ -95,7 +98,7 @@ ICONS = {
                   + [rect(6 + (i % 4) * 3.8, 11 + (i // 4) * 3.5, 8 + (i % 4) * 3.8, 13 + (i // 4) * 3.5, '#606060')
                      for i in range(8)],
     'bold': [letter('B', 5, 3, 3, INK)],
-    'italic': [letter('I', 5, 3, 3, INK)],
+    'italic': [letter('I', 5, 3, 3, INK, 0.3)],
     'underline': [letter('U', 6, 2, 2.8, INK), rect(4, 20, 20, 22, INK)],
     'fontcolor': [letter('A', 6, 1, 2.7, INK), rect(3, 19, 21, 23, '#e02020')],
     'bkgcolor': [rect(3, 3, 21, 18, '#ffff40'), letter('A', 7, 4, 2.2, INK), rect(3, 19, 21, 23, '#ffff40'),
