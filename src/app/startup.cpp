@@ -13,6 +13,7 @@
 #include <exception>
 
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include "app/mailslot.h"
@@ -137,6 +138,45 @@ void BringToFront(QWidget& form) {
 
 namespace {
 
+int closeSignalPipe[2] = {-1, -1};
+
+void CloseSignalHandler(int) {
+  const int saved = errno;
+  const char byte = 1;
+  const ssize_t n = write(closeSignalPipe[1], &byte, 1);
+  (void)n;
+  errno = saved;
+}
+
+// A session end or an interrupt closes the main form as the user would, so that the close
+// request runs (unsaved documents are asked about) and the window state and the configuration
+// are saved; a refused close keeps the program running.
+class TCloseOnSignal : public QObject {
+public:
+  explicit TCloseOnSignal(QWidget& form) : FForm(&form) {
+    if (closeSignalPipe[0] < 0 && pipe2(closeSignalPipe, O_CLOEXEC | O_NONBLOCK) != 0) return;
+    FNotifier = std::make_unique<QSocketNotifier>(closeSignalPipe[0], QSocketNotifier::Read);
+    connect(FNotifier.get(), &QSocketNotifier::activated, this, [this] {
+      char buffer[16];
+      while (read(closeSignalPipe[0], buffer, sizeof buffer) > 0) {
+      }
+      if (FForm) FForm->close();
+    });
+    struct sigaction action {};
+    action.sa_handler = CloseSignalHandler;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    for (int signal : {SIGTERM, SIGHUP, SIGINT}) sigaction(signal, &action, nullptr);
+  }
+  ~TCloseOnSignal() override {
+    for (int signal : {SIGTERM, SIGHUP, SIGINT}) ::signal(signal, SIG_DFL);
+  }
+
+private:
+  QPointer<QWidget> FForm;
+  std::unique_ptr<QSocketNotifier> FNotifier;
+};
+
 // Opens the command-line files when the main form is shown the first time.
 class TFirstShow : public QObject {
 public:
@@ -171,6 +211,7 @@ int FirstCopy(TMailSlot& slot, int argc, char** argv) {
     TQorMainForm form;
     TAppMessageHook hook(slot, form);
     TFirstShow firstShow(form, files);
+    TCloseOnSignal closeOnSignal(form);
     form.show();
     app.exec();
   } catch (const std::exception& e) {
