@@ -18,6 +18,8 @@
 
 #include "app/mailslot.h"
 #include "app/mainform.h"
+#include "app/startwindow.h"
+#include "config/configuration.h"
 #include "platform/dialogs.h"
 #include "platform/instanceslot.h"
 #include "platform/shellpaths.h"
@@ -177,7 +179,8 @@ private:
   std::unique_ptr<QSocketNotifier> FNotifier;
 };
 
-// Opens the command-line files when the main form is shown the first time.
+// Opens the remembered files and then the command-line files when the main form is shown the
+// first time.
 class TFirstShow : public QObject {
 public:
   TFirstShow(QWidget& form, QStringList files) : FForm(&form), FFiles(std::move(files)) {
@@ -190,6 +193,10 @@ protected:
       FDone = true;
       // After the show has finished, so that a message box from an open comes over the window.
       QTimer::singleShot(0, this, [this] {
+        if (Configuration().RememberOpenFiles) {
+          const QStringList remembered = Configuration().OpenFiles;
+          for (const QString& file : remembered) CallOpenDocument(file, false);
+        }
         for (const QString& file : FFiles) CallOpenDocument(LongPathName(file), false);
       });
     }
@@ -205,19 +212,31 @@ private:
 int FirstCopy(TMailSlot& slot, int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Qor3"));
-  try {
-    QStringList files;
-    for (int i = 1; i < argc; ++i) files << QFile::decodeName(argv[i]);
-    TQorMainForm form;
-    TAppMessageHook hook(slot, form);
-    TFirstShow firstShow(form, files);
-    TCloseOnSignal closeOnSignal(form);
-    form.show();
-    app.exec();
-  } catch (const std::exception& e) {
-    Dialogs().MessageBox(QString::fromLocal8Bit(e.what()), QStringLiteral("Qor3"),
-                         MB_OK | MB_ICONERROR);
+  {
+    // Loaded before any window exists (a first start shows the reading warning once) and written
+    // back when the entry ends.
+    TConfigurationScope configuration;
+    try {
+      QStringList files;
+      for (int i = 1; i < argc; ++i) files << QFile::decodeName(argv[i]);
+      TQorMainForm form;
+      TAppMessageHook hook(slot, form);
+      // The starter gives no show command on this platform: the default one.
+      const quint32 show = RestoreMainForm(form, SW_SHOWDEFAULT, configuration.Config().OpenState);
+      TFirstShow firstShow(form, files);
+      TCloseOnSignal closeOnSignal(form);
+      ApplyStartShowCommand(form, show);
+      app.exec();
+      // The loop ends when the main window has closed; its last placement is kept for the next
+      // start.
+      configuration.Config().SaveWindowState(form);
+    } catch (const std::exception& e) {
+      Dialogs().MessageBox(QString::fromLocal8Bit(e.what()), QStringLiteral("Qor3"),
+                           MB_OK | MB_ICONERROR);
+    }
   }
+  // The configuration is written while this copy still owns the slot: a start that follows at
+  // once becomes the next first copy only after the settings are on disk.
   slot.Destroy();
   return 0;
 }
@@ -226,6 +245,8 @@ int FirstCopy(TMailSlot& slot, int argc, char** argv) {
 
 int QorMain(int argc, char** argv) {
   TMailSlot slot(QorSlotBaseName);
+  // A later copy uses nothing of the configuration, so it neither loads nor writes it: writing
+  // back what it read could only undo a change that the running copy saved meanwhile.
   if (!slot.GetServer() && !slot.GetUnavailable()) {
     QList<QByteArray> arguments;
     for (int i = 1; i < argc; ++i) arguments << QByteArray(argv[i]);

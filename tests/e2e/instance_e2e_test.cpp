@@ -11,12 +11,16 @@
 #include <QTemporaryDir>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "config/configuration.h"
 #include "e2e/qor_run.h"
+#include "platform/registry.h"
+#include "platform/windowplacement.h"
 
 TEST(Instance, SecondStartHandsOverItsFilesAndExits) {
   TQorRun run;
@@ -106,4 +110,43 @@ TEST(Instance, LongArgumentArrivesCutTo260Bytes) {
   ASSERT_EQ(records.size(), 5u);
   EXPECT_EQ(records[2].Text, exact);
   EXPECT_EQ(records[3].Text, longer.left(260));
+}
+
+TEST(Instance, WindowPlacementSurvivesARestart) {
+  TQorRun run;
+  auto read = [&](qint32& state, std::optional<TWindowPlacement>& placement) {
+    run.WithRegistry([&] {
+      TRegistry r;
+      ASSERT_TRUE(r.OpenKeyReadOnly(ConfigurationKey()));
+      state = r.ReadInteger("QorMainFormState");
+      placement = DecodeWindowPlacement(r.ReadBinaryData("QorMainForm"));
+    });
+  };
+  // A first run saves where its window was when it ended.
+  ASSERT_TRUE(run.StartFirst());
+  EXPECT_EQ(run.StopFirst(), 0);
+  qint32 state = -1;
+  std::optional<TWindowPlacement> placement;
+  read(state, placement);
+  ASSERT_TRUE(placement.has_value());
+  EXPECT_EQ(state, 0);
+
+  // As left by a session that ended maximised, with "Last Normal or Maximized" chosen.
+  const QRect normal(50, 60, 500, 350);
+  run.WithRegistry([&] {
+    TRegistry r;
+    ASSERT_TRUE(r.OpenKey(ConfigurationKey(), false));
+    TWindowPlacement p;
+    p.SetNormalRect(normal);
+    r.WriteBinaryData("QorMainForm", EncodeWindowPlacement(p));
+    r.WriteInteger("QorMainFormState", 2);
+    r.WriteInteger("OpenState", 3);
+    ASSERT_TRUE(r.CloseKey());
+  });
+  ASSERT_TRUE(run.StartFirst());
+  EXPECT_EQ(run.StopFirst(), 0);
+  read(state, placement);
+  ASSERT_TRUE(placement.has_value());
+  EXPECT_EQ(state, 2) << "started maximised again";
+  EXPECT_EQ(placement->NormalRect(), normal) << "and kept its normal bounds";
 }

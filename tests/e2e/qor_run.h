@@ -10,6 +10,7 @@
 #include <QSet>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <memory>
 #include <ostream>
 #include <vector>
@@ -17,6 +18,8 @@
 #include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include "config/configuration.h"
 
 struct TTraceRecord {
   int Id = 0;
@@ -41,6 +44,19 @@ public:
     FEnv.insert("QT_QPA_PLATFORM", "offscreen");
     FEnv.insert("QOR_SLOT_TRACE", TraceFile());
     FEnv.insert("ASAN_OPTIONS", "detect_leaks=0");
+    // A configuration key as a first start leaves it, so that no start shows the first-start
+    // warning (nobody could answer it offscreen).
+    WithRegistry([] { DEFAULTS().ReadConfiguration(); });
+  }
+
+  // Runs f with this process's registry pointed at the program's hives.
+  void WithRegistry(const std::function<void()>& f) {
+    const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME"), oldSystem = qgetenv("QOR_SYSTEM_CONFIG_DIR");
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(Dir() + "/config"));
+    qputenv("QOR_SYSTEM_CONFIG_DIR", QFile::encodeName(Dir() + "/system"));
+    f();
+    qputenv("XDG_CONFIG_HOME", oldConfig);
+    qputenv("QOR_SYSTEM_CONFIG_DIR", oldSystem);
   }
   ~TQorRun() { StopFirst(); }
 
