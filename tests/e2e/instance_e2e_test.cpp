@@ -150,3 +150,25 @@ TEST(Instance, WindowPlacementSurvivesARestart) {
   EXPECT_EQ(state, 2) << "started maximised again";
   EXPECT_EQ(placement->NormalRect(), normal) << "and kept its normal bounds";
 }
+
+TEST(Instance, UnsafeRuntimeFolderIsReportedAndTheEditorStillStarts) {
+  TQorRun run;
+  const QString folder = run.Dir() + "/runtime/qor";
+  QDir().mkpath(folder);
+  chmod(QFile::encodeName(folder).constData(), 0777);
+  QProcess qor;
+  qor.setProcessEnvironment(run.Env());
+  qor.start(TQorRun::Binary(), {});
+  ASSERT_TRUE(qor.waitForStarted(10000));
+  QByteArray err;
+  ASSERT_TRUE(TQorRun::WaitUntil([&] {
+    qor.waitForReadyRead(50);
+    err += qor.readAllStandardError();
+    return err.contains("is open to other users") || qor.state() != QProcess::Running;
+  })) << err.toStdString();
+  EXPECT_TRUE(err.contains("runs on its own")) << err.toStdString();
+  EXPECT_EQ(qor.state(), QProcess::Running) << "the user still gets an editor";
+  EXPECT_FALSE(QFileInfo::exists(folder + "/RUX_Qor3_MailSlot")) << "nothing was put in that folder";
+  qor.kill();
+  qor.waitForFinished(20000);
+}
