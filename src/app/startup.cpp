@@ -80,7 +80,11 @@ TAppMessageHook::TAppMessageHook(TMailSlot& slot, QWidget& mainForm)
   // a full socket queue; they are acted on only when the writer's wake-up comes.
   FRecordNotifier = std::make_unique<QSocketNotifier>(platform->RecordDescriptor(),
                                                       QSocketNotifier::Read);
-  connect(FRecordNotifier.get(), &QSocketNotifier::activated, this, [platform] { platform->Pump(); });
+  connect(FRecordNotifier.get(), &QSocketNotifier::activated, this, [this, platform] {
+    platform->Pump();
+    // A writer that never wakes us could fill the queue; then stop watching until it is read.
+    if (platform->Full()) FRecordNotifier->setEnabled(false);
+  });
   FWakeNotifier = std::make_unique<QSocketNotifier>(platform->WakeDescriptor(),
                                                     QSocketNotifier::Read);
   connect(FWakeNotifier.get(), &QSocketNotifier::activated, this, [this, platform] {
@@ -115,19 +119,23 @@ bool TAppMessageHook::AppMessage(QEvent* event) {
                       (!activeWindow || activeWindow == FMainForm->window());
   if (!active) Dialogs().Beep(MB_BEEP_DEFAULT);
   int count = 0, nextSize = 0;
-  if (!FSlot.GetInfo(count, nextSize) || count == 0) return true;
-  for (int i = 0; i < count; ++i) {
-    tagTMsMsg msg;
-    if (!FSlot.ReadMsg(msg)) break;
-    const QByteArray text = MsMsgText(msg);
-    Trace(QByteArray::number(msg.ProcessId) + ' ' + QByteArray::number(msg.ID) + ' ' + text + '\n');
-    if (!active || !FMainForm) continue;
-    switch (msg.ID) {
-      case msActivate: BringToFront(*FMainForm); break;
-      case msOpenFile: CallOpenDocument(LongPathName(QFile::decodeName(text)), false); break;
-      default: break;
+  if (FSlot.GetInfo(count, nextSize) && count != 0) {
+    for (int i = 0; i < count; ++i) {
+      tagTMsMsg msg;
+      if (!FSlot.ReadMsg(msg)) break;
+      const QByteArray text = MsMsgText(msg);
+      Trace(QByteArray::number(msg.ProcessId) + ' ' + QByteArray::number(msg.ID) + ' ' + text +
+            '\n');
+      if (!active || !FMainForm) continue;
+      switch (msg.ID) {
+        case msActivate: BringToFront(*FMainForm); break;
+        case msOpenFile: CallOpenDocument(LongPathName(QFile::decodeName(text)), false); break;
+        default: break;
+      }
     }
   }
+  // Room again for records that a full queue left in the kernel.
+  if (FRecordNotifier) FRecordNotifier->setEnabled(true);
   return true;
 }
 

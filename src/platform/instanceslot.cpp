@@ -267,6 +267,8 @@ bool TInstanceSlot::TakeWakes() {
   return woken;
 }
 
+bool TInstanceSlot::Full() const { return FQueue.size() >= kMaxQueued; }
+
 int TInstanceSlot::Waiting() {
   Pump();
   return int(FQueue.size());

@@ -44,6 +44,9 @@ public:
   void Pump();
   // Empties the wake socket; true when at least one wake-up from this user was in it.
   bool TakeWakes();
+  // True when the queue holds as many records as it keeps; Pump then leaves the rest in the
+  // kernel until records are read.
+  bool Full() const;
   // Pumps, then the number of whole records queued.
   int Waiting();
   // Takes the next queued record; false when there is none.
