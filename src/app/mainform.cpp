@@ -19,6 +19,7 @@
 
 #include "app/emptydocuments.h"
 #include "app/icons.h"
+#include "app/startup.h"
 #include "app/statusbar.h"
 #include "config/configuration.h"
 #include "richedit/ruxrichedit.h"
@@ -78,12 +79,15 @@ TQorMainForm::TQorMainForm(std::unique_ptr<TDocumentTabs> documents, QWidget* pa
 
   ConnectCommands();
   RefreshPrinterState();
+  // Names handed over by a later start, remembered files and the command line open here.
+  SetOpenDocumentHandler([this](const QString& name, bool readOnly) { OpenDocument(name, readOnly); });
   // Menu shortcuts win over the editor's own keys (Ctrl+C closes, Ctrl+V previews, ...).
   qApp->installEventFilter(this);
   ApplyConfiguration();
 }
 
 TQorMainForm::~TQorMainForm() {
+  SetOpenDocumentHandler(nullptr);
   qApp->removeEventFilter(this);
   FDocuments.reset();
 }
