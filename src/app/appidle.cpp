@@ -69,8 +69,10 @@ void TQorMainForm::RefreshPresence(bool present) {
   if (!present) {
     for (QAction* a : FormatTB->actions()) a->setEnabled(false);
     for (int panel : {2, 3, 5, 6, 1, 4}) StatusBar->SetPanelText(panel, QString());
-    // Formatting has nothing to act on without a rich text document.
+    // Formatting has nothing to act on without a rich text document, and the caption names no
+    // document any more.
     Item("FormatMenu")->setVisible(false);
+    setWindowTitle(AppTitle());
   }
 }
 

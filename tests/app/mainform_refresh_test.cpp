@@ -54,6 +54,7 @@ TEST_F(MainFormTest, FirstDocumentEnablesEverythingAndLastCloseDisablesAgain) {
   EXPECT_TRUE(Item("OptionsStayOnTopItem")->isEnabled());
   EXPECT_TRUE(Button("NewBtn")->isEnabled());
   EXPECT_FALSE(Item("FormatMenu")->isVisible());
+  EXPECT_EQ(Form->windowTitle(), QStringLiteral("Qor3"));
   for (int p : {1, 2, 3, 4, 5, 6}) EXPECT_EQ(Panel(*Form, p), QString()) << "panel " << p;
 }
 
