@@ -4,6 +4,8 @@
 #include <QWidget>
 #include <QtEndian>
 
+#include <limits>
+
 void TWindowPlacement::SetNormalRect(const QRect& r) {
   Left = r.x();
   Top = r.y();
@@ -36,6 +38,9 @@ std::optional<TWindowPlacement> DecodeWindowPlacement(const QByteArray& bytes) {
   p.Right = f[9];
   p.Bottom = f[10];
   if (p.Right < p.Left || p.Bottom < p.Top) return std::nullopt;
+  // A width or height beyond an int is damage, and would overflow every rectangle computation.
+  constexpr qint64 kMax = std::numeric_limits<qint32>::max();
+  if (qint64(p.Right) - p.Left > kMax || qint64(p.Bottom) - p.Top > kMax) return std::nullopt;
   return p;
 }
 
