@@ -4,8 +4,6 @@
 #include <QWidget>
 #include <QtEndian>
 
-#include <limits>
-
 void TWindowPlacement::SetNormalRect(const QRect& r) {
   Left = r.x();
   Top = r.y();
@@ -38,9 +36,11 @@ std::optional<TWindowPlacement> DecodeWindowPlacement(const QByteArray& bytes) {
   p.Right = f[9];
   p.Bottom = f[10];
   if (p.Right < p.Left || p.Bottom < p.Top) return std::nullopt;
-  // A width or height beyond an int is damage, and would overflow every rectangle computation.
-  constexpr qint64 kMax = std::numeric_limits<qint32>::max();
-  if (qint64(p.Right) - p.Left > kMax || qint64(p.Bottom) - p.Top > kMax) return std::nullopt;
+  // Coordinates beyond the largest window size are damage: near the ends of an int, rectangle
+  // arithmetic (ours and Qt's) overflows, and the window would land off every screen.
+  constexpr qint32 kMax = QWIDGETSIZE_MAX;
+  for (qint32 c : {p.Left, p.Top, p.Right, p.Bottom})
+    if (c < -kMax || c > kMax) return std::nullopt;
   return p;
 }
 

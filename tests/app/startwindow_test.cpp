@@ -74,6 +74,15 @@ TEST(RestoreMainForm, MissingOrDamagedValuesGiveANormalWindowWithItsDesignedBoun
          p.Bottom = 300;
          r.WriteBinaryData("QorMainForm", EncodeWindowPlacement(p));
        }},
+      {"placement at the far edge of the coordinates",
+       [&](TRegistry& r) {
+         r.WriteInteger("QorMainFormState", 0);
+         TWindowPlacement p;
+         p.Left = std::numeric_limits<qint32>::min();
+         p.Right = -1;
+         p.Bottom = 300;
+         r.WriteBinaryData("QorMainForm", EncodeWindowPlacement(p));
+       }},
       {"state of the wrong type",
        [&](TRegistry& r) {
          r.WriteString("QorMainFormState", "2");
