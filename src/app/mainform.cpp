@@ -205,8 +205,9 @@ bool TQorMainForm::event(QEvent* event) {
 
 bool TQorMainForm::IsMenuShortcut(const QKeyCombination& key) const {
   const QKeySequence pressed(key);
+  // A disabled entry leaves its key to the editor, as a menu does.
   for (QAction* a : Menu.Actions)
-    if (!a->shortcut().isEmpty() && a->shortcut().matches(pressed) == QKeySequence::ExactMatch)
+    if (a->isEnabled() && !a->shortcut().isEmpty() && a->shortcut().matches(pressed) == QKeySequence::ExactMatch)
       return true;
   return false;
 }

@@ -231,6 +231,14 @@ TEST_F(MainFormTest, MenuKeysWinOverTheEditorsKeys) {
   press(Qt::Key_C, Qt::ControlModifier);
   EXPECT_EQ(Docs->Log, QStringList({"copy", "paste", "undo", "close"}));
   EXPECT_EQ(Docs->PageCount(), 1);
+  // A key whose entry is disabled stays the editor's: nothing can be undone, so no Undo.
+  Docs->Active().CanUndo = false;
+  editor = qobject_cast<QTextEdit*>(static_cast<QTabWidget*>(Docs->Widget())->currentWidget());
+  editor->setFocus();
+  Form->AppIdle();
+  Docs->Log.clear();
+  press(Qt::Key_Backspace, Qt::AltModifier);
+  EXPECT_EQ(Docs->Log, QStringList());
 }
 
 }  // namespace
