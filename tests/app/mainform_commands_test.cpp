@@ -10,6 +10,7 @@
 #include <QTabWidget>
 #include <QTextEdit>
 #include <QToolBar>
+#include <QToolTip>
 #include <QUrl>
 
 #include <QTest>
@@ -207,6 +208,26 @@ TEST_F(MainFormTest, ApplyConfigurationSetsBarsAndChecks) {
   Config.ToolbarIcons = false;
   Form->ApplyConfiguration();
   EXPECT_TRUE(Button("SaveBtn")->icon().isNull());
+}
+
+TEST_F(MainFormTest, StandardBarShowsToolTipsOnlyWithHints) {
+  Form->show();
+  QWidget* save = Form->StandardTB->widgetForAction(Button("SaveBtn"));
+  QWidget* bold = Form->FormatTB->widgetForAction(Button("BoldBtn"));
+  // The tip on show before the request says whether the button put up its own.
+  auto tipShown = [](QWidget* w) {
+    const QPoint at = w->mapToGlobal(QPoint(2, 2));
+    QToolTip::showText(at, QStringLiteral("(none)"), w);
+    QHelpEvent help(QEvent::ToolTip, QPoint(2, 2), at);
+    QApplication::sendEvent(w, &help);
+    return QToolTip::text() != QStringLiteral("(none)");
+  };
+  EXPECT_TRUE(tipShown(save));
+  Config.ToolbarHints = false;
+  Form->ApplyConfiguration();
+  EXPECT_FALSE(tipShown(save));
+  EXPECT_TRUE(tipShown(bold));  // the formatting bar keeps its tips
+  QToolTip::hideText();
 }
 
 // Keys typed into the editor: the menu's shortcuts win over the editor's standard keys.
