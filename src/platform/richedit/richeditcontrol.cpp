@@ -131,13 +131,31 @@ QString TRichEditControl::GetText(const QString& breakText) const {
 }
 
 QString TRichEditControl::NormaliseBreaks(const QString& text) const {
-  QString s = text;
-  if (s.contains(QLatin1Char('\r'))) {
-    s.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    s.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  // One pass: CR LF, CR and LF each become one paragraph break; in rich text a vertical tab is
+  // a line break within the paragraph.
+  const bool rich = !PlainMode;
+  const QChar* p = text.constData();
+  const qsizetype n = text.size();
+  qsizetype i = 0;
+  while (i < n && p[i] != QLatin1Char('\r') && !(rich && p[i] == QLatin1Char('\v'))) ++i;
+  if (i == n) return text;
+  QString out(n, Qt::Uninitialized);
+  QChar* o = out.data();
+  std::copy(p, p + i, o);
+  qsizetype k = i;
+  for (; i < n; ++i) {
+    const QChar c = p[i];
+    if (c == QLatin1Char('\r')) {
+      o[k++] = QLatin1Char('\n');
+      if (i + 1 < n && p[i + 1] == QLatin1Char('\n')) ++i;
+    } else if (rich && c == QLatin1Char('\v')) {
+      o[k++] = QChar::LineSeparator;
+    } else {
+      o[k++] = c;
+    }
   }
-  if (!PlainMode && s.contains(QLatin1Char('\v'))) s.replace(QLatin1Char('\v'), QChar::LineSeparator);
-  return s;
+  out.truncate(k);
+  return out;
 }
 
 void TRichEditControl::SetText(const QString& text) {
