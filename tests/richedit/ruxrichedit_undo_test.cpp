@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDropEvent>
 #include <QMimeData>
 
 #include <random>
@@ -71,6 +72,30 @@ TEST(RuxRichEditUndo, NamesFollowTheStepsAndTheirUndo) {
   EXPECT_TRUE(e.Redo());
   EXPECT_EQ(e.Text(), "hello world");
   EXPECT_EQ(e.GetRedoTypeString(), "Redo Delete");
+}
+
+TEST(RuxRichEditUndo, DropIsNamedAndRefusedOnProtectedText) {
+  struct : TRuxRichEdit {
+    using TRichEditControl::dropEvent;
+  } e;
+  e.resize(300, 200);
+  e.show();
+  e.SetTextValue("target");
+  QMimeData data;
+  data.setText("dropped ");
+  QDropEvent drop(QPointF(5, 8), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  e.dropEvent(&drop);
+  EXPECT_EQ(e.Text(), "dropped target");
+  EXPECT_EQ(e.GetUndoTypeString(), "Undo Drop Object");
+
+  e.SetSel(0, -1);
+  CHARFORMAT2 cf;
+  cf.dwMask = CFM_PROTECTED;
+  cf.dwEffects = CFE_PROTECTED;
+  e.SetCharFormat(SCF_SELECTION, cf);
+  QDropEvent again(QPointF(30, 8), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  e.dropEvent(&again);
+  EXPECT_EQ(e.Text(), "dropped target");
 }
 
 TEST(RuxRichEditUndo, TypingGroupEndsWhenTheCaretMovesOrOnStopGroupTyping) {

@@ -463,7 +463,7 @@ bool TRichEditControl::SetCharFormat(unsigned scf, const CHARFORMAT2& format) {
   }
   TNotifyScope scope(this);
   QTextCursor c(Doc);
-  PendingKind = UID_UNKNOWN;
+  TUndoKindScope kind(this, UID_UNKNOWN);
   c.beginEditBlock();
   // Fragment by fragment, so that fields outside the mask stay as they are.
   struct Run { int from, to; QTextCharFormat format; };
@@ -550,7 +550,7 @@ bool TRichEditControl::SetParaFormat(const PARAFORMAT2& format) {
   }
   TNotifyScope scope(this);
   QTextCursor c(Doc);
-  PendingKind = UID_UNKNOWN;
+  TUndoKindScope kind(this, UID_UNKNOWN);
   c.beginEditBlock();
   for (QTextBlock b = firstBlock; b.isValid(); b = b.next()) {
     QTextBlockFormat nf = b.blockFormat();

@@ -119,12 +119,9 @@ void TRichEditControl::inputMethodEvent(QInputMethodEvent* e) {
     const CHARRANGE s = ExGetSel();
     if (!CheckProtected(s.cpMin, s.cpMax, WM_CHAR)) { e->accept(); return; }
   }
-  PendingKind = UID_TYPING;
-  {
-    TNotifyScope scope(this);
-    QTextEdit::inputMethodEvent(e);
-  }
-  PendingKind = UID_UNKNOWN;
+  TUndoKindScope kind(this, UID_TYPING);
+  TNotifyScope scope(this);
+  QTextEdit::inputMethodEvent(e);
 }
 
 // ---- clipboard ---------------------------------------------------------------------------
@@ -160,13 +157,15 @@ void TRichEditControl::PasteText(const QMimeData* source, int kind) {
     if (!CheckProtected(s.cpMin, s.cpMax, kind == UID_DRAGDROP ? WM_DROP : WM_PASTE)) return;
     TNotifyScope scope(this);
     QTextCursor c = textCursor();
-    PendingKind = kind;
-    c.beginEditBlock();
-    if (c.hasSelection()) c.removeSelectedText();
-    QString error;
-    const bool ok = RtfAdapterRead(source->data(QStringLiteral("text/rtf")), c, &error);
-    c.endEditBlock();
-    PendingKind = UID_UNKNOWN;
+    bool ok = false;
+    {
+      TUndoKindScope named(this, kind);
+      c.beginEditBlock();
+      if (c.hasSelection()) c.removeSelectedText();
+      QString error;
+      ok = RtfAdapterRead(source->data(QStringLiteral("text/rtf")), c, &error);
+      c.endEditBlock();
+    }
     if (ok) {
       setTextCursor(c);
       GroupOpen = false;
@@ -184,11 +183,12 @@ void TRichEditControl::PasteText(const QMimeData* source, int kind) {
     if (!CheckProtected(s.cpMin, s.cpMax, kind == UID_DRAGDROP ? WM_DROP : WM_PASTE)) return;
     TNotifyScope scope(this);
     QTextCursor c = textCursor();
-    PendingKind = kind;
-    c.beginEditBlock();
-    c.insertFragment(QTextDocumentFragment::fromHtml(source->html(), Doc));
-    c.endEditBlock();
-    PendingKind = UID_UNKNOWN;
+    {
+      TUndoKindScope named(this, kind);
+      c.beginEditBlock();
+      c.insertFragment(QTextDocumentFragment::fromHtml(source->html(), Doc));
+      c.endEditBlock();
+    }
     setTextCursor(c);
     GroupOpen = false;
     return;
@@ -396,14 +396,24 @@ void TRichEditControl::mouseDoubleClickEvent(QMouseEvent* e) {
 }
 
 void TRichEditControl::dropEvent(QDropEvent* e) {
+  // Ask about protected text before anything moves: a refused drop must not lose the source.
+  const int at = cursorForPosition(e->position().toPoint()).position();
+  const bool moveHere = e->source() == this && e->dropAction() == Qt::MoveAction;
+  const CHARRANGE s = ExGetSel();
+  if (isReadOnly() || !CheckProtected(at, at, WM_DROP) || (moveHere && !CheckProtected(s.cpMin, s.cpMax, WM_DROP))) {
+    e->ignore();
+    return;
+  }
+  const uint32_t mask = EventMask;
+  EventMask &= ~ENM_PROTECTED;  // answered above
   InDrop = true;
-  PendingKind = UID_DRAGDROP;
   {
+    TUndoKindScope kind(this, UID_DRAGDROP);
     TNotifyScope scope(this);
     QTextEdit::dropEvent(e);
   }
-  PendingKind = UID_UNKNOWN;
   InDrop = false;
+  EventMask = mask;
   GroupOpen = false;
 }
 

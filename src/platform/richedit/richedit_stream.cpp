@@ -104,7 +104,7 @@ int TRichEditControl::StreamIn(unsigned format, EDITSTREAM& stream) {
       const CHARRANGE s = ExGetSel();
       if (!CheckProtected(s.cpMin, s.cpMax, EM_STREAMIN)) return 0;
       QTextCursor c = textCursor();
-      PendingKind = UID_UNKNOWN;
+      TUndoKindScope kind(this, UID_UNKNOWN);
       c.beginEditBlock();
       if (c.hasSelection()) c.removeSelectedText();
       ok = ReadRtf(bytes, c, &error);

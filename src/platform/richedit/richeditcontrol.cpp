@@ -225,11 +225,10 @@ bool TRichEditControl::Edit(int from, int to, const QString& text, int undoKind,
     c.endEditBlock();
     JoiningStep = false;
   } else {
-    PendingKind = undoKind;
+    TUndoKindScope kind(this, undoKind);
     c.beginEditBlock();
     if (s.isEmpty()) c.removeSelectedText(); else c.insertText(s);
     c.endEditBlock();
-    PendingKind = UID_UNKNOWN;
   }
   setTextCursor(c);
   GroupOpen = canUndo && groupable;
@@ -620,6 +619,13 @@ int TRichEditControl::ProtectedNotify(const ENPROTECTED&) { return 0; }
 int TRichEditControl::LinkNotify(const ENLINK&) { return 0; }
 void TRichEditControl::RequestResizeNotify(const QRect&) {}
 int TRichEditControl::SaveClipboardNotify(int, int) { return 0; }
+
+TRichEditControl::TUndoKindScope::TUndoKindScope(TRichEditControl* c, int kind) : Control(c) {
+  if (Control->KindDepth++ == 0) Control->PendingKind = kind;
+}
+TRichEditControl::TUndoKindScope::~TUndoKindScope() {
+  if (--Control->KindDepth == 0) Control->PendingKind = UID_UNKNOWN;
+}
 
 TRichEditControl::TNotifyScope::TNotifyScope(TRichEditControl* c) : Control(c) { ++Control->EditDepth; }
 TRichEditControl::TNotifyScope::~TNotifyScope() {

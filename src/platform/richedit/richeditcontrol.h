@@ -210,6 +210,15 @@ private:
     TRichEditControl* Control;
   };
   friend struct TNotifyScope;
+  // Names the undo step an edit makes; the outermost scope wins, since the step is announced
+  // when the outermost edit block ends.
+  struct TUndoKindScope {
+    TUndoKindScope(TRichEditControl* c, int kind);
+    ~TUndoKindScope();
+    TRichEditControl* Control;
+  };
+  friend struct TUndoKindScope;
+  int KindDepth = 0;
   bool InEditDoor() const { return EditDepth > 0; }
   void UseLayout(bool plain);
   void ApplyWrap();
