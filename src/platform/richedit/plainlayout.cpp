@@ -76,6 +76,25 @@ void TPlainTextLayout::EnsureBlockLayout(const QTextBlock& block) const {
   }
 }
 
+void TPlainTextLayout::EnsureExactBefore(const QTextBlock& target) const {
+  if (!Wraps()) return;  // unwrapped plain text: one line per block, counts kept by the document
+  const int stop = target.isValid() ? target.blockNumber() : document()->blockCount();
+  if (ExactBlocks >= stop) return;
+  QTextBlock b = document()->findBlockByNumber(ExactBlocks);
+  for (; b.isValid() && b.blockNumber() < stop; b = b.next()) EnsureBlockLayout(b);
+  ExactBlocks = std::max(ExactBlocks, stop);
+}
+
+void TPlainTextLayout::EnsureExactThroughLine(int line) const {
+  if (!Wraps()) return;
+  QTextBlock b = document()->findBlockByNumber(ExactBlocks);
+  for (; b.isValid(); b = b.next()) {
+    EnsureBlockLayout(b);
+    ExactBlocks = b.blockNumber() + 1;
+    if (b.firstLineNumber() + b.lineCount() > line) break;
+  }
+}
+
 QSizeF TPlainTextLayout::documentSize() const {
   QTextDocument* doc = document();
   const qreal margin = doc->documentMargin();
@@ -188,6 +207,7 @@ void TPlainTextLayout::documentChanged(int from, int charsRemoved, int charsAdde
     if (!last.isValid()) last = doc->lastBlock();
   }
   if (!block.isValid()) block = doc->begin();
+  ExactBlocks = std::min(ExactBlocks, block.blockNumber());
   for (; block.isValid(); block = block.next()) {
     block.clearLayout();
     block.setLineCount(block.isVisible() ? 1 : 0);

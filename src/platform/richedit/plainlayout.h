@@ -21,6 +21,10 @@ public:
   // Lays the block out if it is not yet; its line count is then exact.
   void EnsureBlockLayout(const QTextBlock& block) const;
   qreal LineHeight() const;
+  // Lays out every block before `block` that is not yet, so that its first line number is exact.
+  void EnsureExactBefore(const QTextBlock& block) const;
+  // Lays out blocks until the one holding display line `line` (or the end) is reached.
+  void EnsureExactThroughLine(int line) const;
   bool Wraps() const { return TextWidth() > 0; }
 
 protected:
@@ -33,6 +37,7 @@ private:
   mutable qreal LineH = 0;
   mutable qreal MaxWidth = 0;
   mutable bool SizeSignalQueued = false;
+  mutable int ExactBlocks = 0;  // blocks from the start whose layouts (and line counts) are current
   bool ContentDirty = true;
   // What the current layouts were made for; a relayout request with the same key keeps them.
   qreal KeyWidth = -2;

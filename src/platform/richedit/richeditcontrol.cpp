@@ -251,16 +251,9 @@ int TRichEditControl::BlockLines(const QTextBlock& block) const {
   return std::max(1, block.layout()->lineCount());
 }
 
-bool TRichEditControl::LineNumbersExact() const {
-  // Without wrapping, plain text has one line per paragraph until a layout says otherwise, and
-  // the document keeps those counts; otherwise every paragraph before must be laid out.
-  return PlainLayout && !PlainLayout->Wraps();
-}
-
 int TRichEditControl::FirstLineOfBlock(const QTextBlock& target) const {
   if (PlainLayout) {
-    if (!LineNumbersExact())
-      for (QTextBlock b = Doc->begin(); b.isValid() && b != target; b = b.next()) EnsureBlockLaidOut(b);
+    PlainLayout->EnsureExactBefore(target);
     return target.firstLineNumber();
   }
   int line = 0;
@@ -270,8 +263,7 @@ int TRichEditControl::FirstLineOfBlock(const QTextBlock& target) const {
 
 int TRichEditControl::GetLineCount() const {
   if (PlainLayout) {
-    if (!LineNumbersExact())
-      for (QTextBlock b = Doc->begin(); b.isValid(); b = b.next()) EnsureBlockLaidOut(b);
+    PlainLayout->EnsureExactBefore(QTextBlock());
     EnsureBlockLaidOut(Doc->lastBlock());
     return std::max(1, Doc->lineCount());
   }
@@ -305,13 +297,7 @@ bool TRichEditControl::LineRange(int line, int& start, int& length) const {
   QTextBlock block;
   int first = 0;
   if (PlainLayout) {
-    if (!LineNumbersExact()) {
-      // Lay paragraphs out until the one holding the line is reached.
-      for (QTextBlock b = Doc->begin(); b.isValid(); b = b.next()) {
-        EnsureBlockLaidOut(b);
-        if (b.firstLineNumber() + b.lineCount() > line) break;
-      }
-    }
+    PlainLayout->EnsureExactThroughLine(line);
     if (line >= Doc->lineCount()) return false;
     block = Doc->findBlockByLineNumber(line);
     if (!block.isValid()) return false;

@@ -226,7 +226,6 @@ private:
   QString NormaliseBreaks(const QString& text) const;
   void EnsureBlockLaidOut(const QTextBlock& block) const;
   int BlockLines(const QTextBlock& block) const;
-  bool LineNumbersExact() const;
   int FirstLineOfBlock(const QTextBlock& block) const;
   void PasteText(const QMimeData* source, int kind);
   // After undoing a step that failed half-way: it is gone, not waiting to be redone.
