@@ -45,11 +45,15 @@ TEST(RichEditMouse, SelectionBarClickSelectsTheLine) {
   c.SetText("first line\nsecond line\nthird");
   c.SetOptions(ECOOP_OR, ECO_SELECTIONBAR);
   const QRect second = c.cursorRect([&] { QTextCursor t(c.Document()); t.setPosition(11); return t; }());
-  c.Press(QPoint(2, second.center().y()));
+  // A click in the bar, left of the view, arrives at the widget itself.
+  const QPoint inBar = c.viewport()->mapTo(&c, QPoint(-3, second.center().y()));
+  QMouseEvent press(QEvent::MouseButtonPress, inBar, c.mapToGlobal(inBar), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(&c, &press);
+  QMouseEvent release(QEvent::MouseButtonRelease, inBar, c.mapToGlobal(inBar), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(&c, &release);
   EXPECT_EQ(c.ExGetSel().cpMin, 11);
   EXPECT_EQ(c.ExGetSel().cpMax, 23);  // the line with its break
-  // Without the bar a click there just places the caret.
-  c.SetOptions(ECOOP_AND, ~ECO_SELECTIONBAR);
+  // A click in the text places the caret.
   c.Press(QPoint(2, second.center().y()));
   EXPECT_EQ(c.ExGetSel().cpMin, c.ExGetSel().cpMax);
 }

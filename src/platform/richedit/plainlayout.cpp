@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTextFrame>
 #include <QTextLayout>
 #include <QTimer>
 
@@ -29,7 +30,11 @@ qreal TPlainTextLayout::LineHeight() const {
 qreal TPlainTextLayout::TextWidth() const {
   const qreal page = document()->pageSize().width();
   if (page <= 0) return 0;
-  return std::max<qreal>(1.0, page - 2 * document()->documentMargin());
+  return std::max<qreal>(1.0, page - document()->documentMargin() - LeftInset());
+}
+
+qreal TPlainTextLayout::LeftInset() const {
+  return document()->documentMargin() + document()->rootFrame()->frameFormat().leftMargin();
 }
 
 void TPlainTextLayout::SizeChangedLater() const {
@@ -100,7 +105,7 @@ QSizeF TPlainTextLayout::documentSize() const {
   const qreal margin = doc->documentMargin();
   const qreal width = TextWidth();
   const qreal w = width > 0 ? width : MaxWidth + 1;
-  return QSizeF(w + 2 * margin, doc->lineCount() * LineHeight() + 2 * margin);
+  return QSizeF(w + margin + LeftInset(), doc->lineCount() * LineHeight() + 2 * margin);
 }
 
 QRectF TPlainTextLayout::frameBoundingRect(QTextFrame*) const {
@@ -114,7 +119,7 @@ QRectF TPlainTextLayout::blockBoundingRect(const QTextBlock& block) const {
   const qreal lh = LineHeight();
   const qreal top = margin + block.firstLineNumber() * lh;
   const qreal width = TextWidth();
-  return QRectF(margin, top, width > 0 ? width : MaxWidth + 1, block.lineCount() * lh);
+  return QRectF(LeftInset(), top, width > 0 ? width : MaxWidth + 1, block.lineCount() * lh);
 }
 
 int TPlainTextLayout::hitTest(const QPointF& point, Qt::HitTestAccuracy accuracy) const {
@@ -138,7 +143,7 @@ int TPlainTextLayout::hitTest(const QPointF& point, Qt::HitTestAccuracy accuracy
   const int inBlock = std::clamp(lineNo - block.firstLineNumber(), 0, std::max(0, tl->lineCount() - 1));
   if (tl->lineCount() == 0) return block.position();
   QTextLine line = tl->lineAt(inBlock);
-  const qreal x = point.x() - margin;
+  const qreal x = point.x() - LeftInset();
   if (accuracy == Qt::ExactHit && (x < 0 || x > line.naturalTextWidth())) return -1;
   return block.position() + line.xToCursor(x);
 }
@@ -175,7 +180,7 @@ void TPlainTextLayout::draw(QPainter* painter, const PaintContext& context) {
       }
     }
     QTextLayout* tl = block.layout();
-    const QPointF origin(margin, top);
+    const QPointF origin(LeftInset(), top);
     tl->draw(painter, origin, selections, clip);
     const int cp = context.cursorPosition;
     if (cp >= bpos && cp < bpos + blen) tl->drawCursor(painter, origin, cp - bpos, cursorWidth);
@@ -188,7 +193,8 @@ void TPlainTextLayout::documentChanged(int from, int charsRemoved, int charsAdde
   const QFont font = doc->defaultFont();
   const qreal tab = doc->defaultTextOption().tabStopDistance();
   const int wrapMode = int(doc->defaultTextOption().wrapMode());
-  const bool keyChanged = width != KeyWidth || font != KeyFont || tab != KeyTab || wrapMode != KeyWrapMode;
+  const bool keyChanged = width != KeyWidth || font != KeyFont || tab != KeyTab || wrapMode != KeyWrapMode ||
+                          LeftInset() != KeyInset;
   if (!ContentDirty && !keyChanged) return;  // a relayout request that changes nothing
   ContentDirty = false;
   QTextBlock block, last;
@@ -197,6 +203,7 @@ void TPlainTextLayout::documentChanged(int from, int charsRemoved, int charsAdde
     KeyFont = font;
     KeyTab = tab;
     KeyWrapMode = wrapMode;
+    KeyInset = LeftInset();
     LineH = 0;
     MaxWidth = 0;
     block = doc->begin();

@@ -32,6 +32,7 @@ protected:
 
 private:
   qreal TextWidth() const;  // <= 0: no wrap
+  qreal LeftInset() const;  // where text starts: the margin and the selection bar
   void SizeChangedLater() const;
 
   mutable qreal LineH = 0;
@@ -44,4 +45,5 @@ private:
   QFont KeyFont;
   qreal KeyTab = -1;
   int KeyWrapMode = -1;
+  qreal KeyInset = -1;
 };

@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
+#include <QPainter>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -260,9 +261,38 @@ bool TRichEditControl::PasteSpecial(unsigned format) {
 // ---- mouse ---------------------------------------------------------------------------------
 
 bool TRichEditControl::SelectionBarHit(const QPoint& p) const {
-  if (!(Options & ECO_SELECTIONBAR)) return false;
-  const int x = p.x() + horizontalScrollBar()->value();
-  return x < Doc->documentMargin() + Doc->rootFrame()->frameFormat().leftMargin();
+  return (Options & ECO_SELECTIONBAR) && p.x() < 0 && p.y() >= 0 && p.y() < viewport()->height();
+}
+
+bool TRichEditControl::event(QEvent* e) {
+  // The selection bar lies outside the view: its mouse events reach this widget, and its
+  // background is painted here.
+  if (Options & ECO_SELECTIONBAR) {
+    switch (e->type()) {
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseMove:
+      case QEvent::MouseButtonRelease: {
+        auto* me = static_cast<QMouseEvent*>(e);
+        const QPointF p = viewport()->mapFrom(this, me->position().toPoint());
+        if (!SelectionBarHit(p.toPoint()) && !(SelectingLines && e->type() != QEvent::MouseButtonPress)) break;
+        QMouseEvent inner(e->type(), p, me->globalPosition(), me->button(), me->buttons(), me->modifiers());
+        if (e->type() == QEvent::MouseButtonPress) mousePressEvent(&inner);
+        else if (e->type() == QEvent::MouseMove) mouseMoveEvent(&inner);
+        else mouseReleaseEvent(&inner);
+        if (e->type() == QEvent::MouseMove && !SelectingLines) setCursor(Qt::ArrowCursor);
+        return true;
+      }
+      case QEvent::Paint: {
+        const bool handled = QTextEdit::event(e);
+        QPainter p(this);
+        const QRect vr = viewport()->geometry();
+        p.fillRect(QRect(vr.left() - SelectionBarWidth, vr.top(), SelectionBarWidth, vr.height()), palette().base());
+        return handled;
+      }
+      default: break;
+    }
+  }
+  return QTextEdit::event(e);
 }
 
 CHARRANGE TRichEditControl::LinkAt(int pos) const {

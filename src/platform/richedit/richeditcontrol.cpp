@@ -21,9 +21,6 @@
 #include "platform/richedit/richedit_internal.h"
 #include "platform/richedit/textformats.h"
 
-namespace {
-constexpr int SelectionBarWidth = 8;
-}
 
 TRichEditControl::TRichEditControl(QWidget* parent) : QTextEdit(parent) {
   Doc = new QTextDocument(this);
@@ -43,6 +40,7 @@ TRichEditControl::TRichEditControl(QWidget* parent) : QTextEdit(parent) {
   connect(Doc->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, this,
           &TRichEditControl::OnDocumentSizeChanged);
   LastSel = ExGetSel();
+  UpdateSelectionVisibility();
 }
 
 TRichEditControl::~TRichEditControl() {
@@ -434,9 +432,9 @@ unsigned TRichEditControl::SetOptions(int op, unsigned options) {
   const unsigned changed = next ^ Options;
   Options = next;
   if (changed & ECO_SELECTIONBAR) {
-    QTextFrameFormat root = Doc->rootFrame()->frameFormat();
-    root.setLeftMargin((Options & ECO_SELECTIONBAR) ? SelectionBarWidth : 0);
-    Doc->rootFrame()->setFrameFormat(root);
+    // The bar is a margin left of the view; clicks there select lines (see event()).
+    setViewportMargins((Options & ECO_SELECTIONBAR) ? SelectionBarWidth : 0, 0, 0, 0);
+    ApplyWrap();
   }
   if (changed & ECO_READONLY) setReadOnly(Options & ECO_READONLY);
   if (changed & ECO_NOHIDESEL) HideSelection(!(Options & ECO_NOHIDESEL));
@@ -490,7 +488,7 @@ bool TRichEditControl::SetTargetDevice(QPaintDevice* device, int lineWidthTwips)
 }
 
 void TRichEditControl::ApplyWrap() {
-  const qreal margins = 2 * Doc->documentMargin() + Doc->rootFrame()->frameFormat().leftMargin();
+  const qreal margins = 2 * Doc->documentMargin();
   if (!TargetDevice && TargetWidth == 0) {
     setLineWrapMode(QTextEdit::WidgetWidth);
     Doc->setPageSize(QSizeF(viewport()->width(), -1));

@@ -173,6 +173,8 @@ protected:
   // A key press reached the control; called before it acts (for the Insert key it has toggled).
   virtual void ControlKeyDown(QKeyEvent* event) {}
 
+  static constexpr int SelectionBarWidth = 8;
+  bool event(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void inputMethodEvent(QInputMethodEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
