@@ -2,6 +2,7 @@
 // formatting and the plain-text layout.
 #include <gtest/gtest.h>
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QImage>
 #include <QKeyEvent>
@@ -367,4 +368,30 @@ TEST(RichEditPlainLayout, LinesHitTestAndCaretAtTheEnd) {
   // Typing in plain mode lands in the document.
   c.ReplaceSel("!");
   EXPECT_TRUE(c.GetText().endsWith("end!"));
+}
+
+TEST(RichEditPlainLayout, WrappedLineCountsMatchAFullLayout) {
+  TRichEditControl c;
+  c.SetTextMode(TM_PLAINTEXT);
+  c.resize(320, 200);
+  c.show();
+  QString text;
+  unsigned seed = 7;
+  for (int i = 0; i < 400; ++i) {
+    seed = seed * 1103515245u + 12345u;
+    const int words = int((seed >> 16) % 25);
+    for (int w = 0; w < words; ++w) text += (w % 7 == 3) ? QStringLiteral("\tWWW") : QStringLiteral("word ");
+    text += '\n';
+  }
+  c.SetText(text);
+  c.SetTargetDevice(nullptr, 0);
+  QApplication::processEvents();
+  const int counted = c.GetLineCount();
+  const int lastLine = c.ExLineFromChar(c.GetTextLengthEx());
+  // Lay every paragraph out for real and count again.
+  QTextDocument* doc = c.Document();
+  for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) doc->documentLayout()->blockBoundingRect(b);
+  EXPECT_EQ(doc->lineCount(), counted);
+  EXPECT_EQ(c.ExLineFromChar(c.GetTextLengthEx()), lastLine);
+  EXPECT_GT(counted, 401);
 }

@@ -86,15 +86,58 @@ void TPlainTextLayout::EnsureExactBefore(const QTextBlock& target) const {
   const int stop = target.isValid() ? target.blockNumber() : document()->blockCount();
   if (ExactBlocks >= stop) return;
   QTextBlock b = document()->findBlockByNumber(ExactBlocks);
-  for (; b.isValid() && b.blockNumber() < stop; b = b.next()) EnsureBlockLayout(b);
+  for (; b.isValid() && b.blockNumber() < stop; b = b.next()) MakeCountExact(b);
   ExactBlocks = std::max(ExactBlocks, stop);
+}
+
+bool TPlainTextLayout::FitsOnOneLine(const QTextBlock& block) const {
+  const qreal width = TextWidth();
+  if (width <= 0) return true;
+  if (!block.blockFormat().tabPositions().isEmpty()) return false;
+  for (auto it = block.begin(); !it.atEnd(); ++it) {
+    const auto props = it.fragment().charFormat().properties();
+    for (auto p = props.cbegin(); p != props.cend(); ++p)
+      if (p.key() >= QTextFormat::FirstFontProperty && p.key() <= QTextFormat::LastFontProperty) return false;
+  }
+  if (Advances.empty()) {
+    const QFontMetricsF fm(document()->defaultFont());
+    Advances.resize(256);
+    for (int c = 0; c < 256; ++c) Advances[c] = fm.horizontalAdvance(QChar(c));
+    const QTextOption option = document()->defaultTextOption();
+    TabBound = option.tabStopDistance();
+    qreal last = 0;
+    for (const QTextOption::Tab& t : option.tabs()) {
+      TabBound = std::max(TabBound, t.position - last);
+      last = t.position;
+    }
+  }
+  // A generous bound on the width: every character at its own advance, every tab a full step.
+  const qreal limit = (width - 1) / 1.02;
+  qreal sum = 0;
+  const QString text = block.text();
+  for (const QChar c : text) {
+    const char16_t u = c.unicode();
+    if (u == u'\t') sum += TabBound;
+    else if (u < 256) sum += Advances[u];
+    else return false;
+    if (sum > limit) return false;
+  }
+  return true;
+}
+
+void TPlainTextLayout::MakeCountExact(const QTextBlock& block) const {
+  // Counting wrapped lines does not need a layout for a paragraph that surely fits on one line;
+  // it keeps the count of one that every paragraph starts with.
+  if (block.layout()->lineCount() > 0) return;
+  if (block.isVisible() && block.lineCount() == 1 && FitsOnOneLine(block)) return;
+  EnsureBlockLayout(block);
 }
 
 void TPlainTextLayout::EnsureExactThroughLine(int line) const {
   if (!Wraps()) return;
   QTextBlock b = document()->findBlockByNumber(ExactBlocks);
   for (; b.isValid(); b = b.next()) {
-    EnsureBlockLayout(b);
+    MakeCountExact(b);
     ExactBlocks = b.blockNumber() + 1;
     if (b.firstLineNumber() + b.lineCount() > line) break;
   }
@@ -206,6 +249,7 @@ void TPlainTextLayout::documentChanged(int from, int charsRemoved, int charsAdde
     KeyInset = LeftInset();
     LineH = 0;
     MaxWidth = 0;
+    Advances.clear();
     block = doc->begin();
     last = doc->lastBlock();
   } else {

@@ -6,6 +6,8 @@
 #include <QAbstractTextDocumentLayout>
 #include <QFont>
 
+#include <vector>
+
 class TPlainTextLayout final : public QAbstractTextDocumentLayout {
   Q_OBJECT
 public:
@@ -34,11 +36,15 @@ private:
   qreal TextWidth() const;  // <= 0: no wrap
   qreal LeftInset() const;  // where text starts: the margin and the selection bar
   void SizeChangedLater() const;
+  bool FitsOnOneLine(const QTextBlock& block) const;
+  void MakeCountExact(const QTextBlock& block) const;
 
   mutable qreal LineH = 0;
   mutable qreal MaxWidth = 0;
   mutable bool SizeSignalQueued = false;
-  mutable int ExactBlocks = 0;  // blocks from the start whose layouts (and line counts) are current
+  mutable int ExactBlocks = 0;
+  mutable std::vector<qreal> Advances;  // of the Latin-1 characters in the default font
+  mutable qreal TabBound = 0;  // blocks from the start whose layouts (and line counts) are current
   bool ContentDirty = true;
   // What the current layouts were made for; a relayout request with the same key keeps them.
   qreal KeyWidth = -2;
