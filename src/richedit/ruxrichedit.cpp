@@ -22,6 +22,7 @@ static_assert(NotificationBits == 0x042C0001);
 
 TRuxRichEdit::TRuxRichEdit(QWidget* parent) : TRichEditControl(parent) {
   resize(185, 89);
+  SetWantTabs(false);  // the component's defaults: Tab moves on, Enter starts a paragraph
   setFocusPolicy(Qt::StrongFocus);
   DllVersion = {QT_VERSION_MAJOR, QT_VERSION_MINOR, QT_VERSION_PATCH, 0};
   Font.SetName(QStringLiteral("Arial"));

@@ -97,7 +97,7 @@ void TRichEditControl::keyPressEvent(QKeyEvent* e) {
     return;
   }
   if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
-    if (e->modifiers() & Qt::ControlModifier) { QTextEdit::keyPressEvent(e); return; }
+    if (!WantReturns && !(e->modifiers() & Qt::ControlModifier)) { e->ignore(); return; }
     TypeText((e->modifiers() & Qt::ShiftModifier) && !PlainMode ? QString(QChar::LineSeparator) : QStringLiteral("\n"));
     e->accept();
     return;

@@ -83,6 +83,12 @@ public:
   void ExLimitText(int limit);                // 0: the default of 64K - 1... here 0x7FFFFFF0
   int GetLimitText() const { return TextLimit; }
   void SetTypographyOptions(unsigned options, unsigned mask) { Typography = (Typography & ~mask) | (options & mask); }
+  // Tab types a tab (else it moves the focus); Enter starts a paragraph (else it goes to the
+  // window, and Ctrl+Enter starts one).
+  void SetWantTabs(bool v) { setTabChangesFocus(!v); }
+  bool GetWantTabs() const { return !tabChangesFocus(); }
+  void SetWantReturns(bool v) { WantReturns = v; }
+  bool GetWantReturns() const { return WantReturns; }
   bool GetModify() const;
   void SetModify(bool modified);
   bool GetOverwrite() const;                  // the control's own overwrite state
@@ -254,6 +260,7 @@ private:
   bool PlainMode = false;
   bool UrlDetect = false;
   bool HideSel = true;
+  bool WantReturns = true;
   bool RedrawOn = true;
   unsigned Options = 0;
   unsigned Typography = 0;
