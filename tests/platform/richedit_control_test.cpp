@@ -320,7 +320,8 @@ TEST(RichEditFormatRange, WholeLinesPerPageAndTheSameBreaksAsTheScreen) {
     EXPECT_GT(pages, 5);
     // Every page starts on a screen line start: the print breaks where the screen does.
     for (int s : starts) {
-      if (s < c.GetTextLengthEx()) EXPECT_EQ(c.LineIndex(c.ExLineFromChar(s)), s) << s;
+      if (s >= c.GetTextLengthEx()) continue;
+      EXPECT_EQ(c.LineIndex(c.ExLineFromChar(s)), s) << s;
     }
     // Drawing gives the same answer and puts ink on the page.
     QImage page(850, 1100, QImage::Format_RGB32);
