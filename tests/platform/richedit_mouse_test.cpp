@@ -59,27 +59,30 @@ TEST(RichEditMouse, SelectionBarClickSelectsTheLine) {
 }
 
 TEST(RichEditMouse, ClickOnALinkIsReportedAndConsumed) {
-  TProbe c;
-  c.resize(400, 200);
-  c.show();
-  c.AutoUrlDetect(true);
-  c.SetText("go to https://example.com/x today");
-  c.SetEventMask(ENM_LINK);
-  QTextCursor t(c.Document());
-  t.setPosition(12);
-  const QRect r = c.cursorRect(t);
-  c.SetSel(0, 0);
-  c.Press(r.center() + QPoint(3, 0));
-  ASSERT_FALSE(c.Links.empty());
-  EXPECT_EQ(c.Links.front().msg, unsigned(WM_LBUTTONDOWN));
-  EXPECT_EQ(c.Links.front().chrg.cpMin, 6);
-  EXPECT_EQ(c.Links.front().chrg.cpMax, 27);
-  EXPECT_EQ(c.ExGetSel().cpMin, 0);  // consumed: the caret did not move
-  // Outside the link nothing is reported.
-  c.Links.clear();
-  t.setPosition(2);
-  c.Press(c.cursorRect(t).center());
-  EXPECT_TRUE(c.Links.empty());
+  for (const bool plain : {false, true}) {
+    TProbe c;
+    c.SetTextMode(plain ? TM_PLAINTEXT : TM_RICHTEXT);
+    c.resize(400, 200);
+    c.show();
+    c.AutoUrlDetect(true);
+    c.SetText("go to https://example.com/x today");
+    c.SetEventMask(ENM_LINK);
+    QTextCursor t(c.Document());
+    t.setPosition(12);
+    const QRect r = c.cursorRect(t);
+    c.SetSel(0, 0);
+    c.Press(r.center() + QPoint(3, 0));
+    ASSERT_FALSE(c.Links.empty());
+    EXPECT_EQ(c.Links.front().msg, unsigned(WM_LBUTTONDOWN));
+    EXPECT_EQ(c.Links.front().chrg.cpMin, 6);
+    EXPECT_EQ(c.Links.front().chrg.cpMax, 27);
+    EXPECT_EQ(c.ExGetSel().cpMin, 0);  // consumed: the caret did not move
+    // Outside the link nothing is reported.
+    c.Links.clear();
+    t.setPosition(2);
+    c.Press(c.cursorRect(t).center());
+    EXPECT_TRUE(c.Links.empty());
+  }
 }
 
 TEST(RichEditMouse, DestroyingTheOwnerOfTheClipboardAsksWhetherToKeepIt) {

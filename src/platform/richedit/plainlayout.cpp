@@ -1,6 +1,8 @@
 // The uniform-line layout of plain-text documents.
 #include "platform/richedit/plainlayout.h"
 
+#include "platform/richedit/richedit_internal.h"
+
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QTextBlock>
@@ -57,6 +59,20 @@ void TPlainTextLayout::EnsureBlockLayout(const QTextBlock& block) const {
   if (!tabs.isEmpty()) option.setTabs(tabs);
   option.setWrapMode(width > 0 ? doc->defaultTextOption().wrapMode() : QTextOption::NoWrap);
   tl->setTextOption(option);
+  if (UrlDetect) {
+    QList<QTextLayout::FormatRange> links;
+    for (const auto& [start, length] : FindUrls(block.text())) {
+      QTextLayout::FormatRange r;
+      r.start = start;
+      r.length = length;
+      r.format.setForeground(QColor(0, 0, 255));
+      r.format.setFontUnderline(true);
+      links.append(r);
+    }
+    tl->setFormats(links);
+  } else if (!tl->formats().isEmpty()) {
+    tl->clearFormats();
+  }
   const qreal lh = LineHeight();
   int n = 0;
   qreal widest = 0;
@@ -79,6 +95,14 @@ void TPlainTextLayout::EnsureBlockLayout(const QTextBlock& block) const {
     MaxWidth = widest;
     SizeChangedLater();
   }
+}
+
+void TPlainTextLayout::SetUrlDetect(bool on) {
+  if (on == UrlDetect) return;
+  UrlDetect = on;
+  for (QTextBlock b = document()->begin(); b.isValid(); b = b.next()) b.clearLayout();
+  ExactBlocks = 0;
+  emit update();
 }
 
 void TPlainTextLayout::EnsureExactBefore(const QTextBlock& target) const {

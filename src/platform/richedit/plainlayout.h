@@ -28,6 +28,8 @@ public:
   // Lays out blocks until the one holding display line `line` (or the end) is reached.
   void EnsureExactThroughLine(int line) const;
   bool Wraps() const { return TextWidth() > 0; }
+  // Shows URLs as links, paragraph by paragraph as they are laid out.
+  void SetUrlDetect(bool on);
 
 protected:
   void documentChanged(int from, int charsRemoved, int charsAdded) override;
@@ -52,4 +54,5 @@ private:
   qreal KeyTab = -1;
   int KeyWrapMode = -1;
   qreal KeyInset = -1;
+  bool UrlDetect = false;
 };

@@ -415,7 +415,8 @@ uint32_t TRichEditControl::GetCharFormat(unsigned scf, CHARFORMAT2& format) cons
 }
 
 bool TRichEditControl::SetCharFormat(unsigned scf, const CHARFORMAT2& format) {
-  if (!(scf & (SCF_SELECTION | SCF_ALL)) || (PlainMode && (scf & SCF_ALL))) {
+  // Plain text has one character format, the default: every change goes there.
+  if (!(scf & (SCF_SELECTION | SCF_ALL)) || PlainMode) {
     // The default format: the document's font and the format of unformatted text.
     ApplyCf(DefaultFormat, format);
     QFont font = Doc->defaultFont();
@@ -443,9 +444,9 @@ bool TRichEditControl::SetCharFormat(unsigned scf, const CHARFORMAT2& format) {
       p.setColor(QPalette::Text, text);
       setPalette(p);
     }
-    if (!(scf & SCF_ALL)) return true;
+    viewport()->update();
+    return true;
   }
-  if (PlainMode && (scf & SCF_SELECTION)) return SetCharFormat(SCF_ALL, format);
   CHARRANGE s = (scf & SCF_ALL) ? CHARRANGE{0, TextLength()} : ExGetSel();
   if ((scf & SCF_WORD) && s.cpMin == s.cpMax) {
     s = {FindWordBreak(WB_MOVEWORDLEFT, std::min(TextLength(), s.cpMin + 1)), FindWordBreak(WB_RIGHTBREAK, s.cpMin)};

@@ -13,6 +13,7 @@
 #include <QTextFrame>
 
 #include "platform/dialogs.h"
+#include "platform/richedit/plainlayout.h"
 #include "platform/richedit/richedit_internal.h"
 #include "platform/richedit/richeditcontrol.h"
 #include "platform/richedit/rtfadapter.h"
@@ -476,11 +477,18 @@ void TRichEditControl::focusOutEvent(QFocusEvent* e) { QTextEdit::focusOutEvent(
 void TRichEditControl::AutoUrlDetect(bool on) {
   if (on == UrlDetect) return;
   UrlDetect = on;
-  if (on) {
-    UrlHighlighter = new TUrlHighlighter(Doc);
-  } else {
+  ApplyUrlDetect();
+  viewport()->setMouseTracking(true);
+}
+
+void TRichEditControl::ApplyUrlDetect() {
+  // Plain text marks links as it lays paragraphs out, so a large file is not scanned at once;
+  // rich text uses a highlighter over the document.
+  const bool highlighter = UrlDetect && !PlainLayout;
+  if (highlighter && !UrlHighlighter) UrlHighlighter = new TUrlHighlighter(Doc);
+  if (!highlighter && UrlHighlighter) {
     delete UrlHighlighter;
     UrlHighlighter = nullptr;
   }
-  viewport()->setMouseTracking(true);
+  if (PlainLayout) PlainLayout->SetUrlDetect(UrlDetect);
 }

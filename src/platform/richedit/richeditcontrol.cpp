@@ -414,6 +414,7 @@ void TRichEditControl::UseLayout(bool plain) {
   connect(Doc->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, this,
           &TRichEditControl::OnDocumentSizeChanged);
   SwitchingLayout = false;
+  ApplyUrlDetect();
   ApplyWrap();
   Doc->setModified(modified);
   ExSetSel(sel);

@@ -230,6 +230,7 @@ private:
   bool InEditDoor() const { return EditDepth > 0; }
   void UseLayout(bool plain);
   void ApplyWrap();
+  void ApplyUrlDetect();
   QString RawRange(int from, int to) const;
   QString NormaliseBreaks(const QString& text) const;
   void EnsureBlockLaidOut(const QTextBlock& block) const;
