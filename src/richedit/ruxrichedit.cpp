@@ -119,6 +119,12 @@ void TRuxRichEdit::SetEnableNotifications(bool v) {
   SetEventMask(v ? (mask | NotificationBits) : (mask & ~NotificationBits));
 }
 
+void TRuxRichEdit::SetColor(TColor color) {
+  FColor = color;
+  const QColor c = ColorToQColor(color);
+  SetBkgndColor(color == clWindow, RGB(c.red(), c.green(), c.blue()));
+}
+
 void TRuxRichEdit::SetMaxLength(int v) {
   FMaxLength = v;
   ExLimitText(v <= 0 ? 0x7FFFFFF0 : v);

@@ -93,6 +93,9 @@ public:
   void SetMaxLength(int v);   // 0: no limit
   bool GetAutoUrlExecute() const { return FAutoUrlExecute; }
   void SetAutoUrlExecute(bool v) { FAutoUrlExecute = v; }
+  // The background; clWindow follows the system's window colour.
+  TColor GetColor() const { return FColor; }
+  void SetColor(TColor color);
   bool GetOleSupport() const { return FOleSupport; }
   void SetOleSupport(bool v) { FOleSupport = v; }
   bool GetUseDefaultFileFont() const { return FUseDefaultFileFont; }
@@ -222,6 +225,7 @@ private:
   bool FOleSupport = true;
   bool FUseDefaultFileFont = true;
   int FMaxLength = 0;
+  TColor FColor = clWindow;
   TWordWrapTo FWordWrap = wwtNone;
   std::array<int, MAX_TAB_STOPS> FTabStops{};
   int FTabCount = 0;

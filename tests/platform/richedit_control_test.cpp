@@ -397,3 +397,19 @@ TEST(RichEditPlainLayout, WrappedLineCountsMatchAFullLayout) {
   EXPECT_EQ(c.ExLineFromChar(c.GetTextLengthEx()), lastLine);
   EXPECT_GT(counted, 401);
 }
+
+TEST(RichEditNotify, RequestResizeReportsTheContentSize) {
+  struct : TRichEditControl {
+    std::vector<QRect> Rects;
+    void RequestResizeNotify(const QRect& r) override { Rects.push_back(r); }
+  } c;
+  c.resize(300, 100);
+  c.SetEventMask(ENM_REQUESTRESIZE);
+  c.SetText("one");
+  c.RequestResize();
+  ASSERT_FALSE(c.Rects.empty());
+  const int oneLine = c.Rects.back().height();
+  c.SetText("one\ntwo\nthree\nfour");
+  c.RequestResize();
+  EXPECT_GT(c.Rects.back().height(), oneLine);
+}

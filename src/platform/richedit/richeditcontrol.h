@@ -80,7 +80,7 @@ public:
   bool GetHideSelection() const { return HideSel; }
   // Background: useSystem true follows the window colour. Returns the previous colour.
   COLORREF SetBkgndColor(bool useSystem, COLORREF color);
-  void ExLimitText(int limit);                // 0: the default of 64K - 1... here 0x7FFFFFF0
+  void ExLimitText(int limit);                // 0 or less: no practical limit (0x7FFFFFF0)
   int GetLimitText() const { return TextLimit; }
   void SetTypographyOptions(unsigned options, unsigned mask) { Typography = (Typography & ~mask) | (options & mask); }
   // Tab types a tab (else it moves the focus); Enter starts a paragraph (else it goes to the
