@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QTextBlock>
 #include <QTextDocument>
 
@@ -336,6 +337,23 @@ TEST(RichEditFormatRange, WholeLinesPerPageAndTheSameBreaksAsTheScreen) {
       for (int x = 0; x < page.width() && !ink; ++x) ink = page.pixel(x, y) != qRgb(255, 255, 255);
     EXPECT_TRUE(ink);
     EXPECT_EQ(c.FormatRange(nullptr, false), 0);
+  }
+}
+
+TEST(RichEditFormatRange, PagesWrapEvenWhenTheScreenDoesNot) {
+  for (const bool plain : {false, true}) {
+    TRichEditControl c;
+    c.SetTextMode(plain ? TM_PLAINTEXT : TM_RICHTEXT);
+    c.SetTargetDevice(nullptr, -1);
+    c.SetText(QString(2000, 'w').replace(QRegularExpression("(w{9})w"), "\\1 "));
+    EXPECT_EQ(c.GetLineCount(), 1);
+    FORMATRANGE fr;
+    fr.rc = QRect(0, 0, 1440 * 2, 1440);
+    fr.chrg = {0, -1};
+    const int next = c.FormatRange(&fr, false);
+    EXPECT_GT(next, 0);
+    EXPECT_LT(next, c.GetTextLengthEx());
+    EXPECT_EQ(c.GetTextRange(next - 1, next), " ");  // broken at a space
   }
 }
 

@@ -618,6 +618,7 @@ TRichEditControl::TNotifyScope::~TNotifyScope() {
 }
 
 void TRichEditControl::OnContentsChange(int, int removed, int added) {
+  ++ContentVersion;
   if (SwitchingLayout || (removed == 0 && added == 0)) return;
   ChangePending = true;
   if (EditDepth == 0) FireChange();

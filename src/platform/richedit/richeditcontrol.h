@@ -302,8 +302,9 @@ private:
 
   // FormatRange's cached layout.
   std::unique_ptr<QTextDocument> PrintDoc;
-  int PrintRevision = -1;
+  quint64 PrintVersion = 0;
   qreal PrintWidth = -1;
+  quint64 ContentVersion = 1;  // counts every change of text or formats
 
   // Data the control put on the clipboard, for EN_SAVECLIPBOARD.
   mutable QPointer<QMimeData> OwnClipboard;
