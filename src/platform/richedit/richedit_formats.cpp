@@ -388,8 +388,10 @@ uint32_t TRichEditControl::GetCharFormat(unsigned scf, CHARFORMAT2& format) cons
     return format.dwMask;
   }
   CHARRANGE s = (scf & SCF_ALL) ? CHARRANGE{0, TextLength()} : ExGetSel();
-  if (s.cpMin == s.cpMax) {
+  if (s.cpMin == s.cpMax || PlainMode) {
+    // Plain text has one format throughout, so any selection reads as the caret's.
     format = CharFormatToCf(textCursor().charFormat(), fb);
+    format.dwMask = CFM_ALL2;
     return format.dwMask;
   }
   // Every distinct format of the range once; fields that differ lose their mask bits.
