@@ -99,3 +99,30 @@ TEST(RichEditMouse, DestroyingTheOwnerOfTheClipboardAsksWhetherToKeepIt) {
     else EXPECT_TRUE(QGuiApplication::clipboard()->text().isEmpty());
   }
 }
+
+TEST(RichEditMouse, AutomaticWordSelectionGrowsByWholeWords) {
+  for (const bool autoWords : {true, false}) {
+    TProbe c;
+    c.resize(400, 200);
+    c.show();
+    c.SetText("alpha beta gamma delta");
+    if (autoWords) c.SetOptions(ECOOP_OR, ECO_AUTOWORDSELECTION);
+    auto at = [&](int pos) {
+      QTextCursor t(c.Document());
+      t.setPosition(pos);
+      return c.cursorRect(t).center();
+    };
+    const QPoint from = at(7), to = at(13);  // inside "beta", inside "gamma"
+    QMouseEvent press(QEvent::MouseButtonPress, from, c.viewport()->mapToGlobal(from), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    c.mousePressEvent(&press);
+    QMouseEvent move(QEvent::MouseMove, to, c.viewport()->mapToGlobal(to), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    c.mouseMoveEvent(&move);
+    QMouseEvent release(QEvent::MouseButtonRelease, to, c.viewport()->mapToGlobal(to), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    c.mouseReleaseEvent(&release);
+    if (autoWords) {
+      EXPECT_EQ(c.GetSelText(), "beta gamma");
+    } else {
+      EXPECT_EQ(c.GetSelText(), "eta ga");
+    }
+  }
+}
