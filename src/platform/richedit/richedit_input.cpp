@@ -471,8 +471,6 @@ void TRichEditControl::paintEvent(QPaintEvent* e) {
   QTextEdit::paintEvent(e);
 }
 
-void TRichEditControl::focusInEvent(QFocusEvent* e) { QTextEdit::focusInEvent(e); }
-void TRichEditControl::focusOutEvent(QFocusEvent* e) { QTextEdit::focusOutEvent(e); }
 
 void TRichEditControl::AutoUrlDetect(bool on) {
   if (on == UrlDetect) return;

@@ -176,7 +176,8 @@ protected:
   virtual int LinkNotify(const ENLINK& link);             // non-zero: handled
   virtual void RequestResizeNotify(const QRect& rect);
   virtual int SaveClipboardNotify(int objects, int chars);// non-zero: drop the clipboard data
-  // A key press reached the control; called before it acts (for the Insert key it has toggled).
+  // A key press reached the control; called before it acts on it (for the Insert key: after
+  // the control has flipped its overwrite state).
   virtual void ControlKeyDown(QKeyEvent* event) {}
 
   static constexpr int SelectionBarWidth = 8;
@@ -190,25 +191,22 @@ protected:
   void dropEvent(QDropEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
-  void focusInEvent(QFocusEvent* event) override;
-  void focusOutEvent(QFocusEvent* event) override;
   bool canInsertFromMimeData(const QMimeData* source) const override;
   void insertFromMimeData(const QMimeData* source) override;
   QMimeData* createMimeDataFromSelection() const override;
 
-public:
-  // Internal: one edit through the control's door; used by its parts.
-  struct TEditScope;
-  // Replaces [from, to) with text as one undo step of the given kind, after the protection check
+  // The one door for edits: replaces [from, to) with text as one undo step of the given kind, after the protection check
   // and within the text limit. A groupable edit joins the open group of the same kind (typing,
   // deleting) while the caret has not moved. Returns false when refused.
   bool Edit(int from, int to, const QString& text, int undoKind, unsigned msg, bool canUndo = true,
             bool groupable = false);
   // Asks about an edit of [from, to) when it touches protected text; true lets it go through.
   bool CheckProtected(int from, int to, unsigned msg);
-  int TextLength() const;
   // Called by the owner's destructor (virtual calls do not reach it from ours): EN_SAVECLIPBOARD.
   void ReleaseClipboard();
+
+public:
+  int TextLength() const;  // GetTextLengthEx(GTL_PRECISE)
 
 private:
   // Defers EN_CHANGE to the end of an edit so that one action sends it once.
@@ -248,7 +246,6 @@ private:
   void TypeText(const QString& text);
   void DeleteKey(bool backward, bool word);
   int ClampPos(int pos) const;
-  void EnsureLinesLaidOut(int upToBlock) const;
   int DisplayLineOfPos(int pos, int* lineStart = nullptr, int* lineLength = nullptr) const;
   bool LineRange(int line, int& start, int& length) const;
   void UpdateSelectionVisibility();
