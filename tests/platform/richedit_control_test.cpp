@@ -431,3 +431,15 @@ TEST(RichEditNotify, RequestResizeReportsTheContentSize) {
   c.RequestResize();
   EXPECT_GT(c.Rects.back().height(), oneLine);
 }
+
+TEST(RichEditPlainLayout, LineSeparatorMakesTwoLinesWithoutWrap) {
+  TRichEditControl c;
+  c.SetTextMode(TM_PLAINTEXT);
+  c.SetTargetDevice(nullptr, -1);
+  c.SetText("one\ntwo");
+  c.SetSel(0, 0);
+  c.ReplaceSel(QStringLiteral("a") + QChar::LineSeparator + "b\n");
+  EXPECT_EQ(c.GetLineCount(), 4);
+  EXPECT_EQ(c.ExLineFromChar(c.GetTextLengthEx()), 3);
+  EXPECT_EQ(c.LineIndex(3), 8);
+}

@@ -6,6 +6,7 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QTextLayout>
@@ -17,7 +18,17 @@
 TPlainTextLayout::TPlainTextLayout(QTextDocument* doc) : QAbstractTextDocumentLayout(doc) {
   // A content edit is announced by contentsChange before the layout hears of it; a page size or
   // font change reaches documentChanged alone.
-  connect(doc, &QTextDocument::contentsChange, this, [this](int, int, int) { ContentDirty = true; });
+  connect(doc, &QTextDocument::contentsChange, this, [this](int from, int, int added) {
+    ContentDirty = true;
+    // A line separator makes a paragraph more than one line even without wrapping; from the
+    // first one on, line numbers are counted from layouts.
+    if (!LineSeparators && added > 0) {
+      QTextCursor c(document());
+      c.setPosition(from);
+      c.setPosition(std::min(from + added, document()->characterCount() - 1), QTextCursor::KeepAnchor);
+      if (c.selectedText().contains(QChar::LineSeparator)) LineSeparators = true;
+    }
+  });
   setProperty("contentHasAlignment", false);  // without wrap the text edit gives a page width of 0
 }
 
@@ -106,7 +117,9 @@ void TPlainTextLayout::SetUrlDetect(bool on) {
 }
 
 void TPlainTextLayout::EnsureExactBefore(const QTextBlock& target) const {
-  if (!Wraps()) return;  // unwrapped plain text: one line per block, counts kept by the document
+  // Unwrapped plain text without line separators has one line per block: the document's counts
+  // are exact without any layout.
+  if (!Wraps() && !LineSeparators) return;
   const int stop = target.isValid() ? target.blockNumber() : document()->blockCount();
   if (ExactBlocks >= stop) return;
   QTextBlock b = document()->findBlockByNumber(ExactBlocks);
@@ -116,6 +129,7 @@ void TPlainTextLayout::EnsureExactBefore(const QTextBlock& target) const {
 
 bool TPlainTextLayout::FitsOnOneLine(const QTextBlock& block) const {
   const qreal width = TextWidth();
+  if (LineSeparators && block.text().contains(QChar::LineSeparator)) return false;
   if (width <= 0) return true;
   if (!block.blockFormat().tabPositions().isEmpty()) return false;
   for (auto it = block.begin(); !it.atEnd(); ++it) {
@@ -158,7 +172,7 @@ void TPlainTextLayout::MakeCountExact(const QTextBlock& block) const {
 }
 
 void TPlainTextLayout::EnsureExactThroughLine(int line) const {
-  if (!Wraps()) return;
+  if (!Wraps() && !LineSeparators) return;
   QTextBlock b = document()->findBlockByNumber(ExactBlocks);
   for (; b.isValid(); b = b.next()) {
     MakeCountExact(b);

@@ -55,4 +55,5 @@ private:
   int KeyWrapMode = -1;
   qreal KeyInset = -1;
   bool UrlDetect = false;
+  bool LineSeparators = false;  // some paragraph holds a line separator (U+2028)
 };
