@@ -4,7 +4,7 @@
 #include <QByteArray>
 #include <QString>
 
-#include "documents/viewtype.h"
+#include "richedit/ruxtypes.h"
 
 // Bytes of a file's start that decide whether it is binary.
 constexpr int BinaryTestSize = 8192;
