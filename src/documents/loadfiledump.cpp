@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QPointer>
 
 #include <algorithm>
 #include <cstring>
@@ -16,6 +17,7 @@
 #include "documents/openerror.h"
 #include "documents/progressform.h"
 #include "platform/sysmemory.h"
+#include "richedit/ruxrichedit.h"
 
 namespace {
 
@@ -137,4 +139,37 @@ bool ReadFileDump(const QString& fileName, TProgressForm& progress, QByteArray& 
   buffer.truncate(used);
   text = std::move(buffer);
   return true;
+}
+
+bool LoadFileDump(const QString& fileName, TRuxRichEdit* editor, int64_t& fileSize,
+                  TProgressForm& progress, QString* reason) {
+  QPointer<TRuxRichEdit> target(editor);
+  QByteArray text;
+  if (!ReadFileDump(fileName, progress, text, fileSize, reason)) return false;
+  progress.SetMessage(progress.AppTitle() + QStringLiteral(" has finished reading ") + Quote +
+                      fileName + Quote + QStringLiteral(" and is preparing the file dump.") +
+                      PressCancel);
+  progress.SetRange(0, 2);
+  PumpEvents();
+  // The tab may have been closed while events ran.
+  if (!target) {
+    progress.Close();
+    return false;
+  }
+  const QString editorFileName = target->GetFileName();  // clearing the lines keeps the name
+  target->Clear();
+  target->SetFileName(editorFileName);
+  progress.SetPosition(1);
+  PumpEvents();
+  if (!target) {
+    progress.Close();
+    return false;
+  }
+  // The dump text is ASCII: Latin-1 is its exact decoding and the fastest.
+  target->SetTextValue(QString::fromLatin1(text));
+  text = QByteArray();
+  progress.SetPosition(2);
+  PumpEvents();
+  progress.Close();
+  return bool(target);
 }

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 class TProgressForm;
+class TRuxRichEdit;
 
 // Bytes read from the file at a time.
 constexpr int DumpReadBlockSize = 32768;
@@ -23,6 +24,14 @@ constexpr int DumpPumpIntervalMs = 8;
 // window stays open on success, for the loading stage.
 bool ReadFileDump(const QString& fileName, TProgressForm& progress, QByteArray& text,
                   int64_t& fileSize, QString* reason = nullptr);
+
+// Builds the dump of fileName and loads it into the editor as plain text: ReadFileDump, then the
+// loading stage with its own progress message (Cancel is no longer polled there). fileSize
+// receives the bytes dumped. False when reading failed or was cancelled, or the editor went
+// away while events ran; the editor is then not touched. The caller has turned word wrap off
+// and sets the editor read-only after a success.
+bool LoadFileDump(const QString& fileName, TRuxRichEdit* editor, int64_t& fileSize,
+                  TProgressForm& progress, QString* reason = nullptr);
 
 // Why a file is refused as too large for a dump.
 QString DumpTooLargeReason();

@@ -13,7 +13,8 @@
 
 #include "platform/richedit/richeditcontrol.h"
 
-enum TWordWrapTo : int { wwtNone = 0, wwtWindow = 1, wwtPrinter = 2 };
+// TWordWrapTo is one of the small shared types.
+#include "richedit/ruxtypes.h"
 
 // Sets as bit masks: a member is present when its bit is set.
 enum TSearchType : unsigned { stWholeWord = 1u << 0, stMatchCase = 1u << 1 };
