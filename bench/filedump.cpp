@@ -12,9 +12,14 @@
 #include <functional>
 #include <random>
 
+#include "config/configuration.h"
 #include "documents/filedump.h"
+#include "documents/filepagecontrol.h"
+#include "documents/filetabsheet.h"
 #include "documents/loadfiledump.h"
 #include "documents/progressform.h"
+#include "platform/dialogs.h"
+#include "richedit/ruxrichedit.h"
 
 namespace {
 
@@ -35,6 +40,46 @@ double Best(int runs, const std::function<void()>& work, double* first = nullptr
 }
 
 double MBps(double seconds) { return double(FileSize) / double(1 << 20) / seconds; }
+
+// Messages go to the terminal: a benchmark never waits for a click.
+class TPrintingDialogs final : public TDialogService {
+public:
+  int MessageBox(const QString& text, const QString& caption, unsigned) override {
+    std::fprintf(stderr, "message %s: %s\n", qPrintable(caption), qPrintable(text));
+    return IDOK;
+  }
+  TFileDialogResult OpenFileDialog(const TFileDialogRequest&) override { return {}; }
+  TFileDialogResult SaveFileDialog(const TFileDialogRequest&) override { return {}; }
+  void Beep(unsigned) override {}
+};
+
+// Counts the paints of a widget.
+class TPaintWatch : public QObject {
+public:
+  bool Painted = false;
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::Paint) Painted = true;
+    return false;
+  }
+};
+
+// Opening a binary file of the given size as a file dump in a shown page control, until the
+// dump's editor has painted for the first time. Returns seconds.
+double OpenUntilFirstPaint(const QString& path) {
+  TFilePageControl pages;
+  pages.resize(1000, 700);
+  pages.show();
+  QCoreApplication::processEvents();
+  QElapsedTimer t;
+  t.start();
+  if (!pages.OpenDocument(path, false)) return -1;
+  std::printf("  OpenDocument returned after %lld ms\n", t.elapsed());
+  TPaintWatch watch;
+  pages.ActiveEditor()->viewport()->installEventFilter(&watch);
+  pages.ActiveEditor()->viewport()->update();
+  while (!watch.Painted && t.elapsed() < 120000) QCoreApplication::processEvents();
+  return double(t.nsecsElapsed()) / 1e9;
+}
 
 }  // namespace
 
@@ -109,5 +154,23 @@ int main(int argc, char** argv) {
   } else {
     std::printf("xxd not found: install Debian's xxd for the comparison\n");
   }
+
+  // Time to first paint of a 10 MB binary opened as a file dump.
+  DEFAULTS config;
+  config.AppTitle = QStringLiteral("Qor3");
+  SetConfiguration(&config);
+  TPrintingDialogs dialogs;
+  SetDialogs(&dialogs);
+  const QString tenMB = dir.filePath("ten.bin");
+  {
+    QFile f(tenMB);
+    QByteArray b(10 << 20, '\0');
+    for (int i = 0; i < b.size(); ++i) b[i] = char((i * 131) >> 3);
+    if (!f.open(QIODevice::WriteOnly) || f.write(b) != b.size()) return 1;
+  }
+  const double paint = OpenUntilFirstPaint(tenMB);
+  std::printf("10 MB binary opened as a file dump, until first paint: %.0f ms\n", paint * 1000);
+  SetDialogs(nullptr);
+  SetConfiguration(nullptr);
   return 0;
 }

@@ -297,6 +297,9 @@ struct TLoadingScope {
 void TFilePageControl::LoadInto(TFileTabSheet* tab, const QString& fileName, bool dump) {
   TRuxRichEdit* editor = tab->FEditor;
   if (dump) {
+    // One dump at a time: the progress window is shared, and a second one would start while
+    // the first one's events run.
+    if (ProgressForm().isVisible()) throw EOpenError(fileName);
     SetEditorFont(editor, Configuration().DumpFont);
     editor->SetReadOnly(false);
     editor->SetWordWrapTo(wwtNone);

@@ -214,6 +214,9 @@ bool TFilePageControl::CloseAllDocuments() {
 
 bool TFilePageControl::CloseQuery() {
   DEFAULTS& config = Configuration();
+  // While a file is being read into a tab, the window stays: the reading runs on its stack.
+  for (int i = 0; i < count(); ++i)
+    if (Tab(i)->FLoading) return false;
   config.OpenFiles.clear();
   for (int i = 0; i < count(); ++i) {
     TFileTabSheet* tab = Tab(i);

@@ -128,6 +128,30 @@ TEST_F(OpenTest, CancellingTheDumpLeavesNoTab) {
   EXPECT_FALSE(progress.isVisible());
 }
 
+TEST_F(OpenTest, CommandsWaitForATabThatIsBeingRead) {
+  const QString path = File("big.bin", ZeroAt(1 << 20, 0));
+  const QString other = File("other.bin", ZeroAt(100, 0));
+  TProgressForm progress("Qor3");
+  Pages.SetProgressForm(&progress);
+  bool ran = false;
+  // Runs while the dump serves the event queue: the tab being read must survive all of these.
+  QTimer::singleShot(0, &Pages, [&] {
+    ran = true;
+    TFileTabSheet* loading = Pages.ActiveTab();
+    EXPECT_FALSE(Pages.CloseDocument(loading));
+    EXPECT_FALSE(Pages.CloseQuery());
+    Pages.ViewAs(vtPlainText);
+    Dialogs.Answer(IDOK);
+    EXPECT_FALSE(Pages.OpenDocument(other, false)) << "a second dump waits for the first";
+    EXPECT_FALSE(Pages.CloseAllDocuments());
+  });
+  ASSERT_TRUE(Pages.OpenDocument(path, false));
+  EXPECT_TRUE(ran);
+  EXPECT_EQ(Pages.TabCount(), 1);
+  EXPECT_EQ(Pages.GetViewType(), vtFileDump);
+  EXPECT_EQ(Pages.ActiveTab()->FFileSize, 1 << 20);
+}
+
 TEST_F(OpenTest, TheFileDumpIsReadOnlyAndHoldsTheDumpText) {
   QByteArray bytes = "Hello";
   bytes += '\0';
