@@ -1,6 +1,7 @@
 // The document tabs: creating, captioning, decorating, closing tabs and the page-wide settings.
 #include "documents/filepagecontrol.h"
 
+#include <QFileIconProvider>
 #include <QFileInfo>
 #include <QMimeDatabase>
 #include <QTabBar>
@@ -25,9 +26,13 @@ QIcon FileTypeIcon(const QString& fileName) {
   const QFileInfo info(name);
   const QMimeType type = info.isFile() ? mimes.mimeTypeForFile(info)
                                        : mimes.mimeTypeForFile(name, QMimeDatabase::MatchExtension);
-  if (!type.isValid()) return {};
-  QIcon icon = QIcon::fromTheme(type.iconName());
-  if (icon.isNull()) icon = QIcon::fromTheme(type.genericIconName());
+  QIcon icon;
+  if (type.isValid()) {
+    icon = QIcon::fromTheme(type.iconName());
+    if (icon.isNull()) icon = QIcon::fromTheme(type.genericIconName());
+  }
+  // Without an icon theme, the style's plain file icon.
+  if (icon.isNull()) icon = QFileIconProvider().icon(QFileIconProvider::File);
   return icon;
 }
 
@@ -316,6 +321,8 @@ void TFilePageControl::LoadInto(TFileTabSheet* tab, const QString& fileName, boo
     tab->FFileSize = size;
     editor->SetReadOnly(true);
   } else {
+    // The default font of the kind, also when a dump is switched back to text.
+    SetEditorFont(editor, editor->GetPlainText() ? Configuration().TextFont : Configuration().RtfFont);
     LoadDocumentFile(editor, fileName);
   }
 }
@@ -340,7 +347,6 @@ TFileTabSheet* TFilePageControl::OpenFile(const QString& fileName, bool readOnly
       tab->FOpenedReadOnly = readOnly;
     } else {
       tab->FWordWrap = view == vtRichText ? config.RtfWordWrapTo : config.TextWordWrapTo;
-      SetEditorFont(editor, view == vtRichText ? config.RtfFont : config.TextFont);
       LoadInto(tab, fileName, false);
       tab->FOpenedReadOnly = readOnly;
       editor->SetReadOnly(readOnly);

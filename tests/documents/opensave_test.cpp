@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include "documents/filedump.h"
+#include "documents/loadfiledump.h"
 #include "documents/progressform.h"
 #include "platform/shellpaths.h"
 #include "richedit/ruxrichedit.h"
@@ -114,6 +115,21 @@ TEST_F(OpenTest, WhatCannotBeOpenedLeavesNoTab) {
   EXPECT_THROW(Pages.OpenFile(Dir.filePath("gone.bin"), false, vtFileDump), std::exception);
   EXPECT_EQ(Pages.TabCount(), 1);
   EXPECT_EQ(Config.MRU.Count(), 0);
+}
+
+TEST_F(OpenTest, ADumpTooLargeForMemoryIsRefusedWithItsReason) {
+  // A sparse file: 5 GiB of zeros on no disk space. Its dump could not be held in memory (and
+  // its offsets would not fit the 32-bit labels), so it is refused before anything is read.
+  const QString path = Dir.filePath("huge.bin");
+  {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    if (!f.resize(qint64(5) << 30)) GTEST_SKIP() << "no sparse files here";
+  }
+  Dialogs.Answer(IDOK);
+  EXPECT_FALSE(Pages.OpenDocument(path, false));
+  EXPECT_EQ(Pages.TabCount(), 0);
+  EXPECT_EQ(LastMessage(), OpenError(path) + "\n\n" + DumpTooLargeReason());
 }
 
 TEST_F(OpenTest, CancellingTheDumpLeavesNoTab) {
