@@ -110,6 +110,14 @@ TEST_F(OpenTest, WhatCannotBeOpenedLeavesNoTab) {
     EXPECT_EQ(Dialogs.Messages.back().Caption, OpenErrorCaption);
     EXPECT_EQ(Dialogs.Messages.back().Flags, MB_OK | MB_ICONERROR);
   }
+  if (geteuid() != 0) {  // root reads whatever the mode says
+    const QString locked = File("locked.txt");
+    QFile::setPermissions(locked, QFileDevice::WriteOwner);
+    Dialogs.Answer(IDOK);
+    EXPECT_FALSE(Pages.OpenDocument(locked, false));
+    EXPECT_EQ(LastMessage(), OpenError(locked));
+    EXPECT_EQ(Pages.TabCount(), 1);
+  }
   // A file that vanishes after the tab was made: OpenFile fails and takes its tab with it.
   EXPECT_THROW(Pages.OpenFile(Dir.filePath("gone.txt"), false, vtPlainText), std::exception);
   EXPECT_THROW(Pages.OpenFile(Dir.filePath("gone.bin"), false, vtFileDump), std::exception);
