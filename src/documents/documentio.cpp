@@ -31,6 +31,10 @@ void LoadDocumentFile(TRuxRichEdit* editor, const QString& fileName) {
   QByteArray bytes = file.readAll();
   if (file.error() != QFileDevice::NoError) throw EOpenError(fileName);
   file.close();
+  if (!LoadDocumentBytes(editor, bytes)) throw EOpenError(fileName);
+}
+
+bool LoadDocumentBytes(TRuxRichEdit* editor, const QByteArray& bytes) {
   const bool plain = editor->GetPlainText();
   qsizetype done = 0;
   EDITSTREAM stream;
@@ -42,9 +46,10 @@ void LoadDocumentFile(TRuxRichEdit* editor, const QString& fileName) {
     return 0;
   };
   editor->StreamIn(plain ? SF_TEXT : SF_RTF, stream);
-  if (stream.dwError) throw EOpenError(fileName);
+  if (stream.dwError) return false;
   editor->setProperty(CodePageProperty, editor->LastCodePage());
   editor->setProperty(LineBreakProperty, FirstLineBreak(bytes));
+  return true;
 }
 
 bool SaveDocumentFile(TRuxRichEdit* editor, const QString& fileName) {

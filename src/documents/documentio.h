@@ -12,6 +12,10 @@ class TRuxRichEdit;
 // Replaces the editor's text with the file. Raises EOpenError (message: the file name) when the
 // file cannot be read or its content cannot be loaded; the editor is then left as it was.
 void LoadDocumentFile(TRuxRichEdit* editor, const QString& fileName);
+// Replaces the editor's text with bytes, as plain text or RTF by the editor's mode; false when
+// they cannot be loaded (the editor is then left as it was). Saving writes the text back in the
+// encoding and with the line breaks found here.
+bool LoadDocumentBytes(TRuxRichEdit* editor, const QByteArray& bytes);
 // Writes the editor's text to the file through a temporary file and a rename, in the encoding
 // and with the line breaks it was read with (UTF-8 and LF for a new document). False on any
 // error; the old file is then left whole.

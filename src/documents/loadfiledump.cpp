@@ -13,6 +13,7 @@
 #include <limits>
 #include <new>
 
+#include "documents/documentio.h"
 #include "documents/filedump.h"
 #include "documents/openerror.h"
 #include "documents/progressform.h"
@@ -165,9 +166,13 @@ bool LoadFileDump(const QString& fileName, TRuxRichEdit* editor, int64_t& fileSi
     progress.Close();
     return false;
   }
-  // The dump text is ASCII: Latin-1 is its exact decoding and the fastest.
-  target->SetTextValue(QString::fromLatin1(text));
+  // Exactly the bytes written, so that saving the dump writes the dump text.
+  const bool loaded = LoadDocumentBytes(target, text);
   text = QByteArray();
+  if (!loaded) {
+    progress.Close();
+    return false;
+  }
   progress.SetPosition(2);
   PumpEvents();
   progress.Close();

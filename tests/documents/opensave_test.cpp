@@ -187,6 +187,17 @@ TEST_F(OpenTest, TheFileDumpIsReadOnlyAndHoldsTheDumpText) {
   EXPECT_EQ(Pages.GetTextLength(tab), 2 * (DumpLineWidth + 1)) << "two lines, each with its break";
 }
 
+TEST_F(OpenTest, AFailedReloadIsReportedAndKeepsTheNewView) {
+  const QString path = File("x.txt", "abc");
+  ASSERT_TRUE(Pages.OpenDocument(path, false));
+  ASSERT_TRUE(QFile::remove(path));
+  Dialogs.Answer(IDOK);
+  Pages.ViewAs(vtFileDump);
+  EXPECT_EQ(LastMessage(), OpenError(LongPathName(path)));
+  EXPECT_EQ(Pages.GetViewType(), vtFileDump);
+  EXPECT_EQ(Pages.TabCount(), 1);
+}
+
 TEST_F(OpenTest, OpenDialogOpensEveryChosenFileInOrder) {
   const QString a = File("a.txt"), b = File("sub/b.txt"), c = File("c.txt");
   Config.Filters.Add("Text Files (*.txt)", "*.txt", vtPlainText);
@@ -277,6 +288,17 @@ TEST_F(SaveTest, SaveWritesTheFileAndRenamesTheTab) {
   ASSERT_TRUE(Pages.SaveDocument(Pages.ActiveTab()));
   EXPECT_EQ(Dialogs.SaveRequests.size(), 1u);
   EXPECT_EQ(ReadFileBytes(target), "hello again");
+}
+
+TEST_F(SaveTest, ADumpSavesAsItsDumpText) {
+  QByteArray bytes("Hello, world!\r\n{|}~\0\x7f\x80\xff", 23);
+  bytes += QByteArray(50, '\x01');
+  ASSERT_TRUE(Pages.OpenDocument(File("tool.exe", bytes), false));
+  const QString hex = Dir.filePath("tool.hex");
+  Dialogs.SaveAnswer(Chosen({hex}));
+  ASSERT_TRUE(Pages.SaveDocument(Pages.ActiveTab()));
+  EXPECT_EQ(ReadFileBytes(hex), BuildFileDump(bytes));
+  EXPECT_EQ(Captions(), QStringList{"tool.hex"});
 }
 
 TEST_F(SaveTest, AFileOpenInAnotherTabIsRefused) {
