@@ -124,17 +124,21 @@ bool TFilePageControl::SaveDocumentAs(TFileTabSheet* tab) {
       ext = config.RtfExt;
       typeName = QStringLiteral("Rich Text (RTF) File");
       break;
-    default: {
+    default:
       ext = config.DumpExt;
       typeName = QStringLiteral("File Dump Text File");
-      // The dump of /bin/tool.exe is proposed as /bin/tool.hex.
-      const qsizetype dot = proposed.lastIndexOf(QLatin1Char('.'));
-      if (dot >= NameStart(proposed)) proposed.truncate(dot);
       break;
-    }
   }
-  if (proposed.indexOf(QLatin1Char('.'), NameStart(proposed)) < 0)
+  if (tab->FViewType != vtPlainText && tab->FViewType != vtRichText && !tab->FFileName.isEmpty()) {
+    // The dump of /bin/tool.exe is proposed as /bin/tool.hex. The dump extension always ends
+    // the proposal, so that it never names the dumped file itself (a.tar.gz gives a.tar.hex,
+    // .cache gives .cache.hex).
+    const qsizetype dot = proposed.lastIndexOf(QLatin1Char('.'));
+    if (dot > NameStart(proposed)) proposed.truncate(dot);
     proposed += QLatin1Char('.') + ext;
+  } else if (proposed.indexOf(QLatin1Char('.'), NameStart(proposed)) < 0) {
+    proposed += QLatin1Char('.') + ext;  // an untitled plain-text document: *.txt
+  }
 
   TFileDialogRequest request;
   request.DefaultExt = ext;

@@ -247,6 +247,7 @@ TEST_F(SaveTest, SaveAsProposals) {
   };
   const QString tool = File("bin/tool.exe", ZeroAt(10, 1));
   const QString dotted = File("my.dir/README", ZeroAt(10, 1));
+  const QString hidden = File(".cache", ZeroAt(10, 1));
   const Case cases[] = {
       {"untitled plain text", vtPlainText, {}, "*.txt", "Plain Text File (*.txt)|*.txt|All Files (*.*)|*.*"},
       {"untitled rich text", vtRichText, {}, "*.rtf", "Rich Text (RTF) File (*.rtf)|*.rtf|All Files (*.*)|*.*"},
@@ -254,6 +255,9 @@ TEST_F(SaveTest, SaveAsProposals) {
       {"dump of tool.exe", vtFileDump, tool, LongPathName(Dir.filePath("bin/tool.hex")), {}},
       {"dump of a name without extension in a dotted folder", vtFileDump, dotted,
        LongPathName(dotted) + ".hex", {}},
+      {"dump of a name that starts with a dot", vtFileDump, hidden, LongPathName(hidden) + ".hex", {}},
+      {"dump of a name with two extensions", vtFileDump, File("a.tar.gz", ZeroAt(10, 1)),
+       LongPathName(Dir.filePath("a.tar.hex")), {}},
   };
   for (const Case& c : cases) {
     if (c.file.isEmpty())
