@@ -5,6 +5,9 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <csignal>
+
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -358,16 +361,25 @@ TEST_F(SaveTest, AFailedSaveKeepsTheDocumentModifiedAndTheOldFile) {
   EXPECT_EQ(Pages.GetFileName(), LongPathName(path));
   EXPECT_EQ(Captions(), QStringList{"keep.txt"});
 
-  // Saving over its own file when the folder refuses new files: the old file stays whole.
-  if (geteuid() != 0) {
-    QFile::setPermissions(Dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-    Dialogs.Answer(IDOK);
-    EXPECT_FALSE(Pages.SaveDocument(Pages.ActiveTab()));
-    QFile::setPermissions(Dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                          QFileDevice::ExeOwner);
-    EXPECT_EQ(ReadFileBytes(path), "old");
-    EXPECT_TRUE(Pages.GetModified());
-  }
+  // Saving over its own file when the disk takes only part of it (a file-size limit works for
+  // root too): the save fails and the old file stays whole.
+  Pages.InsertText(Pages.ActiveTab(), QString(64 * 1024, 'x'));
+  rlimit old{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
+  const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit small = old;
+  small.rlim_cur = 4096;
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  Dialogs.Answer(IDOK);
+  const bool saved = Pages.SaveDocument(Pages.ActiveTab());
+  setrlimit(RLIMIT_FSIZE, &old);
+  std::signal(SIGXFSZ, previous);
+  EXPECT_FALSE(saved);
+  EXPECT_TRUE(LastMessage().startsWith("Unable to save document as " + LongPathName(path) + ".  \n\n"))
+      << LastMessage().toStdString();
+  EXPECT_EQ(ReadFileBytes(path), "old");
+  EXPECT_TRUE(Pages.GetModified());
+  EXPECT_EQ(QDir(Dir.path()).entryList(QDir::Files), QStringList{"keep.txt"}) << "no temporary file stays";
 }
 
 TEST_F(SaveTest, SaveAllIsNotImplemented) {
