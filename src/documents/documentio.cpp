@@ -6,7 +6,6 @@
 
 #include "documents/classify.h"
 #include "documents/openerror.h"
-#include "richedit/font2.h"
 #include "richedit/ruxrichedit.h"
 
 namespace {
@@ -82,5 +81,3 @@ bool SaveDocumentFile(TRuxRichEdit* editor, const QString& fileName) {
   }
   return file.commit();
 }
-
-void SetEditorFont(TRuxRichEdit* editor, const TFont2& font) { editor->setFont(font.ToQFont()); }

@@ -6,7 +6,6 @@
 
 #include <QString>
 
-class TFont2;
 class TRuxRichEdit;
 
 // Replaces the editor's text with the file. Raises EOpenError (message: the file name) when the
@@ -20,5 +19,3 @@ bool LoadDocumentBytes(TRuxRichEdit* editor, const QByteArray& bytes);
 // and with the line breaks it was read with (UTF-8 and LF for a new document). False on any
 // error; the old file is then left whole.
 bool SaveDocumentFile(TRuxRichEdit* editor, const QString& fileName);
-// The font of text without its own formatting.
-void SetEditorFont(TRuxRichEdit* editor, const TFont2& font);

@@ -92,9 +92,9 @@ TFileTabSheet* TFilePageControl::CreateTab(const QString& title, const QIcon& ic
   tab->FViewType = viewType;
   editor->SetPlainText(viewType != vtRichText);
   editor->setTabChangesFocus(false);  // the Tab key is text
-  SetEditorFont(editor, viewType == vtRichText   ? config.RtfFont
-                        : viewType == vtFileDump ? config.DumpFont
-                                                 : config.TextFont);
+  editor->SetFont2(viewType == vtRichText   ? config.RtfFont
+                   : viewType == vtFileDump ? config.DumpFont
+                                            : config.TextFont);
   SetWordWrap(tab, editor->GetPlainText() ? config.TextWordWrapTo : config.RtfWordWrapTo);
   // Print margins and the page style go to the editor's print settings once printing exists.
   editor->SetAutoWordSelect(config.AutoWordSelect);
@@ -228,12 +228,12 @@ void TFilePageControl::SetWordWrap(TFileTabSheet* tab, TWordWrapTo mode) {
 void TFilePageControl::SetTabStops(TFileTabSheet* tab, int spacing) {
   if (!tab) return;
   tab->FTabStops = spacing;
-  tab->FEditor->SetTabStops(spacing, tab->FEditor->font(), true);
+  tab->FEditor->SetTabStops(spacing, tab->FEditor->GetFont(), true);
 }
 
 void TFilePageControl::SetDocumentFont(TFileTabSheet* tab, const TFont2& font) {
   if (!tab) return;
-  SetEditorFont(tab->FEditor, font);
+  tab->FEditor->SetFont2(font);
   SetTabStops(tab, tab->FTabStops);
 }
 
@@ -305,7 +305,7 @@ void TFilePageControl::LoadInto(TFileTabSheet* tab, const QString& fileName, boo
     // One dump at a time: the progress window is shared, and a second one would start while
     // the first one's events run.
     if (ProgressForm().isVisible()) throw EOpenError(fileName);
-    SetEditorFont(editor, Configuration().DumpFont);
+    editor->SetFont2(Configuration().DumpFont);
     editor->SetReadOnly(false);
     editor->SetWordWrapTo(wwtNone);
     QString reason;
@@ -322,7 +322,7 @@ void TFilePageControl::LoadInto(TFileTabSheet* tab, const QString& fileName, boo
     editor->SetReadOnly(true);
   } else {
     // The default font of the kind, also when a dump is switched back to text.
-    SetEditorFont(editor, editor->GetPlainText() ? Configuration().TextFont : Configuration().RtfFont);
+    editor->SetFont2(editor->GetPlainText() ? Configuration().TextFont : Configuration().RtfFont);
     LoadDocumentFile(editor, fileName);
   }
 }
