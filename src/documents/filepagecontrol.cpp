@@ -435,6 +435,9 @@ void TFilePageControl::CopyToClipboard(TFileTabSheet* tab) {
 void TFilePageControl::SelectAll(TFileTabSheet* tab) {
   if (tab) tab->FEditor->SetSel(0, -1);
 }
+bool TFilePageControl::CanPasteFormat(TFileTabSheet* tab, unsigned format) const {
+  return tab && tab->FEditor->CanPaste(format);
+}
 int TFilePageControl::GetSelLength(TFileTabSheet* tab) const { return tab ? tab->FEditor->GetSelLength() : 0; }
 void TFilePageControl::GetSelection(TFileTabSheet* tab, int& start, int& end) const {
   start = end = 0;

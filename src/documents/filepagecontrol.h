@@ -81,6 +81,7 @@ public:
   void CopyToClipboard(TFileTabSheet* tab);
   void SelectAll(TFileTabSheet* tab);
   int GetSelLength(TFileTabSheet* tab) const;
+  bool CanPasteFormat(TFileTabSheet* tab, unsigned format = 0) const;  // 0: any it takes
   void GetSelection(TFileTabSheet* tab, int& start, int& end) const;
   void SetSelection(TFileTabSheet* tab, int start, int end);
   void InsertText(TFileTabSheet* tab, const QString& text);
@@ -95,6 +96,7 @@ public:
   bool CloseActiveOleObjects(TFileTabSheet* tab, bool savePrompt);
 
   // The same operations on the active tab.
+  int ActivePageIndex() const { return currentIndex(); }  // -1 without tabs
   QString GetTitle() const { return GetTitle(ActiveTab()); }
   QString GetFileName() const { return GetFileName(ActiveTab()); }
   QString GetCaption() const { return GetCaption(ActiveTab()); }
@@ -104,6 +106,24 @@ public:
   bool GetReadOnly() const { return GetReadOnly(ActiveTab()); }
   int64_t GetDumpOffset() const { return GetDumpOffset(ActiveTab()); }
   void SetViewType(TViewType viewType) { SetViewType(ActiveTab(), viewType); }
+  TWordWrapTo GetWordWrap() const { return GetWordWrap(ActiveTab()); }
+  void SetWordWrap(TWordWrapTo mode) { SetWordWrap(ActiveTab(), mode); }
+  int GetLine() const { return GetLine(ActiveTab()); }
+  int GetColumn() const { return GetColumn(ActiveTab()); }
+  bool CanUndo() const { return CanUndo(ActiveTab()); }
+  bool CanRedo() const { return CanRedo(ActiveTab()); }
+  QString GetUndoName() const { return GetUndoName(ActiveTab()); }
+  QString GetRedoName() const { return GetRedoName(ActiveTab()); }
+  void Undo() { Undo(ActiveTab()); }
+  void Redo() { Redo(ActiveTab()); }
+  void CutToClipboard() { CutToClipboard(ActiveTab()); }
+  void CopyToClipboard() { CopyToClipboard(ActiveTab()); }
+  void PasteFromClipboard() { PasteFromClipboard(ActiveTab()); }
+  void SelectAll() { SelectAll(ActiveTab()); }
+  bool CanPasteFormat(unsigned format = 0) const { return CanPasteFormat(ActiveTab(), format); }
+  int GetSelLength() const { return GetSelLength(ActiveTab()); }
+  void InsertText(const QString& text) { InsertText(ActiveTab(), text); }
+  void InsertTestLine() { InsertTestLine(ActiveTab()); }
 
   // Opening and saving: the commands of the File menu and the questions they ask.
   bool OpenDocument(const QString& fileName, bool readOnly);
@@ -114,7 +134,10 @@ public:
   void SaveAllDocuments();                     // Save All
   bool CloseActiveDocument();                  // Close
   bool CloseAllDocuments();                    // Close All
-  bool CloseQuery();                           // closing the main window: true when it may close
+  // Closing the main window: asks every tab in order; true when the window may close. Keeps
+  // the remembered open files of the configuration; released, when given, receives the file
+  // name of every tab that agreed (untitled ones have none).
+  bool CloseQuery(QStringList* released = nullptr);
   void ViewAs(TViewType viewType);             // View As
   bool QuerySaveChanges(TFileTabSheet* tab, const QString& reason);
   bool SaveDocument(TFileTabSheet* tab);

@@ -216,7 +216,7 @@ bool TFilePageControl::CloseAllDocuments() {
   return ok;
 }
 
-bool TFilePageControl::CloseQuery() {
+bool TFilePageControl::CloseQuery(QStringList* released) {
   DEFAULTS& config = Configuration();
   // While a file is being read into a tab, the window stays: the reading runs on its stack.
   for (int i = 0; i < count(); ++i)
@@ -226,7 +226,9 @@ bool TFilePageControl::CloseQuery() {
     TFileTabSheet* tab = Tab(i);
     if (!QuerySaveChanges(tab, QStringLiteral("closing"))) return false;
     const QString name = tab->FFileName.trimmed();
-    if (config.RememberOpenFiles && !name.isEmpty()) config.OpenFiles.append(name);
+    if (name.isEmpty()) continue;
+    if (config.RememberOpenFiles) config.OpenFiles.append(name);
+    if (released) released->append(name);
   }
   return true;
 }

@@ -437,10 +437,14 @@ TEST_F(SaveTest, CloseQueryAsksInTabOrderAndRemembersOpenFiles) {
   EXPECT_EQ(Dialogs.Messages[1].Caption, "b.txt");
   EXPECT_EQ(Pages.TabCount(), 3);
 
+  Pages.NewDocument(vtPlainText);  // untitled: nothing to remember
   Dialogs.Answer(IDNO).Answer(IDNO).Answer(IDNO);
-  EXPECT_TRUE(Pages.CloseQuery());
-  EXPECT_EQ(Config.OpenFiles, (QStringList{LongPathName(a), LongPathName(b), LongPathName(c)}));
-  EXPECT_EQ(Pages.TabCount(), 3) << "the tabs themselves are not closed here";
+  QStringList released;
+  EXPECT_TRUE(Pages.CloseQuery(&released));
+  const QStringList all{LongPathName(a), LongPathName(b), LongPathName(c)};
+  EXPECT_EQ(Config.OpenFiles, all);
+  EXPECT_EQ(released, all);
+  EXPECT_EQ(Pages.TabCount(), 4) << "the tabs themselves are not closed here";
 
   Dialogs.Answer(IDNO).Answer(IDNO).Answer(IDNO);
   EXPECT_TRUE(Pages.CloseAllDocuments());
