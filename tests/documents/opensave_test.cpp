@@ -1,7 +1,9 @@
 // Opening and saving documents: classification, file identity, every message and question.
 #include "documents/documents_fixture.h"
 
+#include <QApplication>
 #include <QFile>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QTimer>
 
@@ -188,6 +190,10 @@ TEST_F(OpenTest, TheFileDumpIsReadOnlyAndHoldsTheDumpText) {
   EXPECT_TRUE(Pages.GetReadOnly(tab));
   EXPECT_EQ(tab->FFileSize, 6);
   EXPECT_EQ(Pages.GetTextLength(tab), 2 * (DumpLineWidth + 1)) << "two lines, each with its break";
+  QKeyEvent typed(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, "x");
+  QApplication::sendEvent(tab->FEditor, &typed);
+  EXPECT_EQ(Pages.GetTextLength(tab), 2 * (DumpLineWidth + 1)) << "typing changes nothing";
+  EXPECT_FALSE(Pages.GetModified(tab));
 }
 
 TEST_F(OpenTest, AFailedReloadIsReportedAndKeepsTheNewView) {
