@@ -1,0 +1,21 @@
+// Whole-file loading and saving of a document's editor, as plain text or RTF by the editor's mode.
+// Interim unit: it streams through the control directly until the editor's line list
+// (TRuxRichEditStrings: LoadFromFile / SaveToFile) takes this over; then these bodies forward
+// to it.
+#pragma once
+
+#include <QString>
+
+class TRuxRichEdit;
+
+// Replaces the editor's text with the file. Raises EOpenError (message: the file name) when the
+// file cannot be read or its content cannot be loaded; the editor is then left as it was.
+void LoadDocumentFile(TRuxRichEdit* editor, const QString& fileName);
+// Replaces the editor's text with bytes, as plain text or RTF by the editor's mode; false when
+// they cannot be loaded (the editor is then left as it was). Saving writes the text back in the
+// encoding and with the line breaks found here.
+bool LoadDocumentBytes(TRuxRichEdit* editor, const QByteArray& bytes);
+// Writes the editor's text to the file through a temporary file and a rename, in the encoding
+// and with the line breaks it was read with (UTF-8 and LF for a new document). False on any
+// error; the old file is then left whole.
+bool SaveDocumentFile(TRuxRichEdit* editor, const QString& fileName);

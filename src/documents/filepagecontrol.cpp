@@ -1,0 +1,484 @@
+// The document tabs: creating, captioning, decorating, closing tabs and the page-wide settings.
+#include "documents/filepagecontrol.h"
+
+#include <QFileIconProvider>
+#include <QFileInfo>
+#include <QMimeDatabase>
+#include <QTabBar>
+#include <QVBoxLayout>
+
+#include "config/configuration.h"
+#include "documents/classify.h"
+#include "documents/documentio.h"
+#include "documents/filedump.h"
+#include "documents/loadfiledump.h"
+#include "documents/openerror.h"
+#include "documents/filetabsheet.h"
+#include "documents/progressform.h"
+#include "platform/shellpaths.h"
+#include "richedit/ruxrichedit.h"
+
+// ---- icons
+
+QIcon FileTypeIcon(const QString& fileName) {
+  static QMimeDatabase mimes;
+  const QString name = fileName.isEmpty() ? QStringLiteral("nul.txt") : fileName;
+  const QFileInfo info(name);
+  const QMimeType type = info.isFile() ? mimes.mimeTypeForFile(info)
+                                       : mimes.mimeTypeForFile(name, QMimeDatabase::MatchExtension);
+  QIcon icon;
+  if (type.isValid()) {
+    icon = QIcon::fromTheme(type.iconName());
+    if (icon.isNull()) icon = QIcon::fromTheme(type.genericIconName());
+  }
+  // Without an icon theme, the style's plain file icon.
+  if (icon.isNull()) icon = QFileIconProvider().icon(QFileIconProvider::File);
+  return icon;
+}
+
+// ---- TFilePageControl
+
+TFilePageControl::TFilePageControl(QWidget* parent) : QTabWidget(parent) {
+  setObjectName(QStringLiteral("FilePageControlRunTime"));
+  // Clicking a tab never takes the keyboard focus away from the editor.
+  tabBar()->setFocusPolicy(Qt::NoFocus);
+  setFocusPolicy(Qt::NoFocus);
+  setDocumentMode(true);
+  setIconSize(QSize(16, 16));
+  setUsesScrollButtons(true);
+  connect(this, &QTabWidget::currentChanged, this, [this] { Change(); });
+}
+
+TFilePageControl::~TFilePageControl() { delete FOwnProgress; }
+
+TProgressForm& TFilePageControl::ProgressForm() {
+  if (!FProgress) {
+    FOwnProgress = new TProgressForm(Configuration().AppTitle);
+    FProgress = FOwnProgress;
+  }
+  return *FProgress;
+}
+
+TFileTabSheet* TFilePageControl::Sheet(QWidget* w) { return qobject_cast<TFileTabSheet*>(w); }
+
+TFileTabSheet* TFilePageControl::Tab(int index) const { return Sheet(widget(index)); }
+TFileTabSheet* TFilePageControl::ActiveTab() const { return Sheet(currentWidget()); }
+
+void TFilePageControl::SetActiveTab(TFileTabSheet* tab) {
+  if (tab && indexOf(tab) >= 0) setCurrentWidget(tab);
+}
+
+TRuxRichEdit* TFilePageControl::ActiveEditor() const {
+  TFileTabSheet* tab = ActiveTab();
+  return tab ? tab->FEditor : nullptr;
+}
+
+void TFilePageControl::Change() {
+  if (TFileTabSheet* tab = ActiveTab()) tab->SetFocus();
+}
+
+TFileTabSheet* TFilePageControl::CreateTab(const QString& title, const QIcon& icon,
+                                           TViewType viewType) {
+  DEFAULTS& config = Configuration();
+  const bool insertMode = GetInsertMode(ActiveTab());
+  auto* tab = new TFileTabSheet(this);
+  auto* editor = new TRuxRichEdit(tab);
+  tab->FEditor = editor;
+  auto* layout = new QVBoxLayout(tab);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(editor);
+  editor->SetInsertMode(insertMode);
+
+  tab->FViewType = viewType;
+  editor->SetPlainText(viewType != vtRichText);
+  editor->setTabChangesFocus(false);  // the Tab key is text
+  editor->SetFont2(viewType == vtRichText   ? config.RtfFont
+                   : viewType == vtFileDump ? config.DumpFont
+                                            : config.TextFont);
+  SetWordWrap(tab, editor->GetPlainText() ? config.TextWordWrapTo : config.RtfWordWrapTo);
+  // Print margins and the page style go to the editor's print settings once printing exists.
+  editor->SetAutoWordSelect(config.AutoWordSelect);
+  editor->SetSelectionBar(config.ShowSelectionBar);
+  editor->SetHideSelection(false);
+  SetTabStops(tab, viewType == vtRichText ? config.RtfTabStops : config.TextTabStops);
+
+  SetTabTitle(tab, title, NextDuplicateNumber(title));
+  addTab(tab, BuildCaption(tab));
+  setCurrentWidget(tab);
+  SetTabIcon(tab, icon);
+  editor->SetMaxLength(2147483647);
+  editor->OnInsertModeChange = [this](TRuxRichEdit*) { InsertModeChanged(); };
+  editor->SetModified(false);
+  editor->ClearUndoBuffer();
+  return tab;
+}
+
+TFileTabSheet* TFilePageControl::NewFile(const QString& title, TViewType viewType) {
+  const char* probe = viewType == vtPlainText ? "nul.txt" : viewType == vtRichText ? "nul.rtf"
+                                                                                    : "nul.xxx";
+  return CreateTab(title, FileTypeIcon(QLatin1String(probe)), viewType);
+}
+
+int TFilePageControl::NextDuplicateNumber(const QString& title, const TFileTabSheet* except) {
+  int result = 0;
+  for (int i = 0; i < count(); ++i) {
+    TFileTabSheet* tab = Tab(i);
+    if (!tab || tab == except || tab->FFileTitle.compare(title, Qt::CaseInsensitive) != 0) continue;
+    if (tab->FDuplicateNumber == 0) SetTabTitle(tab, title, 1);
+    result = std::max(result + 1, tab->FDuplicateNumber + 1);
+  }
+  return result;
+}
+
+void TFilePageControl::SetTabTitle(TFileTabSheet* tab, const QString& title, int number) {
+  tab->FFileTitle = title;
+  tab->FDuplicateNumber = number;
+  const int index = indexOf(tab);
+  if (index >= 0) setTabText(index, BuildCaption(tab));
+  // The editor learns its host names for embedded objects once those exist.
+}
+
+QString TFilePageControl::BuildCaption(const TFileTabSheet* tab) const {
+  if (!tab) return {};
+  if (tab->FDuplicateNumber == 0) return tab->FFileTitle;
+  return tab->FFileTitle + QLatin1Char('(') + QString::number(tab->FDuplicateNumber) +
+         QLatin1Char(')');
+}
+
+void TFilePageControl::SetTabIcon(TFileTabSheet* tab, const QIcon& icon) {
+  if (tab->FImageIndex < 0 || tab->FImageIndex >= FImages.size()) {
+    FImages.append(icon);
+    tab->FImageIndex = int(FImages.size()) - 1;
+  } else {
+    FImages[tab->FImageIndex] = icon;
+  }
+  const int index = indexOf(tab);
+  if (index >= 0) setTabIcon(index, FImages[tab->FImageIndex]);
+}
+
+void TFilePageControl::RefreshTabIcons() {
+  for (int i = 0; i < count(); ++i) {
+    TFileTabSheet* tab = Tab(i);
+    setTabIcon(i, QIcon());
+    if (tab && tab->FImageIndex >= 0 && tab->FImageIndex < FImages.size())
+      setTabIcon(i, FImages[tab->FImageIndex]);
+  }
+}
+
+void TFilePageControl::RenameFile(TFileTabSheet* tab, const QString& fileName) {
+  if (!tab) return;
+  const QString path = LongPathName(fileName);
+  const QString title = QFileInfo(fileName).fileName();
+  // Saved again under its own name: the caption stays as it is (a fresh number would differ
+  // whenever other tabs share the title).
+  if (tab->FFileName.isEmpty() || !SameFileName(path, tab->FFileName) || tab->FFileTitle != title)
+    SetTabTitle(tab, title, NextDuplicateNumber(title, tab));
+  tab->FFileName = path;
+  tab->FEditor->SetFileName(tab->FFileName);
+}
+
+void TFilePageControl::CloseTab(TFileTabSheet* tab) {
+  if (!tab || indexOf(tab) < 0) return;
+  const int active = currentIndex();
+  {
+    const QSignalBlocker block(this);
+    removeTab(indexOf(tab));
+  }
+  delete tab;
+  if (count() > 0) {
+    const QSignalBlocker block(this);
+    setCurrentIndex(active > 0 ? active - 1 : 0);
+  }
+  RefreshTabIcons();
+}
+
+TFileTabSheet* TFilePageControl::FindTab(const QString& fileName) const {
+  const QString path = LongPathName(fileName);
+  for (int i = 0; i < count(); ++i) {
+    TFileTabSheet* tab = Tab(i);
+    if (tab && !tab->FFileName.isEmpty() && SameFileName(tab->FFileName, path)) return tab;
+  }
+  return nullptr;
+}
+
+bool TFilePageControl::IsOpenElsewhere(const QString& fileName, const TFileTabSheet* tab) const {
+  if (!tab) return false;
+  const QString path = LongPathName(fileName);
+  for (int i = 0; i < count(); ++i) {
+    TFileTabSheet* other = Tab(i);
+    if (other && other != tab && !other->FFileName.isEmpty() && SameFileName(other->FFileName, path))
+      return true;
+  }
+  return false;
+}
+
+void TFilePageControl::SetViewType(TFileTabSheet* tab, TViewType viewType) {
+  if (!tab || tab->FViewType == viewType) return;
+  tab->FViewType = viewType;
+  tab->FEditor->SetPlainText(viewType != vtRichText);
+  ReloadFile(tab);
+}
+
+void TFilePageControl::SetWordWrap(TFileTabSheet* tab, TWordWrapTo mode) {
+  if (!tab) return;
+  tab->FEditor->SetWordWrapTo(mode);
+  tab->FWordWrap = mode;
+}
+
+void TFilePageControl::SetTabStops(TFileTabSheet* tab, int spacing) {
+  if (!tab) return;
+  tab->FTabStops = spacing;
+  tab->FEditor->SetTabStops(spacing, tab->FEditor->GetFont(), true);
+}
+
+void TFilePageControl::SetDocumentFont(TFileTabSheet* tab, const TFont2& font) {
+  if (!tab) return;
+  tab->FEditor->SetFont2(font);
+  SetTabStops(tab, tab->FTabStops);
+}
+
+void TFilePageControl::SetMultiLine(bool multiLine) {
+  if (multiLine == FMultiLine) return;
+  for (int i = 0; i < count(); ++i)
+    if (TFileTabSheet* tab = Tab(i)) tab->FSavedModified = tab->FEditor->GetModified();
+  FMultiLine = multiLine;
+  // A Qt tab bar has one row: "several rows" lets the tabs keep their full width and scroll.
+  tabBar()->setExpanding(!multiLine);
+  tabBar()->setElideMode(multiLine ? Qt::ElideNone : Qt::ElideRight);
+  RefreshTabIcons();
+  for (int i = 0; i < count(); ++i)
+    if (TFileTabSheet* tab = Tab(i)) tab->FEditor->SetModified(tab->FSavedModified);
+}
+
+void TFilePageControl::SetAutoWordSelect(bool on) {
+  DEFAULTS& config = Configuration();
+  if (config.AutoWordSelect == on) return;
+  for (int i = 0; i < count(); ++i)
+    if (TFileTabSheet* tab = Tab(i)) tab->FEditor->SetAutoWordSelect(on);
+  config.AutoWordSelect = on;
+}
+
+void TFilePageControl::SetSelectionBar(bool on) {
+  DEFAULTS& config = Configuration();
+  if (config.ShowSelectionBar == on) return;
+  for (int i = 0; i < count(); ++i)
+    if (TFileTabSheet* tab = Tab(i)) tab->FEditor->SetSelectionBar(on);
+  config.ShowSelectionBar = on;
+}
+
+void TFilePageControl::InsertModeChanged() {
+  const bool mode = GetInsertMode(ActiveTab());
+  for (int i = 0; i < count(); ++i)
+    if (TFileTabSheet* tab = Tab(i); tab && tab->FEditor->GetInsertMode() != mode)
+      tab->FEditor->SetInsertMode(mode);
+}
+
+int64_t TFilePageControl::GetDumpOffset(TFileTabSheet* tab) const {
+  if (!tab || tab->FViewType != vtFileDump) return -1;
+  return DumpOffsetAt(tab->FEditor->GetLine(), tab->FEditor->GetColumn(), tab->FFileSize);
+}
+
+void TFilePageControl::GoToPosition(TFileTabSheet* tab, int line, int column) {
+  if (!tab) return;
+  tab->FEditor->SetLine(line);
+  tab->FEditor->SetColumn(column);
+}
+
+// ---- loading and saving
+
+namespace {
+
+// Marks a tab as being read into, so that commands leave it alone while events run.
+struct TLoadingScope {
+  explicit TLoadingScope(TFileTabSheet* t) : Tab(t) { ++Tab->FLoading; }
+  ~TLoadingScope() {
+    if (Tab) --Tab->FLoading;
+  }
+  QPointer<TFileTabSheet> Tab;
+};
+
+}  // namespace
+
+void TFilePageControl::LoadInto(TFileTabSheet* tab, const QString& fileName, bool dump) {
+  TRuxRichEdit* editor = tab->FEditor;
+  if (dump) {
+    // One dump at a time: the progress window is shared, and a second one would start while
+    // the first one's events run.
+    if (ProgressForm().isVisible()) throw EOpenError(fileName);
+    editor->SetFont2(Configuration().DumpFont);
+    editor->SetReadOnly(false);
+    editor->SetWordWrapTo(wwtNone);
+    QString reason;
+    int64_t size = 0;
+    QPointer<TFileTabSheet> alive(tab);
+    bool ok;
+    {
+      TLoadingScope loading(tab);
+      ok = LoadFileDump(fileName, editor, size, ProgressForm(), &reason);
+    }
+    if (!alive) throw EOpenError(fileName);
+    if (!ok) throw EOpenError(fileName, reason);
+    tab->FFileSize = size;
+    editor->SetReadOnly(true);
+  } else {
+    // The default font of the kind, also when a dump is switched back to text.
+    editor->SetFont2(editor->GetPlainText() ? Configuration().TextFont : Configuration().RtfFont);
+    LoadDocumentFile(editor, fileName);
+  }
+}
+
+TFileTabSheet* TFilePageControl::OpenFile(const QString& fileName, bool readOnly,
+                                          TViewType viewType) {
+  DEFAULTS& config = Configuration();
+  TFileTabSheet* tab = CreateTab(QFileInfo(fileName).fileName(), FileTypeIcon(fileName),
+                                 vtPlainText);
+  QPointer<TFileTabSheet> alive(tab);
+  try {
+    TRuxRichEdit* editor = tab->FEditor;
+    tab->FFileName = LongPathName(fileName);
+    editor->SetFileName(tab->FFileName);
+    const TViewType view = viewType == vtFileDump                  ? vtFileDump
+                           : TRuxRichEdit::IsRtfFile(fileName)     ? vtRichText
+                                                                   : vtPlainText;
+    tab->FViewType = view;
+    editor->SetPlainText(view != vtRichText);
+    if (view == vtFileDump) {
+      LoadInto(tab, fileName, true);
+      tab->FOpenedReadOnly = readOnly;
+    } else {
+      tab->FWordWrap = view == vtRichText ? config.RtfWordWrapTo : config.TextWordWrapTo;
+      LoadInto(tab, fileName, false);
+      tab->FOpenedReadOnly = readOnly;
+      editor->SetReadOnly(readOnly);
+      editor->SetWordWrapTo(tab->FWordWrap);
+    }
+    editor->SetModified(false);
+    editor->ClearUndoBuffer();
+  } catch (...) {
+    // Nothing of a failed opening stays behind.
+    if (alive) CloseTab(tab);
+    throw;
+  }
+  return tab;
+}
+
+void TFilePageControl::ReloadFile(TFileTabSheet* tab) {
+  if (!tab) return;
+  TRuxRichEdit* editor = tab->FEditor;
+  const QString editorFileName = editor->GetFileName();
+  editor->Clear();
+  editor->SetFileName(editorFileName);
+  if (tab->FFileName.isEmpty()) throw EOpenError(tab->FFileName);
+  if (tab->FViewType == vtFileDump) {
+    LoadInto(tab, tab->FFileName, true);
+  } else {
+    if (!IsRegularFile(tab->FFileName)) throw EOpenError(tab->FFileName);
+    LoadInto(tab, tab->FFileName, false);
+    editor->SetReadOnly(tab->FOpenedReadOnly);
+    editor->SetWordWrapTo(tab->FWordWrap);
+  }
+  editor->SetModified(false);
+}
+
+bool TFilePageControl::SaveFile(TFileTabSheet* tab) {
+  return tab && SaveFileAs(tab, tab->FFileName);
+}
+
+bool TFilePageControl::SaveFileAs(TFileTabSheet* tab, const QString& fileName) {
+  if (!tab || fileName.isEmpty()) return false;
+  if (!SaveDocumentFile(tab->FEditor, fileName)) return false;
+  tab->FEditor->SetModified(false);
+  tab->FEditor->SetReadOnly(false);  // a read-only document saved under any name is editable
+  return true;
+}
+
+// ---- accessors and forwarders
+
+QString TFilePageControl::GetTitle(TFileTabSheet* tab) const { return tab ? tab->FFileTitle : QString(); }
+QString TFilePageControl::GetFileName(TFileTabSheet* tab) const { return tab ? tab->FFileName : QString(); }
+QString TFilePageControl::GetCaption(TFileTabSheet* tab) const { return BuildCaption(tab); }
+TViewType TFilePageControl::GetViewType(TFileTabSheet* tab) const { return tab ? tab->FViewType : vtPlainText; }
+TWordWrapTo TFilePageControl::GetWordWrap(TFileTabSheet* tab) const {
+  return tab ? tab->FEditor->GetWordWrap() : wwtNone;
+}
+int TFilePageControl::GetTabStops(TFileTabSheet* tab) const { return tab ? tab->FTabStops : 0; }
+bool TFilePageControl::GetInsertMode(TFileTabSheet* tab) const {
+  return tab ? tab->FEditor->GetInsertMode() : true;
+}
+bool TFilePageControl::GetModified(TFileTabSheet* tab) const { return tab && tab->FEditor->GetModified(); }
+void TFilePageControl::SetModified(TFileTabSheet* tab, bool modified) {
+  if (tab) tab->FEditor->SetModified(modified);
+}
+bool TFilePageControl::GetReadOnly(TFileTabSheet* tab) const { return tab && tab->FEditor->GetReadOnly(); }
+int TFilePageControl::GetLine(TFileTabSheet* tab) const { return tab ? tab->FEditor->GetLine() : 0; }
+int TFilePageControl::GetColumn(TFileTabSheet* tab) const { return tab ? tab->FEditor->GetColumn() : 0; }
+bool TFilePageControl::CanUndo(TFileTabSheet* tab) const { return tab && tab->FEditor->GetCanUndo(); }
+bool TFilePageControl::CanRedo(TFileTabSheet* tab) const { return tab && tab->FEditor->GetCanRedo(); }
+void TFilePageControl::Undo(TFileTabSheet* tab) {
+  if (tab) tab->FEditor->Undo();
+}
+void TFilePageControl::Redo(TFileTabSheet* tab) {
+  if (tab) tab->FEditor->Redo();
+}
+QString TFilePageControl::GetUndoName(TFileTabSheet* tab) const {
+  return tab ? tab->FEditor->GetUndoTypeString() : QStringLiteral("Undo");
+}
+QString TFilePageControl::GetRedoName(TFileTabSheet* tab) const {
+  return tab ? tab->FEditor->GetRedoTypeString() : QStringLiteral("Redo");
+}
+void TFilePageControl::CutToClipboard(TFileTabSheet* tab) {
+  if (tab) tab->FEditor->Cut();
+}
+void TFilePageControl::CopyToClipboard(TFileTabSheet* tab) {
+  if (tab) tab->FEditor->Copy();
+}
+void TFilePageControl::SelectAll(TFileTabSheet* tab) {
+  if (tab) tab->FEditor->SetSel(0, -1);
+}
+bool TFilePageControl::CanPasteFormat(TFileTabSheet* tab, unsigned format) const {
+  return tab && tab->FEditor->CanPaste(format);
+}
+int TFilePageControl::GetSelLength(TFileTabSheet* tab) const { return tab ? tab->FEditor->GetSelLength() : 0; }
+void TFilePageControl::GetSelection(TFileTabSheet* tab, int& start, int& end) const {
+  start = end = 0;
+  if (tab) tab->FEditor->GetExSel(start, end);
+}
+void TFilePageControl::SetSelection(TFileTabSheet* tab, int start, int end) {
+  if (tab) tab->FEditor->SetExSel(start, end);
+}
+void TFilePageControl::InsertText(TFileTabSheet* tab, const QString& text) {
+  if (tab) tab->FEditor->ReplaceSelectedText(text, true);
+}
+void TFilePageControl::ScrollToCaret(TFileTabSheet* tab) {
+  if (tab) tab->FEditor->ScrollToCaret();
+}
+int TFilePageControl::GetTextLength(TFileTabSheet* tab) const { return tab ? tab->FEditor->GetTextLen() : 0; }
+
+void TFilePageControl::InsertTestLine(TFileTabSheet* tab) {
+  if (!tab) return;
+  TRuxRichEdit* editor = tab->FEditor;
+  // Line 2 (zero-based): before the third paragraph, or appended when there are fewer.
+  const int at = editor->LineIndex(2);
+  const int start = at >= 0 ? at : editor->GetTextLen();
+  editor->SetSel(start, start);
+  editor->ReplaceSelectedText(at >= 0 ? QStringLiteral("Some Text\r") : QStringLiteral("\rSome Text"), true);
+}
+
+void TFilePageControl::PasteFromClipboard(TFileTabSheet* tab) {
+  if (!tab || tab->FViewType == vtFileDump) return;
+  if (tab->FViewType == vtRichText)
+    tab->FEditor->Paste();
+  else
+    tab->FEditor->PasteSpecial(CF_UNICODETEXT);  // plain text takes only the clipboard's text
+}
+
+// Seams: embedded objects, printing, preview, mail and converters arrive with their own units.
+void TFilePageControl::PasteSpecial(TFileTabSheet*) {}
+void TFilePageControl::InsertObject(TFileTabSheet*) {}
+void TFilePageControl::ApplyPrintMargins() {}
+void TFilePageControl::ApplyPageStyle() {}
+int TFilePageControl::PrintPreview(TFileTabSheet* tab) { return tab ? 0 : 2; }
+void TFilePageControl::SendMail(TFileTabSheet*) {}
+void TFilePageControl::ImportFile(const QString&) {}
+void TFilePageControl::ExportFile(TFileTabSheet*, const QString&) {}
+bool TFilePageControl::CloseActiveOleObjects(TFileTabSheet*, bool) { return true; }

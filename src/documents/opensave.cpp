@@ -1,0 +1,248 @@
+// Opening and saving documents: the File menu's commands, their questions and their messages.
+#include <QFileInfo>
+
+#include "config/configuration.h"
+#include "documents/classify.h"
+#include "documents/documentio.h"
+#include "documents/filepagecontrol.h"
+#include "documents/filetabsheet.h"
+#include "documents/openerror.h"
+#include "platform/dialogs.h"
+#include "platform/shellpaths.h"
+#include "richedit/ruxrichedit.h"
+
+namespace {
+
+const QString Quote = QStringLiteral("\"");
+
+QString SavingCaption(const TFileTabSheet* tab) {
+  return Configuration().AppTitle + QStringLiteral(" - Saving ") + tab->FFileTitle;
+}
+
+void ShowOpenError(const QString& fileName, const QString& reason) {
+  QString text = QStringLiteral("Error opening file ") + Quote + fileName + Quote +
+                 QStringLiteral(".");
+  if (!reason.isEmpty()) text += QStringLiteral("\n\n") + reason;
+  Dialogs().MessageBox(text, QStringLiteral("File Open Error"), MB_OK | MB_ICONERROR);
+}
+
+// The name part of a path: full stops in folder names do not count as extensions.
+qsizetype NameStart(const QString& path) { return path.lastIndexOf(QLatin1Char('/')) + 1; }
+
+}  // namespace
+
+bool TFilePageControl::OpenDocument(const QString& fileName, bool readOnly) {
+  if (TFileTabSheet* open = FindTab(fileName)) {
+    SetActiveTab(open);
+    return true;
+  }
+  // A folder, FIFO, device or socket is refused before anything opens it.
+  if (!IsRegularFile(fileName)) {
+    ShowOpenError(fileName, {});
+    return false;
+  }
+  const TViewType viewType = ClassifyFile(fileName);
+  if (viewType == vtFileDump) readOnly = true;
+  try {
+    OpenFile(fileName, readOnly, viewType);
+  } catch (const EOpenError& e) {
+    ShowOpenError(fileName, e.Reason);
+    return false;
+  } catch (const std::exception&) {
+    ShowOpenError(fileName, {});
+    return false;
+  }
+  Configuration().MRU.Add(LongPathName(fileName));
+  Change();
+  return true;
+}
+
+void TFilePageControl::NewDocument(TViewType viewType) {
+  NewFile(Configuration().UntitledName, viewType);
+  Change();
+}
+
+void TFilePageControl::OpenDocuments() {
+  const DEFAULTS& config = Configuration();
+  TFileDialogRequest request;
+  request.Title = config.AppTitle + QStringLiteral(" - Open Document");
+  request.Filter = config.Filters.GetDialogFilter();
+  request.InitialDir = FOpenDir;
+  request.AllowMultiSelect = true;
+  request.ShowReadOnly = true;
+  const TFileDialogResult result = Dialogs().OpenFileDialog(request);
+  if (!result.Accepted) return;
+  for (const QString& file : result.Files) OpenDocument(file, result.ReadOnly);
+  if (!result.Files.isEmpty()) FOpenDir = QFileInfo(result.Files.first()).absolutePath();
+}
+
+void TFilePageControl::SaveActiveDocument() {
+  if (TFileTabSheet* tab = ActiveTab()) SaveDocument(tab);
+}
+
+void TFilePageControl::SaveActiveDocumentAs() {
+  if (TFileTabSheet* tab = ActiveTab()) SaveDocumentAs(tab);
+}
+
+void TFilePageControl::SaveAllDocuments() {
+  Dialogs().MessageBox(QStringLiteral("Sorry.  This feature is not yet implemented."),
+                       Configuration().AppTitle + QStringLiteral(" - File | Save All"),
+                       MB_OK | MB_ICONWARNING);
+}
+
+bool TFilePageControl::QuerySaveChanges(TFileTabSheet* tab, const QString& reason) {
+  if (!tab) return true;
+  SetActiveTab(tab);
+  if (!CloseActiveOleObjects(tab, false)) return false;
+  if (!GetModified(tab)) return true;
+  const int answer = Dialogs().MessageBox(
+      QStringLiteral("This document has been changed.  Save before ") + reason + QStringLiteral("?"),
+      tab->FFileTitle, MB_YESNOCANCEL | MB_ICONQUESTION);
+  if (answer == IDYES) return SaveDocument(tab);
+  return answer == IDNO;
+}
+
+bool TFilePageControl::SaveDocument(TFileTabSheet* tab) {
+  if (!tab) return false;
+  if (tab->FFileName.isEmpty() || GetReadOnly(tab)) return SaveDocumentAs(tab);
+  if (SaveFile(tab)) return true;
+  ReportSaveError(tab, tab->FFileName);
+  return false;
+}
+
+bool TFilePageControl::SaveDocumentAs(TFileTabSheet* tab) {
+  if (!tab) return false;
+  const DEFAULTS& config = Configuration();
+  QString proposed = tab->FFileName.isEmpty() ? QStringLiteral("*") : tab->FFileName;
+  QString ext, typeName;
+  switch (tab->FViewType) {
+    case vtPlainText:
+      ext = config.TextExt;
+      typeName = QStringLiteral("Plain Text File");
+      break;
+    case vtRichText:
+      ext = config.RtfExt;
+      typeName = QStringLiteral("Rich Text (RTF) File");
+      break;
+    default:
+      ext = config.DumpExt;
+      typeName = QStringLiteral("File Dump Text File");
+      break;
+  }
+  if (tab->FViewType != vtPlainText && tab->FViewType != vtRichText && !tab->FFileName.isEmpty()) {
+    // The dump of /bin/tool.exe is proposed as /bin/tool.hex. The dump extension always ends
+    // the proposal, so that it never names the dumped file itself (a.tar.gz gives a.tar.hex,
+    // .cache gives .cache.hex).
+    const qsizetype dot = proposed.lastIndexOf(QLatin1Char('.'));
+    if (dot > NameStart(proposed)) proposed.truncate(dot);
+    proposed += QLatin1Char('.') + ext;
+  } else if (proposed.indexOf(QLatin1Char('.'), NameStart(proposed)) < 0) {
+    proposed += QLatin1Char('.') + ext;  // an untitled plain-text document: *.txt
+  }
+
+  TFileDialogRequest request;
+  request.DefaultExt = ext;
+  request.Filter = typeName + QStringLiteral(" (*.") + ext + QStringLiteral(")|*.") + ext +
+                   QStringLiteral("|All Files (*.*)|*.*");
+  request.FileName = proposed;
+  request.OverwritePrompt = true;
+  request.ShowReadOnly = false;
+  for (;;) {
+    request.Title = SavingCaption(tab);
+    const TFileDialogResult result = Dialogs().SaveFileDialog(request);
+    if (!result.Accepted || result.Files.isEmpty()) return false;
+    const QString chosen = result.Files.first();
+    request.FileName = chosen;
+    if (IsOpenElsewhere(chosen, tab)) {
+      Dialogs().MessageBox(
+          QStringLiteral("This document is open in another window.  Please choose another name."),
+          request.Title, MB_OK | MB_ICONERROR);
+      continue;
+    }
+    if (!tab->FFileName.isEmpty() && SameFileName(LongPathName(chosen), tab->FFileName) &&
+        GetReadOnly(tab)) {
+      const int answer = Dialogs().MessageBox(
+          QStringLiteral("This document was opened as Read-Only.  Do you want to save the "
+                         "document to the original file anyway?"),
+          request.Title, MB_YESNO | MB_ICONQUESTION);
+      if (answer != IDYES) continue;
+    }
+    if (SaveFileAs(tab, chosen)) {
+      Configuration().MRU.Add(LongPathName(chosen));
+      RenameFile(tab, chosen);
+      return true;
+    }
+    ReportSaveError(tab, chosen);
+    return false;
+  }
+}
+
+void TFilePageControl::ReportSaveError(TFileTabSheet* tab, const QString& fileName) {
+  if (!tab) return;
+  Dialogs().MessageBox(
+      QStringLiteral("Unable to save document as ") + fileName + QStringLiteral(".  ") +
+          QStringLiteral("\n\nThe destination file or folder may be write-protected (read-only) "
+                         "or the destination drive may be full.  Try a different file name or "
+                         "folder."),
+      SavingCaption(tab), MB_OK | MB_ICONERROR);
+}
+
+bool TFilePageControl::CloseDocument(TFileTabSheet* tab) {
+  if (!tab) return false;
+  // A tab whose file is still being read stays until the reading ends.
+  if (tab->FLoading) return false;
+  SetActiveTab(tab);
+  if (!QuerySaveChanges(tab, QStringLiteral("closing"))) return false;
+  CloseTab(tab);
+  emit DocumentClosed();
+  return true;
+}
+
+bool TFilePageControl::CloseActiveDocument() {
+  TFileTabSheet* tab = ActiveTab();
+  const bool closed = tab && CloseDocument(tab);
+  Change();
+  return closed;
+}
+
+bool TFilePageControl::CloseAllDocuments() {
+  bool ok = true;
+  while (count() > 0)
+    if (!CloseDocument(ActiveTab())) {
+      ok = false;
+      break;
+    }
+  Change();
+  return ok;
+}
+
+bool TFilePageControl::CloseQuery(QStringList* released) {
+  DEFAULTS& config = Configuration();
+  // While a file is being read into a tab, the window stays: the reading runs on its stack.
+  for (int i = 0; i < count(); ++i)
+    if (Tab(i)->FLoading) return false;
+  config.OpenFiles.clear();
+  for (int i = 0; i < count(); ++i) {
+    TFileTabSheet* tab = Tab(i);
+    if (!QuerySaveChanges(tab, QStringLiteral("closing"))) return false;
+    const QString name = tab->FFileName.trimmed();
+    if (name.isEmpty()) continue;
+    if (config.RememberOpenFiles) config.OpenFiles.append(name);
+    if (released) released->append(name);
+  }
+  return true;
+}
+
+void TFilePageControl::ViewAs(TViewType viewType) {
+  TFileTabSheet* tab = ActiveTab();
+  if (!tab || tab->FLoading || viewType == tab->FViewType) return;
+  if (!QuerySaveChanges(tab, QStringLiteral("reloading"))) return;
+  try {
+    SetViewType(tab, viewType);
+  } catch (const EOpenError& e) {
+    // The tab keeps its new view with whatever was read.
+    ShowOpenError(tab->FFileName, e.Reason);
+  } catch (const std::exception&) {
+    ShowOpenError(tab->FFileName, {});
+  }
+}

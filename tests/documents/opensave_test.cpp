@@ -1,0 +1,458 @@
+// Opening and saving documents: classification, file identity, every message and question.
+#include "documents/documents_fixture.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QTimer>
+
+#include <csignal>
+
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include "documents/filedump.h"
+#include "documents/loadfiledump.h"
+#include "documents/progressform.h"
+#include "platform/shellpaths.h"
+#include "richedit/ruxrichedit.h"
+
+namespace {
+
+const char* const OpenErrorCaption = "File Open Error";
+
+QString OpenError(const QString& name) { return "Error opening file \"" + name + "\"."; }
+
+// Whether the editor reads RTF yet (the reader is built in separately).
+bool CanReadRtf() {
+  TRuxRichEdit editor;
+  editor.SetPlainText(false);
+  const QByteArray rtf = "{\\rtf1 x}";
+  bool given = false;
+  EDITSTREAM stream;
+  stream.pfnCallback = [&](uint8_t* buf, int cb, int* pcb) -> unsigned {
+    *pcb = given ? 0 : std::min<int>(cb, int(rtf.size()));
+    if (!given) std::memcpy(buf, rtf.constData(), size_t(*pcb));
+    given = true;
+    return 0;
+  };
+  editor.StreamIn(SF_RTF, stream);
+  return stream.dwError == 0;
+}
+
+QByteArray ZeroAt(int size, int at) {
+  QByteArray b(size, 'a');
+  b[at] = '\0';
+  return b;
+}
+
+}  // namespace
+
+using OpenTest = DocumentsTest;
+using SaveTest = DocumentsTest;
+
+TEST_F(OpenTest, ClassifiesByContent) {
+  struct Case {
+    const char* name;
+    QByteArray bytes;
+    TViewType view;
+    bool readOnly;
+  };
+  const Case cases[] = {
+      {"empty.bin", {}, vtPlainText, false},
+      {"zeros.rtf", QByteArray("{\\rtf1 x}\0\0", 11), vtRichText, false},
+      {"zero8191.txt", ZeroAt(9000, 8191), vtFileDump, true},
+      {"zero8192.txt", ZeroAt(9000, 8192), vtPlainText, false},
+  };
+  const bool rtf = CanReadRtf();
+  for (const Case& c : cases) {
+    if (c.view == vtRichText && !rtf) {
+      std::printf("note: RTF reading is not built in yet; the rich-text row is left out\n");
+      continue;
+    }
+    ASSERT_TRUE(Pages.OpenDocument(File(c.name, c.bytes), false)) << c.name;
+    EXPECT_EQ(Pages.GetViewType(), c.view) << c.name;
+    EXPECT_EQ(Pages.GetReadOnly(), c.readOnly) << c.name << ": a file dump is always read-only";
+    EXPECT_FALSE(Pages.GetModified()) << c.name;
+  }
+  EXPECT_EQ(Config.MRU.Count(), rtf ? 4 : 3);
+  EXPECT_EQ(Config.MRU[0], LongPathName(Dir.filePath("zero8192.txt")));
+}
+
+TEST_F(OpenTest, AFileOpenedTwiceOnlyActivatesItsTab) {
+  const QString path = File("dir/x.txt");
+  File("other.txt");
+  ASSERT_TRUE(QFile::link(path, Dir.filePath("link.txt")));
+  ASSERT_TRUE(Pages.OpenDocument(path, false));
+  ASSERT_TRUE(Pages.OpenDocument(Dir.filePath("other.txt"), false));
+  ASSERT_EQ(Pages.TabCount(), 2);
+  const QString cwd = QDir::currentPath();
+  QDir::setCurrent(Dir.filePath("dir"));
+  for (const QString& name : {QStringLiteral("./x.txt"), QStringLiteral("../dir/x.txt"),
+                              Dir.filePath("link.txt"), Dir.filePath("dir/../dir/x.txt")}) {
+    Pages.SetActiveTab(Pages.Tab(1));
+    EXPECT_TRUE(Pages.OpenDocument(name, false)) << name.toStdString();
+    EXPECT_EQ(Pages.TabCount(), 2) << name.toStdString();
+    EXPECT_EQ(Pages.ActiveTab(), Pages.Tab(0)) << name.toStdString();
+  }
+  QDir::setCurrent(cwd);
+}
+
+TEST_F(OpenTest, WhatCannotBeOpenedLeavesNoTab) {
+  const QString fifo = Dir.filePath("fifo");
+  ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+  Pages.NewDocument(vtPlainText);
+  for (const QString& name : {Dir.filePath("missing.txt"), Dir.path(), fifo, QStringLiteral("/dev/zero")}) {
+    Dialogs.Answer(IDOK);
+    EXPECT_FALSE(Pages.OpenDocument(name, false)) << name.toStdString();
+    EXPECT_EQ(Pages.TabCount(), 1) << name.toStdString();
+    ASSERT_FALSE(Dialogs.Messages.empty());
+    EXPECT_EQ(Dialogs.Messages.back().Text, OpenError(name));
+    EXPECT_EQ(Dialogs.Messages.back().Caption, OpenErrorCaption);
+    EXPECT_EQ(Dialogs.Messages.back().Flags, MB_OK | MB_ICONERROR);
+  }
+  if (geteuid() != 0) {  // root reads whatever the mode says
+    const QString locked = File("locked.txt");
+    QFile::setPermissions(locked, QFileDevice::WriteOwner);
+    Dialogs.Answer(IDOK);
+    EXPECT_FALSE(Pages.OpenDocument(locked, false));
+    EXPECT_EQ(LastMessage(), OpenError(locked));
+    EXPECT_EQ(Pages.TabCount(), 1);
+  }
+  // A file that vanishes after the tab was made: OpenFile fails and takes its tab with it.
+  EXPECT_THROW(Pages.OpenFile(Dir.filePath("gone.txt"), false, vtPlainText), std::exception);
+  EXPECT_THROW(Pages.OpenFile(Dir.filePath("gone.bin"), false, vtFileDump), std::exception);
+  EXPECT_EQ(Pages.TabCount(), 1);
+  EXPECT_EQ(Config.MRU.Count(), 0);
+}
+
+TEST_F(OpenTest, ADumpTooLargeForMemoryIsRefusedWithItsReason) {
+  // A sparse file: 5 GiB of zeros on no disk space. Its dump could not be held in memory (and
+  // its offsets would not fit the 32-bit labels), so it is refused before anything is read.
+  const QString path = Dir.filePath("huge.bin");
+  {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    if (!f.resize(qint64(5) << 30)) GTEST_SKIP() << "no sparse files here";
+  }
+  Dialogs.Answer(IDOK);
+  EXPECT_FALSE(Pages.OpenDocument(path, false));
+  EXPECT_EQ(Pages.TabCount(), 0);
+  EXPECT_EQ(LastMessage(), OpenError(path) + "\n\n" + DumpTooLargeReason());
+}
+
+TEST_F(OpenTest, CancellingTheDumpLeavesNoTab) {
+  const QString path = File("big.bin", ZeroAt(2 << 20, 0));
+  TProgressForm progress("Qor3");
+  Pages.SetProgressForm(&progress);
+  QTimer::singleShot(0, &progress, [&] { progress.CancelBtn->click(); });
+  Dialogs.Answer(IDOK);
+  EXPECT_FALSE(Pages.OpenDocument(path, false));
+  EXPECT_EQ(Pages.TabCount(), 0);
+  EXPECT_EQ(LastMessage(), OpenError(path));
+  EXPECT_FALSE(progress.isVisible());
+}
+
+TEST_F(OpenTest, CommandsWaitForATabThatIsBeingRead) {
+  const QString path = File("big.bin", ZeroAt(1 << 20, 0));
+  const QString other = File("other.bin", ZeroAt(100, 0));
+  TProgressForm progress("Qor3");
+  Pages.SetProgressForm(&progress);
+  bool ran = false;
+  // Runs while the dump serves the event queue: the tab being read must survive all of these.
+  QTimer::singleShot(0, &Pages, [&] {
+    ran = true;
+    TFileTabSheet* loading = Pages.ActiveTab();
+    EXPECT_FALSE(Pages.CloseDocument(loading));
+    EXPECT_FALSE(Pages.CloseQuery());
+    Pages.ViewAs(vtPlainText);
+    Dialogs.Answer(IDOK);
+    EXPECT_FALSE(Pages.OpenDocument(other, false)) << "a second dump waits for the first";
+    EXPECT_FALSE(Pages.CloseAllDocuments());
+  });
+  ASSERT_TRUE(Pages.OpenDocument(path, false));
+  EXPECT_TRUE(ran);
+  EXPECT_EQ(Pages.TabCount(), 1);
+  EXPECT_EQ(Pages.GetViewType(), vtFileDump);
+  EXPECT_EQ(Pages.ActiveTab()->FFileSize, 1 << 20);
+}
+
+TEST_F(OpenTest, TheFileDumpIsReadOnlyAndHoldsTheDumpText) {
+  QByteArray bytes = "Hello";
+  bytes += '\0';
+  const QString path = File("tool.exe", bytes);
+  ASSERT_TRUE(Pages.OpenDocument(path, false));
+  TFileTabSheet* tab = Pages.ActiveTab();
+  EXPECT_TRUE(Pages.GetReadOnly(tab));
+  EXPECT_EQ(tab->FFileSize, 6);
+  EXPECT_EQ(Pages.GetTextLength(tab), 2 * (DumpLineWidth + 1)) << "two lines, each with its break";
+  QKeyEvent typed(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, "x");
+  QApplication::sendEvent(tab->FEditor, &typed);
+  EXPECT_EQ(Pages.GetTextLength(tab), 2 * (DumpLineWidth + 1)) << "typing changes nothing";
+  EXPECT_FALSE(Pages.GetModified(tab));
+}
+
+TEST_F(OpenTest, AFailedReloadIsReportedAndKeepsTheNewView) {
+  const QString path = File("x.txt", "abc");
+  ASSERT_TRUE(Pages.OpenDocument(path, false));
+  ASSERT_TRUE(QFile::remove(path));
+  Dialogs.Answer(IDOK);
+  Pages.ViewAs(vtFileDump);
+  EXPECT_EQ(LastMessage(), OpenError(LongPathName(path)));
+  EXPECT_EQ(Pages.GetViewType(), vtFileDump);
+  EXPECT_EQ(Pages.TabCount(), 1);
+}
+
+TEST_F(OpenTest, OpenDialogOpensEveryChosenFileInOrder) {
+  const QString a = File("a.txt"), b = File("sub/b.txt"), c = File("c.txt");
+  Config.Filters.Add("Text Files (*.txt)", "*.txt", vtPlainText);
+  Dialogs.OpenAnswer(Chosen({b, a, c}, 1, true));
+  Pages.OpenDocuments();
+  ASSERT_EQ(Dialogs.OpenRequests.size(), 1u);
+  const TFileDialogRequest& r = Dialogs.OpenRequests[0];
+  EXPECT_EQ(r.Title, "Qor3 - Open Document");
+  EXPECT_EQ(r.Filter, "Text Files (*.txt)|*.txt");
+  EXPECT_TRUE(r.AllowMultiSelect);
+  EXPECT_TRUE(r.ShowReadOnly);
+  EXPECT_TRUE(r.FileName.isEmpty());
+  EXPECT_EQ(Captions(), (QStringList{"b.txt", "a.txt", "c.txt"}));
+  EXPECT_EQ(Pages.ActiveTab(), Pages.Tab(2));
+  EXPECT_TRUE(Pages.GetReadOnly(Pages.Tab(0))) << "the read-only box applies to every file";
+  EXPECT_EQ(Pages.OpenInitialDir(), Dir.filePath("sub"));
+}
+
+TEST_F(OpenTest, ViewAsReloadsInTheNewView) {
+  const QString path = File("x.txt", "abc\r\n");
+  ASSERT_TRUE(Pages.OpenDocument(path, false));
+  Pages.ViewAs(vtFileDump);
+  EXPECT_EQ(Pages.GetViewType(), vtFileDump);
+  EXPECT_TRUE(Pages.GetReadOnly());
+  EXPECT_EQ(Pages.GetTextLength(Pages.ActiveTab()), 2 * (DumpLineWidth + 1));
+  Pages.ViewAs(vtPlainText);
+  EXPECT_EQ(Pages.GetViewType(), vtPlainText);
+  EXPECT_FALSE(Pages.GetReadOnly()) << "back to the state requested at opening";
+  EXPECT_FALSE(Pages.GetModified());
+
+  // A changed document asks first; Cancel keeps everything as it was.
+  Pages.InsertText(Pages.ActiveTab(), "more");
+  Dialogs.Answer(IDCANCEL);
+  Pages.ViewAs(vtFileDump);
+  EXPECT_EQ(Dialogs.Messages.back().Text, "This document has been changed.  Save before reloading?");
+  EXPECT_EQ(Dialogs.Messages.back().Caption, "x.txt");
+  EXPECT_EQ(Pages.GetViewType(), vtPlainText);
+  EXPECT_TRUE(Pages.GetModified());
+}
+
+TEST_F(SaveTest, SaveAsProposals) {
+  struct Case {
+    const char* what;
+    TViewType view;
+    QString file;  // empty: an untitled document
+    QString proposed, filter;
+  };
+  const QString tool = File("bin/tool.exe", ZeroAt(10, 1));
+  const QString dotted = File("my.dir/README", ZeroAt(10, 1));
+  const QString hidden = File(".cache", ZeroAt(10, 1));
+  const Case cases[] = {
+      {"untitled plain text", vtPlainText, {}, "*.txt", "Plain Text File (*.txt)|*.txt|All Files (*.*)|*.*"},
+      {"untitled rich text", vtRichText, {}, "*.rtf", "Rich Text (RTF) File (*.rtf)|*.rtf|All Files (*.*)|*.*"},
+      {"untitled file dump", vtFileDump, {}, "*.hex", "File Dump Text File (*.hex)|*.hex|All Files (*.*)|*.*"},
+      {"dump of tool.exe", vtFileDump, tool, LongPathName(Dir.filePath("bin/tool.hex")), {}},
+      {"dump of a name without extension in a dotted folder", vtFileDump, dotted,
+       LongPathName(dotted) + ".hex", {}},
+      {"dump of a name that starts with a dot", vtFileDump, hidden, LongPathName(hidden) + ".hex", {}},
+      {"dump of a name with two extensions", vtFileDump, File("a.tar.gz", ZeroAt(10, 1)),
+       LongPathName(Dir.filePath("a.tar.hex")), {}},
+  };
+  for (const Case& c : cases) {
+    if (c.file.isEmpty())
+      Pages.NewDocument(c.view);
+    else
+      ASSERT_TRUE(Pages.OpenDocument(c.file, false));
+    Dialogs.SaveRequests.clear();
+    EXPECT_FALSE(Pages.SaveDocument(Pages.ActiveTab())) << c.what << ": the dialog was cancelled";
+    ASSERT_EQ(Dialogs.SaveRequests.size(), 1u) << c.what;
+    const TFileDialogRequest& r = Dialogs.SaveRequests[0];
+    EXPECT_EQ(r.FileName, c.proposed) << c.what;
+    if (!c.filter.isEmpty()) EXPECT_EQ(r.Filter, c.filter) << c.what;
+    EXPECT_EQ(r.Title, "Qor3 - Saving " + Pages.GetTitle()) << c.what;
+    EXPECT_TRUE(r.OverwritePrompt);
+    EXPECT_FALSE(r.ShowReadOnly);
+  }
+}
+
+TEST_F(SaveTest, SaveWritesTheFileAndRenamesTheTab) {
+  Pages.NewDocument(vtPlainText);
+  Pages.InsertText(Pages.ActiveTab(), "hello");
+  const QString target = Dir.filePath("saved.txt");
+  Dialogs.SaveAnswer(Chosen({target}));
+  ASSERT_TRUE(Pages.SaveDocument(Pages.ActiveTab()));
+  EXPECT_EQ(ReadFileBytes(target), "hello");
+  EXPECT_EQ(Captions(), QStringList{"saved.txt"});
+  EXPECT_EQ(Pages.GetFileName(), LongPathName(target));
+  EXPECT_FALSE(Pages.GetModified());
+  EXPECT_EQ(Config.MRU[0], LongPathName(target));
+  // The next Save writes to the same file without asking.
+  Pages.InsertText(Pages.ActiveTab(), " again");
+  ASSERT_TRUE(Pages.SaveDocument(Pages.ActiveTab()));
+  EXPECT_EQ(Dialogs.SaveRequests.size(), 1u);
+  EXPECT_EQ(ReadFileBytes(target), "hello again");
+}
+
+TEST_F(SaveTest, ADumpSavesAsItsDumpText) {
+  QByteArray bytes("Hello, world!\r\n{|}~\0\x7f\x80\xff", 23);
+  bytes += QByteArray(50, '\x01');
+  ASSERT_TRUE(Pages.OpenDocument(File("tool.exe", bytes), false));
+  const QString hex = Dir.filePath("tool.hex");
+  Dialogs.SaveAnswer(Chosen({hex}));
+  ASSERT_TRUE(Pages.SaveDocument(Pages.ActiveTab()));
+  EXPECT_EQ(ReadFileBytes(hex), BuildFileDump(bytes));
+  EXPECT_EQ(Captions(), QStringList{"tool.hex"});
+}
+
+TEST_F(SaveTest, AFileOpenInAnotherTabIsRefused) {
+  const QString other = File("other.txt");
+  ASSERT_TRUE(Pages.OpenDocument(other, false));
+  Pages.NewDocument(vtPlainText);
+  Dialogs.SaveAnswer(Chosen({other})).Answer(IDOK);  // then the dialog is cancelled
+  EXPECT_FALSE(Pages.SaveDocumentAs(Pages.ActiveTab()));
+  ASSERT_EQ(Dialogs.Messages.size(), 1u);
+  EXPECT_EQ(Dialogs.Messages[0].Text,
+            "This document is open in another window.  Please choose another name.");
+  EXPECT_EQ(Dialogs.Messages[0].Caption, "Qor3 - Saving untitled");
+  EXPECT_EQ(Dialogs.Messages[0].Flags, MB_OK | MB_ICONERROR);
+  EXPECT_EQ(Dialogs.SaveRequests.size(), 2u) << "the dialog comes back";
+  EXPECT_EQ(ReadFileBytes(other), "text\n");
+}
+
+TEST_F(SaveTest, ReadOnlyDocumentAsksBeforeWritingItsOwnFile) {
+  const QString path = File("ro.txt", "old");
+  ASSERT_TRUE(Pages.OpenDocument(path, true));
+  ASSERT_TRUE(Pages.GetReadOnly());
+  const QString question =
+      "This document was opened as Read-Only.  Do you want to save the document to the original "
+      "file anyway?";
+  // No: the dialog comes back, and its Cancel ends the save.
+  Dialogs.SaveAnswer(Chosen({path})).Answer(IDNO);
+  EXPECT_FALSE(Pages.SaveDocument(Pages.ActiveTab()));
+  ASSERT_EQ(Dialogs.Messages.size(), 1u);
+  EXPECT_EQ(Dialogs.Messages[0].Text, question);
+  EXPECT_EQ(Dialogs.Messages[0].Flags, MB_YESNO | MB_ICONQUESTION);
+  EXPECT_EQ(Dialogs.SaveRequests.size(), 2u);
+  // Yes writes the file and leaves the document editable.
+  Dialogs.SaveAnswer(Chosen({path})).Answer(IDYES);
+  EXPECT_TRUE(Pages.SaveDocument(Pages.ActiveTab()));
+  EXPECT_FALSE(Pages.GetReadOnly());
+  EXPECT_EQ(ReadFileBytes(path), "old");
+}
+
+TEST_F(SaveTest, AFailedSaveKeepsTheDocumentModifiedAndTheOldFile) {
+  const QString path = File("keep.txt", "old");
+  ASSERT_TRUE(Pages.OpenDocument(path, false));
+  Pages.InsertText(Pages.ActiveTab(), "new ");
+  const QString bad = Dir.filePath("no/such/folder/x.txt");
+  Dialogs.SaveAnswer(Chosen({bad})).Answer(IDOK);
+  EXPECT_FALSE(Pages.SaveDocumentAs(Pages.ActiveTab()));
+  ASSERT_EQ(Dialogs.Messages.size(), 1u);
+  EXPECT_EQ(Dialogs.Messages[0].Text,
+            "Unable to save document as " + bad +
+                ".  \n\nThe destination file or folder may be write-protected (read-only) or the "
+                "destination drive may be full.  Try a different file name or folder.");
+  EXPECT_EQ(Dialogs.Messages[0].Caption, "Qor3 - Saving keep.txt");
+  EXPECT_TRUE(Pages.GetModified());
+  EXPECT_EQ(Pages.GetFileName(), LongPathName(path));
+  EXPECT_EQ(Captions(), QStringList{"keep.txt"});
+
+  // Saving over its own file when the disk takes only part of it (a file-size limit works for
+  // root too): the save fails and the old file stays whole.
+  Pages.InsertText(Pages.ActiveTab(), QString(64 * 1024, 'x'));
+  rlimit old{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
+  const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit small = old;
+  small.rlim_cur = 4096;
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  Dialogs.Answer(IDOK);
+  const bool saved = Pages.SaveDocument(Pages.ActiveTab());
+  setrlimit(RLIMIT_FSIZE, &old);
+  std::signal(SIGXFSZ, previous);
+  EXPECT_FALSE(saved);
+  EXPECT_TRUE(LastMessage().startsWith("Unable to save document as " + LongPathName(path) + ".  \n\n"))
+      << LastMessage().toStdString();
+  EXPECT_EQ(ReadFileBytes(path), "old");
+  EXPECT_TRUE(Pages.GetModified());
+  EXPECT_EQ(QDir(Dir.path()).entryList(QDir::Files), QStringList{"keep.txt"}) << "no temporary file stays";
+}
+
+TEST_F(SaveTest, SaveAllIsNotImplemented) {
+  Pages.NewDocument(vtPlainText);
+  Dialogs.Answer(IDOK);
+  Pages.SaveAllDocuments();
+  ASSERT_EQ(Dialogs.Messages.size(), 1u);
+  EXPECT_EQ(Dialogs.Messages[0].Text, "Sorry.  This feature is not yet implemented.");
+  EXPECT_EQ(Dialogs.Messages[0].Caption, "Qor3 - File | Save All");
+  EXPECT_EQ(Dialogs.Messages[0].Flags, MB_OK | MB_ICONWARNING);
+}
+
+TEST_F(SaveTest, ClosingAChangedDocument) {
+  const QString path = File("c.txt", "old");
+  ASSERT_TRUE(Pages.OpenDocument(path, false));
+  Pages.NewDocument(vtPlainText);
+  TFileTabSheet* doc = Pages.Tab(0);
+  Pages.InsertText(doc, "new ");
+  int closed = 0;
+  QObject::connect(&Pages, &TFilePageControl::DocumentClosed, [&] { ++closed; });
+
+  Dialogs.Answer(IDCANCEL);
+  EXPECT_FALSE(Pages.CloseDocument(doc));
+  EXPECT_EQ(Dialogs.Messages.back().Text, "This document has been changed.  Save before closing?");
+  EXPECT_EQ(Dialogs.Messages.back().Caption, "c.txt");
+  EXPECT_EQ(Dialogs.Messages.back().Flags, MB_YESNOCANCEL | MB_ICONQUESTION);
+  EXPECT_EQ(Pages.TabCount(), 2);
+  EXPECT_EQ(Pages.ActiveTab(), doc) << "it stays open and active";
+
+  Dialogs.Answer(IDNO);
+  EXPECT_TRUE(Pages.CloseDocument(doc));
+  EXPECT_EQ(Pages.TabCount(), 1);
+  EXPECT_EQ(ReadFileBytes(path), "old") << "No closes without writing";
+  EXPECT_EQ(closed, 1);
+
+  ASSERT_TRUE(Pages.OpenDocument(path, false));
+  Pages.InsertText(Pages.ActiveTab(), "new ");
+  Dialogs.Answer(IDYES);
+  EXPECT_TRUE(Pages.CloseDocument(Pages.ActiveTab()));
+  EXPECT_EQ(ReadFileBytes(path), "new old");
+}
+
+TEST_F(SaveTest, CloseQueryAsksInTabOrderAndRemembersOpenFiles) {
+  Config.RememberOpenFiles = true;
+  Config.OpenFiles = QStringList{"stale"};
+  const QString a = File("a.txt"), b = File("b.txt"), c = File("c.txt");
+  for (const QString& f : {a, b, c}) {
+    ASSERT_TRUE(Pages.OpenDocument(f, false));
+    Pages.InsertText(Pages.ActiveTab(), "x");
+  }
+  Dialogs.Answer(IDNO).Answer(IDCANCEL);
+  EXPECT_FALSE(Pages.CloseQuery());
+  ASSERT_EQ(Dialogs.Messages.size(), 2u);
+  EXPECT_EQ(Dialogs.Messages[0].Caption, "a.txt");
+  EXPECT_EQ(Dialogs.Messages[1].Caption, "b.txt");
+  EXPECT_EQ(Pages.TabCount(), 3);
+
+  Pages.NewDocument(vtPlainText);  // untitled: nothing to remember
+  Dialogs.Answer(IDNO).Answer(IDNO).Answer(IDNO);
+  QStringList released;
+  EXPECT_TRUE(Pages.CloseQuery(&released));
+  const QStringList all{LongPathName(a), LongPathName(b), LongPathName(c)};
+  EXPECT_EQ(Config.OpenFiles, all);
+  EXPECT_EQ(released, all);
+  EXPECT_EQ(Pages.TabCount(), 4) << "the tabs themselves are not closed here";
+
+  Dialogs.Answer(IDNO).Answer(IDNO).Answer(IDNO);
+  EXPECT_TRUE(Pages.CloseAllDocuments());
+  EXPECT_EQ(Pages.TabCount(), 0);
+}
