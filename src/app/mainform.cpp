@@ -17,16 +17,18 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-#include "app/emptydocuments.h"
 #include "app/icons.h"
+#include "app/pagecontroltabs.h"
 #include "app/startup.h"
 #include "app/statusbar.h"
 #include "config/configuration.h"
+#include "documents/filepagecontrol.h"
 #include "richedit/ruxrichedit.h"
 #include "platform/printers.h"
 
 TQorMainForm::TQorMainForm(std::unique_ptr<TDocumentTabs> documents, QWidget* parent)
-    : QMainWindow(parent), FDocuments(documents ? std::move(documents) : CreateEmptyDocumentTabs()) {
+    : QMainWindow(parent),
+      FDocuments(documents ? std::move(documents) : CreatePageControlTabs(new TFilePageControl)) {
   setObjectName(QStringLiteral("QorMainForm"));
   setWindowTitle(QStringLiteral("Qor3"));
   // Message boxes are captioned with the program's title.

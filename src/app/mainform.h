@@ -25,7 +25,7 @@ class TStatusBar;
 class TQorMainForm : public QMainWindow {
   Q_OBJECT
 public:
-  // The form shows the given document set; without one it shows the program's own tab control.
+  // The form shows the given document set; without one it shows the document tab control.
   explicit TQorMainForm(std::unique_ptr<TDocumentTabs> documents = nullptr, QWidget* parent = nullptr);
   ~TQorMainForm() override;
 

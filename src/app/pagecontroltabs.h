@@ -1,0 +1,10 @@
+// The document tab control as the main window's document set.
+#pragma once
+
+#include <memory>
+
+#include "app/documenttabs.h"
+
+class TFilePageControl;
+
+std::unique_ptr<TDocumentTabs> CreatePageControlTabs(TFilePageControl* pageControl);

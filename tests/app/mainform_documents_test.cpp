@@ -1,0 +1,90 @@
+// The main window over the real document tabs: a user's round trip of new, type, save as,
+// close and reopen, files dropped in order, and a binary file shown as a file dump.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMenu>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "app/mainform.h"
+#include "app/statusbar.h"
+#include "config/configuration.h"
+#include "documents/filepagecontrol.h"
+#include "support/scripted_dialogs.h"
+#include "support/temp_files.h"
+
+namespace {
+
+class MainFormDocumentsTest : public ::testing::Test {
+protected:
+  MainFormDocumentsTest() {
+    SetConfiguration(&Config);
+    Form = std::make_unique<TQorMainForm>();
+    Pages = qobject_cast<TFilePageControl*>(Form->MainPageControl);
+  }
+  ~MainFormDocumentsTest() override {
+    Form.reset();
+    SetConfiguration(nullptr);
+  }
+  QString File(const QString& name, const QByteArray& bytes) {
+    const QString path = Dir.filePath(name);
+    WriteFileBytes(path, bytes);
+    return path;
+  }
+  QAction* Item(const char* name) { return Form->Item(QString::fromLatin1(name)); }
+
+  DEFAULTS Config;
+  TScriptedDialogs Dialogs;
+  QTemporaryDir Dir;
+  std::unique_ptr<TQorMainForm> Form;
+  TFilePageControl* Pages = nullptr;
+};
+
+TEST_F(MainFormDocumentsTest, NewTypeSaveAsCloseAndReopen) {
+  ASSERT_NE(Pages, nullptr);
+  Form->show();
+  Form->Button("NewBtn")->trigger();
+  ASSERT_EQ(Pages->TabCount(), 1);
+  QApplication::processEvents();
+  QTest::keyClicks(QApplication::focusWidget(), "typed by hand");
+  Form->AppIdle();
+  EXPECT_EQ(Form->StatusBar->PanelText(1), QStringLiteral("Line 1  Column 14"));
+  EXPECT_EQ(Form->StatusBar->PanelText(3), QStringLiteral("Modified"));
+  EXPECT_EQ(Form->windowTitle(), QStringLiteral("Qor3 - untitled"));
+
+  const QString name = Dir.filePath("kept.txt");
+  Dialogs.SaveAnswer(Chosen({name}));
+  Item("FileSaveAsItem")->trigger();
+  EXPECT_EQ(ReadFileBytes(name), QByteArray("typed by hand"));
+  Item("FileCloseItem")->trigger();
+  EXPECT_EQ(Pages->TabCount(), 0);
+  Form->AppIdle();
+  EXPECT_FALSE(Item("FileCloseItem")->isEnabled());
+
+  emit Form->Menu.Menu("FileMenu")->aboutToShow();
+  QMenu* reopen = Form->Menu.Menu("FileReopenItem");
+  ASSERT_FALSE(reopen->actions().isEmpty());
+  EXPECT_EQ(reopen->actions()[0]->text(), name);
+  reopen->actions()[0]->trigger();
+  ASSERT_EQ(Pages->TabCount(), 1);
+  EXPECT_EQ(Pages->GetFileName(), name);
+  EXPECT_EQ(Pages->OpenInitialDir(), Dir.path());
+}
+
+TEST_F(MainFormDocumentsTest, DroppedFilesOpenInOrderAndBinaryOnesAsDumps) {
+  const QString a = File("a.txt", "alpha\n"), b = File("b.bin", QByteArray("\x01\x00\x02", 3)), c = File("c.txt", "c\n");
+  Form->WMDropFiles({c, a, b, a});  // a second drop of a.txt only activates its tab
+  ASSERT_EQ(Pages->TabCount(), 3);
+  EXPECT_EQ(Pages->GetFileName(Pages->Tab(0)), c);
+  EXPECT_EQ(Pages->GetFileName(Pages->Tab(1)), a);
+  EXPECT_EQ(Pages->GetFileName(Pages->Tab(2)), b);
+  EXPECT_EQ(Pages->ActiveTab(), Pages->Tab(1));
+  Pages->setCurrentIndex(2);
+  Form->AppIdle();
+  EXPECT_EQ(Form->StatusBar->PanelText(2), QStringLiteral("File Dump"));
+  EXPECT_TRUE(Form->StatusBar->PanelText(1).startsWith(QStringLiteral("Offset: ")));
+  EXPECT_FALSE(Item("EditPasteItem")->isEnabled());
+}
+
+}  // namespace
