@@ -81,8 +81,12 @@ TQorMainForm::TQorMainForm(std::unique_ptr<TDocumentTabs> documents, QWidget* pa
 
   ConnectCommands();
   RefreshPrinterState();
-  // Names handed over by a later start, remembered files and the command line open here.
-  SetOpenDocumentHandler([this](const QString& name, bool readOnly) { OpenDocument(name, readOnly); });
+  // Names handed over by a later start, remembered files and the command line open here, each
+  // once the current event is done and in the order given: a message box about one file then
+  // never holds up the reading of the records that follow it.
+  SetOpenDocumentHandler([this](const QString& name, bool readOnly) {
+    QMetaObject::invokeMethod(this, [this, name, readOnly] { OpenDocument(name, readOnly); }, Qt::QueuedConnection);
+  });
   // Menu shortcuts win over the editor's own keys (Ctrl+C closes, Ctrl+V previews, ...).
   qApp->installEventFilter(this);
   ApplyConfiguration();

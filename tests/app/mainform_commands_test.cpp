@@ -15,6 +15,7 @@
 
 #include <QTest>
 
+#include "app/startup.h"
 #include "app/statusbar.h"
 #include "mainform_fixture.h"
 
@@ -85,6 +86,15 @@ TEST_F(MainFormTest, DroppedFilesOpenInDropOrder) {
   QDropEvent textDrop(QPointF(10, 10), Qt::CopyAction, &text, Qt::LeftButton, Qt::NoModifier);
   EXPECT_FALSE(Form->HandleFileDrag(editor, &textDrop));
   EXPECT_EQ(Docs->Log.size(), 3);
+}
+
+// Names from the start-up and a later copy open after the event that brought them, in order.
+TEST_F(MainFormTest, HandedOverNamesOpenInOrderAfterTheCurrentEvent) {
+  CallOpenDocument(QStringLiteral("/tmp/first.txt"), false);
+  CallOpenDocument(QStringLiteral("/tmp/second.txt"), true);
+  EXPECT_EQ(Docs->Log, QStringList());
+  QApplication::processEvents();
+  EXPECT_EQ(Docs->Log, QStringList({"open /tmp/first.txt", "open /tmp/second.txt ro"}));
 }
 
 TEST_F(MainFormTest, ReopenOpensTheFileAndRemembersItsFolder) {
