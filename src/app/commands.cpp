@@ -9,6 +9,7 @@
 #include "app/mainform.h"
 #include "app/mrumenu.h"
 #include "config/configuration.h"
+#include "documents/documenttypesform.h"
 #include "platform/dialogs.h"
 
 void TQorMainForm::ConnectCommands() {
@@ -59,6 +60,7 @@ void TQorMainForm::ConnectCommands() {
   on(item("WordWrapNoneItem"), [this] { FDocuments->SetWordWrap(wwtNone); });
   on(item("WordWrapWindowItem"), [this] { FDocuments->SetWordWrap(wwtWindow); });
   on(item("WordWrapPrinterItem"), [this] { FDocuments->SetWordWrap(wwtPrinter); });
+  on(item("DocResetFontItem"), [this] { ResetFontClick(); });
   on(item("GoToFirstTabItem"), [this] { GoToTab(0); });
   on(item("GoToLastTabItem"), [this] { GoToTab(1); });
   on(item("GoToNextTabItem"), [this] { GoToTab(2); });
@@ -68,6 +70,10 @@ void TQorMainForm::ConnectCommands() {
   on(item("ViewAsFileDumpItem"), [this] { ViewAsClick(vtFileDump); });
 
   // Options
+  on(item("OptionsDocTypesItem"), [this] {
+    TDocumentTypesForm form(Configuration().Filters, this);
+    form.exec();
+  });
   on(item("OptionsWrapTabsItem"), [this] { WrapTabsClick(); });
   on(item("OptionsStayOnTopItem"), [this] { StayOnTopClick(); });
   on(item("OptionsAutoWordSelItem"), [this] { AutoWordSelectClick(); });
@@ -102,6 +108,14 @@ void TQorMainForm::RebuildRecentMenus() {
   const QStringList files = RecentFiles();
   BuildRecentMenus(files, Menu.Menu(QStringLiteral("FileReopenItem")), PopupMenu2,
                    [this](const QString& name) { ReopenClick(name); });
+}
+
+// The document takes the default font of its view again.
+void TQorMainForm::ResetFontClick() {
+  if (FDocuments->PageCount() == 0) return;
+  const DEFAULTS& c = Configuration();
+  const TViewType view = FDocuments->GetViewType();
+  FDocuments->SetDocumentFont(view == vtRichText ? c.RtfFont : view == vtFileDump ? c.DumpFont : c.TextFont);
 }
 
 void TQorMainForm::CloseClick() {

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "richedit/font2.h"
 #include "richedit/ruxtypes.h"
 
 class QWidget;
@@ -70,6 +71,7 @@ public:
   virtual bool QuerySaveChangesReloading() = 0;
   virtual void SetViewType(TViewType kind) = 0;
   virtual void SetWordWrap(TWordWrapTo mode) = 0;
+  virtual void SetDocumentFont(const TFont2& font) = 0;
   virtual void Undo() = 0;
   virtual void Redo() = 0;
   virtual void CutToClipboard() = 0;

@@ -109,6 +109,7 @@ private:
   // Commands.
   void NewClick(TViewType kind);
   void ReopenClick(const QString& fileName);
+  void ResetFontClick();
   void CloseClick();
   void CloseAllClick();
   void InsertDateClick();

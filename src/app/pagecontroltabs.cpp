@@ -86,6 +86,7 @@ public:
   bool QuerySaveChangesReloading() override { return true; }
   void SetViewType(TViewType kind) override { P->ViewAs(kind); }
   void SetWordWrap(TWordWrapTo mode) override { P->SetWordWrap(P->ActiveTab(), mode); }
+  void SetDocumentFont(const TFont2& font) override { P->SetDocumentFont(P->ActiveTab(), font); }
   void Undo() override { P->Undo(P->ActiveTab()); }
   void Redo() override { P->Redo(P->ActiveTab()); }
   void CutToClipboard() override { P->CutToClipboard(P->ActiveTab()); }

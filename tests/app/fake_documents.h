@@ -115,6 +115,7 @@ public:
     Log << QStringLiteral("view %1").arg(int(kind));
     Active().Kind = kind;
   }
+  void SetDocumentFont(const TFont2& font) override { Log << QStringLiteral("font ") + font.Name(); }
   void SetWordWrap(TWordWrapTo mode) override { Log << QStringLiteral("wrap %1").arg(int(mode)); }
   void Undo() override { Log << QStringLiteral("undo"); }
   void Redo() override { Log << QStringLiteral("redo"); }

@@ -3,6 +3,8 @@
 // over the editor's own.
 #include <QApplication>
 #include <QClipboard>
+#include <QDialog>
+#include <QTimer>
 #include <QDir>
 #include <QDropEvent>
 #include <QMenu>
@@ -66,6 +68,32 @@ TEST_F(MainFormTest, ViewAsAsksOnlyWhenTheViewChanges) {
   Docs->Log.clear();
   Item("ViewAsRichTextItem")->trigger();
   EXPECT_EQ(Docs->Log, QStringList({"query reload", "view 1"}));
+}
+
+TEST_F(MainFormTest, ResetFontTakesTheDefaultFontOfTheView) {
+  Config.TextFont.SetName(QStringLiteral("Text Face"));
+  Config.RtfFont.SetName(QStringLiteral("Rich Face"));
+  Config.DumpFont.SetName(QStringLiteral("Dump Face"));
+  Item("DocResetFontItem")->trigger();  // no document: nothing
+  for (TViewType view : {vtPlainText, vtRichText, vtFileDump}) Docs->Add({.Kind = view});
+  for (int i = 0; i < 3; ++i) {
+    Docs->SetActivePageIndex(i);
+    Item("DocResetFontItem")->trigger();
+  }
+  EXPECT_EQ(Docs->Log.filter(QStringLiteral("font")),
+            QStringList({"font Text Face", "font Rich Face", "font Dump Face"}));
+}
+
+TEST_F(MainFormTest, DocumentTypesOpensTheDialogOverTheConfiguration) {
+  QString shown;
+  QTimer::singleShot(0, [&shown] {
+    if (QWidget* dialog = QApplication::activeModalWidget()) {
+      shown = QString::fromLatin1(dialog->metaObject()->className());
+      static_cast<QDialog*>(dialog)->reject();
+    }
+  });
+  Item("OptionsDocTypesItem")->trigger();
+  EXPECT_EQ(shown, QStringLiteral("TDocumentTypesForm"));
 }
 
 TEST_F(MainFormTest, DroppedFilesOpenInDropOrder) {
