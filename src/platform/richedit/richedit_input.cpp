@@ -113,6 +113,12 @@ void TRichEditControl::keyPressEvent(QKeyEvent* e) {
     e->accept();
     return;
   }
+  // A Meta chord carrying text is no typing; the base class would insert it past the edit door
+  // (no protection check, no text limit, no typing step).
+  if ((e->modifiers() & Qt::MetaModifier) && !e->text().isEmpty() && e->text().at(0).isPrint()) {
+    e->ignore();
+    return;
+  }
   QTextEdit::keyPressEvent(e);
 }
 
