@@ -283,6 +283,7 @@ TEST(RuxRichEditProtection, RefusedWithoutHandlersAllowedByThem) {
     Type(&e, "y");
     Key(&e, Qt::Key_Delete);
     Key(&e, Qt::Key_Q, "q", Qt::MetaModifier);  // a Meta chord is no typing, and no way round
+    Key(&e, Qt::Key_Tab, "\t", Qt::MetaModifier);
     EXPECT_EQ(e.Text(), "open LOCKED open");  // read-only without handlers
     e.SetSel(0, 2);
     e.ReplaceSel("OP");                        // outside the protected text

@@ -115,7 +115,8 @@ void TRichEditControl::keyPressEvent(QKeyEvent* e) {
   }
   // A Meta chord carrying text is no typing; the base class would insert it past the edit door
   // (no protection check, no text limit, no typing step).
-  if ((e->modifiers() & Qt::MetaModifier) && !e->text().isEmpty() && e->text().at(0).isPrint()) {
+  if ((e->modifiers() & Qt::MetaModifier) && !e->text().isEmpty() &&
+      (e->text().at(0).isPrint() || e->text().at(0) == QLatin1Char('\t'))) {
     e->ignore();
     return;
   }
