@@ -92,6 +92,9 @@ void TRichEditControl::keyPressEvent(QKeyEvent* e) {
   if (e == QKeySequence::Delete) { DeleteKey(false, false); e->accept(); return; }
   if (e == QKeySequence::DeleteEndOfWord) { DeleteKey(false, true); e->accept(); return; }
   if (e == QKeySequence::DeleteStartOfWord) { DeleteKey(true, true); e->accept(); return; }
+  // The X11 key schemes' line-deleting chords (Ctrl+K, Ctrl+U) would delete past the edit door,
+  // protected text included; the control has no such keys, so they go on to the window.
+  if (e == QKeySequence::DeleteEndOfLine || e == QKeySequence::DeleteCompleteLine) { e->ignore(); return; }
   if (e->key() == Qt::Key_Backspace && !(e->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier))) {
     DeleteKey(true, false);
     e->accept();
