@@ -35,8 +35,9 @@ bool IsTextKey(const QKeyEvent* e) {
 void TRichEditControl::TypeText(const QString& text) {
   CHARRANGE s = ExGetSel();
   int to = s.cpMax;
-  if (overwriteMode() && s.cpMin == s.cpMax) {
-    // Overwrite replaces the next character but never the paragraph break.
+  const bool lineBreak = text == QLatin1String("\n") || text == QString(QChar::LineSeparator);
+  if (overwriteMode() && s.cpMin == s.cpMax && !lineBreak) {
+    // Overwrite replaces the next character but never the paragraph break; Enter replaces nothing.
     const QTextBlock block = Doc->findBlock(s.cpMin);
     const int blockEnd = block.position() + block.length() - 1;
     to = std::min(s.cpMin + int(text.size()), blockEnd);
