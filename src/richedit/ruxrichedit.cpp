@@ -8,6 +8,8 @@
 #include <QKeyEvent>
 #include <QScrollBar>
 
+#include <algorithm>
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 
@@ -247,7 +249,8 @@ void TRuxRichEdit::SetTabStops(int characters, const QFont& font, bool wholeDocu
 
 void TRuxRichEdit::SetSelLength(int len) {
   const int start = GetSelStart();
-  SetSel(start, start + len);
+  // A length past the end (such as INT_MAX) selects to the end; the sum must not overflow.
+  SetSel(start, int(std::clamp<qint64>(qint64(start) + len, INT_MIN, INT_MAX)));
   ScrollCaret();
 }
 

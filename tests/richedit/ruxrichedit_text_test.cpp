@@ -282,6 +282,14 @@ TEST(RuxRichEditProtection, RefusedWithoutHandlersAllowedByThem) {
     e.ReplaceSel("xx");
     Type(&e, "y");
     Key(&e, Qt::Key_Delete);
+    Key(&e, Qt::Key_Q, "q", Qt::MetaModifier);  // a Meta chord is no typing, and no way round
+    Key(&e, Qt::Key_Tab, "\t", Qt::MetaModifier);
+    // The line-deleting chords of the X11 key schemes (Ctrl+K, Ctrl+U; none offscreen).
+    for (auto seq : {QKeySequence::DeleteEndOfLine, QKeySequence::DeleteCompleteLine})
+      for (const QKeySequence& k : QKeySequence::keyBindings(seq)) {
+        e.SetSel(0, 0);
+        Key(&e, k[0].key(), QString(), k[0].keyboardModifiers());
+      }
     EXPECT_EQ(e.Text(), "open LOCKED open");  // read-only without handlers
     e.SetSel(0, 2);
     e.ReplaceSel("OP");                        // outside the protected text
