@@ -362,7 +362,11 @@ int TRuxRichEdit::SelectWord(int start) {
 
 // ---- files -------------------------------------------------------------------------------
 
+// Only regular files are read: opening a FIFO waits for a writer, and a device may never end.
+static bool IsReadableRegularFile(const QString& path) { return QFileInfo(path).isFile(); }
+
 bool TRuxRichEdit::IsRtfFile(const QString& path) {
+  if (!IsReadableRegularFile(path)) return false;
   QFile f(path);
   if (!f.open(QIODevice::ReadOnly)) return false;
   char head[5];
@@ -371,6 +375,7 @@ bool TRuxRichEdit::IsRtfFile(const QString& path) {
 }
 
 bool TRuxRichEdit::IsLikelyBinaryFile(const QString& path) {
+  if (!IsReadableRegularFile(path)) return false;
   QFile f(path);
   if (!f.open(QIODevice::ReadOnly)) return false;
   QByteArray buf(8192, 'z');

@@ -2,6 +2,8 @@
 // editor control.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <QFile>
 #include <QFontMetricsF>
 #include <QTemporaryDir>
@@ -189,6 +191,8 @@ TEST(RuxRichEditFiles, RtfAndBinaryTests) {
   zero8191[8191] = '\0';
   QByteArray zero8192(9000, 'a');
   zero8192[8192] = '\0';
+  const QString fifo = dir.filePath("fifo");
+  ASSERT_EQ(mkfifo(fifo.toLocal8Bit().constData(), 0600), 0);
   struct Row { QString path; bool rtf; bool binary; };
   const Row rows[] = {
       {file("four", "{\\rt"), false, false},
@@ -199,6 +203,8 @@ TEST(RuxRichEditFiles, RtfAndBinaryTests) {
       {file("zero8192", zero8192), false, false},
       {file("empty", ""), false, false},
       {dir.filePath("missing"), false, false},
+      {dir.path(), false, false},                       // a folder
+      {fifo, false, false},                             // must not block waiting for a writer
   };
   for (const Row& r : rows) {
     EXPECT_EQ(TRuxRichEdit::IsRtfFile(r.path), r.rtf) << r.path.toStdString();
