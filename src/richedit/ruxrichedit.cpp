@@ -8,6 +8,8 @@
 #include <QKeyEvent>
 #include <QScrollBar>
 
+#include <algorithm>
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 
@@ -247,7 +249,8 @@ void TRuxRichEdit::SetTabStops(int characters, const QFont& font, bool wholeDocu
 
 void TRuxRichEdit::SetSelLength(int len) {
   const int start = GetSelStart();
-  SetSel(start, start + len);
+  // A length past the end (such as INT_MAX) selects to the end; the sum must not overflow.
+  SetSel(start, int(std::clamp<qint64>(qint64(start) + len, INT_MIN, INT_MAX)));
   ScrollCaret();
 }
 
@@ -359,7 +362,11 @@ int TRuxRichEdit::SelectWord(int start) {
 
 // ---- files -------------------------------------------------------------------------------
 
+// Only regular files are read: opening a FIFO waits for a writer, and a device may never end.
+static bool IsReadableRegularFile(const QString& path) { return QFileInfo(path).isFile(); }
+
 bool TRuxRichEdit::IsRtfFile(const QString& path) {
+  if (!IsReadableRegularFile(path)) return false;
   QFile f(path);
   if (!f.open(QIODevice::ReadOnly)) return false;
   char head[5];
@@ -368,6 +375,7 @@ bool TRuxRichEdit::IsRtfFile(const QString& path) {
 }
 
 bool TRuxRichEdit::IsLikelyBinaryFile(const QString& path) {
+  if (!IsReadableRegularFile(path)) return false;
   QFile f(path);
   if (!f.open(QIODevice::ReadOnly)) return false;
   QByteArray buf(8192, 'z');

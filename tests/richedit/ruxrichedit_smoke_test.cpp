@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QTextDocument>
+#include <climits>
 #include <cstdio>
 
 #include "richedit/richedit_test_util.h"
@@ -21,6 +22,10 @@ TEST(RuxRichEditSmoke, TextSelectionAndLines) {
   EXPECT_EQ(e.ExLineFromChar(9), 2);
   EXPECT_EQ(e.GetLine(1), "def\r");
   e.SetSel(5, 100);
+  EXPECT_EQ(e.GetSelStart(), 5);
+  EXPECT_EQ(e.GetSelLength(), 6);
+  e.SetSelStart(5);
+  e.SetSelLength(INT_MAX);  // "to the end", without overflowing start + length
   EXPECT_EQ(e.GetSelStart(), 5);
   EXPECT_EQ(e.GetSelLength(), 6);
 }

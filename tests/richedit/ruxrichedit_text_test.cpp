@@ -2,6 +2,8 @@
 // editor control.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <QFile>
 #include <QFontMetricsF>
 #include <QTemporaryDir>
@@ -189,6 +191,8 @@ TEST(RuxRichEditFiles, RtfAndBinaryTests) {
   zero8191[8191] = '\0';
   QByteArray zero8192(9000, 'a');
   zero8192[8192] = '\0';
+  const QString fifo = dir.filePath("fifo");
+  ASSERT_EQ(mkfifo(fifo.toLocal8Bit().constData(), 0600), 0);
   struct Row { QString path; bool rtf; bool binary; };
   const Row rows[] = {
       {file("four", "{\\rt"), false, false},
@@ -199,6 +203,8 @@ TEST(RuxRichEditFiles, RtfAndBinaryTests) {
       {file("zero8192", zero8192), false, false},
       {file("empty", ""), false, false},
       {dir.filePath("missing"), false, false},
+      {dir.path(), false, false},                       // a folder
+      {fifo, false, false},                             // must not block waiting for a writer
   };
   for (const Row& r : rows) {
     EXPECT_EQ(TRuxRichEdit::IsRtfFile(r.path), r.rtf) << r.path.toStdString();
@@ -282,6 +288,14 @@ TEST(RuxRichEditProtection, RefusedWithoutHandlersAllowedByThem) {
     e.ReplaceSel("xx");
     Type(&e, "y");
     Key(&e, Qt::Key_Delete);
+    Key(&e, Qt::Key_Q, "q", Qt::MetaModifier);  // a Meta chord is no typing, and no way round
+    Key(&e, Qt::Key_Tab, "\t", Qt::MetaModifier);
+    // The line-deleting chords of the X11 key schemes (Ctrl+K, Ctrl+U; none offscreen).
+    for (auto seq : {QKeySequence::DeleteEndOfLine, QKeySequence::DeleteCompleteLine})
+      for (const QKeySequence& k : QKeySequence::keyBindings(seq)) {
+        e.SetSel(0, 0);
+        Key(&e, k[0].key(), QString(), k[0].keyboardModifiers());
+      }
     EXPECT_EQ(e.Text(), "open LOCKED open");  // read-only without handlers
     e.SetSel(0, 2);
     e.ReplaceSel("OP");                        // outside the protected text

@@ -180,6 +180,9 @@ TEST(RuxRichEditInsertMode, OverwriteReplacesCharactersButNotTheParagraphBreak) 
   e.SetSel(1, 1);
   Type(&e, "XYZ");
   EXPECT_EQ(e.Text(), "aXYZ\r\ncd");
+  e.SetSel(1, 1);
+  Key(&e, Qt::Key_Return, "\r");  // Enter adds a break and replaces nothing
+  EXPECT_EQ(e.Text(), "a\r\nXYZ\r\ncd");
 }
 
 // Random inserts, deletes, replaces and undos against a plain string; undoing everything must

@@ -35,8 +35,9 @@ bool IsTextKey(const QKeyEvent* e) {
 void TRichEditControl::TypeText(const QString& text) {
   CHARRANGE s = ExGetSel();
   int to = s.cpMax;
-  if (overwriteMode() && s.cpMin == s.cpMax) {
-    // Overwrite replaces the next character but never the paragraph break.
+  const bool lineBreak = text == QLatin1String("\n") || text == QString(QChar::LineSeparator);
+  if (overwriteMode() && s.cpMin == s.cpMax && !lineBreak) {
+    // Overwrite replaces the next character but never the paragraph break; Enter replaces nothing.
     const QTextBlock block = Doc->findBlock(s.cpMin);
     const int blockEnd = block.position() + block.length() - 1;
     to = std::min(s.cpMin + int(text.size()), blockEnd);
@@ -92,6 +93,9 @@ void TRichEditControl::keyPressEvent(QKeyEvent* e) {
   if (e == QKeySequence::Delete) { DeleteKey(false, false); e->accept(); return; }
   if (e == QKeySequence::DeleteEndOfWord) { DeleteKey(false, true); e->accept(); return; }
   if (e == QKeySequence::DeleteStartOfWord) { DeleteKey(true, true); e->accept(); return; }
+  // The X11 key schemes' line-deleting chords (Ctrl+K, Ctrl+U) would delete past the edit door,
+  // protected text included; the control has no such keys, so they go on to the window.
+  if (e == QKeySequence::DeleteEndOfLine || e == QKeySequence::DeleteCompleteLine) { e->ignore(); return; }
   if (e->key() == Qt::Key_Backspace && !(e->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier))) {
     DeleteKey(true, false);
     e->accept();
@@ -111,6 +115,13 @@ void TRichEditControl::keyPressEvent(QKeyEvent* e) {
   if (IsTextKey(e)) {
     TypeText(e->text());
     e->accept();
+    return;
+  }
+  // A Meta chord carrying text is no typing; the base class would insert it past the edit door
+  // (no protection check, no text limit, no typing step).
+  if ((e->modifiers() & Qt::MetaModifier) && !e->text().isEmpty() &&
+      (e->text().at(0).isPrint() || e->text().at(0) == QLatin1Char('\t'))) {
+    e->ignore();
     return;
   }
   QTextEdit::keyPressEvent(e);
