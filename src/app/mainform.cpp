@@ -134,6 +134,16 @@ void TQorMainForm::CreateStatusBar() {
   StatusBar->AddPanel({60, Qt::AlignHCenter, QStringLiteral("Num Lock"), true});
   StatusBar->AddPanel({60, Qt::AlignLeft, QStringLiteral("Caps Lock"), true});
   StatusBar->AddPanel({30, Qt::AlignLeft, QString(), true});
+  // The state panels are 60 pixels as designed, wider where the screen font needs more room for
+  // their longest text, so that "Read Only" or "File Dump" is never cut.
+  const QStringList longest[] = {{"Plain Text", "Rich Text", "File Dump"}, {"Read Only", "Modified"},
+                                 {"Overwrite", "Insert"}, {"Num Lock"}, {"Caps Lock"}};
+  for (int panel = 2; panel <= 6; ++panel) {
+    int width = 60;
+    for (const QString& text : longest[panel - 2])
+      width = std::max(width, StatusBar->fontMetrics().horizontalAdvance(text) + 12);
+    StatusBar->SetPanelWidth(panel, width);
+  }
   StatusBar->OnResize = [this] { StatusBarResize(); };
 }
 

@@ -11,6 +11,7 @@
 #include "app/statusbar.h"
 #include "config/configuration.h"
 #include "documents/filepagecontrol.h"
+#include "richedit/ruxrichedit.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_files.h"
 
@@ -69,6 +70,9 @@ TEST_F(MainFormDocumentsTest, NewTypeSaveAsCloseAndReopen) {
   reopen->actions()[0]->trigger();
   ASSERT_EQ(Pages->TabCount(), 1);
   EXPECT_EQ(Pages->GetFileName(), name);
+  EXPECT_EQ(Pages->ActiveEditor()->toPlainText(), QStringLiteral("typed by hand"));
+  Form->AppIdle();
+  EXPECT_EQ(Form->StatusBar->PanelText(3), QString());
   EXPECT_EQ(Pages->OpenInitialDir(), Dir.path());
 }
 

@@ -242,8 +242,11 @@ TEST_F(MainFormTest, HintFillsTheStatusBarUntilItIsGone) {
   Form->resize(700, 500);
   Form->show();
   QApplication::processEvents();
-  // Panel 1 takes what panels 2 to 7 leave.
-  EXPECT_EQ(Form->StatusBar->PanelWidth(1), Form->StatusBar->width() - 330);
+  // Panel 1 takes what panels 2 to 7 leave; those are never narrower than designed.
+  int others = 0;
+  for (int i = 2; i <= 7; ++i) others += Form->StatusBar->PanelWidth(i);
+  EXPECT_GE(others, 330);
+  EXPECT_EQ(Form->StatusBar->PanelWidth(1), Form->StatusBar->width() - others);
   Form->ShowHint(QStringLiteral("Open|Open an existing document"));
   EXPECT_EQ(Panel(*Form, 0), QStringLiteral("Open an existing document"));
   EXPECT_EQ(Form->StatusBar->PanelWidth(0), Form->width());
