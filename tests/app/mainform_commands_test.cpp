@@ -9,6 +9,7 @@
 #include <QDropEvent>
 #include <QMenu>
 #include <QMimeData>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTextEdit>
 #include <QToolBar>
@@ -33,6 +34,38 @@ TEST_F(MainFormTest, NewButtonCreatesTheKindLastChosen) {
   Item("NewPlainTextItem")->trigger();
   EXPECT_EQ(Form->NewTypeMenu->defaultAction(), Button("NewTypePlainItem"));
   EXPECT_EQ(Form->NewKind(), vtPlainText);
+}
+
+// Each entry and button reaches its document operation.
+TEST_F(MainFormTest, CommandsReachTheActiveDocument) {
+  const struct { const char* Action; const char* Logged; } cases[] = {
+    {"FileSaveItem", "save"}, {"SaveBtn", "save"}, {"PopupSaveItem", "save"}, {"FileSaveAsItem", "save as"},
+    {"PopupSaveAsItem", "save as"}, {"FileSaveAllItem", "save all"}, {"EditUndoItem", "undo"},
+    {"RedoBtn", "redo"}, {"EditCutItem", "cut"}, {"CopyBtn", "copy"}, {"EditPasteItem", "paste"},
+    {"EditSelectAllItem", "select all"}, {"WordWrapWindowItem", "wrap 1"}, {"WordWrapPrinterItem", "wrap 2"},
+    {"WordWrapNoneItem", "wrap 0"}, {"TestBtn", "test line"}, {"FileOpenItem", "open dialog "},
+  };
+  Docs->Add();
+  for (const auto& c : cases) {
+    Docs->Log.clear();
+    QAction* a = Item(c.Action) ? Item(c.Action) : Button(c.Action);
+    ASSERT_NE(a, nullptr) << c.Action;
+    a->trigger();
+    EXPECT_EQ(Docs->Log, QStringList{QString::fromLatin1(c.Logged)}) << c.Action;
+  }
+  Docs->Log.clear();
+  Button("InsertDateBtn")->trigger();
+  ASSERT_EQ(Docs->Log.size(), 1);
+  EXPECT_TRUE(QRegularExpression(QStringLiteral("^insert \\d\\d/\\d\\d/\\d{4} \\d\\d:\\d\\d$"))
+                  .match(Docs->Log[0]).hasMatch())
+      << Docs->Log[0].toStdString();
+  Docs->Log.clear();
+  Button("PopupCloseAllItem")->trigger();
+  EXPECT_EQ(Docs->Log, QStringList({"close all"}));
+  // Without a document the document commands do nothing.
+  Item("FileCloseItem")->trigger();
+  Item("EditInsertDateItem")->trigger();
+  EXPECT_EQ(Docs->Log, QStringList({"close all"}));
 }
 
 TEST_F(MainFormTest, GoToTabRules) {
