@@ -3,7 +3,6 @@
 
 #include <QHash>
 #include <QImage>
-#include <QMimeDatabase>
 #include <QPainter>
 
 namespace {
@@ -79,15 +78,5 @@ QIcon AppIcon() {
   QIcon icon;
   icon.addPixmap(QPixmap(QStringLiteral(":/qor/icons/app_32_hot.png")));
   icon.addPixmap(QPixmap(QStringLiteral(":/qor/icons/app_16_hot.png")));
-  return icon;
-}
-
-QIcon FileIcon(const QString& fileName) {
-  static QMimeDatabase db;
-  const QString name = fileName.isEmpty() ? QStringLiteral("nul.txt") : fileName;
-  const QMimeType type = db.mimeTypeForFile(name, QMimeDatabase::MatchExtension);
-  QIcon icon = QIcon::fromTheme(type.iconName());
-  if (icon.isNull()) icon = QIcon::fromTheme(type.genericIconName());
-  if (icon.isNull()) icon = ToolIcon(QStringLiteral("new"), false, true);
   return icon;
 }

@@ -13,6 +13,3 @@ QPixmap ToolImage(const QString& name, int size, bool hot);
 QIcon ToolIcon(const QString& name, bool large, bool hotImages);
 // The program's window icon (32 and 16 pixels).
 QIcon AppIcon();
-// The icon of a file's type (an empty name is looked up as a plain text file); never fails, a
-// type without an icon gives the plain document image.
-QIcon FileIcon(const QString& fileName);

@@ -4,7 +4,7 @@
 #include <QAction>
 #include <QMenu>
 
-#include "app/icons.h"
+#include "documents/filepagecontrol.h"
 
 void BuildMruMenu(const QStringList& files, QMenu* menu, const TReopenHandler& handler) {
   menu->clear();
@@ -21,7 +21,7 @@ void BuildRecentMenus(const QStringList& files, QMenu* reopen, QMenu* dropDown, 
   const QList<QAction*> entries = reopen->actions();
   for (QAction* entry : entries) {
     const QString file = entry->text();
-    const QIcon icon = FileIcon(file);
+    const QIcon icon = FileTypeIcon(file);  // the same icons as the document tabs
     entry->setIcon(icon);
     QAction* a = dropDown->addAction(icon, file);
     if (handler) QObject::connect(a, &QAction::triggered, dropDown, [handler, file] { handler(file); });
