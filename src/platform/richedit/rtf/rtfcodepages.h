@@ -1,0 +1,30 @@
+// The code pages that RTF names through \ansicpg and \fcharset, and decoding of their bytes.
+#pragma once
+
+#include <QByteArrayView>
+#include <QString>
+
+#include <memory>
+
+// The Windows code page of an RTF font character set (\fcharsetN); `ansiCodePage` for the
+// default sets and for sets the table does not know. 0 means the symbol set (no code page).
+int CodePageOfCharset(int charset, int ansiCodePage);
+
+// True for the code pages DecodeCodePage can decode.
+bool IsKnownCodePage(int codePage);
+
+// Decodes bytes of one code page, caching a converter per page. Unknown pages decode as
+// Windows-1252; Windows-1252 itself and the symbol set use a built-in table.
+class TCodePageDecoder {
+ public:
+  TCodePageDecoder();
+  ~TCodePageDecoder();
+  TCodePageDecoder(const TCodePageDecoder&) = delete;
+  TCodePageDecoder& operator=(const TCodePageDecoder&) = delete;
+
+  void Append(int codePage, QByteArrayView bytes, QString& out);
+
+ private:
+  struct TCache;
+  std::unique_ptr<TCache> FCache;
+};

@@ -1,0 +1,99 @@
+// Readable descriptions of documents for the RTF tests.
+#include "rtf_describe.h"
+
+#include "platform/richedit/textformats.h"
+
+#include <QImage>
+#include <QTextBlock>
+#include <QTextList>
+#include <QUrl>
+
+#include <cmath>
+
+namespace {
+
+QString Twips(double layout) { return QString::number(LayoutToTwips(layout)); }
+
+QString ImageSize(const QTextDocument& doc, const QTextImageFormat& img) {
+  if (img.boolProperty(RichPlaceholder))
+    return QStringLiteral("placeholder %1x%2 %3B").arg(Twips(img.width()), Twips(img.height()))
+        .arg(img.property(RichPictureRtf).toByteArray().size());
+  const QImage image = doc.resource(QTextDocument::ImageResource, QUrl(img.name())).value<QImage>();
+  double w = img.width() > 0 ? img.width() : image.width();
+  double h = img.height() > 0 ? img.height() : image.height();
+  return QStringLiteral("img %1x%2 px%3x%4 pix%5")
+      .arg(Twips(w), Twips(h)).arg(image.width()).arg(image.height())
+      .arg(image.isNull() ? 0 : image.pixel(image.width() / 2, image.height() / 2), 0, 16);
+}
+
+QString CharDescription(const QTextDocument& doc, const QTextCharFormat& f) {
+  const QFont font = f.font().resolve(doc.defaultFont());
+  QStringList p;
+  p << font.family() << QString::number(font.pointSizeF());
+  if (font.bold()) p << "b";
+  if (font.italic()) p << "i";
+  if (font.strikeOut()) p << "strike";
+  if (f.underlineStyle() != QTextCharFormat::NoUnderline)
+    p << QStringLiteral("ul%1/%2").arg(f.intProperty(RichUnderlineKind)).arg(int(f.underlineStyle()));
+  if (f.hasProperty(QTextFormat::ForegroundBrush)) p << "fg" + f.foreground().color().name();
+  if (f.hasProperty(QTextFormat::BackgroundBrush)) p << "bg" + f.background().color().name();
+  if (f.verticalAlignment() == QTextCharFormat::AlignSuperScript) p << "super";
+  if (f.verticalAlignment() == QTextCharFormat::AlignSubScript) p << "sub";
+  if (f.fontCapitalization() == QFont::AllUppercase) p << "caps";
+  if (f.fontCapitalization() == QFont::SmallCaps) p << "scaps";
+  if (f.boolProperty(RichHidden)) p << "hidden";
+  if (f.boolProperty(RichProtected)) p << "protected";
+  if (f.intProperty(RichCharset)) p << QStringLiteral("charset%1").arg(f.intProperty(RichCharset));
+  if (f.intProperty(RichPitch)) p << QStringLiteral("pitch%1").arg(f.intProperty(RichPitch));
+  if (f.isAnchor()) p << "href=" + f.anchorHref();
+  if (f.isImageFormat()) p << ImageSize(doc, f.toImageFormat());
+  return p.join(u',');
+}
+
+}  // namespace
+
+QString DescribeDocument(const QTextDocument& doc) {
+  QStringList lines;
+  for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
+    const QTextBlockFormat b = block.blockFormat();
+    QStringList p;
+    const Qt::Alignment a = b.alignment() & Qt::AlignHorizontal_Mask;
+    p << (a & Qt::AlignJustify ? "justify" : a & Qt::AlignHCenter ? "center" : a & Qt::AlignRight ? "right" : "left");
+    if (b.leftMargin()) p << "li" + Twips(b.leftMargin());
+    if (b.rightMargin()) p << "ri" + Twips(b.rightMargin());
+    if (b.textIndent()) p << "fi" + Twips(b.textIndent());
+    if (b.topMargin()) p << "sb" + Twips(b.topMargin());
+    if (b.bottomMargin()) p << "sa" + Twips(b.bottomMargin());
+    if (b.hasProperty(RichLineSpacingTwips))
+      p << QStringLiteral("sl%1/%2").arg(b.intProperty(RichLineSpacingTwips)).arg(b.boolProperty(RichLineSpacingMultiple));
+    if (b.hasProperty(QTextFormat::LineHeightType))
+      p << QStringLiteral("lh%1/%2").arg(b.lineHeightType()).arg(std::lround(b.lineHeight() * 10));
+    for (const auto& t : b.tabPositions()) p << QStringLiteral("tab%1@%2").arg(int(t.type)).arg(Twips(t.position));
+    if (b.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore) p << "pagebreak";
+    if (QTextList* list = block.textList())
+      p << QStringLiteral("list%1/%2'%3'").arg(int(list->format().style())).arg(list->format().indent())
+               .arg(list->format().style() < QTextListFormat::ListSquare ? list->itemText(block) : QString());
+    QString line = "[" + p.join(u',') + "]";
+    for (auto it = block.begin(); !it.atEnd(); ++it) {
+      const QTextFragment frag = it.fragment();
+      line += " '" + frag.text() + "'{" + CharDescription(doc, frag.charFormat()) + "}";
+    }
+    lines << line;
+  }
+  return lines.join(u'\n');
+}
+
+QString DescribeCharAt(const QTextDocument& doc, int position) {
+  const QTextBlock block = doc.findBlock(position);
+  for (auto it = block.begin(); !it.atEnd(); ++it) {
+    const QTextFragment frag = it.fragment();
+    if (frag.contains(position)) return CharDescription(doc, frag.charFormat());
+  }
+  return {};
+}
+
+QString DocumentText(const QTextDocument& doc) {
+  QStringList blocks;
+  for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) blocks << block.text();
+  return blocks.join(u'\n');
+}
