@@ -89,7 +89,6 @@ struct TGroup {
   TDest dest = dNormal;
   int uc = 1;
   bool pictRoot = false;
-  qsizetype openOffset = 0;
   QString collected;  // text of a destination that gathers it (field instruction, list text)
 };
 
@@ -103,6 +102,7 @@ struct TFontEntry {
 
 struct TPicture {
   int kind = 0;  // rwPngBlip, rwJpegBlip, rwOtherPict or 0
+  QByteArray kindWord;  // the control word of the kind, with its number
   int picw = 0, pich = 0, goalw = 0, goalh = 0, scalex = 100, scaley = 100;
   QByteArray data;
   int nibble = -1;
@@ -203,7 +203,7 @@ class TRtfReader {
   void EndParagraph(bool newBlock);
   void ApplyBlock(const TParaState& p);
   void FinishFont();
-  void FinishPicture(qsizetype open, qsizetype end);
+  void FinishPicture();
   void InsertImage(QTextImageFormat format);
 
   QTextCharFormat CharFormatOf(const TCharState& s);
@@ -595,7 +595,7 @@ void TRtfReader::InsertImage(QTextImageFormat format) {
   FParaHasContent = true;
 }
 
-void TRtfReader::FinishPicture(qsizetype open, qsizetype end) {
+void TRtfReader::FinishPicture() {
   TPicture pict = std::move(FPicture);
   FPicture = TPicture();
   QTextImageFormat format;
@@ -643,8 +643,23 @@ void TRtfReader::FinishPicture(qsizetype open, qsizetype end) {
   format.setWidth(width);
   format.setHeight(height);
   format.setProperty(RichPlaceholder, true);
-  const QByteArrayView data = FTokens.Data();
-  format.setProperty(RichPictureRtf, data.sliced(open, end - open).toByteArray());
+  // The picture rebuilt from what was read, not copied from the input, so that what is written
+  // back is always one well-formed picture group.
+  QByteArray group = "{\\pict";
+  if (!pict.kindWord.isEmpty()) group += "\\" + pict.kindWord;
+  auto number = [&](const char* word, int value, int omit) {
+    if (value != omit) group += QByteArray("\\") + word + QByteArray::number(value);
+  };
+  number("picw", pict.picw, 0);
+  number("pich", pict.pich, 0);
+  number("picwgoal", pict.goalw, 0);
+  number("pichgoal", pict.goalh, 0);
+  number("picscalex", pict.scalex, 100);
+  number("picscaley", pict.scaley, 100);
+  group += '\n';
+  group += pict.data.toHex();
+  group += '}';
+  format.setProperty(RichPictureRtf, group);
   InsertImage(format);
 }
 
@@ -754,7 +769,7 @@ void TRtfReader::OnGroupClose() {
       }
       break;
     case dPict:
-      if (closed.pictRoot) FinishPicture(closed.openOffset, FTokens.Position());
+      if (closed.pictRoot) FinishPicture();
       break;
     default:
       break;
@@ -897,7 +912,11 @@ void TRtfReader::OnWord(const TRtfToken& t, bool starred) {
   }
   if (dest == dPict) {
     switch (word) {
-      case rwPngBlip: case rwJpegBlip: case rwOtherPict: FPicture.kind = word; return;
+      case rwPngBlip: case rwJpegBlip: case rwOtherPict:
+        FPicture.kind = word;
+        FPicture.kindWord = t.word.toByteArray();
+        if (t.hasParam) FPicture.kindWord += QByteArray::number(p);
+        return;
       case rwPicW: FPicture.picw = p; return;
       case rwPicH: FPicture.pich = p; return;
       case rwPicWGoal: FPicture.goalw = p; return;
@@ -1037,7 +1056,6 @@ void TRtfReader::Run() {
       } else {
         FGroups.push_back(FGroups.back());
         FGroups.back().pictRoot = false;
-        FGroups.back().openOffset = t.offset;
         if (FGroups.back().dest == dFieldInst || FGroups.back().dest == dMarker) FGroups.back().collected.clear();
       }
       started = true;

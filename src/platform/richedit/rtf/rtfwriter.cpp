@@ -36,7 +36,7 @@ class TRtfWriter {
   int FontIndex(const QString& family, int charset, int pitch);
   int ColorIndex(const QColor& c);
   void Num(const char* word, int value);
-  void Text(QStringView text, bool ansi);
+  void Text(QStringView text, bool ansi, bool symbol = false);
   void CharProps(const QTextCharFormat& fmt);
   void ParaProps(const QTextBlock& block);
   void ListMarker(const QTextBlock& block);
@@ -54,6 +54,7 @@ class TRtfWriter {
   QTextCharFormat FLastFormat;
   bool FHaveLast = false;
   bool FAnsi = true;  // the current font's text may use \'hh of Windows-1252
+  bool FSymbol = false;  // the current font uses the symbol set
   bool FLinkOpen = false;
   QString FLink;
   std::map<QString, QByteArray> FPngCache;
@@ -84,7 +85,9 @@ void TRtfWriter::Num(const char* word, int value) {
   FOut += QByteArray::number(value);
 }
 
-void TRtfWriter::Text(QStringView text, bool ansi) {
+// `ansi`: the font's code page is Windows-1252, so \'hh may be used; `symbol`: the font uses the
+// symbol set, whose letters a reader maps to other characters, so letters go as \uN.
+void TRtfWriter::Text(QStringView text, bool ansi, bool symbol) {
   for (const QChar qc : text) {
     const char16_t c = qc.unicode();
     switch (c) {
@@ -99,7 +102,7 @@ void TRtfWriter::Text(QStringView text, bool ansi) {
       case QChar::ObjectReplacementCharacter: continue;
       default: break;
     }
-    if (c >= 0x20 && c < 0x7F) {
+    if (c >= 0x20 && c < 0x7F && !(symbol && qc.isLetter())) {
       FOut += char(c);
       continue;
     }
@@ -123,6 +126,7 @@ void TRtfWriter::CharProps(const QTextCharFormat& fmt) {
   FOut += "\\plain";
   Num("f", FontIndex(font.family(), charset, pitch));
   FAnsi = CodePageOfCharset(charset, 1252) == 1252;
+  FSymbol = CodePageOfCharset(charset, 1252) == 0;
   const double points = font.pointSizeF() > 0 ? font.pointSizeF() : 12.0;
   Num("fs", int(std::lround(points * 2)));
   if (font.bold()) FOut += "\\b";
@@ -372,7 +376,7 @@ QByteArray TRtfWriter::Write() {
         for (const QChar c : text)
           if (c == QChar::ObjectReplacementCharacter) Picture(img);
       } else {
-        Text(text, FAnsi);
+        Text(text, FAnsi, FSymbol);
       }
       wroteText = true;
     }
