@@ -33,8 +33,21 @@ QString CharDescription(const QTextDocument& doc, const QTextCharFormat& f) {
   if (font.bold()) p << "b";
   if (font.italic()) p << "i";
   if (font.strikeOut()) p << "strike";
-  if (f.underlineStyle() != QTextCharFormat::NoUnderline)
-    p << QStringLiteral("ul%1/%2").arg(f.intProperty(RichUnderlineKind)).arg(int(f.underlineStyle()));
+  if (f.underlineStyle() != QTextCharFormat::NoUnderline) {
+    // The kind as RTF names it; without one, the kind Qt's style stands for.
+    int kind = f.intProperty(RichUnderlineKind);
+    if (!kind) {
+      switch (f.underlineStyle()) {
+        case QTextCharFormat::DotLine: kind = ruDotted; break;
+        case QTextCharFormat::DashUnderline: kind = ruDash; break;
+        case QTextCharFormat::DashDotLine: kind = ruDashDot; break;
+        case QTextCharFormat::DashDotDotLine: kind = ruDashDotDot; break;
+        case QTextCharFormat::WaveUnderline: kind = ruWave; break;
+        default: kind = ruSingle; break;
+      }
+    }
+    p << QStringLiteral("ul%1/%2").arg(kind).arg(int(f.underlineStyle()));
+  }
   if (f.hasProperty(QTextFormat::ForegroundBrush)) p << "fg" + f.foreground().color().name();
   if (f.hasProperty(QTextFormat::BackgroundBrush)) p << "bg" + f.background().color().name();
   if (f.verticalAlignment() == QTextCharFormat::AlignSuperScript) p << "super";

@@ -5,6 +5,11 @@
 #include <QString>
 #include <QTextDocument>
 
+#include <ostream>
+
+// Readable QStrings in test failures.
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
 // One line per block: its paragraph format, list, and each run with its effective character
 // format. Values are in twips and points so that unit rounding does not hide or fake a change.
 QString DescribeDocument(const QTextDocument& doc);

@@ -74,6 +74,8 @@ char16_t SymbolChar(unsigned char b) {
 
 }  // namespace
 
+char16_t SymbolFontChar(unsigned char byte) { return SymbolChar(byte); }
+
 int CodePageOfCharset(int charset, int ansiCodePage) {
   switch (charset) {
     case 2: return 0;  // symbol

@@ -10,6 +10,10 @@
 // default sets and for sets the table does not know. 0 means the symbol set (no code page).
 int CodePageOfCharset(int charset, int ansiCodePage);
 
+// The Unicode character a byte of the symbol set stands for (Greek letters, math and card
+// signs); other bytes as their Windows-1252 characters.
+char16_t SymbolFontChar(unsigned char byte);
+
 // True for the code pages DecodeCodePage can decode.
 bool IsKnownCodePage(int codePage);
 

@@ -419,7 +419,9 @@ void TRtfReader::EmitChar(char16_t c) {
 void TRtfReader::EmitUnicode(int value) {
   if (value < 0) value += 65536;
   if (value < 0 || value > 0xFFFF) value = QChar::ReplacementCharacter;
-  const char16_t c = char16_t(value);
+  char16_t c = char16_t(value);
+  // Symbol fonts put their characters in the private area at U+F020..U+F0FF.
+  if (c >= 0xF020 && c <= 0xF0FF && CodePage() == 0) c = SymbolFontChar(uchar(c & 0xFF));
   if (Top().dest != dNormal) {
     if (Top().dest == dFieldInst || Top().dest == dMarker || Top().dest == dPnTextBefore ||
         Top().dest == dPnTextAfter)

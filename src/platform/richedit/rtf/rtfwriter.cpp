@@ -349,7 +349,11 @@ QByteArray TRtfWriter::Write() {
   if (FFrom < 0) FFrom = 0;
   FontIndex(FDoc.defaultFont().family(), 0, 0);  // font 0: the document's default face
   FOut.reserve(1024);
-  for (QTextBlock block = FDoc.findBlock(FFrom); block.isValid() && FFrom < FTo && block.position() < FTo;
+  if (FFrom > FTo) FFrom = FTo;
+  const QTextBlock first = FDoc.findBlock(FFrom);
+  // The first block is written even when the range is empty, so that an empty document keeps
+  // its paragraph format.
+  for (QTextBlock block = first; block.isValid() && (block == first || block.position() < FTo);
        block = block.next()) {
     ParaProps(block);
     FHaveLast = false;
