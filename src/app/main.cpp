@@ -1,11 +1,4 @@
 // Program entry of the editor.
-#include <QApplication>
+#include "app/startup.h"
 
-#include "app/mainform.h"
-
-int main(int argc, char** argv) {
-  QApplication app(argc, argv);
-  TQorMainForm form;
-  form.show();
-  return app.exec();
-}
+int main(int argc, char** argv) { return QorMain(argc, argv); }

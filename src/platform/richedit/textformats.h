@@ -17,6 +17,13 @@ enum TRichCharProperty : int {
   RichCharset,
   // int: the RTF font family/pitch (0 default, 1 variable, 2 fixed).
   RichPitch,
+  // int: vertical offset of the baseline in twips (positive raises), as \up / \dn give it.
+  RichOffset,
+  // int: the CFE_ effect bits Qt cannot show (outline, shadow, emboss, imprint, disabled,
+  // revised), kept so that they survive editing and streaming.
+  RichExtraEffects,
+  // int: the revision author index of revised text.
+  RichRevAuthor,
 };
 
 // Paragraph properties that Qt's own formats do not carry.
@@ -25,6 +32,13 @@ enum TRichBlockProperty : int {
   RichLineSpacingTwips = QTextFormat::UserProperty + 20,
   // bool: \slmultN 1 (the value is a multiple of single spacing, 240 = single).
   RichLineSpacingMultiple,
+  // int: PFE_ paragraph effect bits Qt has no property for (keep, keep-next, no line number,
+  // no widow control, do not hyphenate, side by side, box, collapsed).
+  RichParaEffects,
+  // int: first number, style and tab of a numbered paragraph (PARAFORMAT2 wNumbering*).
+  RichNumberingStart,
+  RichNumberingStyle,
+  RichNumberingTab,
 };
 
 // Image properties.

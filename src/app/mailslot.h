@@ -1,0 +1,78 @@
+// The program's single-instance slot: later copies hand their file names to the first copy as
+// fixed-size records and wake it up.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+
+class TInstanceSlot;
+
+// What a record asks of the first copy.
+enum tagTMsMsgID : std::uint8_t { msBegin = 0, msActivate = 1, msOpenFile = 2, msEnd = 3 };
+// The identifier that the text-returning ReadMsg reports when no record was read.
+constexpr tagTMsMsgID msNoRecord = tagTMsMsgID(255);
+
+// One record, exactly as it travels: 268 bytes, little-endian.
+struct tagTMsMsg {
+  std::uint8_t ID = msBegin;          // a tagTMsMsgID
+  std::uint8_t Padding[3] = {};       // ignored by the reader
+  std::uint32_t ProcessId = 0;        // the writer's process
+  char Text[260] = {};                // zero-filled after the text; 260 bytes leave no terminator
+};
+static_assert(sizeof(tagTMsMsg) == 268);
+static_assert(offsetof(tagTMsMsg, ID) == 0 && offsetof(tagTMsMsg, ProcessId) == 4 &&
+              offsetof(tagTMsMsg, Text) == 8);
+
+constexpr int MsMsgSize = int(sizeof(tagTMsMsg));
+constexpr int MsTextSize = int(sizeof(tagTMsMsg::Text));
+
+// The record's bytes as they travel, and back; Decode fails unless given exactly 268 bytes.
+QByteArray EncodeMsMsg(const tagTMsMsg& msg);
+bool DecodeMsMsg(const QByteArray& bytes, tagTMsMsg& msg);
+// The record's text up to its first zero byte, never past the 260-byte field.
+QByteArray MsMsgText(const tagTMsMsg& msg);
+// Fills the text field: at most 260 bytes, the rest zero.
+void SetMsMsgText(tagTMsMsg& msg, const QByteArray& text);
+
+class TMailSlot {
+public:
+  // Creates the slot "\\.\mailslot\Once\" + baseName; owning it makes this process the server.
+  explicit TMailSlot(const QString& baseName);
+  virtual ~TMailSlot();
+  TMailSlot(const TMailSlot&) = delete;
+  TMailSlot& operator=(const TMailSlot&) = delete;
+
+  void Create(const QString& baseName);
+  void Destroy();
+  bool GetServer() const;
+  // True when the slot could not be used at all (an unsafe runtime folder, no sockets), as
+  // opposed to being owned by another copy; the reason is in GetLastError().
+  bool GetUnavailable() const { return FUnavailable; }
+  QString GetLastError() const;
+  bool GetInfo(int& count, int& nextSize);
+  bool ReadMsg(tagTMsMsg& msg);
+  QString ReadMsg(tagTMsMsgID& id, bool& ok);
+  bool WriteMsg(tagTMsMsg& msg);
+  bool WriteMsg(tagTMsMsgID id, const QString& text);
+  // The same with the text as raw bytes, so that a file name is sent byte for byte.
+  bool WriteMsg(tagTMsMsgID id, const QByteArray& text);
+  void TouchServer();
+
+  QString Name() const { return FName; }
+  std::uint32_t ProcessId() const { return FProcessId; }
+  // The event type that the wake-up is delivered as on the first copy's GUI thread.
+  int WakeMessage() const { return FWakeMessage; }
+  // The platform slot, for the receiver's socket notifiers.
+  TInstanceSlot* Slot() const { return FHandle.get(); }
+
+private:
+  std::unique_ptr<TInstanceSlot> FHandle;
+  QString FName;
+  std::uint32_t FProcessId = 0;
+  int FWakeMessage = 0;
+  bool FUnavailable = false;
+};

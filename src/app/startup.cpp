@@ -1,0 +1,271 @@
+// Program entry, the hand-off of a later copy, and the first copy's start-up and receiving side.
+#include "app/startup.h"
+
+#include <QApplication>
+#include <QDebug>
+#include <QEvent>
+#include <QFile>
+#include <QSocketNotifier>
+#include <QTimer>
+#include <QWidget>
+
+#include <cerrno>
+#include <cstdio>
+#include <exception>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include "app/mailslot.h"
+#include "app/mainform.h"
+#include "app/startwindow.h"
+#include "config/configuration.h"
+#include "platform/dialogs.h"
+#include "platform/instanceslot.h"
+#include "platform/shellpaths.h"
+
+const QString QorSlotBaseName = QStringLiteral("RUX\\Qor3\\MailSlot");
+
+namespace {
+
+TOpenDocumentHandler& OpenDocumentHandler() {
+  static TOpenDocumentHandler handler;
+  return handler;
+}
+
+QByteArray WorkingFolder() {
+  QByteArray buffer(4096, '\0');
+  for (;;) {
+    if (getcwd(buffer.data(), std::size_t(buffer.size()))) return QByteArray(buffer.constData());
+    if (errno != ERANGE || buffer.size() > (1 << 20)) return QByteArray();
+    buffer.resize(buffer.size() * 2);
+  }
+}
+
+}  // namespace
+
+void SetOpenDocumentHandler(TOpenDocumentHandler handler) {
+  OpenDocumentHandler() = std::move(handler);
+}
+
+void CallOpenDocument(const QString& fileName, bool readOnly) {
+  if (OpenDocumentHandler())
+    OpenDocumentHandler()(fileName, readOnly);
+  else
+    qInfo().noquote() << "Qor3: no document layer to open" << fileName;
+}
+
+QByteArray HandOffName(const QByteArray& argument, const QByteArray& workingFolder) {
+  if (argument.isEmpty() || argument.startsWith('/') || workingFolder.isEmpty()) return argument;
+  QByteArray name = workingFolder;
+  if (!name.endsWith('/')) name += '/';
+  return name + argument;
+}
+
+void HandOff(TMailSlot& slot, const QList<QByteArray>& arguments) {
+  const QByteArray folder = WorkingFolder();
+  slot.WriteMsg(msBegin, QByteArray());
+  slot.WriteMsg(msActivate, QByteArray());
+  for (const QByteArray& argument : arguments)
+    slot.WriteMsg(msOpenFile, HandOffName(argument, folder));
+  slot.WriteMsg(msEnd, QByteArray());
+  slot.TouchServer();
+}
+
+TAppMessageHook::TAppMessageHook(TMailSlot& slot, QWidget& mainForm)
+    : FSlot(slot), FMainForm(&mainForm), FTraceFile(qgetenv("QOR_SLOT_TRACE")) {
+  TInstanceSlot* platform = slot.Slot();
+  if (!platform || !slot.GetServer()) return;
+  // Records are moved out of the kernel as soon as they arrive, so that writers never wait on
+  // a full socket queue; they are acted on only when the writer's wake-up comes.
+  FRecordNotifier = std::make_unique<QSocketNotifier>(platform->RecordDescriptor(),
+                                                      QSocketNotifier::Read);
+  connect(FRecordNotifier.get(), &QSocketNotifier::activated, this, [this, platform] {
+    platform->Pump();
+    // A writer that never wakes us could fill the queue; then stop watching until it is read.
+    if (platform->Full()) FRecordNotifier->setEnabled(false);
+  });
+  FWakeNotifier = std::make_unique<QSocketNotifier>(platform->WakeDescriptor(),
+                                                    QSocketNotifier::Read);
+  connect(FWakeNotifier.get(), &QSocketNotifier::activated, this, [this, platform] {
+    if (platform->TakeWakes())
+      QCoreApplication::postEvent(this, new QEvent(QEvent::Type(FSlot.WakeMessage())));
+  });
+}
+
+TAppMessageHook::~TAppMessageHook() = default;
+
+bool TAppMessageHook::event(QEvent* event) {
+  if (AppMessage(event)) return true;
+  return QObject::event(event);
+}
+
+void TAppMessageHook::Trace(const QByteArray& line) {
+  if (FTraceFile.isEmpty()) return;
+  const int fd = open(FTraceFile.constData(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
+  if (fd < 0) return;
+  const ssize_t written = write(fd, line.constData(), std::size_t(line.size()));
+  (void)written;
+  close(fd);
+}
+
+bool TAppMessageHook::AppMessage(QEvent* event) {
+  if (int(event->type()) != FSlot.WakeMessage()) return false;
+  if (!FSlot.GetServer() || !FMainForm) return true;
+  // Another form of the program in front (a modal dialog, a tool window): the hand-off is
+  // consumed and dropped, with a beep.
+  QWidget* activeWindow = QApplication::activeWindow();
+  const bool active = !QApplication::activeModalWidget() &&
+                      (!activeWindow || activeWindow == FMainForm->window());
+  if (!active) Dialogs().Beep(MB_BEEP_DEFAULT);
+  int count = 0, nextSize = 0;
+  if (FSlot.GetInfo(count, nextSize) && count != 0) {
+    for (int i = 0; i < count; ++i) {
+      tagTMsMsg msg;
+      if (!FSlot.ReadMsg(msg)) break;
+      const QByteArray text = MsMsgText(msg);
+      Trace(QByteArray::number(msg.ProcessId) + ' ' + QByteArray::number(msg.ID) + ' ' + text +
+            '\n');
+      if (!active || !FMainForm) continue;
+      switch (msg.ID) {
+        case msActivate: BringToFront(*FMainForm); break;
+        case msOpenFile: CallOpenDocument(LongPathName(QFile::decodeName(text)), false); break;
+        default: break;
+      }
+    }
+  }
+  // Room again for records that a full queue left in the kernel.
+  if (FRecordNotifier) FRecordNotifier->setEnabled(true);
+  return true;
+}
+
+void BringToFront(QWidget& form) {
+  if (form.isMinimized()) form.setWindowState(form.windowState() & ~Qt::WindowMinimized);
+  if (!form.isVisible()) form.show();
+  form.raise();
+  form.activateWindow();
+}
+
+namespace {
+
+int closeSignalPipe[2] = {-1, -1};
+
+void CloseSignalHandler(int) {
+  const int saved = errno;
+  const char byte = 1;
+  const ssize_t n = write(closeSignalPipe[1], &byte, 1);
+  (void)n;
+  errno = saved;
+}
+
+// A session end or an interrupt closes the main form as the user would, so that the close
+// request runs (unsaved documents are asked about) and the window state and the configuration
+// are saved; a refused close keeps the program running.
+class TCloseOnSignal : public QObject {
+public:
+  explicit TCloseOnSignal(QWidget& form) : FForm(&form) {
+    if (closeSignalPipe[0] < 0 && pipe2(closeSignalPipe, O_CLOEXEC | O_NONBLOCK) != 0) return;
+    FNotifier = std::make_unique<QSocketNotifier>(closeSignalPipe[0], QSocketNotifier::Read);
+    connect(FNotifier.get(), &QSocketNotifier::activated, this, [this] {
+      char buffer[16];
+      while (read(closeSignalPipe[0], buffer, sizeof buffer) > 0) {
+      }
+      if (FForm) FForm->close();
+    });
+    struct sigaction action {};
+    action.sa_handler = CloseSignalHandler;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    for (int signal : {SIGTERM, SIGHUP, SIGINT}) sigaction(signal, &action, nullptr);
+  }
+  ~TCloseOnSignal() override {
+    for (int signal : {SIGTERM, SIGHUP, SIGINT}) ::signal(signal, SIG_DFL);
+  }
+
+private:
+  QPointer<QWidget> FForm;
+  std::unique_ptr<QSocketNotifier> FNotifier;
+};
+
+// Opens the remembered files and then the command-line files when the main form is shown the
+// first time.
+class TFirstShow : public QObject {
+public:
+  TFirstShow(QWidget& form, QStringList files) : FForm(&form), FFiles(std::move(files)) {
+    form.installEventFilter(this);
+  }
+
+protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == FForm && event->type() == QEvent::Show && !FDone) {
+      FDone = true;
+      // After the show has finished, so that a message box from an open comes over the window.
+      QTimer::singleShot(0, this, [this] {
+        if (Configuration().RememberOpenFiles) {
+          const QStringList remembered = Configuration().OpenFiles;
+          for (const QString& file : remembered) CallOpenDocument(file, false);
+        }
+        for (const QString& file : FFiles) CallOpenDocument(LongPathName(file), false);
+      });
+    }
+    return false;
+  }
+
+private:
+  QPointer<QWidget> FForm;
+  QStringList FFiles;
+  bool FDone = false;
+};
+
+int FirstCopy(TMailSlot& slot, int argc, char** argv) {
+  QApplication app(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("Qor3"));
+  {
+    // Loaded before any window exists (a first start shows the reading warning once) and written
+    // back when the entry ends.
+    TConfigurationScope configuration;
+    try {
+      QStringList files;
+      for (int i = 1; i < argc; ++i) files << QFile::decodeName(argv[i]);
+      TQorMainForm form;
+      TAppMessageHook hook(slot, form);
+      // The starter gives no show command on this platform: the default one.
+      const quint32 show = RestoreMainForm(form, SW_SHOWDEFAULT, configuration.Config().OpenState);
+      TFirstShow firstShow(form, files);
+      TCloseOnSignal closeOnSignal(form);
+      ApplyStartShowCommand(form, show);
+      app.exec();
+      // The loop ends when the main window has closed; its last placement is kept for the next
+      // start.
+      configuration.Config().SaveWindowState(form);
+    } catch (const std::exception& e) {
+      Dialogs().MessageBox(QString::fromLocal8Bit(e.what()), QStringLiteral("Qor3"),
+                           MB_OK | MB_ICONERROR);
+    }
+  }
+  // The configuration is written while this copy still owns the slot: a start that follows at
+  // once becomes the next first copy only after the settings are on disk.
+  slot.Destroy();
+  return 0;
+}
+
+}  // namespace
+
+int QorMain(int argc, char** argv) {
+  TMailSlot slot(QorSlotBaseName);
+  // A later copy uses nothing of the configuration, so it neither loads nor writes it: writing
+  // back what it read could only undo a change that the running copy saved meanwhile.
+  if (!slot.GetServer() && !slot.GetUnavailable()) {
+    QList<QByteArray> arguments;
+    for (int i = 1; i < argc; ++i) arguments << QByteArray(argv[i]);
+    HandOff(slot, arguments);
+    return 1;
+  }
+  if (slot.GetUnavailable())
+    std::fprintf(stderr,
+                 "Qor3: cannot tell whether the editor is already running (%s); "
+                 "this copy runs on its own.\n",
+                 slot.GetLastError().toLocal8Bit().constData());
+  return FirstCopy(slot, argc, argv);
+}

@@ -1,0 +1,68 @@
+// Program entry: which copy this process is, the hand-off of a later copy, and the first copy's
+// start-up with its receiving side.
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+
+class QSocketNotifier;
+class QWidget;
+class TMailSlot;
+
+// The base name that every copy of the program opens its slot with.
+extern const QString QorSlotBaseName;
+
+// Opens a file in a tab, or activates the tab that already shows it, and reports its own errors.
+// The layer that owns the tabs installs it; until then handed-over names are logged and skipped.
+using TOpenDocumentHandler = std::function<void(const QString& fileName, bool readOnly)>;
+void SetOpenDocumentHandler(TOpenDocumentHandler handler);
+void CallOpenDocument(const QString& fileName, bool readOnly);
+
+// The name a later copy sends for one argument. The first copy runs in another working folder,
+// so a relative name is made absolute against the sender's working folder; the bytes are kept.
+QByteArray HandOffName(const QByteArray& argument, const QByteArray& workingFolder);
+// A later copy's whole hand-off: begin, activate, one record per argument in order, end, wake.
+// Write failures are not examined.
+void HandOff(TMailSlot& slot, const QList<QByteArray>& arguments);
+
+// The first copy's receiving side: the slot's sockets are watched on the GUI thread; a wake-up
+// becomes a posted event, which AppMessage answers by draining the slot.
+//
+// Diagnostics: when the environment variable QOR_SLOT_TRACE names a file, every record taken
+// from the slot is appended to it as one line "<process id> <identifier> <text>". It changes
+// nothing else.
+class TAppMessageHook : public QObject {
+  Q_OBJECT
+public:
+  TAppMessageHook(TMailSlot& slot, QWidget& mainForm);
+  ~TAppMessageHook() override;
+
+  // True when the event was the slot's wake-up (then it is handled and goes no further).
+  bool AppMessage(QEvent* event);
+
+protected:
+  bool event(QEvent* event) override;
+
+private:
+  void Trace(const QByteArray& line);
+
+  TMailSlot& FSlot;
+  QPointer<QWidget> FMainForm;
+  std::unique_ptr<QSocketNotifier> FRecordNotifier, FWakeNotifier;
+  QByteArray FTraceFile;
+};
+
+// Brings the main form to the front: out of minimised (keeping maximised), shown when it was
+// hidden, raised and activated.
+void BringToFront(QWidget& form);
+
+// The program entry; returns the exit code: 0 for the first copy, 1 for a copy that handed its
+// arguments over.
+int QorMain(int argc, char** argv);

@@ -1,0 +1,42 @@
+// A fast layout for plain-text documents: every line has the height of the default font, blocks
+// are laid out only when shown or asked about, and a block's place comes from the document's
+// line numbers, so loading, scrolling and jumping to the end do not lay out the whole text.
+#pragma once
+
+#include <QAbstractTextDocumentLayout>
+#include <QFont>
+
+class TPlainTextLayout final : public QAbstractTextDocumentLayout {
+  Q_OBJECT
+public:
+  explicit TPlainTextLayout(QTextDocument* doc);
+
+  void draw(QPainter* painter, const PaintContext& context) override;
+  int hitTest(const QPointF& point, Qt::HitTestAccuracy accuracy) const override;
+  int pageCount() const override { return 1; }
+  QSizeF documentSize() const override;
+  QRectF frameBoundingRect(QTextFrame* frame) const override;
+  QRectF blockBoundingRect(const QTextBlock& block) const override;
+
+  // Lays the block out if it is not yet; its line count is then exact.
+  void EnsureBlockLayout(const QTextBlock& block) const;
+  qreal LineHeight() const;
+  bool Wraps() const { return TextWidth() > 0; }
+
+protected:
+  void documentChanged(int from, int charsRemoved, int charsAdded) override;
+
+private:
+  qreal TextWidth() const;  // <= 0: no wrap
+  void SizeChangedLater() const;
+
+  mutable qreal LineH = 0;
+  mutable qreal MaxWidth = 0;
+  mutable bool SizeSignalQueued = false;
+  bool ContentDirty = true;
+  // What the current layouts were made for; a relayout request with the same key keeps them.
+  qreal KeyWidth = -2;
+  QFont KeyFont;
+  qreal KeyTab = -1;
+  int KeyWrapMode = -1;
+};

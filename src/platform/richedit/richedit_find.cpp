@@ -1,0 +1,202 @@
+// Search, word breaks, URL detection and the protected-text test of the rich edit control.
+#include <QRegularExpression>
+#include <QTextBlock>
+#include <QTextDocument>
+
+#include "platform/richedit/richedit_internal.h"
+#include "platform/richedit/richeditcontrol.h"
+#include "platform/richedit/textformats.h"
+
+namespace {
+bool IsWordChar(QChar c) { return c.isLetterOrNumber() || c == QLatin1Char('_') || c.isMark(); }
+
+// Word-break classes: 0 white space, 1 word characters, 2 punctuation, 3 a paragraph break.
+int ClassOf(QChar c) {
+  if (c == QChar::ParagraphSeparator || c == QChar::LineSeparator) return 3;
+  if (c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QChar::Nbsp || c.isSpace()) return 0;
+  if (IsWordChar(c) || c == QLatin1Char('\'')) return 1;
+  return 2;
+}
+}  // namespace
+
+int TRichEditControl::FindText(unsigned flags, FINDTEXTEX& find) const {
+  find.chrgText = {-1, -1};
+  const QString needle = NormaliseBreaks(find.lpstrText).replace(QLatin1Char('\n'), QChar::ParagraphSeparator);
+  if (needle.isEmpty()) return -1;
+  const int len = TextLength();
+  const Qt::CaseSensitivity cs = (flags & FR_MATCHCASE) ? Qt::CaseSensitive : Qt::CaseInsensitive;
+  const bool whole = flags & FR_WHOLEWORD;
+  const bool down = flags & FR_DOWN;
+  int lo, hi;  // the match must lie within [lo, hi)
+  if (down) {
+    lo = std::clamp(find.chrg.cpMin, 0, len);
+    hi = find.chrg.cpMax < 0 ? len : std::clamp(find.chrg.cpMax, 0, len);
+  } else {
+    hi = find.chrg.cpMin < 0 ? len : std::clamp(find.chrg.cpMin, 0, len);
+    lo = find.chrg.cpMax < 0 ? 0 : std::clamp(find.chrg.cpMax, 0, len);
+    if (lo > hi) std::swap(lo, hi);
+  }
+  if (hi - lo < needle.size()) return -1;
+  const bool multi = needle.contains(QChar::ParagraphSeparator);
+  auto wordOk = [&](const QString& text, int at, int n, int textPos) {
+    if (!whole) return true;
+    QChar before = at > 0 ? text.at(at - 1) : QChar();
+    QChar after = at + n < text.size() ? text.at(at + n) : QChar();
+    if (at == 0 && textPos > 0) before = QChar::ParagraphSeparator;
+    return (before.isNull() || !IsWordChar(before)) && (after.isNull() || !IsWordChar(after));
+  };
+  auto found = [&](int pos) {
+    find.chrgText = {pos, pos + int(needle.size())};
+    return pos;
+  };
+  if (multi) {
+    const QString text = RawRange(lo, hi);
+    if (down) {
+      for (int at = text.indexOf(needle, 0, cs); at >= 0; at = text.indexOf(needle, at + 1, cs))
+        if (wordOk(text, at, needle.size(), lo)) return found(lo + at);
+    } else {
+      for (int at = text.lastIndexOf(needle, -1, cs); at >= 0; at = at > 0 ? text.lastIndexOf(needle, at - 1, cs) : -1)
+        if (wordOk(text, at, needle.size(), lo)) return found(lo + at);
+    }
+    return -1;
+  }
+  if (down) {
+    for (QTextBlock b = Doc->findBlock(lo); b.isValid() && b.position() < hi; b = b.next()) {
+      const QString text = b.text();
+      const int base = b.position();
+      int from = std::max(0, lo - base);
+      for (int at = text.indexOf(needle, from, cs); at >= 0; at = text.indexOf(needle, at + 1, cs)) {
+        if (base + at + needle.size() > hi) break;
+        if (wordOk(text, at, needle.size(), 1)) return found(base + at);
+      }
+    }
+  } else {
+    for (QTextBlock b = Doc->findBlock(hi); b.isValid() && b.position() + b.length() > lo; b = b.previous()) {
+      const QString text = b.text();
+      const int base = b.position();
+      const int lastStart = std::min<int>(text.size() - needle.size(), hi - base - needle.size());
+      if (lastStart < 0) continue;
+      for (int at = text.lastIndexOf(needle, lastStart, cs); at >= 0; at = at > 0 ? text.lastIndexOf(needle, at - 1, cs) : -1) {
+        if (base + at < lo) break;
+        if (wordOk(text, at, needle.size(), 1)) return found(base + at);
+      }
+    }
+  }
+  return -1;
+}
+
+int TRichEditControl::WordBreakClass(int pos) const {
+  if (pos < 0 || pos >= TextLength()) return 3;
+  return ClassOf(Doc->characterAt(pos));
+}
+
+int TRichEditControl::FindWordBreak(int code, int pos) const {
+  const int len = TextLength();
+  pos = std::clamp(pos, 0, len);
+  auto cls = [this](int p) { return WordBreakClass(p); };
+  switch (code) {
+    case WB_CLASSIFY: {
+      const int c = cls(pos);
+      return c | (c == 0 ? WBF_ISWHITE : 0) | (c == 3 ? WBF_BREAKLINE : 0);
+    }
+    case WB_ISDELIMITER: {
+      const int c = cls(pos);
+      return (c == 0 || c == 3) ? 1 : 0;
+    }
+    case WB_LEFT:
+    case WB_MOVEWORDLEFT: {
+      // The start of the word left of pos: skip white space, then the run of one class.
+      int i = pos;
+      while (i > 0 && cls(i - 1) == 0) --i;
+      if (i > 0) {
+        const int c = cls(i - 1);
+        if (c == 3) return i - 1;
+        while (i > 0 && cls(i - 1) == c) --i;
+      }
+      return i;
+    }
+    case WB_RIGHT:
+    case WB_MOVEWORDRIGHT: {
+      // The start of the next word: past the run at pos, then past white space.
+      int i = pos;
+      if (i < len) {
+        const int c = cls(i);
+        if (c == 3) ++i;
+        else if (c != 0) while (i < len && cls(i) == c) ++i;
+      }
+      while (i < len && cls(i) == 0) ++i;
+      return i;
+    }
+    case WB_LEFTBREAK: {
+      // The end of the word left of pos (after skipping delimiters).
+      int i = pos;
+      while (i > 0 && (cls(i - 1) == 0 || cls(i - 1) == 3)) --i;
+      return i;
+    }
+    case WB_RIGHTBREAK: {
+      // The end of the word at or right of pos.
+      int i = pos;
+      if (i < len && cls(i) != 0 && cls(i) != 3) {
+        const int c = cls(i);
+        while (i < len && cls(i) == c) ++i;
+      }
+      return i;
+    }
+    default: return pos;
+  }
+}
+
+bool TRichEditControl::IsProtected(int from, int to) const {
+  // Most documents have no protected text at all; the format table tells quickly.
+  bool any = false;
+  for (const QTextFormat& f : Doc->allFormats())
+    if (f.isCharFormat() && f.boolProperty(RichProtected)) { any = true; break; }
+  if (!any) return false;
+  auto protectedAt = [this](int pos) {
+    if (pos < 0 || pos >= TextLength()) return false;
+    const QTextBlock b = Doc->findBlock(pos);
+    if (pos == b.position() + b.length() - 1) {
+      // The paragraph break: protected when the character before it is.
+      if (pos == b.position()) return false;
+      pos -= 1;
+    }
+    for (auto it = b.begin(); !it.atEnd(); ++it) {
+      const QTextFragment f = it.fragment();
+      if (pos >= f.position() && pos < f.position() + f.length()) return f.charFormat().boolProperty(RichProtected);
+    }
+    return false;
+  };
+  if (from == to) return protectedAt(from - 1) && protectedAt(from);
+  for (QTextBlock b = Doc->findBlock(from); b.isValid() && b.position() < to; b = b.next()) {
+    for (auto it = b.begin(); !it.atEnd(); ++it) {
+      const QTextFragment f = it.fragment();
+      if (f.position() + f.length() <= from || f.position() >= to) continue;
+      if (f.charFormat().boolProperty(RichProtected)) return true;
+    }
+  }
+  return false;
+}
+
+std::vector<std::pair<int, int>> FindUrls(const QString& text) {
+  static const QRegularExpression re(
+      QStringLiteral("(?:\\b(?:https?|ftp|file|mailto|news|telnet|gopher|nntp|wais|prospero):|\\bwww\\.)[^\\s<>\"]+"),
+      QRegularExpression::CaseInsensitiveOption);
+  std::vector<std::pair<int, int>> urls;
+  if (!text.contains(QLatin1Char(':')) && !text.contains(QLatin1String("www."), Qt::CaseInsensitive)) return urls;
+  for (auto it = re.globalMatch(text); it.hasNext();) {
+    const auto m = it.next();
+    int start = int(m.capturedStart()), length = int(m.capturedLength());
+    while (length > 0 && QStringLiteral(".,;:!?)]}'").contains(text.at(start + length - 1))) --length;
+    if (length > 0) urls.emplace_back(start, length);
+  }
+  return urls;
+}
+
+void TUrlHighlighter::highlightBlock(const QString& text) {
+  const auto urls = FindUrls(text);
+  if (urls.empty()) return;
+  QTextCharFormat link;
+  link.setForeground(QColor(0, 0, 255));
+  link.setFontUnderline(true);
+  for (const auto& [start, length] : urls) setFormat(start, length, link);
+}

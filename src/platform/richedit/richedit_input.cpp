@@ -1,0 +1,446 @@
+// Keyboard, mouse, clipboard and drag-and-drop handling of the rich edit control: every user edit
+// goes through the control's edit door so that it is named for undo and checked for protection.
+#include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMimeData>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
+#include <QTextFrame>
+
+#include "platform/dialogs.h"
+#include "platform/richedit/richedit_internal.h"
+#include "platform/richedit/richeditcontrol.h"
+#include "platform/richedit/rtfadapter.h"
+
+namespace {
+bool IsTextKey(const QKeyEvent* e) {
+  const QString t = e->text();
+  if (t.isEmpty()) return false;
+  const Qt::KeyboardModifiers mods = e->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier | Qt::GroupSwitchModifier);
+  // Ctrl+Alt is AltGr on many keyboards and types characters.
+  if ((mods & Qt::ControlModifier) && !(mods & Qt::AltModifier)) return false;
+  if (mods & Qt::MetaModifier) return false;
+  for (QChar c : t)
+    if (!c.isPrint() && c != QLatin1Char('\t')) return false;
+  return true;
+}
+}  // namespace
+
+void TRichEditControl::TypeText(const QString& text) {
+  CHARRANGE s = ExGetSel();
+  int to = s.cpMax;
+  if (overwriteMode() && s.cpMin == s.cpMax) {
+    // Overwrite replaces the next character but never the paragraph break.
+    const QTextBlock block = Doc->findBlock(s.cpMin);
+    const int blockEnd = block.position() + block.length() - 1;
+    to = std::min(s.cpMin + int(text.size()), blockEnd);
+  }
+  if (!Edit(s.cpMin, to, text, UID_TYPING, WM_CHAR, true, true)) return;
+  ensureCursorVisible();
+}
+
+void TRichEditControl::DeleteKey(bool backward, bool word) {
+  const CHARRANGE s = ExGetSel();
+  int from = s.cpMin, to = s.cpMax;
+  if (from == to) {
+    QTextCursor c = textCursor();
+    if (backward) {
+      if (word) c.movePosition(QTextCursor::PreviousWord, QTextCursor::KeepAnchor);
+      else {
+        // Backspace removes one character (a surrogate pair together), not a whole cluster.
+        const int pos = c.position();
+        if (pos == 0) return;
+        int back = pos - 1;
+        const QString prev = GetTextRange(std::max(0, pos - 2), pos);
+        if (prev.size() == 2 && prev.at(1).isLowSurrogate() && prev.at(0).isHighSurrogate()) back = pos - 2;
+        c.setPosition(back, QTextCursor::KeepAnchor);
+      }
+    } else {
+      c.movePosition(word ? QTextCursor::NextWord : QTextCursor::NextCharacter, QTextCursor::KeepAnchor);
+    }
+    from = c.selectionStart();
+    to = c.selectionEnd();
+    if (from == to) return;
+  }
+  Edit(from, to, QString(), UID_DELETE, WM_KEYDOWN, true, s.cpMin == s.cpMax);
+  ensureCursorVisible();
+}
+
+void TRichEditControl::keyPressEvent(QKeyEvent* e) {
+  if (e->key() == Qt::Key_Insert && (e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) == 0) {
+    setOverwriteMode(!overwriteMode());
+    ControlKeyDown(e);
+    e->accept();
+    return;
+  }
+  ControlKeyDown(e);
+  if (e == QKeySequence::Undo) { Undo(); e->accept(); return; }
+  if (e == QKeySequence::Redo) { Redo(); e->accept(); return; }
+  if (e == QKeySequence::Copy) { Copy(); e->accept(); return; }
+  if (isReadOnly()) {
+    QTextEdit::keyPressEvent(e);
+    return;
+  }
+  if (e == QKeySequence::Cut) { Cut(); e->accept(); return; }
+  if (e == QKeySequence::Paste) { Paste(); e->accept(); return; }
+  if (e == QKeySequence::Delete) { DeleteKey(false, false); e->accept(); return; }
+  if (e == QKeySequence::DeleteEndOfWord) { DeleteKey(false, true); e->accept(); return; }
+  if (e == QKeySequence::DeleteStartOfWord) { DeleteKey(true, true); e->accept(); return; }
+  if (e->key() == Qt::Key_Backspace && !(e->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier))) {
+    DeleteKey(true, false);
+    e->accept();
+    return;
+  }
+  if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+    if (e->modifiers() & Qt::ControlModifier) { QTextEdit::keyPressEvent(e); return; }
+    TypeText((e->modifiers() & Qt::ShiftModifier) && !PlainMode ? QString(QChar::LineSeparator) : QStringLiteral("\n"));
+    e->accept();
+    return;
+  }
+  if (e->key() == Qt::Key_Tab && !tabChangesFocus() && !(e->modifiers() & Qt::ControlModifier)) {
+    TypeText(QStringLiteral("\t"));
+    e->accept();
+    return;
+  }
+  if (IsTextKey(e)) {
+    TypeText(e->text());
+    e->accept();
+    return;
+  }
+  QTextEdit::keyPressEvent(e);
+}
+
+void TRichEditControl::inputMethodEvent(QInputMethodEvent* e) {
+  if (!e->commitString().isEmpty()) {
+    const CHARRANGE s = ExGetSel();
+    if (!CheckProtected(s.cpMin, s.cpMax, WM_CHAR)) { e->accept(); return; }
+  }
+  PendingKind = UID_TYPING;
+  {
+    TNotifyScope scope(this);
+    QTextEdit::inputMethodEvent(e);
+  }
+  PendingKind = UID_UNKNOWN;
+}
+
+// ---- clipboard ---------------------------------------------------------------------------
+
+QMimeData* TRichEditControl::createMimeDataFromSelection() const {
+  const CHARRANGE s = ExGetSel();
+  auto* data = new QMimeData;
+  QString text = RawRange(s.cpMin, s.cpMax);
+  text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+  text.replace(QChar::LineSeparator, QLatin1Char('\n'));
+  data->setText(text);
+  if (!PlainMode) {
+    const QByteArray rtf = RtfAdapterWrite(*Doc, s.cpMin, s.cpMax);
+    if (!rtf.isEmpty()) data->setData(QStringLiteral("text/rtf"), rtf);
+    QTextCursor c(Doc);
+    c.setPosition(s.cpMin);
+    c.setPosition(s.cpMax, QTextCursor::KeepAnchor);
+    data->setHtml(c.selection().toHtml());
+  }
+  return data;
+}
+
+bool TRichEditControl::canInsertFromMimeData(const QMimeData* source) const {
+  if (!source) return false;
+  if (PlainMode) return source->hasText();
+  return source->hasText() || source->hasHtml() || source->hasFormat(QStringLiteral("text/rtf"));
+}
+
+void TRichEditControl::PasteText(const QMimeData* source, int kind) {
+  const CHARRANGE s = ExGetSel();
+  if (!source) return;
+  if (!PlainMode && source->hasFormat(QStringLiteral("text/rtf"))) {
+    if (!CheckProtected(s.cpMin, s.cpMax, kind == UID_DRAGDROP ? WM_DROP : WM_PASTE)) return;
+    TNotifyScope scope(this);
+    QTextCursor c = textCursor();
+    PendingKind = kind;
+    c.beginEditBlock();
+    if (c.hasSelection()) c.removeSelectedText();
+    QString error;
+    const bool ok = RtfAdapterRead(source->data(QStringLiteral("text/rtf")), c, &error);
+    c.endEditBlock();
+    PendingKind = UID_UNKNOWN;
+    if (ok) {
+      setTextCursor(c);
+      GroupOpen = false;
+      return;
+    }
+    if (Doc->isUndoAvailable()) {
+      // Nothing of a failed reading stays.
+      InUndoRedo = true;
+      undo();
+      InUndoRedo = false;
+      DropLastUndoStep();
+    }
+  }
+  if (!PlainMode && source->hasHtml() && !source->hasText()) {
+    if (!CheckProtected(s.cpMin, s.cpMax, kind == UID_DRAGDROP ? WM_DROP : WM_PASTE)) return;
+    TNotifyScope scope(this);
+    QTextCursor c = textCursor();
+    PendingKind = kind;
+    c.beginEditBlock();
+    c.insertFragment(QTextDocumentFragment::fromHtml(source->html(), Doc));
+    c.endEditBlock();
+    PendingKind = UID_UNKNOWN;
+    setTextCursor(c);
+    GroupOpen = false;
+    return;
+  }
+  if (source->hasText())
+    Edit(s.cpMin, s.cpMax, source->text(), kind, kind == UID_DRAGDROP ? WM_DROP : WM_PASTE);
+}
+
+void TRichEditControl::insertFromMimeData(const QMimeData* source) {
+  PasteText(source, InDrop ? UID_DRAGDROP : UID_PASTE);
+}
+
+void TRichEditControl::Cut() {
+  const CHARRANGE s = ExGetSel();
+  if (s.cpMin == s.cpMax || isReadOnly()) return;
+  if (!CheckProtected(s.cpMin, s.cpMax, WM_CUT)) return;
+  Copy();
+  const uint32_t mask = EventMask;
+  EventMask &= ~ENM_PROTECTED;  // already answered
+  Edit(s.cpMin, s.cpMax, QString(), UID_CUT, WM_CUT);
+  EventMask = mask;
+}
+
+void TRichEditControl::Copy() const {
+  const CHARRANGE s = ExGetSel();
+  if (s.cpMin == s.cpMax) return;
+  QMimeData* data = createMimeDataFromSelection();
+  QGuiApplication::clipboard()->setMimeData(data);
+  OwnClipboard = data;
+}
+
+void TRichEditControl::Paste() {
+  if (isReadOnly()) return;
+  PasteText(QGuiApplication::clipboard()->mimeData(), UID_PASTE);
+  ensureCursorVisible();
+}
+
+void TRichEditControl::ClearSel() {
+  const CHARRANGE s = ExGetSel();
+  if (s.cpMin != s.cpMax && !isReadOnly()) Edit(s.cpMin, s.cpMax, QString(), UID_DELETE, WM_CLEAR);
+}
+
+bool TRichEditControl::CanPaste(unsigned format) const {
+  const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+  if (!data) return false;
+  switch (format) {
+    case 0: return canInsertFromMimeData(data);
+    case CF_TEXT:
+    case CF_UNICODETEXT: return data->hasText();
+    case CF_RTF: return !PlainMode && data->hasFormat(QStringLiteral("text/rtf"));
+    default: return false;
+  }
+}
+
+bool TRichEditControl::PasteSpecial(unsigned format) {
+  const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+  if (!data || isReadOnly()) return false;
+  if (format == CF_TEXT || format == CF_UNICODETEXT || PlainMode) {
+    if (!data->hasText()) return false;
+    const CHARRANGE s = ExGetSel();
+    return Edit(s.cpMin, s.cpMax, data->text(), UID_PASTE, WM_PASTE);
+  }
+  if (format == CF_RTF && !data->hasFormat(QStringLiteral("text/rtf"))) return false;
+  if (!canInsertFromMimeData(data)) return false;
+  PasteText(data, UID_PASTE);
+  return true;
+}
+
+// ---- mouse ---------------------------------------------------------------------------------
+
+bool TRichEditControl::SelectionBarHit(const QPoint& p) const {
+  if (!(Options & ECO_SELECTIONBAR)) return false;
+  const int x = p.x() + horizontalScrollBar()->value();
+  return x < Doc->documentMargin() + Doc->rootFrame()->frameFormat().leftMargin();
+}
+
+CHARRANGE TRichEditControl::LinkAt(int pos) const {
+  if (pos < 0 || pos >= TextLength()) return {-1, -1};
+  const QTextBlock block = Doc->findBlock(pos);
+  if (!block.isValid()) return {-1, -1};
+  // Text formatted as a link.
+  for (auto it = block.begin(); !it.atEnd(); ++it) {
+    const QTextFragment f = it.fragment();
+    if (pos < f.position() || pos >= f.position() + f.length()) continue;
+    if (!f.charFormat().isAnchor()) break;
+    const QString href = f.charFormat().anchorHref();
+    int start = f.position(), end = f.position() + f.length();
+    // Neighbouring fragments of the same link belong to it.
+    for (auto jt = block.begin(); !jt.atEnd(); ++jt) {
+      const QTextFragment g = jt.fragment();
+      if (!g.charFormat().isAnchor() || g.charFormat().anchorHref() != href) continue;
+      if (g.position() + g.length() == start) start = g.position();
+    }
+    for (auto jt = block.begin(); !jt.atEnd(); ++jt) {
+      const QTextFragment g = jt.fragment();
+      if (g.charFormat().isAnchor() && g.charFormat().anchorHref() == href && g.position() == end)
+        end += g.length();
+    }
+    return {start, end};
+  }
+  if (UrlDetect) {
+    const int rel = pos - block.position();
+    for (const auto& [start, length] : FindUrls(block.text()))
+      if (rel >= start && rel < start + length) return {block.position() + start, block.position() + start + length};
+  }
+  return {-1, -1};
+}
+
+bool TRichEditControl::HandleLinkMouse(QMouseEvent* e, unsigned msg) {
+  const QTextCursor hit = cursorForPosition(e->position().toPoint());
+  // The character under the pointer: the one after the caret position, or before when nearer.
+  int pos = hit.position();
+  QRect r = cursorRect(hit);
+  if (e->position().x() < r.left() && pos > 0) --pos;
+  const CHARRANGE link = LinkAt(pos);
+  if (link.cpMin < 0) {
+    viewport()->setCursor(Qt::IBeamCursor);
+    return false;
+  }
+  viewport()->setCursor(Qt::PointingHandCursor);
+  if (!(EventMask & ENM_LINK)) return false;
+  ENLINK info;
+  info.msg = msg;
+  info.chrg = link;
+  return LinkNotify(info) != 0;
+}
+
+void TRichEditControl::mousePressEvent(QMouseEvent* e) {
+  if (e->button() == Qt::LeftButton && SelectionBarHit(e->position().toPoint())) {
+    const int pos = cursorForPosition(QPoint(0, int(e->position().y()))).position();
+    int start = 0, length = 0;
+    const int line = ExLineFromChar(pos);
+    if (LineRange(line, start, length)) {
+      SelectingLines = true;
+      LineAnchor = line;
+      int end = start + length;
+      const QTextBlock b = Doc->findBlock(start);
+      if (end == b.position() + b.length() - 1 && b.next().isValid()) ++end;  // with its break
+      if (e->modifiers() & Qt::ControlModifier) SetSel(0, -1);
+      else SetSel(start, end);
+    }
+    e->accept();
+    return;
+  }
+  if (e->button() == Qt::LeftButton && HandleLinkMouse(e, WM_LBUTTONDOWN)) { e->accept(); return; }
+  if (e->button() == Qt::RightButton && HandleLinkMouse(e, WM_RBUTTONDOWN)) { e->accept(); return; }
+  QTextEdit::mousePressEvent(e);
+  if (e->button() == Qt::LeftButton && (Options & ECO_AUTOWORDSELECTION)) {
+    const int pos = textCursor().position();
+    WordAnchor = {FindWordBreak(WB_MOVEWORDLEFT, std::min(TextLength(), pos + 1)),
+                  FindWordBreak(WB_RIGHTBREAK, pos)};
+  } else {
+    WordAnchor = {-1, -1};
+  }
+}
+
+void TRichEditControl::mouseMoveEvent(QMouseEvent* e) {
+  if (SelectingLines && (e->buttons() & Qt::LeftButton)) {
+    const int pos = cursorForPosition(QPoint(0, int(e->position().y()))).position();
+    const int line = ExLineFromChar(pos);
+    int aStart = 0, aLen = 0, bStart = 0, bLen = 0;
+    if (LineRange(LineAnchor, aStart, aLen) && LineRange(line, bStart, bLen)) {
+      if (line >= LineAnchor) SetSel(aStart, bStart + bLen + (LineIndex(line + 1) >= 0 ? 1 : 0));
+      else SetSel(aStart + aLen + (LineIndex(LineAnchor + 1) >= 0 ? 1 : 0), bStart);
+    }
+    e->accept();
+    return;
+  }
+  if (!(e->buttons() & Qt::LeftButton)) {
+    if (SelectionBarHit(e->position().toPoint())) viewport()->setCursor(Qt::ArrowCursor);
+    else HandleLinkMouse(e, WM_MOUSEMOVE);
+  }
+  QTextEdit::mouseMoveEvent(e);
+  if ((e->buttons() & Qt::LeftButton) && (Options & ECO_AUTOWORDSELECTION) && WordAnchor.cpMin >= 0) {
+    // Once the selection leaves the word it started in, it grows by whole words.
+    QTextCursor c = textCursor();
+    const int pos = c.position();
+    if (pos > WordAnchor.cpMax) {
+      const int end = FindWordBreak(WB_RIGHTBREAK, pos);
+      c.setPosition(WordAnchor.cpMin);
+      c.setPosition(end, QTextCursor::KeepAnchor);
+      setTextCursor(c);
+    } else if (pos < WordAnchor.cpMin) {
+      const int start = FindWordBreak(WB_MOVEWORDLEFT, std::min(TextLength(), pos + 1));
+      c.setPosition(WordAnchor.cpMax);
+      c.setPosition(start, QTextCursor::KeepAnchor);
+      setTextCursor(c);
+    }
+  }
+}
+
+void TRichEditControl::mouseReleaseEvent(QMouseEvent* e) {
+  if (SelectingLines) {
+    SelectingLines = false;
+    e->accept();
+    return;
+  }
+  if (e->button() == Qt::LeftButton && HandleLinkMouse(e, WM_LBUTTONUP)) { e->accept(); return; }
+  QTextEdit::mouseReleaseEvent(e);
+}
+
+void TRichEditControl::mouseDoubleClickEvent(QMouseEvent* e) {
+  if (e->button() == Qt::LeftButton && HandleLinkMouse(e, WM_LBUTTONDBLCLK)) { e->accept(); return; }
+  QTextEdit::mouseDoubleClickEvent(e);
+}
+
+void TRichEditControl::dropEvent(QDropEvent* e) {
+  InDrop = true;
+  PendingKind = UID_DRAGDROP;
+  {
+    TNotifyScope scope(this);
+    QTextEdit::dropEvent(e);
+  }
+  PendingKind = UID_UNKNOWN;
+  InDrop = false;
+  GroupOpen = false;
+}
+
+void TRichEditControl::contextMenuEvent(QContextMenuEvent* e) {
+  // The standard menu, with its editing commands routed through the control so that they are
+  // named for undo and respect protection.
+  QMenu menu(this);
+  const CHARRANGE s = ExGetSel();
+  const bool editable = !isReadOnly();
+  menu.addAction(tr("&Undo"), this, [this] { Undo(); })->setEnabled(editable && CanUndo());
+  menu.addAction(tr("&Redo"), this, [this] { Redo(); })->setEnabled(editable && CanRedo());
+  menu.addSeparator();
+  menu.addAction(tr("Cu&t"), this, [this] { Cut(); })->setEnabled(editable && s.cpMin != s.cpMax);
+  menu.addAction(tr("&Copy"), this, [this] { Copy(); })->setEnabled(s.cpMin != s.cpMax);
+  menu.addAction(tr("&Paste"), this, [this] { Paste(); })->setEnabled(editable && CanPaste(0));
+  menu.addAction(tr("Delete"), this, [this] { ClearSel(); })->setEnabled(editable && s.cpMin != s.cpMax);
+  menu.addSeparator();
+  menu.addAction(tr("Select All"), this, [this] { SetSel(0, -1); });
+  menu.exec(e->globalPos());
+}
+
+void TRichEditControl::paintEvent(QPaintEvent* e) {
+  if (!RedrawOn) return;
+  QTextEdit::paintEvent(e);
+}
+
+void TRichEditControl::focusInEvent(QFocusEvent* e) { QTextEdit::focusInEvent(e); }
+void TRichEditControl::focusOutEvent(QFocusEvent* e) { QTextEdit::focusOutEvent(e); }
+
+void TRichEditControl::AutoUrlDetect(bool on) {
+  if (on == UrlDetect) return;
+  UrlDetect = on;
+  if (on) {
+    UrlHighlighter = new TUrlHighlighter(Doc);
+  } else {
+    delete UrlHighlighter;
+    UrlHighlighter = nullptr;
+  }
+  viewport()->setMouseTracking(true);
+}

@@ -1,0 +1,88 @@
+// Range formatting of the rich edit control: lays a copy of the text out at the width of a
+// rectangle (at the one layout resolution) and measures or draws whole lines of it, so that a
+// printer page breaks lines exactly where the screen does when it wraps to the printer width.
+#include <QAbstractTextDocumentLayout>
+#include <QPainter>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextFrame>
+#include <QTextLayout>
+
+#include "platform/richedit/richeditcontrol.h"
+#include "platform/richedit/textformats.h"
+
+int TRichEditControl::FormatRange(const FORMATRANGE* fr, bool render) {
+  if (!fr) {
+    PrintDoc.reset();
+    PrintRevision = -1;
+    PrintWidth = -1;
+    return 0;
+  }
+  const int len = TextLength();
+  const int start = std::clamp(fr->chrg.cpMin, 0, len);
+  const int stop = fr->chrg.cpMax < 0 ? len : std::clamp(fr->chrg.cpMax, 0, len);
+  if (start >= len) return len;
+  const qreal width = TwipsToLayout(fr->rc.width());
+  const qreal height = TwipsToLayout(fr->rc.height());
+  if (width <= 0 || height <= 0) return start;
+  if (!PrintDoc || PrintRevision != Doc->revision() || PrintWidth != width) {
+    PrintDoc.reset(Doc->clone());
+    PrintDoc->setDocumentMargin(0);
+    QTextFrameFormat root = PrintDoc->rootFrame()->frameFormat();
+    root.setLeftMargin(0);
+    PrintDoc->rootFrame()->setFrameFormat(root);
+    PrintDoc->setDefaultFont(Doc->defaultFont());
+    PrintDoc->setDefaultTextOption(Doc->defaultTextOption());
+    PrintDoc->setTextWidth(width);
+    PrintRevision = Doc->revision();
+    PrintWidth = width;
+  }
+  QAbstractTextDocumentLayout* layout = PrintDoc->documentLayout();
+  // The top of the line holding the first character.
+  QTextBlock block = PrintDoc->findBlock(start);
+  QRectF br = layout->blockBoundingRect(block);
+  QTextLine line = block.layout()->lineForTextPosition(start - block.position());
+  if (!line.isValid()) line = block.layout()->lineAt(0);
+  const qreal top = br.top() + line.y();
+  // Walk whole lines until one does not fit.
+  int next = len;
+  qreal bottom = top;
+  bool firstLine = true;
+  for (QTextBlock b = block; b.isValid(); b = b.next()) {
+    const QRectF r = layout->blockBoundingRect(b);
+    QTextLayout* tl = b.layout();
+    if (!firstLine && b != block && (b.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore)) {
+      next = b.position();
+      break;
+    }
+    bool stopped = false;
+    for (int i = 0; i < tl->lineCount(); ++i) {
+      const QTextLine l = tl->lineAt(i);
+      const int lineStart = b.position() + l.textStart();
+      if (b == block && lineStart + l.textLength() <= start && l.lineNumber() < line.lineNumber()) continue;
+      if (lineStart >= stop) { next = stop; stopped = true; break; }
+      const qreal lineBottom = r.top() + l.y() + l.height();
+      if (lineBottom - top > height && !firstLine) { next = lineStart; stopped = true; break; }
+      bottom = lineBottom;
+      firstLine = false;
+    }
+    if (stopped) break;
+  }
+  if (next > len) next = len;
+  if (render && fr->hdc) {
+    QPainter* p = fr->hdc;
+    const qreal dpiX = p->device() ? p->device()->logicalDpiX() : LayoutDpi();
+    const qreal dpiY = p->device() ? p->device()->logicalDpiY() : LayoutDpi();
+    p->save();
+    p->translate(fr->rc.left() * dpiX / 1440.0, fr->rc.top() * dpiY / 1440.0);
+    p->scale(dpiX / LayoutDpi(), dpiY / LayoutDpi());
+    p->setClipRect(QRectF(0, 0, width, bottom - top + 1), Qt::IntersectClip);
+    p->translate(0, -top);
+    QAbstractTextDocumentLayout::PaintContext ctx;
+    ctx.clip = QRectF(0, top, width, bottom - top + 1);
+    ctx.palette.setColor(QPalette::Text, Qt::black);
+    layout->draw(p, ctx);
+    p->restore();
+  }
+  return next;
+}

@@ -1,0 +1,220 @@
+// Stream transfers of the rich edit control (plain text and RTF, whole content or selection) and
+// the plain-text codecs they use.
+#include <QStringDecoder>
+#include <QTextBlock>
+#include <QTextDocumentFragment>
+#include <QTextCursor>
+#include <QTextDocument>
+
+#include "platform/richedit/richedit_internal.h"
+#include "platform/richedit/richeditcontrol.h"
+#include "platform/richedit/rtfadapter.h"
+
+namespace {
+// Windows-1252 bytes 0x80-0x9F; the five unassigned bytes map to the C1 controls of the same
+// value so that every byte survives a round trip.
+const char16_t Cp1252High[32] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+constexpr int BlockSize = 64 * 1024;
+}  // namespace
+
+QString DecodeWindows1252(const QByteArray& bytes) {
+  QString s(bytes.size(), Qt::Uninitialized);
+  QChar* out = s.data();
+  for (qsizetype i = 0; i < bytes.size(); ++i) {
+    const uint8_t b = uint8_t(bytes[i]);
+    out[i] = (b >= 0x80 && b < 0xA0) ? QChar(Cp1252High[b - 0x80]) : QChar(b);
+  }
+  return s;
+}
+
+QByteArray EncodeWindows1252(const QString& text) {
+  QByteArray out(text.size(), Qt::Uninitialized);
+  char* p = out.data();
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const char16_t c = text[i].unicode();
+    if (c < 0x80 || (c >= 0xA0 && c < 0x100)) { p[i] = char(c); continue; }
+    char r = '?';
+    for (int k = 0; k < 32; ++k)
+      if (Cp1252High[k] == c) { r = char(0x80 + k); break; }
+    p[i] = r;
+  }
+  return out;
+}
+
+bool IsValidUtf8(const QByteArray& bytes) {
+  const auto* p = reinterpret_cast<const unsigned char*>(bytes.constData());
+  const qsizetype n = bytes.size();
+  qsizetype i = 0;
+  while (i < n) {
+    const unsigned char c = p[i];
+    if (c < 0x80) { ++i; continue; }
+    int len = 0;
+    uint32_t cp = 0;
+    if ((c & 0xE0) == 0xC0) { len = 2; cp = c & 0x1F; }
+    else if ((c & 0xF0) == 0xE0) { len = 3; cp = c & 0x0F; }
+    else if ((c & 0xF8) == 0xF0) { len = 4; cp = c & 0x07; }
+    else return false;
+    if (i + len > n) return false;
+    for (int k = 1; k < len; ++k) {
+      if ((p[i + k] & 0xC0) != 0x80) return false;
+      cp = (cp << 6) | (p[i + k] & 0x3F);
+    }
+    if ((len == 2 && cp < 0x80) || (len == 3 && cp < 0x800) || (len == 4 && (cp < 0x10000 || cp > 0x10FFFF)) ||
+        (cp >= 0xD800 && cp <= 0xDFFF))
+      return false;
+    i += len;
+  }
+  return true;
+}
+
+int TRichEditControl::StreamIn(unsigned format, EDITSTREAM& stream) {
+  stream.dwError = 0;
+  StreamError.clear();
+  QByteArray bytes;
+  if (stream.pfnCallback) {
+    std::vector<uint8_t> buf(BlockSize);
+    for (;;) {
+      int got = 0;
+      const unsigned err = stream.pfnCallback(buf.data(), BlockSize, &got);
+      if (err) {
+        stream.dwError = err;
+        return 0;  // nothing changes when the source fails
+      }
+      if (got <= 0) break;
+      bytes.append(reinterpret_cast<const char*>(buf.data()), std::min(got, BlockSize));
+    }
+  }
+  const bool selection = (format & SFF_SELECTION) != 0;
+  const unsigned kind = format & 0xFF & ~(SF_UNICODE | SF_USECODEPAGE);
+  if (kind == SF_RTF || kind == SF_RTFNOOBJS) {
+    if (PlainMode) {
+      stream.dwError = 1;
+      StreamError = QStringLiteral("RTF cannot be read in plain-text mode.");
+      return 0;
+    }
+    const int before = TextLength();
+    QString error;
+    bool ok = false;
+    TNotifyScope scope(this);
+    if (selection) {
+      const CHARRANGE s = ExGetSel();
+      if (!CheckProtected(s.cpMin, s.cpMax, EM_STREAMIN)) return 0;
+      QTextCursor c = textCursor();
+      PendingKind = UID_UNKNOWN;
+      c.beginEditBlock();
+      if (c.hasSelection()) c.removeSelectedText();
+      ok = ReadRtf(bytes, c, &error);
+      c.endEditBlock();
+      if (ok) setTextCursor(c);
+      else if (Doc->isUndoAvailable()) {
+        InUndoRedo = true;
+        undo();  // nothing of a failed reading stays
+        InUndoRedo = false;
+        DropLastUndoStep();
+      }
+    } else {
+      // Read into a scratch document first, so that an unreadable stream leaves the text alone.
+      QTextDocument scratch;
+      scratch.setDefaultFont(Doc->defaultFont());
+      QTextCursor sc(&scratch);
+      ok = ReadRtf(bytes, sc, &error);
+      if (ok) {
+        Doc->setUndoRedoEnabled(false);
+        Doc->clear();
+        QTextCursor c(Doc);
+        QTextCursor all(&scratch);
+        all.select(QTextCursor::Document);
+        c.insertFragment(all.selection());
+        // A fragment does not carry the first paragraph's format; copy it over.
+        c.setPosition(0);
+        c.setBlockFormat(scratch.begin().blockFormat());
+        Doc->setUndoRedoEnabled(UndoLimit > 0);
+        EmptyUndoBuffer();
+        SetModify(false);
+        setTextCursor(QTextCursor(Doc));
+      }
+    }
+    if (!ok) {
+      stream.dwError = 1;
+      StreamError = error.isEmpty() ? QStringLiteral("The RTF could not be read.") : error;
+      return 0;
+    }
+    return selection ? std::max(0, TextLength() - before) : TextLength();
+  }
+  // Plain text.
+  QString text;
+  if (format & SF_UNICODE) {
+    text = QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.constData()), bytes.size() / 2);
+    StreamCodePage = 1200;
+  } else {
+    unsigned cp = (format & SF_USECODEPAGE) ? (format >> 16) : 0;
+    if (cp == 0) cp = IsValidUtf8(bytes) ? CP_UTF8 : CP_WINDOWS1252;
+    StreamCodePage = cp;
+    if (cp == CP_UTF8) text = QString::fromUtf8(bytes);
+    else text = DecodeWindows1252(bytes);
+  }
+  if (selection) {
+    const CHARRANGE s = ExGetSel();
+    const int before = TextLength();
+    if (!Edit(s.cpMin, s.cpMax, text, UID_UNKNOWN, EM_STREAMIN)) return 0;
+    return TextLength() - before + (s.cpMax - s.cpMin);
+  }
+  const QString normal = NormaliseBreaks(text);
+  {
+    TNotifyScope scope(this);
+    Doc->setUndoRedoEnabled(false);
+    Doc->setPlainText(normal);
+    Doc->setUndoRedoEnabled(UndoLimit > 0);
+    ChangePending = true;
+  }
+  EmptyUndoBuffer();
+  SetModify(false);
+  setTextCursor(QTextCursor(Doc));
+  return TextLength();
+}
+
+int TRichEditControl::StreamOut(unsigned format, EDITSTREAM& stream) const {
+  stream.dwError = 0;
+  const bool selection = (format & SFF_SELECTION) != 0;
+  const CHARRANGE s = selection ? ExGetSel() : CHARRANGE{0, TextLength()};
+  const unsigned kind = format & 0xFF & ~(SF_UNICODE | SF_USECODEPAGE);
+  QByteArray bytes;
+  if (kind == SF_RTF || kind == SF_RTFNOOBJS) {
+    bytes = WriteRtf(*Doc, s.cpMin, s.cpMax);
+    if (bytes.isEmpty()) {
+      stream.dwError = 1;  // no writer: report it rather than write nothing silently
+      return 0;
+    }
+  } else {
+    QString text = selection ? RawRange(s.cpMin, s.cpMax) : Doc->toRawText();
+    text.replace(QChar::ParagraphSeparator, QLatin1String("\r\n"));
+    text.replace(QChar::LineSeparator, QLatin1Char('\v'));
+    text.replace(QChar::ObjectReplacementCharacter, QLatin1Char(' '));
+    if (format & SF_UNICODE) {
+      bytes = QByteArray(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
+    } else {
+      const unsigned cp = (format & SF_USECODEPAGE) ? (format >> 16) : CP_UTF8;
+      bytes = cp == CP_WINDOWS1252 ? EncodeWindows1252(text) : text.toUtf8();
+    }
+  }
+  if (!stream.pfnCallback) return 0;
+  qsizetype done = 0;
+  while (done < bytes.size()) {
+    const int n = int(std::min<qsizetype>(BlockSize, bytes.size() - done));
+    std::vector<uint8_t> buf(reinterpret_cast<const uint8_t*>(bytes.constData() + done),
+                             reinterpret_cast<const uint8_t*>(bytes.constData() + done + n));
+    int taken = 0;
+    const unsigned err = stream.pfnCallback(buf.data(), n, &taken);
+    if (err) {
+      stream.dwError = err;
+      break;
+    }
+    if (taken <= 0) break;
+    done += std::min(taken, n);
+  }
+  return int(done);
+}

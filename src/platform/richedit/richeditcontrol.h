@@ -1,0 +1,292 @@
+// The rich edit control: a text edit widget over a QTextDocument that offers the classic rich
+// edit operations (selections as character positions, display lines, named undo steps, formats,
+// streams, search, word breaks and range formatting) as C++ methods named after the messages.
+#pragma once
+
+#include <QPointer>
+#include <QRect>
+#include <QTextCharFormat>
+#include <QTextEdit>
+
+#include <memory>
+#include <vector>
+
+#include "platform/richedit/richeditdefs.h"
+
+class QPaintDevice;
+class QPainter;
+class QTextBlock;
+class QTextDocument;
+class TPlainTextLayout;
+class TUrlHighlighter;
+
+// EM_FORMATRANGE: lay out chrg into rc (twips, on the device of hdc) and, when rendering, draw it.
+struct FORMATRANGE {
+  QPainter* hdc = nullptr;           // the device drawn on (may be null when only measuring)
+  QPaintDevice* hdcTarget = nullptr; // the device measured for; layout uses one resolution anyway
+  QRect rc;                          // area in twips
+  QRect rcPage;                      // whole page in twips
+  CHARRANGE chrg;                    // cpMax -1: to the end
+};
+
+// Clipboard formats the control can paste.
+enum : unsigned { CF_TEXT = 1, CF_UNICODETEXT = 13, CF_RTF = 0xC0F0 };
+
+class TRichEditControl : public QTextEdit {
+  Q_OBJECT
+public:
+  explicit TRichEditControl(QWidget* parent = nullptr);
+  ~TRichEditControl() override;
+
+  // ---- selection and text (positions count a paragraph break as one character) -------------
+  CHARRANGE ExGetSel() const;
+  // Anchor at cpMin, caret at cpMax; positions past the end clamp; (0, -1) selects everything;
+  // cpMin -1 removes the selection and leaves the caret where the selection started.
+  void ExSetSel(CHARRANGE range);
+  void SetSel(int start, int end) { ExSetSel({start, end}); }
+  int GetTextLengthEx(unsigned flags = GTL_PRECISE) const;  // GTL_USECRLF counts breaks as 2
+  QString GetSelText() const;                 // paragraph breaks as "\r"
+  QString GetTextRange(int from, int to) const;  // to -1: the end; breaks as "\r"
+  // The whole text with every paragraph break as `breakText`.
+  QString GetText(const QString& breakText = QStringLiteral("\r\n")) const;
+  // Replaces everything; CR, LF and CR LF each become one paragraph break. Empties undo.
+  void SetText(const QString& text);
+  // Replaces the selection (subject to protection and the text limit); the caret ends after it.
+  void ReplaceSel(const QString& text, bool canUndo = true);
+
+  // ---- display lines (a wrapped paragraph is several lines) ---------------------------------
+  int GetLineCount() const;
+  int ExLineFromChar(int pos) const;          // -1: the line of the selection start
+  int LineIndex(int line) const;              // first position of a line; -1: the caret's line; -1 if missing
+  int LineLength(int pos) const;              // length of the line holding pos, break excluded;
+                                              // -1: unselected characters of the selected lines
+  // EM_GETLINE: the line's text with "\r" when a paragraph break ends it, at most maxChars.
+  QString GetLine(int line, int maxChars = 32767) const;
+  QPoint PosFromChar(int pos) const;          // viewport point of the character's top-left
+  int CharFromPos(const QPoint& viewportPoint) const;
+  void ScrollCaret();
+  void SetRedraw(bool on);
+  bool GetRedraw() const { return RedrawOn; }
+
+  // ---- modes and options --------------------------------------------------------------------
+  bool SetTextMode(unsigned mode);            // TM_PLAINTEXT or TM_RICHTEXT (+ undo kind)
+  unsigned GetTextMode() const;
+  bool IsPlainTextMode() const { return PlainMode; }
+  unsigned SetOptions(int op, unsigned options);  // ECOOP_*; returns the new options
+  unsigned GetOptions() const { return Options; }
+  void AutoUrlDetect(bool on);
+  bool GetAutoUrlDetect() const { return UrlDetect; }
+  void HideSelection(bool hide);
+  bool GetHideSelection() const { return HideSel; }
+  // Background: useSystem true follows the window colour. Returns the previous colour.
+  COLORREF SetBkgndColor(bool useSystem, COLORREF color);
+  void ExLimitText(int limit);                // 0: the default of 64K - 1... here 0x7FFFFFF0
+  int GetLimitText() const { return TextLimit; }
+  void SetTypographyOptions(unsigned options, unsigned mask) { Typography = (Typography & ~mask) | (options & mask); }
+  bool GetModify() const;
+  void SetModify(bool modified);
+  bool GetOverwrite() const;                  // the control's own overwrite state
+  void SetOverwrite(bool overwrite);
+
+  // ---- word wrap ----------------------------------------------------------------------------
+  // No device and width 0: wrap to the window; no device and width -1 (or below 0): no wrap;
+  // a device and a width in twips: wrap at that width, measured at the one layout resolution.
+  bool SetTargetDevice(QPaintDevice* device, int lineWidthTwips);
+  int TargetLineWidth() const { return TargetWidth; }  // as last set
+
+  // ---- undo ---------------------------------------------------------------------------------
+  int SetUndoLimit(int limit);                // returns the depth granted
+  int GetUndoLimit() const { return UndoLimit; }
+  bool Undo();
+  bool Redo();
+  bool CanUndo() const;
+  bool CanRedo() const;
+  int GetUndoName() const;                    // UID_* of the next undo step, 0 when none
+  int GetRedoName() const;
+  void StopGroupTyping();
+  void EmptyUndoBuffer();
+
+  // ---- notifications ------------------------------------------------------------------------
+  uint32_t GetEventMask() const { return EventMask; }
+  uint32_t SetEventMask(uint32_t mask);       // returns the previous mask
+  void RequestResize();                       // EM_REQUESTRESIZE
+
+  // ---- search and words ---------------------------------------------------------------------
+  // FR_DOWN searches from cpMin towards cpMax (-1: the end); without it from cpMin back towards
+  // cpMax (or 0). Returns the match start or -1; FindTextEx also sets chrgText.
+  int FindText(unsigned flags, FINDTEXTEX& find) const;
+  int FindTextEx(unsigned flags, FINDTEXTEX& find) const { return FindText(flags, find); }
+  int FindWordBreak(int code, int pos) const;
+
+  // ---- formats ------------------------------------------------------------------------------
+  // SCF_SELECTION: the selection (the format at the caret when it is empty); SCF_DEFAULT: the
+  // default format. For a selection mixing values, the mask bits of differing fields are
+  // cleared. Returns the mask.
+  uint32_t GetCharFormat(unsigned scf, CHARFORMAT2& format) const;
+  // Only masked fields change. SCF_ALL: the whole text; SCF_WORD|SCF_SELECTION: the word at an
+  // empty selection. Returns false when refused (protected text).
+  bool SetCharFormat(unsigned scf, const CHARFORMAT2& format);
+  uint32_t GetParaFormat(PARAFORMAT2& format) const;  // over the paragraphs of the selection
+  bool SetParaFormat(const PARAFORMAT2& format);
+
+  // ---- streams ------------------------------------------------------------------------------
+  // SF_TEXT or SF_RTF, with SFF_SELECTION to replace (in) or write (out) only the selection.
+  // Returns the characters read or the bytes written; on an error stream.dwError is set.
+  // Plain text is UTF-8 when it decodes as UTF-8, else Windows-1252, unless SF_USECODEPAGE
+  // names the code page; LastCodePage() tells which was used.
+  int StreamIn(unsigned format, EDITSTREAM& stream);
+  int StreamOut(unsigned format, EDITSTREAM& stream) const;
+  unsigned LastCodePage() const { return StreamCodePage; }
+  // The error text of the last failed RTF stream-in.
+  QString LastStreamError() const { return StreamError; }
+
+  // ---- printing -----------------------------------------------------------------------------
+  // Measures (render false) or draws the range into fr->rc and returns the first character that
+  // did not fit (whole lines only). A null record releases the cached layout.
+  int FormatRange(const FORMATRANGE* fr, bool render);
+
+  // ---- clipboard and OLE seams --------------------------------------------------------------
+  bool CanPaste(unsigned format = 0) const;   // 0: any format the control takes
+  bool PasteSpecial(unsigned format);
+  void Cut();
+  void Copy() const;
+  void Paste();
+  void ClearSel();                            // WM_CLEAR: delete the selection
+  void* SetOleCallback(void* callback) { void* old = OleCallback; OleCallback = callback; return old; }
+  void* GetOleInterface() const { return nullptr; }
+
+  // Whether any character in [from, to) is protected (an empty range: inside a protected run).
+  bool IsProtected(int from, int to) const;
+  // The range of the link under a position, or (-1, -1).
+  CHARRANGE LinkAt(int pos) const;
+  // Layout helpers for the line list and printing.
+  QTextDocument* Document() const { return Doc; }
+
+protected:
+  // Notification hooks: called only when the event mask includes them.
+  virtual void SelChangeNotify(const SELCHANGE& change);
+  virtual void ChangeNotify();
+  virtual int ProtectedNotify(const ENPROTECTED& info);   // 0 lets the edit go through
+  virtual int LinkNotify(const ENLINK& link);             // non-zero: handled
+  virtual void RequestResizeNotify(const QRect& rect);
+  virtual int SaveClipboardNotify(int objects, int chars);// non-zero: drop the clipboard data
+  // A key press reached the control; called before it acts (for the Insert key it has toggled).
+  virtual void ControlKeyDown(QKeyEvent* event) {}
+
+  void keyPressEvent(QKeyEvent* event) override;
+  void inputMethodEvent(QInputMethodEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+  bool canInsertFromMimeData(const QMimeData* source) const override;
+  void insertFromMimeData(const QMimeData* source) override;
+  QMimeData* createMimeDataFromSelection() const override;
+
+public:
+  // Internal: one edit through the control's door; used by its parts.
+  struct TEditScope;
+  // Replaces [from, to) with text as one undo step of the given kind, after the protection check
+  // and within the text limit. A groupable edit joins the open group of the same kind (typing,
+  // deleting) while the caret has not moved. Returns false when refused.
+  bool Edit(int from, int to, const QString& text, int undoKind, unsigned msg, bool canUndo = true,
+            bool groupable = false);
+  // Asks about an edit of [from, to) when it touches protected text; true lets it go through.
+  bool CheckProtected(int from, int to, unsigned msg);
+  int TextLength() const;
+  // Called by the owner's destructor (virtual calls do not reach it from ours): EN_SAVECLIPBOARD.
+  void ReleaseClipboard();
+
+private:
+  // Defers EN_CHANGE to the end of an edit so that one action sends it once.
+  struct TNotifyScope {
+    explicit TNotifyScope(TRichEditControl* c);
+    ~TNotifyScope();
+    TRichEditControl* Control;
+  };
+  friend struct TNotifyScope;
+  bool InEditDoor() const { return EditDepth > 0; }
+  void UseLayout(bool plain);
+  void ApplyWrap();
+  QString RawRange(int from, int to) const;
+  QString NormaliseBreaks(const QString& text) const;
+  void EnsureBlockLaidOut(const QTextBlock& block) const;
+  int BlockLines(const QTextBlock& block) const;
+  bool LineNumbersExact() const;
+  int FirstLineOfBlock(const QTextBlock& block) const;
+  void PasteText(const QMimeData* source, int kind);
+  // After undoing a step that failed half-way: it is gone, not waiting to be redone.
+  void DropLastUndoStep();
+  int WordBreakClass(int pos) const;
+  void OnContentsChange(int pos, int removed, int added);
+  void OnUndoCommandAdded();
+  void OnCursorMoved();
+  void OnDocumentSizeChanged();
+  void FireChange();
+  void TypeText(const QString& text);
+  void DeleteKey(bool backward, bool word);
+  int ClampPos(int pos) const;
+  void EnsureLinesLaidOut(int upToBlock) const;
+  int DisplayLineOfPos(int pos, int* lineStart = nullptr, int* lineLength = nullptr) const;
+  bool LineRange(int line, int& start, int& length) const;
+  void UpdateSelectionVisibility();
+  bool SelectionBarHit(const QPoint& viewportPos) const;
+  bool HandleLinkMouse(QMouseEvent* event, unsigned msg);
+
+  QTextDocument* Doc = nullptr;
+  TPlainTextLayout* PlainLayout = nullptr;
+  TUrlHighlighter* UrlHighlighter = nullptr;
+  bool PlainMode = false;
+  bool UrlDetect = false;
+  bool HideSel = true;
+  bool RedrawOn = true;
+  unsigned Options = 0;
+  unsigned Typography = 0;
+  int TextLimit = 0x7FFFFFF0;
+  uint32_t EventMask = 0;
+  QPaintDevice* TargetDevice = nullptr;
+  int TargetWidth = 0;
+  void* OleCallback = nullptr;
+  unsigned StreamCodePage = CP_UTF8;
+  QString StreamError;
+
+  // Undo: the kind of every Qt undo step, the depth limit and the typing group.
+  std::vector<int> UndoKinds;
+  int UndoLimit = 100;
+  int UndoIndex = 0;            // steps that can be undone (UndoKinds beyond it can be redone)
+  int UndoFloor = 0;            // steps below this index may no longer be undone
+  int PendingKind = UID_UNKNOWN;
+  bool JoiningStep = false;
+  bool GroupOpen = false;       // the last step is typing or deleting that may be continued
+  int GroupKind = UID_UNKNOWN;
+  int GroupCaret = -1;          // where the caret must be for the next key to join the group
+  bool InUndoRedo = false;
+  int EditDepth = 0;
+  bool SwitchingLayout = false;
+  bool ClipboardReleased = false;
+
+  // Selection change tracking.
+  CHARRANGE LastSel{-1, -1};
+  bool ChangePending = false;
+  QTextCharFormat DefaultFormat;  // colours and effects of text without its own format
+  QSize LastRequestedSize;
+
+  // Selection bar and mouse state.
+  bool SelectingLines = false;
+  int LineAnchor = 0;
+  CHARRANGE WordAnchor{-1, -1};
+  bool InDrop = false;
+
+  // FormatRange's cached layout.
+  std::unique_ptr<QTextDocument> PrintDoc;
+  int PrintRevision = -1;
+  qreal PrintWidth = -1;
+
+  // Data the control put on the clipboard, for EN_SAVECLIPBOARD.
+  mutable QPointer<QMimeData> OwnClipboard;
+};

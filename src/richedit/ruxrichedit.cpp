@@ -1,0 +1,402 @@
+// The editor control of every document tab.
+#include "richedit/ruxrichedit.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QFontMetricsF>
+#include <QKeyEvent>
+#include <QScrollBar>
+
+#include <cstdlib>
+#include <cstring>
+
+#include "platform/dialogs.h"
+#include "platform/richedit/textformats.h"
+#include "platform/urlopener.h"
+
+namespace {
+constexpr uint32_t NotificationBits = ENM_CHANGE | ENM_REQUESTRESIZE | ENM_SELCHANGE | ENM_PROTECTED | ENM_LINK;
+static_assert(NotificationBits == 0x042C0001);
+}  // namespace
+
+TRuxRichEdit::TRuxRichEdit(QWidget* parent) : TRichEditControl(parent) {
+  resize(185, 89);
+  setFocusPolicy(Qt::StrongFocus);
+  DllVersion = {QT_VERSION_MAJOR, QT_VERSION_MINOR, QT_VERSION_PATCH, 0};
+  QFont font(QStringLiteral("Arial"));
+  font.setPointSize(10);
+  CHARFORMAT2 cf;
+  cf.dwMask = CFM_FACE | CFM_SIZE;
+  cf.szFaceName = font.family();
+  cf.yHeight = 200;
+  SetCharFormat(SCF_DEFAULT, cf);
+  SetEnableNotifications(true);
+  SetUndoLimit(FUndoLimit);
+  SetWordWrapTo(wwtNone);
+  ExLimitText(0x7FFFFFF0);
+}
+
+TRuxRichEdit::~TRuxRichEdit() { ReleaseClipboard(); }
+
+// ---- modes ---------------------------------------------------------------------------------
+
+void TRuxRichEdit::SetHideSelection(bool v) {
+  if (v == FHideSelection) return;
+  FHideSelection = v;
+  HideSelection(v);
+}
+
+void TRuxRichEdit::SetHideScrollBars(bool v) {
+  if (v == FHideScrollBars) return;
+  FHideScrollBars = v;
+  ApplyScrollBars();
+}
+
+void TRuxRichEdit::ApplyScrollBars() {
+  const Qt::ScrollBarPolicy shown = FHideScrollBars ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOn;
+  setVerticalScrollBarPolicy(shown);
+  setHorizontalScrollBarPolicy(FWordWrap == wwtWindow ? Qt::ScrollBarAlwaysOff : shown);
+}
+
+void TRuxRichEdit::SetSelectionBar(bool v) {
+  if (v) SetOptions(ECOOP_OR, ECO_SELECTIONBAR);
+  else SetOptions(ECOOP_AND, ~ECO_SELECTIONBAR);
+  FSelectionBar = v;
+}
+
+void TRuxRichEdit::SetInsertMode(bool v) {
+  if (v != FInsertMode) ToggleInsertMode();
+}
+
+void TRuxRichEdit::ToggleInsertMode() {
+  // The same path as the key: the control flips its overwrite state and KeyDown flips
+  // InsertMode, but a programmatic toggle never reports OnInsertModeChange.
+  InsertEventDetached = true;
+  QKeyEvent press(QEvent::KeyPress, Qt::Key_Insert, Qt::NoModifier);
+  keyPressEvent(&press);
+  InsertEventDetached = false;
+}
+
+void TRuxRichEdit::ControlKeyDown(QKeyEvent* event) {
+  if (OnKeyDown) OnKeyDown(this, event);
+  if (event->key() == Qt::Key_Insert &&
+      (event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) == 0) {
+    FInsertMode = !FInsertMode;
+    if (!InsertEventDetached && OnInsertModeChange) OnInsertModeChange(this);
+  }
+}
+
+void TRuxRichEdit::SetAutoUrlDetect(bool v) {
+  FAutoUrlDetect = v;
+  AutoUrlDetect(v);
+}
+
+void TRuxRichEdit::SetAutoWordSelect(bool v) {
+  if (v) SetOptions(ECOOP_OR, ECO_AUTOWORDSELECTION);
+  else SetOptions(ECOOP_AND, ~ECO_AUTOWORDSELECTION);
+  FAutoWordSelect = v;
+}
+
+void TRuxRichEdit::SetPlainText(bool v) { SetTextMode(v ? TM_PLAINTEXT : TM_RICHTEXT); }
+
+void TRuxRichEdit::SetTransparent(bool v) {
+  FTransparent = v;
+  viewport()->setAutoFillBackground(!v);
+  viewport()->update();
+}
+
+void TRuxRichEdit::SetEnableRedraw(bool v) {
+  SetRedraw(v);
+  FEnableRedraw = v;
+}
+
+void TRuxRichEdit::SetEnableNotifications(bool v) {
+  FEnableNotifications = v;
+  const uint32_t mask = GetEventMask();
+  SetEventMask(v ? (mask | NotificationBits) : (mask & ~NotificationBits));
+}
+
+void TRuxRichEdit::SetMaxLength(int v) {
+  FMaxLength = v;
+  ExLimitText(v <= 0 ? 0x7FFFFFF0 : v);
+}
+
+// ---- undo ------------------------------------------------------------------------------------
+
+void TRuxRichEdit::SetUndoLimit(int n) {
+  FUndoLimit = n;
+  UndoLimitGranted = TRichEditControl::SetUndoLimit(n);
+}
+
+QString TRuxRichEdit::BuildUndoTypeString(const QString& prefix, int id) {
+  if (id < 0 || id > 5) id = 0;
+  if (id == 0) return QStringLiteral("Cannot ") + prefix;
+  static const char* const suffix[] = {"", " Typing", " Delete", " Drop Object", " Cut", " Paste"};
+  return prefix + QLatin1String(suffix[id]);
+}
+
+QString TRuxRichEdit::GetUndoTypeString() const {
+  const int id = GetUndoName();
+  if (CanUndo() && id == 0) return QStringLiteral("Undo");
+  return BuildUndoTypeString(QStringLiteral("Undo"), id);
+}
+
+QString TRuxRichEdit::GetRedoTypeString() const {
+  const int id = GetRedoName();
+  if (CanRedo() && id == 0) return QStringLiteral("Redo");
+  return BuildUndoTypeString(QStringLiteral("Redo"), id);
+}
+
+// ---- word wrap and tab stops -----------------------------------------------------------------
+
+void TRuxRichEdit::SetWordWrapTo(TWordWrapTo mode) {
+  if (mode == wwtPrinter) {
+    const TPrinterWrapTarget target = PrinterWrapSource ? PrinterWrapSource() : TPrinterWrapTarget{};
+    if (!target.Device || target.WidthTwips <= 0) mode = wwtNone;
+  }
+  FWordWrap = mode;
+  ApplyScrollBars();
+  if (mode == wwtPrinter) SetWordWrapToPrinter();
+  else if (mode == wwtWindow) SetTargetDevice(nullptr, 0);
+  else SetTargetDevice(nullptr, -1);
+}
+
+void TRuxRichEdit::SetWordWrapToPrinter() {
+  const TPrinterWrapTarget target = PrinterWrapSource ? PrinterWrapSource() : TPrinterWrapTarget{};
+  if (!target.Device || target.WidthTwips <= 0) return;
+  SetTargetDevice(target.Device, target.WidthTwips);
+}
+
+int TRuxRichEdit::GetTabStops(int stops[MAX_TAB_STOPS]) const {
+  for (int i = 0; i < MAX_TAB_STOPS; ++i) stops[i] = FTabStops[i];
+  return FTabCount;
+}
+
+void TRuxRichEdit::SetTabStops(int count, const int stops[MAX_TAB_STOPS]) {
+  count = std::clamp(count, 0, MAX_TAB_STOPS);
+  for (int i = 0; i < MAX_TAB_STOPS; ++i) FTabStops[i] = stops[i];
+  FTabCount = count;
+  PARAFORMAT2 pf;
+  pf.dwMask = PFM_TABSTOPS;
+  pf.cTabCount = int16_t(count);
+  for (int i = 0; i < MAX_TAB_STOPS; ++i) pf.rgxTabs[i] = stops[i];
+  SetParaFormat(pf);
+}
+
+void TRuxRichEdit::SetTabStops(int tabSizeTwips) {
+  int stops[MAX_TAB_STOPS];
+  for (int k = 0; k < MAX_TAB_STOPS; ++k) stops[k] = (k + 1) * tabSizeTwips;
+  SetTabStops(MAX_TAB_STOPS, stops);
+}
+
+void TRuxRichEdit::SetTabStops(int characters, const QFont& font, bool wholeDocument) {
+  // Measured at the layout resolution, like the text itself.
+  const QFontMetricsF fm(font);
+  const qreal width = fm.horizontalAdvance(QString(std::max(0, characters), QLatin1Char('X')));
+  const int twips = int((qint64(std::lround(width)) * 1440) / std::max(1, int(std::lround(LayoutDpi()))));
+  const CHARRANGE keep = ExGetSel();
+  if (wholeDocument) SetSel(0, -1);
+  if (twips != 0) SetTabStops(std::abs(twips));
+  SetSel(keep.cpMin, keep.cpMax);
+}
+
+// ---- selection, caret and text ---------------------------------------------------------------
+
+void TRuxRichEdit::SetSelLength(int len) {
+  const int start = GetSelStart();
+  SetSel(start, start + len);
+  ScrollCaret();
+}
+
+int TRuxRichEdit::GetSelTextBuf(QChar* buffer, int size) const {
+  if (!buffer || size <= 0) return 0;
+  const QString s = GetSelText().left(size - 1);
+  std::copy(s.begin(), s.end(), buffer);
+  buffer[s.size()] = QChar(0);
+  return int(s.size());
+}
+
+QPoint TRuxRichEdit::GetCaretPos() const {
+  const int start = GetSelStart();
+  return QPoint(start - LineIndex(-1), ExLineFromChar(start));
+}
+
+int TRuxRichEdit::GetLine() const { return ExLineFromChar(GetSelStart()); }
+
+void TRuxRichEdit::SetLine(int line) {
+  int pos = LineIndex(line);
+  if (pos == -1) pos = GetTextLen();
+  SetSel(pos, pos);
+}
+
+int TRuxRichEdit::GetColumn() const {
+  const int start = GetSelStart();
+  return start - LineIndex(ExLineFromChar(start));
+}
+
+void TRuxRichEdit::SetColumn(int column) {
+  const int line = GetLine();
+  const int start = LineIndex(line);
+  // Compared as unsigned numbers: on the last line the next line is missing (-1), the limit is
+  // huge and the end of the text clamps the caret.
+  const unsigned limit = unsigned(LineIndex(line + 1) - start - 1);
+  unsigned col = unsigned(column);
+  if (col > limit) col = limit;
+  const qint64 pos = qint64(start) + qint64(col);
+  const int p = pos > GetTextLen() || pos < 0 ? GetTextLen() : int(pos);
+  SetSel(p, p);
+}
+
+void TRuxRichEdit::Clear() {
+  SetText(QString());
+  FFileName = QStringLiteral("(untitled)");
+  SetModify(false);
+}
+
+QString TRuxRichEdit::GetFileTitle() const { return QFileInfo(FFileName).fileName(); }
+
+// ---- search and words ------------------------------------------------------------------------
+
+int TRuxRichEdit::FindText(const QString& text, int start, int length, TSearchTypes options) const {
+  FINDTEXTEX ft;
+  ft.chrg = {start, start + length};
+  ft.lpstrText = text;
+  unsigned flags = 0;
+  if (options & stWholeWord) flags |= FR_WHOLEWORD;
+  if (options & stMatchCase) flags |= FR_MATCHCASE;
+  return TRichEditControl::FindText(flags, ft);
+}
+
+bool TRuxRichEdit::FindTextEx(const QString& text, int start, TFindOptions options, int& foundStart,
+                              int& foundLength) const {
+  TSearchTypes2 types;
+  if (!(options & frDown)) types.Bits |= st2Backward;
+  if (options & frMatchCase) types.Bits |= st2MatchCase;
+  if (options & frWholeWord) types.Bits |= st2WholeWord;
+  return FindTextEx(text, start, types, foundStart, foundLength);
+}
+
+bool TRuxRichEdit::FindTextEx(const QString& text, int start, TSearchTypes2 options, int& foundStart,
+                              int& foundLength) const {
+  FINDTEXTEX ft;
+  ft.chrg = {start, -1};
+  ft.lpstrText = text;
+  unsigned flags = options.Has(st2Backward) ? 0u : unsigned(FR_DOWN);
+  if (options.Has(st2MatchCase)) flags |= FR_MATCHCASE;
+  if (options.Has(st2WholeWord)) flags |= FR_WHOLEWORD;
+  if (TRichEditControl::FindTextEx(flags, ft) < 0) return false;
+  foundStart = ft.chrgText.cpMin;
+  foundLength = ft.chrgText.cpMax - ft.chrgText.cpMin;
+  return true;
+}
+
+void TRuxRichEdit::FindWord(CHARRANGE& range, int start, bool select) {
+  const int a = FindWordBreak(WB_MOVEWORDRIGHT, start);
+  if (a == start) {
+    Dialogs().Beep(MB_BEEP_DEFAULT);
+    return;
+  }
+  const int wordStart = FindWordBreak(WB_MOVEWORDLEFT, a);
+  int end = FindWordBreak(WB_LEFT, a);
+  if (end == wordStart) end = a;
+  const int b = FindWordBreak(WB_LEFTBREAK, a);
+  if (end < b) end = b;
+  if (select) {
+    SetSelStart(wordStart);
+    SetSelLength(end - wordStart);
+  }
+  range = {wordStart, end};
+}
+
+int TRuxRichEdit::SelectWord(int start) {
+  CHARRANGE range{start, start};
+  FindWord(range, start, true);
+  return range.cpMin;
+}
+
+// ---- files -------------------------------------------------------------------------------
+
+bool TRuxRichEdit::IsRtfFile(const QString& path) {
+  QFile f(path);
+  if (!f.open(QIODevice::ReadOnly)) return false;
+  char head[5];
+  const qint64 n = f.read(head, 5);
+  return n == 5 && std::memcmp(head, "{\\rtf", 5) == 0;
+}
+
+bool TRuxRichEdit::IsLikelyBinaryFile(const QString& path) {
+  QFile f(path);
+  if (!f.open(QIODevice::ReadOnly)) return false;
+  QByteArray buf(8192, 'z');
+  qint64 total = 0;
+  while (total < buf.size()) {
+    const qint64 n = f.read(buf.data() + total, buf.size() - total);
+    if (n < 0) return false;
+    if (n == 0) break;
+    total += n;
+  }
+  return buf.contains('\0');
+}
+
+// ---- links -------------------------------------------------------------------------------
+
+void TRuxRichEdit::ExecuteUrl(QObject*, const QString& url) {
+  const QUrl target = UrlFromText(url);
+  if (!IsOpenableUrl(target)) return;  // only web, mail and file links are opened
+  OpenUrl(target);
+}
+
+// ---- notifications -----------------------------------------------------------------------
+
+void TRuxRichEdit::SelChangeNotify(const SELCHANGE&) {
+  if (OnSelectionChange) OnSelectionChange(this);
+}
+
+void TRuxRichEdit::ChangeNotify() {
+  if (OnChange) OnChange(this);
+}
+
+bool TRuxRichEdit::ProtectChange(int startPos, int endPos) {
+  bool allow = false;
+  if (OnProtectChange) OnProtectChange(this, startPos, endPos, allow);
+  return allow;
+}
+
+int TRuxRichEdit::ProtectedNotify(const ENPROTECTED& info) {
+  TProtectMessage message{info, 0};
+  if (OnProtectEvent) {
+    OnProtectEvent(this, message);
+    if (!OnProtectChange) return message.Result;
+  }
+  // Without handlers protected text is read-only.
+  return ProtectChange(info.chrg.cpMin, info.chrg.cpMax) ? 0 : 1;
+}
+
+int TRuxRichEdit::LinkNotify(const ENLINK& link) {
+  TLinkMessage message{link, 0};
+  if (OnLinkEvent) {
+    OnLinkEvent(this, message);
+    if (!OnUrlClick) return message.Result;
+  }
+  if (link.msg == WM_LBUTTONDOWN && (FAutoUrlExecute || OnUrlClick)) {
+    SetSel(link.chrg.cpMin, link.chrg.cpMax);
+    const QString url = GetSelText();
+    if (OnUrlClick) OnUrlClick(this, url);
+    if (FAutoUrlExecute) ExecuteUrl(this, url);
+    return 1;
+  }
+  return message.Result;
+}
+
+void TRuxRichEdit::RequestResizeNotify(const QRect& rect) {
+  if (OnResizeRequest) OnResizeRequest(this, rect);
+}
+
+bool TRuxRichEdit::SaveClipboard(int numObjects, int numChars) {
+  bool save = true;
+  if (OnSaveClipboard) OnSaveClipboard(this, numObjects, numChars, save);
+  return save;
+}
+
+int TRuxRichEdit::SaveClipboardNotify(int objects, int chars) { return SaveClipboard(objects, chars) ? 0 : 1; }

@@ -1,0 +1,217 @@
+// TRuxRichEdit: the editor control every document tab hosts. It adds to the rich edit control
+// an insert/overwrite mode of its own, named undo steps, the word-wrap modes, tab stops in
+// characters of a font, line and column addressing, search and word queries, file tests, link
+// handling and the protection and clipboard events.
+#pragma once
+
+#include <QFont>
+#include <QPoint>
+#include <QString>
+
+#include <array>
+#include <functional>
+
+#include "platform/richedit/richeditcontrol.h"
+
+enum TWordWrapTo : int { wwtNone = 0, wwtWindow = 1, wwtPrinter = 2 };
+
+// Sets as bit masks: a member is present when its bit is set.
+enum TSearchType : unsigned { stWholeWord = 1u << 0, stMatchCase = 1u << 1 };
+using TSearchTypes = unsigned;
+enum TSearchType2 : unsigned { st2WholeWord = 1u << 0, st2MatchCase = 1u << 1, st2Backward = 1u << 2 };
+// A set of TSearchType2 members, a type of its own so that FindTextEx can take either set.
+struct TSearchTypes2 {
+  unsigned Bits = 0;
+  bool Has(TSearchType2 m) const { return (Bits & m) != 0; }
+};
+enum TFindOption : unsigned {
+  frDown = 1u << 0, frFindNext = 1u << 1, frHideMatchCase = 1u << 2, frHideWholeWord = 1u << 3,
+  frHideUpDown = 1u << 4, frMatchCase = 1u << 5, frDisableMatchCase = 1u << 6,
+  frDisableUpDown = 1u << 7, frDisableWholeWord = 1u << 8, frReplace = 1u << 9,
+  frReplaceAll = 1u << 10, frWholeWord = 1u << 11, frShowHelp = 1u << 12,
+};
+using TFindOptions = unsigned;
+using TWordBreakType = int;  // the WB_ codes
+
+struct TDllVersion {
+  int Major = 0, Minor = 0, Release = 0, Build = 0;
+};
+
+// The raw notification records handed to OnProtectEvent and OnLinkEvent; Result is the answer
+// (0 to allow a protected change; non-zero when a link message was handled).
+struct TProtectMessage {
+  ENPROTECTED Info;
+  int Result = 0;
+};
+struct TLinkMessage {
+  ENLINK Info;
+  int Result = 0;
+};
+
+// Where printer wrapping takes its width: the device and the body width of page 1 in twips;
+// no device or a width of 0 or less means no usable printer.
+struct TPrinterWrapTarget {
+  QPaintDevice* Device = nullptr;
+  int WidthTwips = 0;
+};
+
+class TRuxRichEdit : public TRichEditControl {
+  Q_OBJECT
+public:
+  using TNotifyEvent = std::function<void(TRuxRichEdit* Sender)>;
+
+  explicit TRuxRichEdit(QWidget* parent = nullptr);
+  ~TRuxRichEdit() override;
+
+  // ---- modes ------------------------------------------------------------------------------
+  bool GetHideSelection() const { return FHideSelection; }
+  void SetHideSelection(bool v);
+  bool GetHideScrollBars() const { return FHideScrollBars; }
+  void SetHideScrollBars(bool v);
+  bool GetSelectionBar() const { return FSelectionBar; }
+  void SetSelectionBar(bool v);
+  bool GetInsertMode() const { return FInsertMode; }
+  void SetInsertMode(bool v);
+  void ToggleInsertMode();
+  bool GetAutoUrlDetect() const { return FAutoUrlDetect; }
+  void SetAutoUrlDetect(bool v);
+  bool GetAutoWordSelect() const { return FAutoWordSelect; }
+  void SetAutoWordSelect(bool v);
+  bool GetPlainText() const { return IsPlainTextMode(); }
+  void SetPlainText(bool v);
+  bool GetTransparent() const { return FTransparent; }
+  void SetTransparent(bool v);
+  bool GetEnableRedraw() const { return FEnableRedraw; }
+  void SetEnableRedraw(bool v);
+  bool GetEnableNotifications() const { return FEnableNotifications; }
+  void SetEnableNotifications(bool v);
+  bool GetReadOnly() const { return isReadOnly(); }
+  void SetReadOnly(bool v) { setReadOnly(v); }
+  bool GetModified() const { return GetModify(); }
+  void SetModified(bool v) { SetModify(v); }
+  int GetMaxLength() const { return FMaxLength; }
+  void SetMaxLength(int v);   // 0: no limit
+  bool GetAutoUrlExecute() const { return FAutoUrlExecute; }
+  void SetAutoUrlExecute(bool v) { FAutoUrlExecute = v; }
+  bool GetOleSupport() const { return FOleSupport; }
+  void SetOleSupport(bool v) { FOleSupport = v; }
+  bool GetUseDefaultFileFont() const { return FUseDefaultFileFont; }
+  void SetUseDefaultFileFont(bool v) { FUseDefaultFileFont = v; }
+
+  // ---- undo -------------------------------------------------------------------------------
+  void SetUndoLimit(int n);
+  int GetUndoLimit() const { return UndoLimitGranted; }
+  int GetRequestedUndoLimit() const { return FUndoLimit; }
+  bool GetCanUndo() const { return CanUndo(); }
+  bool GetCanRedo() const { return CanRedo(); }
+  QString GetUndoTypeString() const;
+  QString GetRedoTypeString() const;
+  static QString BuildUndoTypeString(const QString& prefix, int id);
+  void ClearUndoBuffer() { EmptyUndoBuffer(); }
+
+  // ---- word wrap and tab stops ------------------------------------------------------------
+  TWordWrapTo GetWordWrap() const { return FWordWrap; }
+  void SetWordWrapTo(TWordWrapTo mode);
+  void SetWordWrapToPrinter();
+  // Supplies the printer wrap width; until it is set, printer wrapping falls back to none.
+  void SetPrinterWrapSource(std::function<TPrinterWrapTarget()> source) { PrinterWrapSource = std::move(source); }
+  int GetTabStops(int stops[MAX_TAB_STOPS]) const;
+  void SetTabStops(int count, const int stops[MAX_TAB_STOPS]);
+  void SetTabStops(int tabSizeTwips);
+  void SetTabStops(int characters, const QFont& font, bool wholeDocument);
+  static constexpr int HeaderTabLength = 8;
+
+  // ---- selection, caret and text ----------------------------------------------------------
+  int GetSelStart() const { return ExGetSel().cpMin; }
+  int GetSelLength() const { const CHARRANGE s = ExGetSel(); return s.cpMax - s.cpMin; }
+  void SetSelStart(int pos) { SetSel(pos, pos); }
+  void SetSelLength(int len);
+  void GetExSel(int& start, int& end) const { const CHARRANGE s = ExGetSel(); start = s.cpMin; end = s.cpMax; }
+  void SetExSel(int start, int end) { SetSel(start, end); }
+  int GetSelTextBuf(QChar* buffer, int size) const;
+  int GetTextLen() const { return GetTextLengthEx(GTL_PRECISE); }
+  void ReplaceSelectedText(const QString& text, bool canUndo) { ReplaceSel(text, canUndo); }
+  void ScrollToCaret() { ScrollCaret(); }
+  QPoint GetCaretPos() const;
+  int GetLine() const;
+  using TRichEditControl::GetLine;  // GetLine(line, maxChars): the text of a display line
+  void SetLine(int line);
+  int GetColumn() const;
+  void SetColumn(int column);
+  // The text with "\r\n" between paragraphs; assigning replaces everything.
+  QString Text() const { return GetText(); }
+  void SetTextValue(const QString& text) { SetText(text); }
+  void Clear();
+  QString GetFileName() const { return FFileName; }
+  void SetFileName(const QString& name) { FFileName = name; }
+  QString GetFileTitle() const;
+
+  // ---- search and words -------------------------------------------------------------------
+  int FindText(const QString& text, int start, int length, TSearchTypes options) const;
+  bool FindTextEx(const QString& text, int start, TFindOptions options, int& foundStart, int& foundLength) const;
+  bool FindTextEx(const QString& text, int start, TSearchTypes2 options, int& foundStart, int& foundLength) const;
+  using TRichEditControl::FindText;
+  int FindWordBreak(TWordBreakType type, int pos) const { return TRichEditControl::FindWordBreak(type, pos); }
+  void FindWord(CHARRANGE& range, int start, bool select);
+  int SelectWord(int start);
+
+  // ---- files ------------------------------------------------------------------------------
+  static bool IsRtfFile(const QString& path);
+  static bool IsLikelyBinaryFile(const QString& path);
+
+  // ---- links ------------------------------------------------------------------------------
+  static void ExecuteUrl(QObject* Sender, const QString& url);
+
+  // ---- version report ---------------------------------------------------------------------
+  int RichEditVersion = 3;
+  TDllVersion DllVersion;
+
+  // ---- events -----------------------------------------------------------------------------
+  std::function<void(TRuxRichEdit*, int NumObjects, int NumChars, bool& SaveClipboard)> OnSaveClipboard;
+  TNotifyEvent OnSelectionChange;
+  std::function<void(TRuxRichEdit*, int StartPos, int EndPos, bool& AllowChange)> OnProtectChange;
+  std::function<void(TRuxRichEdit*, TProtectMessage& Message)> OnProtectEvent;
+  std::function<void(TRuxRichEdit*, const QRect& Rect)> OnResizeRequest;
+  TNotifyEvent OnInsertModeChange;
+  std::function<void(TRuxRichEdit*, const QString& urlText)> OnUrlClick;
+  std::function<void(TRuxRichEdit*, TLinkMessage& Message)> OnLinkEvent;
+  TNotifyEvent OnChange;
+  std::function<void(TRuxRichEdit*, QKeyEvent* Key)> OnKeyDown;
+
+protected:
+  void SelChangeNotify(const SELCHANGE& change) override;
+  void ChangeNotify() override;
+  int ProtectedNotify(const ENPROTECTED& info) override;
+  int LinkNotify(const ENLINK& link) override;
+  void RequestResizeNotify(const QRect& rect) override;
+  int SaveClipboardNotify(int objects, int chars) override;
+  void ControlKeyDown(QKeyEvent* event) override;
+  // Fires OnProtectChange; AllowChange starts false.
+  bool ProtectChange(int startPos, int endPos);
+  bool SaveClipboard(int numObjects, int numChars);
+
+private:
+  void ApplyScrollBars();
+
+  bool FHideSelection = true;
+  bool FHideScrollBars = true;
+  bool FSelectionBar = false;
+  bool FInsertMode = true;
+  int FUndoLimit = 100;
+  int UndoLimitGranted = 0;
+  bool FAutoUrlDetect = false;
+  bool FAutoWordSelect = false;
+  bool FTransparent = false;
+  bool FEnableRedraw = true;
+  bool FEnableNotifications = true;
+  bool FAutoUrlExecute = true;
+  bool FOleSupport = true;
+  bool FUseDefaultFileFont = true;
+  int FMaxLength = 0;
+  TWordWrapTo FWordWrap = wwtNone;
+  std::array<int, MAX_TAB_STOPS> FTabStops{};
+  int FTabCount = 0;
+  QString FFileName = QStringLiteral("(untitled)");
+  std::function<TPrinterWrapTarget()> PrinterWrapSource;
+  bool InsertEventDetached = false;
+};

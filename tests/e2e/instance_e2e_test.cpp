@@ -1,0 +1,174 @@
+// Whole-program runs of the real qor binary: one first copy per user, hand-offs from later starts,
+// and recovery from a first copy that was killed.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QMap>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "config/configuration.h"
+#include "e2e/qor_run.h"
+#include "platform/registry.h"
+#include "platform/windowplacement.h"
+
+TEST(Instance, SecondStartHandsOverItsFilesAndExits) {
+  TQorRun run;
+  ASSERT_TRUE(run.StartFirst());
+  const QString cwd = run.Dir() + "/work";
+  QDir().mkpath(cwd);
+  QElapsedTimer clock;
+  clock.start();
+  EXPECT_EQ(run.RunSecond({"a.txt", "b.txt"}, cwd), 1);
+  const qint64 elapsed = clock.elapsed();
+  std::printf("second start took %lld ms\n", static_cast<long long>(elapsed));
+  EXPECT_EQ(run.RunSecond({}, cwd), 1) << "a start without arguments only activates";
+
+  ASSERT_TRUE(run.WaitForRecords(5 + 3));
+  const auto bySender = run.RecordsBySender();
+  ASSERT_EQ(bySender.size(), 2);
+  std::vector<TTraceRecord> withFiles, alone;
+  for (const auto& records : bySender) (records.size() == 5 ? withFiles : alone) = records;
+  const std::vector<TTraceRecord> expected = {
+      {0, ""}, {1, ""}, {2, QFileInfo(cwd).absoluteFilePath() + "/a.txt"},
+      {2, QFileInfo(cwd).absoluteFilePath() + "/b.txt"}, {3, ""}};
+  EXPECT_EQ(withFiles, expected);
+  EXPECT_EQ(alone, (std::vector<TTraceRecord>{{0, ""}, {1, ""}, {3, ""}}));
+  EXPECT_TRUE(run.FirstRunning()) << "the first copy keeps running";
+}
+
+TEST(Instance, HundredSimultaneousStartsAllArriveInOrder) {
+  TQorRun run;
+  ASSERT_TRUE(run.StartFirst());
+  // Every sender names the same two files, each in its own spelling, so that the records tell
+  // which sender they came from and in which order.
+  const QString dir = QFileInfo(run.Dir()).canonicalFilePath();
+  QFile(dir + "/a.txt").open(QIODevice::WriteOnly);
+  QFile(dir + "/b.txt").open(QIODevice::WriteOnly);
+  constexpr int kStarts = 100;
+  std::vector<std::unique_ptr<QProcess>> starts;
+  QMap<qint64, int> senderOf;
+  for (int i = 0; i < kStarts; ++i) {
+    const QString spelling = dir + "/" + QString("./").repeated(i);
+    starts.push_back(run.StartSecond({spelling + "a.txt", spelling + "b.txt"}, dir));
+  }
+  for (int i = 0; i < kStarts; ++i) {
+    QProcess& p = *starts[std::size_t(i)];
+    ASSERT_TRUE(p.waitForFinished(30000)) << "start " << i << " hangs";
+    EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(p.exitCode(), 1) << "start " << i;
+    senderOf[TQorRun::Pid(p)] = i;
+  }
+  ASSERT_TRUE(run.WaitForRecords(kStarts * 5));
+  const auto bySender = run.RecordsBySender();
+  int checked = 0;
+  for (auto it = bySender.begin(); it != bySender.end(); ++it) {
+    ASSERT_TRUE(senderOf.contains(it.key())) << "records from an unknown process " << it.key();
+    const int i = senderOf[it.key()];
+    const QString spelling = dir + "/" + QString("./").repeated(i);
+    const std::vector<TTraceRecord> expected = {
+        {0, ""}, {1, ""}, {2, spelling + "a.txt"}, {2, spelling + "b.txt"}, {3, ""}};
+    EXPECT_EQ(it.value(), expected) << "start " << i;
+    ++checked;
+  }
+  EXPECT_EQ(checked, kStarts);
+  EXPECT_TRUE(run.FirstRunning());
+}
+
+TEST(Instance, KilledFirstCopyDoesNotStopTheNextFirstCopy) {
+  TQorRun run;
+  ASSERT_TRUE(run.StartFirst());
+  run.KillFirst();
+  // Its sockets are still in the folder, nobody behind them.
+  EXPECT_TRUE(QFileInfo::exists(run.Dir() + "/runtime/qor/RUX_Qor3_MailSlot"));
+  ASSERT_TRUE(run.StartFirst()) << "the next start becomes the first copy";
+  EXPECT_EQ(run.RunSecond({"/tmp/after.txt"}, run.Dir()), 1);
+  ASSERT_TRUE(run.WaitForRecords(4));
+  const auto records = run.Records();
+  EXPECT_EQ(records.back(), (TTraceRecord{3, ""}));
+  EXPECT_EQ(records[records.size() - 2], (TTraceRecord{2, "/tmp/after.txt"}));
+}
+
+TEST(Instance, LongArgumentArrivesCutTo260Bytes) {
+  TQorRun run;
+  ASSERT_TRUE(run.StartFirst());
+  const QString exact = "/" + QString(259, 'e');
+  const QString longer = "/" + QString(400, 'l');
+  EXPECT_EQ(run.RunSecond({exact, longer}, run.Dir()), 1);
+  ASSERT_TRUE(run.WaitForRecords(5));
+  const auto records = run.Records();
+  ASSERT_EQ(records.size(), 5u);
+  EXPECT_EQ(records[2].Text, exact);
+  EXPECT_EQ(records[3].Text, longer.left(260));
+}
+
+TEST(Instance, WindowPlacementSurvivesARestart) {
+  TQorRun run;
+  auto read = [&](qint32& state, std::optional<TWindowPlacement>& placement) {
+    run.WithRegistry([&] {
+      TRegistry r;
+      ASSERT_TRUE(r.OpenKeyReadOnly(ConfigurationKey()));
+      state = r.ReadInteger("QorMainFormState");
+      placement = DecodeWindowPlacement(r.ReadBinaryData("QorMainForm"));
+    });
+  };
+  // A first run saves where its window was when it ended.
+  ASSERT_TRUE(run.StartFirst());
+  EXPECT_EQ(run.StopFirst(), 0);
+  qint32 state = -1;
+  std::optional<TWindowPlacement> placement;
+  read(state, placement);
+  ASSERT_TRUE(placement.has_value());
+  EXPECT_EQ(state, 0);
+
+  // As left by a session that ended maximised, with "Last Normal or Maximized" chosen.
+  const QRect normal(50, 60, 500, 350);
+  run.WithRegistry([&] {
+    TRegistry r;
+    ASSERT_TRUE(r.OpenKey(ConfigurationKey(), false));
+    TWindowPlacement p;
+    p.SetNormalRect(normal);
+    r.WriteBinaryData("QorMainForm", EncodeWindowPlacement(p));
+    r.WriteInteger("QorMainFormState", 2);
+    r.WriteInteger("OpenState", 3);
+    ASSERT_TRUE(r.CloseKey());
+  });
+  ASSERT_TRUE(run.StartFirst());
+  EXPECT_EQ(run.StopFirst(), 0);
+  read(state, placement);
+  ASSERT_TRUE(placement.has_value());
+  EXPECT_EQ(state, 2) << "started maximised again";
+  EXPECT_EQ(placement->NormalRect(), normal) << "and kept its normal bounds";
+}
+
+TEST(Instance, UnsafeRuntimeFolderIsReportedAndTheEditorStillStarts) {
+  TQorRun run;
+  const QString folder = run.Dir() + "/runtime/qor";
+  QDir().mkpath(folder);
+  chmod(QFile::encodeName(folder).constData(), 0777);
+  QProcess qor;
+  qor.setProcessEnvironment(run.Env());
+  qor.start(TQorRun::Binary(), {});
+  ASSERT_TRUE(qor.waitForStarted(10000));
+  QByteArray err;
+  ASSERT_TRUE(TQorRun::WaitUntil([&] {
+    qor.waitForReadyRead(50);
+    err += qor.readAllStandardError();
+    return err.contains("is open to other users") || qor.state() != QProcess::Running;
+  })) << err.toStdString();
+  EXPECT_TRUE(err.contains("runs on its own")) << err.toStdString();
+  EXPECT_EQ(qor.state(), QProcess::Running) << "the user still gets an editor";
+  EXPECT_FALSE(QFileInfo::exists(folder + "/RUX_Qor3_MailSlot")) << "nothing was put in that folder";
+  qor.kill();
+  qor.waitForFinished(20000);
+}
