@@ -68,6 +68,9 @@ inline QString CharDescription(const QTextDocument& doc, const QTextCharFormat& 
   if (f.fontCapitalization() == QFont::SmallCaps) p << "scaps";
   if (f.boolProperty(RichHidden)) p << "hidden";
   if (f.boolProperty(RichProtected)) p << "protected";
+  if (f.intProperty(RichOffset)) p << QStringLiteral("off%1").arg(f.intProperty(RichOffset));
+  if (f.intProperty(RichExtraEffects)) p << QStringLiteral("fx%1").arg(f.intProperty(RichExtraEffects), 0, 16);
+  if (f.intProperty(RichRevAuthor)) p << QStringLiteral("rev%1").arg(f.intProperty(RichRevAuthor));
   if (f.intProperty(RichCharset)) p << QStringLiteral("charset%1").arg(f.intProperty(RichCharset));
   if (f.intProperty(RichPitch)) p << QStringLiteral("pitch%1").arg(f.intProperty(RichPitch));
   if (f.isAnchor()) p << "href=" + f.anchorHref();
@@ -97,6 +100,9 @@ inline QString DescribeDocument(const QTextDocument& doc) {
       p << QStringLiteral("lh%1/%2").arg(b.lineHeightType()).arg(std::lround(b.lineHeight() * 10));
     for (const auto& t : b.tabPositions()) p << QStringLiteral("tab%1@%2").arg(int(t.type)).arg(Twips(t.position));
     if (b.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore) p << "pagebreak";
+    if (b.intProperty(RichParaEffects)) p << QStringLiteral("pfx%1").arg(b.intProperty(RichParaEffects), 0, 16);
+    if (b.layoutDirection() == Qt::RightToLeft) p << "rtl";
+    if (b.intProperty(RichNumberingStart) > 1) p << QStringLiteral("start%1").arg(b.intProperty(RichNumberingStart));
     if (QTextList* list = block.textList())
       p << QStringLiteral("list%1/%2'%3'").arg(int(list->format().style())).arg(list->format().indent())
                .arg(list->format().style() < QTextListFormat::ListSquare ? list->itemText(block) : QString());

@@ -174,6 +174,10 @@ TEST(RtfReader, FixturesPerFeature) {
        "{\\rtf1\\trowd\\cellx1000\\cellx2000\\pard\\intbl A\\cell B\\cell\\row\\pard after}", "A\tB\nafter", {}},
       {"unicode font table alternative", "{\\rtf1{\\upr{\\fonttbl{\\f0 Ansi;}}{\\*\\ud{\\fonttbl{\\f0 Uni;}}}}\\f0 x}",
        "x", {"x:Uni"}},
+      {"effects without a Qt property",
+       "{\\rtf1 {\\up4 u}{\\dn d}{\\outl\\shad o}{\\embo\\impr\\revised\\revauth2 e}\\pard\\keep\\keepn\\nowidctlpar"
+       "\\hyphpar0\\rtlpar x}",
+       "udoex", {"u:off40", "d:off-60", "o:fx600", "e:fx5800,rev2", "#0:pfx66,rtl"}},
       {"backslash before a line end is a paragraph", "{\\rtf1 a\\\nb}", "a\nb", {}},
   };
   for (const TCase& c : cases) {

@@ -66,6 +66,10 @@ void BuildRichDocument(QTextDocument& doc) {
   Run(c, "small caps ", [](auto& f) { f.setFontCapitalization(QFont::SmallCaps); });
   Run(c, "hidden ", [](auto& f) { f.setProperty(RichHidden, true); });
   Run(c, "protected ", [](auto& f) { f.setProperty(RichProtected, true); });
+  Run(c, "raised ", [](auto& f) { f.setProperty(RichOffset, 60); });
+  Run(c, "lowered ", [](auto& f) { f.setProperty(RichOffset, -40); });
+  Run(c, "effects ", [](auto& f) { f.setProperty(RichExtraEffects, 0x0200 | 0x0400 | 0x0800 | 0x1000 | 0x4000); });
+  Run(c, "revised ", [](auto& f) { f.setProperty(RichExtraEffects, 0x4000); f.setProperty(RichRevAuthor, 3); });
   Run(c, "link", [](auto& f) { f.setAnchor(true); f.setAnchorHref("https://example.com/a?b=1&c=2 d"); f.setFontItalic(true); });
   Run(c, " text", [](auto& f) { f.setAnchor(true); f.setAnchorHref("https://example.com/a?b=1&c=2 d"); });
   Run(c, u" tab\there\u2028line nb\u00A0sp soft\u00ADhy non\u2011break \\{} caf\u00E9 \u20AC \u65E5 \U0001F600",
@@ -128,6 +132,17 @@ void BuildRichDocument(QTextDocument& doc) {
     b.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
   });
   c.insertText("a\tb\tc\td");
+  Para(c, [](auto& b) {
+    b.setProperty(RichParaEffects, 0x0002 | 0x0004 | 0x0010 | 0x0020 | 0x0040 | 0x0080);
+    b.setLayoutDirection(Qt::RightToLeft);
+  });
+  c.insertText("kept together, right to left");
+  Para(c, [](auto& b) { b.setProperty(RichNumberingStart, 3); });
+  QTextListFormat fromThree;
+  fromThree.setStyle(QTextListFormat::ListDecimal);
+  fromThree.setIndent(1);
+  c.createList(fromThree);
+  c.insertText("numbered from three");
   const QTextListFormat::Style styles[] = {QTextListFormat::ListDisc,       QTextListFormat::ListCircle,
                                            QTextListFormat::ListSquare,     QTextListFormat::ListDecimal,
                                            QTextListFormat::ListLowerAlpha, QTextListFormat::ListUpperAlpha,

@@ -59,6 +59,9 @@ struct TCharState {
   int bg = 0;
   int valign = 0;  // 1 superscript, 2 subscript
   int caps = 0;    // 1 all capitals, 2 small capitals
+  int offset = 0;  // baseline offset in twips, positive raises
+  int effects = 0; // CFE_ bits Qt cannot show (outline, shadow, emboss, imprint, revised)
+  int revAuthor = 0;
   bool bold = false, italic = false, strike = false, hidden = false, protect = false;
   QString link;
 
@@ -79,7 +82,9 @@ struct TParaState {
   QList<TTab> tabs;
   int tabKind = QTextOption::LeftTab;  // the kind of the next \tx
   int ls = 0, ilvl = 0;
-  int pnKind = pnNone, pnLevel = 0;
+  int pnKind = pnNone, pnLevel = 0, pnStart = 0;
+  int effects = 0;  // PFE_ bits Qt has no property for
+  bool rtl = false;
   QString pnBefore, pnAfter;
 };
 
@@ -301,6 +306,9 @@ QTextCharFormat TRtfReader::CharFormatOf(const TCharState& s) {
   if (s.caps == 1) f.setFontCapitalization(QFont::AllUppercase);
   if (s.caps == 2) f.setFontCapitalization(QFont::SmallCaps);
   if (s.hidden) f.setProperty(RichHidden, true);
+  if (s.offset) f.setProperty(RichOffset, s.offset);
+  if (s.effects) f.setProperty(RichExtraEffects, s.effects);
+  if (s.revAuthor) f.setProperty(RichRevAuthor, s.revAuthor);
   if (s.protect) f.setProperty(RichProtected, true);
   if (!s.link.isEmpty()) {
     f.setAnchor(true);
@@ -352,6 +360,9 @@ QTextBlockFormat TRtfReader::BlockFormatOf(const TParaState& p, bool inList, int
     b.setTabPositions(tabs);
   }
   if (p.pageBreakBefore || FPageBreakPending) b.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+  if (p.effects) b.setProperty(RichParaEffects, p.effects);
+  if (p.rtl) b.setLayoutDirection(Qt::RightToLeft);
+  if (inList && p.pnStart > 1) b.setProperty(RichNumberingStart, p.pnStart);
   return b;
 }
 
@@ -765,6 +776,7 @@ void TRtfReader::OnGroupClose() {
         parent.para.pnLevel = closed.para.pnLevel;
         parent.para.pnBefore = closed.para.pnBefore;
         parent.para.pnAfter = closed.para.pnAfter;
+        parent.para.pnStart = closed.para.pnStart;
         FParaTouched = true;
       } else {
         parent.para = closed.para;
@@ -939,6 +951,7 @@ void TRtfReader::OnWord(const TRtfToken& t, bool starred) {
       case rwPnLcLtr: para.pnKind = pnLowerAlpha; return;
       case rwPnUcRm: para.pnKind = pnUpperRoman; return;
       case rwPnLcRm: para.pnKind = pnLowerRoman; return;
+      case rwPnStart: para.pnStart = Clamp(p, 0, 32767); return;
       default: return;
     }
   }
@@ -975,6 +988,29 @@ void TRtfReader::OnWord(const TRtfToken& t, bool starred) {
     case rwCaps: ch.caps = on ? 1 : (ch.caps == 1 ? 0 : ch.caps); return;
     case rwScaps: ch.caps = on ? 2 : (ch.caps == 2 ? 0 : ch.caps); return;
     case rwProtect: ch.protect = on; return;
+    case rwUp: ch.offset = Clamp(t.hasParam ? p : 6, 0, kMaxHalfPoints) * 10; return;
+    case rwDn: ch.offset = -Clamp(t.hasParam ? p : 6, 0, kMaxHalfPoints) * 10; return;
+    case rwOutl: case rwShad: case rwEmbo: case rwImpr: case rwRevised: {
+      const int bit = word == rwOutl ? 0x0200 : word == rwShad ? 0x0400 : word == rwEmbo ? 0x0800
+                    : word == rwImpr ? 0x1000 : 0x4000;
+      ch.effects = on ? ch.effects | bit : ch.effects & ~bit;
+      return;
+    }
+    case rwRevAuth: ch.revAuthor = Clamp(p, 0, 255); return;
+    case rwKeep: case rwKeepN: case rwNoLine: case rwNoWidCtlPar: case rwSbys: {
+      const int bit = word == rwKeep ? 0x0002 : word == rwKeepN ? 0x0004 : word == rwNoLine ? 0x0010
+                    : word == rwNoWidCtlPar ? 0x0020 : 0x0080;
+      para.effects = on ? para.effects | bit : para.effects & ~bit;
+      touch();
+      return;
+    }
+    case rwWidCtlPar: para.effects &= ~0x0020; touch(); return;
+    case rwHyphPar:  // \hyphpar0: do not hyphenate
+      para.effects = on ? para.effects & ~0x0040 : para.effects | 0x0040;
+      touch();
+      return;
+    case rwRtlPar: para.rtl = true; touch(); return;
+    case rwLtrPar: para.rtl = false; touch(); return;
     // paragraph formatting
     case rwPard: {
       para = TParaState();

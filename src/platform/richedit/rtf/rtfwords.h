@@ -15,13 +15,15 @@ enum TRtfWord : int {
   // character formatting
   rwPlain, rwB, rwI, rwUl, rwUlNone, rwUlW, rwUlDb, rwUlD, rwUlDash, rwUlDashD, rwUlDashDD,
   rwUlWave, rwUlTh, rwStrike, rwStrikeD, rwFs, rwCf, rwCb, rwHighlight, rwSuper, rwSub,
-  rwNoSuperSub, rwV, rwCaps, rwScaps, rwProtect,
+  rwNoSuperSub, rwV, rwCaps, rwScaps, rwProtect, rwUp, rwDn, rwOutl, rwShad, rwEmbo, rwImpr,
+  rwRevised, rwRevAuth,
   // paragraph formatting
   rwPard, rwPar, rwQl, rwQr, rwQc, rwQj, rwLi, rwRi, rwFi, rwSb, rwSa, rwSl, rwSlMult, rwTx, rwTb,
-  rwTqr, rwTqc, rwTqDec, rwLs, rwIlvl, rwPageBb, rwPage, rwSect, rwCell, rwRow,
+  rwTqr, rwTqc, rwTqDec, rwLs, rwIlvl, rwPageBb, rwPage, rwSect, rwCell, rwRow, rwKeep, rwKeepN,
+  rwNoLine, rwNoWidCtlPar, rwWidCtlPar, rwHyphPar, rwSbys, rwRtlPar, rwLtrPar,
   // numbering (\pn)
   rwPnLvlBlt, rwPnLvlBody, rwPnLvlCont, rwPnLvl, rwPnDec, rwPnUcLtr, rwPnLcLtr, rwPnUcRm,
-  rwPnLcRm,
+  rwPnLcRm, rwPnStart,
   // special characters
   rwLine, rwTab, rwEmDash, rwEnDash, rwBullet, rwLQuote, rwRQuote, rwLDblQuote, rwRDblQuote,
   rwEmSpace, rwEnSpace, rwQmSpace, rwZwj, rwZwnj, rwLtrMark, rwRtlMark,

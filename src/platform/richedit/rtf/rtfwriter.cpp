@@ -163,6 +163,15 @@ void TRtfWriter::CharProps(const QTextCharFormat& fmt) {
     if (fmt.fontCapitalization() == QFont::SmallCaps) FOut += "\\scaps";
   }
   if (fmt.boolProperty(RichHidden)) FOut += "\\v";
+  if (const int offset = fmt.intProperty(RichOffset) / 10) offset > 0 ? Num("up", offset) : Num("dn", -offset);
+  if (const int effects = fmt.intProperty(RichExtraEffects)) {
+    if (effects & 0x0200) FOut += "\\outl";
+    if (effects & 0x0400) FOut += "\\shad";
+    if (effects & 0x0800) FOut += "\\embo";
+    if (effects & 0x1000) FOut += "\\impr";
+    if (effects & 0x4000) FOut += "\\revised";
+  }
+  if (const int author = fmt.intProperty(RichRevAuthor)) Num("revauth", author);
   if (fmt.boolProperty(RichProtected)) FOut += "\\protect";
   FOut += ' ';
 }
@@ -213,6 +222,15 @@ void TRtfWriter::ParaProps(const QTextBlock& block) {
     Num("tx", LayoutToTwips(tab.position));
   }
   if (b.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore) FOut += "\\pagebb";
+  if (const int effects = b.intProperty(RichParaEffects)) {
+    if (effects & 0x0002) FOut += "\\keep";
+    if (effects & 0x0004) FOut += "\\keepn";
+    if (effects & 0x0010) FOut += "\\noline";
+    if (effects & 0x0020) FOut += "\\nowidctlpar";
+    if (effects & 0x0040) FOut += "\\hyphpar0";
+    if (effects & 0x0080) FOut += "\\sbys";
+  }
+  if (b.layoutDirection() == Qt::RightToLeft) FOut += "\\rtlpar";
   FOut += ' ';
   if (list) ListMarker(block);
 }
@@ -260,7 +278,8 @@ void TRtfWriter::ListMarker(const QTextBlock& block) {
   else FOut += "\\pnlvlbody";
   FOut += kind;
   Num("pnf", textFont);
-  FOut += "\\pnindent0\\pnstart1";
+  FOut += "\\pnindent0";
+  Num("pnstart", std::max(1, block.blockFormat().intProperty(RichNumberingStart)));
   if (!lf.numberPrefix().isEmpty()) {
     FOut += "{\\pntxtb ";
     Text(lf.numberPrefix(), true);
