@@ -5,6 +5,7 @@
 
 #include "platform/richedit/rtf/rtfreader.h"
 #include "platform/rtf_describe.h"
+#include "richedit/font2.h"
 #include "richedit/ruxricheditstrings.h"
 #include "richedit/ruxrichedit.h"
 #include "support/temp_files.h"
@@ -147,6 +148,46 @@ TEST(RuxRichEditStrings, Windows1252TextThatNoLongerFitsIsSavedAsUtf8) {
   e.lines.SaveToFile(path);
   EXPECT_TRUE(e.lines.EncodingChangedOnSave());
   EXPECT_EQ(ReadFileBytes(path), "caf\xC3\xA9 \xE6\x97\xA5\n");
+}
+
+TEST(RuxRichEditStrings, FilesTakeTheDefaultFontOfTheirKind) {
+  TFont2 textFont, rtfFont;
+  textFont.SetName("Courier New");
+  textFont.SetSize(12);
+  textFont.SetStyle(fsBold);
+  textFont.SetPitch(fpFixed);
+  rtfFont.SetName("Times New Roman");
+  rtfFont.SetSize(14);
+  rtfFont.SetStyle(fsItalic);
+  TRuxRichEditStrings::SetDefaultFileFonts(&textFont, &rtfFont);
+  QTemporaryDir dir;
+  WriteFileBytes(dir.filePath("a.txt"), "text");
+  WriteFileBytes(dir.filePath("b.rtf"), "{\\rtf1 rich}");
+  struct TCase {
+    const char* file;
+    const char* face;
+    int twips;
+    uint32_t effect;
+  };
+  for (const TCase c : {TCase{"a.txt", "Courier New", 240, CFE_BOLD}, TCase{"b.rtf", "Times New Roman", 280, CFE_ITALIC}}) {
+    SCOPED_TRACE(c.file);
+    TEditor e(false);
+    e.edit.SetUseDefaultFileFont(true);
+    e.lines.LoadFromFile(dir.filePath(c.file));
+    CHARFORMAT2 cf;
+    e.edit.GetCharFormat(SCF_DEFAULT, cf);
+    EXPECT_EQ(cf.szFaceName, c.face);
+    EXPECT_EQ(cf.yHeight, c.twips);
+    EXPECT_TRUE(cf.dwEffects & c.effect);
+  }
+  // Off: the control's own default stays.
+  TEditor off(false);
+  CHARFORMAT2 before, after;
+  off.edit.GetCharFormat(SCF_DEFAULT, before);
+  off.lines.LoadFromFile(dir.filePath("a.txt"));
+  off.edit.GetCharFormat(SCF_DEFAULT, after);
+  EXPECT_EQ(after.szFaceName, before.szFaceName);
+  TRuxRichEditStrings::SetDefaultFileFonts(nullptr, nullptr);
 }
 
 TEST(RuxRichEditStrings, RtfStreamThatIsNotRtfLoadsAsText) {
