@@ -189,6 +189,30 @@ TEST(RtfReader, FixturesPerFeature) {
   }
 }
 
+TEST(RtfReader, EveryCodePageDecodes) {
+  struct TPage {
+    int page;
+    QByteArray bytes;
+    char16_t expected;
+  };
+  const TPage pages[] = {
+      {437, "\\'c1", 0x2534},   {850, "\\'c1", 0x2534},   {852, "\\'c1", 0x2534},   {855, "\\'c1", 0x2534},
+      {857, "\\'c1", 0x2534},   {860, "\\'c1", 0x2534},   {861, "\\'c1", 0x2534},   {862, "\\'c1", 0x2534},
+      {863, "\\'c1", 0x2534},   {864, "\\'c1", 0xFE80},   {865, "\\'c1", 0x2534},   {866, "\\'c1", 0x2534},
+      {869, "\\'c1", 0x2534},   {874, "\\'c1", 0x0E21},   {932, "\\'c1", 0xFF81},   {1250, "\\'c1", 0x00C1},
+      {1251, "\\'c1", 0x0411},  {1252, "\\'c1", 0x00C1},  {1253, "\\'c1", 0x0391},  {1254, "\\'c1", 0x00C1},
+      {1255, "\\'c1", 0x05B1},  {1256, "\\'c1", 0x0621},  {1257, "\\'c1", 0x012E},  {1258, "\\'c1", 0x00C1},
+      {10000, "\\'c1", 0x00A1}, {10006, "\\'c1", 0x039D}, {10007, "\\'c1", 0x0405}, {10029, "\\'c1", 0x0143},
+      {10079, "\\'c1", 0x00A1}, {10081, "\\'c1", 0x00A1}, {10001, "\\'c1", 0xFF81},
+      {936, "\\'c4\\'e3", 0x4F60}, {949, "\\'c7\\'d1", 0xD55C}, {950, "\\'a4\\'a4", 0x4E2D},
+  };
+  for (const TPage& p : pages) {
+    SCOPED_TRACE(p.page);
+    TRead r("{\\rtf1\\ansi\\ansicpg" + QByteArray::number(p.page) + " A" + p.bytes + "}");
+    EXPECT_EQ(r.Text(), QStringLiteral("A") + QChar(p.expected));
+  }
+}
+
 TEST(RtfReader, DeepNestingIsBoundedAndTheRestLoads) {
   const int depth = 100000;
   const QByteArray rtf = "{\\rtf1 a" + QByteArray(depth, '{') + "x" + QByteArray(depth, '}') + "b}";

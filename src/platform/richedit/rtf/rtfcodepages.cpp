@@ -26,7 +26,7 @@ constexpr TPageName kPages[] = {
     {1254, "windows-1254"},    {1255, "windows-1255"},    {1256, "windows-1256"},
     {1257, "windows-1257"},    {1258, "windows-1258"},    {10000, "macintosh"},
     {10001, "Shift_JIS"},      {10006, "x-mac-greek"},    {10007, "x-mac-cyrillic"},
-    {10029, "x-mac-centraleurroman"}, {10079, "x-mac-icelandic"}, {10081, "x-mac-turkish"},
+    {10029, "x-mac-centraleurroman"}, {10081, "x-mac-turkish"},
 };
 
 const char* PageName(int page) {
@@ -99,7 +99,9 @@ int CodePageOfCharset(int charset, int ansiCodePage) {
   }
 }
 
-bool IsKnownCodePage(int codePage) { return codePage == 0 || codePage == 1252 || PageName(codePage); }
+bool IsKnownCodePage(int codePage) {
+  return codePage == 0 || codePage == 1252 || PageName(codePage) || (codePage >= 10000 && codePage < 11000);
+}
 
 struct TCodePageDecoder::TCache {
   std::map<int, std::unique_ptr<QStringDecoder>> decoders;
@@ -114,6 +116,8 @@ void TCodePageDecoder::Append(int codePage, QByteArrayView bytes, QString& out) 
     for (char c : bytes) out += QChar(SymbolChar(static_cast<unsigned char>(c)));
     return;
   }
+  // Mac pages without a converter of their own are closest to Mac Roman.
+  if (codePage > 10000 && codePage < 11000 && !PageName(codePage)) codePage = 10000;
   const char* name = codePage == 1252 ? nullptr : PageName(codePage);
   if (name) {
     auto& slot = FCache->decoders[codePage];
