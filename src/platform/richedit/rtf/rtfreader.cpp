@@ -255,6 +255,9 @@ class TRtfReader {
   std::map<int, QTextList*> FPnLists;
   QString FPlaceholderName;
   TParaState FFinalPara;      // paragraph state when the document's group closed
+  QTextBlockFormat FAppliedFormat;  // the format the last paragraph mark gave its block
+  QTextBlockFormat FGuessFormat;    // the format the current block was created with
+  bool FBlockHasGuess = false;      // the current block was created by a paragraph mark
 };
 
 int TRtfReader::CodePage() const {
@@ -705,7 +708,10 @@ void TRtfReader::ApplyBlock(const TParaState& p) {
   } else {
     FPnLists.clear();
   }
-  FCursor.setBlockFormat(BlockFormatOf(p, slot != nullptr, level));
+  FAppliedFormat = BlockFormatOf(p, slot != nullptr, level);
+  // A new block starts with the format of the one before (most paragraphs share it), so the
+  // format is set only where it differs.
+  if (!FBlockHasGuess || !(FAppliedFormat == FGuessFormat)) FCursor.setBlockFormat(FAppliedFormat);
   FPageBreakPending = false;
   if (!slot) return;
   if (*slot) {
@@ -729,7 +735,11 @@ void TRtfReader::EndParagraph(bool newBlock) {
   FCellPending = false;
   FParaHasContent = false;
   FParaTouched = false;
-  if (newBlock) FCursor.insertBlock(FOriginalBlockFormat, CharFormatOf(Top().ch));
+  if (newBlock) {
+    FCursor.insertBlock(FAppliedFormat, CharFormatOf(Top().ch));
+    FGuessFormat = FAppliedFormat;
+    FBlockHasGuess = true;
+  }
 }
 
 void TRtfReader::OnGroupClose() {
@@ -1121,7 +1131,12 @@ void TRtfReader::Run() {
   FSkipNest = 0;
   while (FGroups.size() > 1) OnGroupClose();
   FlushRun();
-  if (FWholeBlock && (FParaHasContent || FParaTouched)) ApplyBlock(FFinalPara);
+  if (FWholeBlock && (FParaHasContent || FParaTouched)) {
+    ApplyBlock(FFinalPara);
+  } else if (FBlockHasGuess) {
+    // The text after the last paragraph mark keeps the format of the block it went into.
+    FCursor.setBlockFormat(FOriginalBlockFormat);
+  }
   FCursor.endEditBlock();
 }
 
