@@ -56,6 +56,7 @@ void BuildRichDocument(QTextDocument& doc) {
   Run(c, "qt dash ", [](auto& f) { f.setUnderlineStyle(QTextCharFormat::DashUnderline); });
   Run(c, "big ", [](auto& f) { f.setFontPointSize(23.5); });
   Run(c, "face ", [](auto& f) { f.setFontFamilies({"Courier New"}); f.setProperty(RichPitch, 1); });
+  Run(c, "odd face ", [](auto& f) { f.setFontFamilies({"A;B {\\x}"}); });
   Run(c, u"\u041F\u0440\u0438 ", [](auto& f) { f.setFontFamilies({"Cyr Face"}); f.setProperty(RichCharset, 204); });
   Run(c, u"\u03B1\u03B2 ab ", [](auto& f) { f.setFontFamilies({"Symbol"}); f.setProperty(RichCharset, 2); });
   Run(c, "red ", [](auto& f) { f.setForeground(QColor(200, 10, 20)); });

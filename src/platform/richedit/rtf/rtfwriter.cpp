@@ -419,6 +419,7 @@ QByteArray TRtfWriter::Write() {
     std::swap(body, FOut);
     Text(FFonts[i].family, CodePageOfCharset(FFonts[i].charset, 1252) == 1252);
     std::swap(body, FOut);
+    body.replace(";", "\\'3b");  // a semicolon would end the name
     head += body + ";}";
   }
   head += "}\n{\\colortbl ;";
