@@ -36,6 +36,11 @@ std::optional<TWindowPlacement> DecodeWindowPlacement(const QByteArray& bytes) {
   p.Right = f[9];
   p.Bottom = f[10];
   if (p.Right < p.Left || p.Bottom < p.Top) return std::nullopt;
+  // Coordinates beyond the largest window size are damage: near the ends of an int, rectangle
+  // arithmetic (ours and Qt's) overflows, and the window would land off every screen.
+  constexpr qint32 kMax = QWIDGETSIZE_MAX;
+  for (qint32 c : {p.Left, p.Top, p.Right, p.Bottom})
+    if (c < -kMax || c > kMax) return std::nullopt;
   return p;
 }
 

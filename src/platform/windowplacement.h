@@ -34,8 +34,8 @@ struct TWindowPlacement {
 };
 
 QByteArray EncodeWindowPlacement(const TWindowPlacement& placement);
-// Nothing unless the bytes are 44 long, the length field says 44 and the rectangle is not
-// inverted.
+// Nothing unless the bytes are 44 long, the length field says 44 and the rectangle is neither
+// inverted nor has a coordinate beyond +-QWIDGETSIZE_MAX.
 std::optional<TWindowPlacement> DecodeWindowPlacement(const QByteArray& bytes);
 
 // The placement of a top-level window: its normal geometry (the bounds it has or returns to when

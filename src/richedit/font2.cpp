@@ -137,7 +137,7 @@ void TFont::SetCharset(quint8 charset) {
 QFont TFont::ToQFont() const {
   QFont f(FName);
   if (FHeight < 0) {
-    f.setPointSizeF(-FHeight * 72.0 / FPixelsPerInch);
+    f.setPointSizeF(-double(FHeight) * 72.0 / FPixelsPerInch);
   } else if (FHeight > 0) {
     // A cell height: scale the em size until ascent plus descent fill the cell.
     f.setPointSizeF(FHeight * 72.0 / FPixelsPerInch);

@@ -4,6 +4,8 @@
 
 #include <QWidget>
 
+#include <limits>
+
 #include "app/startwindow.h"
 #include "config/configuration.h"
 #include "platform/registry.h"
@@ -62,6 +64,24 @@ TEST(RestoreMainForm, MissingOrDamagedValuesGiveANormalWindowWithItsDesignedBoun
        [&](TRegistry& r) {
          r.WriteInteger("QorMainFormState", 2);
          r.WriteBinaryData("QorMainForm", PlacementOf(stored).left(40));
+       }},
+      {"placement wider than a coordinate can hold",
+       [&](TRegistry& r) {
+         r.WriteInteger("QorMainFormState", 0);
+         TWindowPlacement p;
+         p.Left = std::numeric_limits<qint32>::min();
+         p.Right = std::numeric_limits<qint32>::max();
+         p.Bottom = 300;
+         r.WriteBinaryData("QorMainForm", EncodeWindowPlacement(p));
+       }},
+      {"placement at the far edge of the coordinates",
+       [&](TRegistry& r) {
+         r.WriteInteger("QorMainFormState", 0);
+         TWindowPlacement p;
+         p.Left = std::numeric_limits<qint32>::min();
+         p.Right = -1;
+         p.Bottom = 300;
+         r.WriteBinaryData("QorMainForm", EncodeWindowPlacement(p));
        }},
       {"state of the wrong type",
        [&](TRegistry& r) {

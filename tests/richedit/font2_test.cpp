@@ -5,6 +5,8 @@
 #include <QGuiApplication>
 #include <QPalette>
 
+#include <limits>
+
 #include "richedit/font2.h"
 #include "richedit/ruxregistry.h"
 #include "support/private_registry.h"
@@ -74,6 +76,10 @@ TEST(Font2, ConvertsToAndFromQtFonts) {
   back.AssignQFont(QFont("Arial", 12));
   EXPECT_EQ(back.Pitch(), fpDefault);
   EXPECT_EQ(back.Height(), -16);
+
+  // A damaged stored height of -2^31 converts without overflow.
+  f.SetHeight(std::numeric_limits<int>::min());
+  EXPECT_GT(f.ToQFont().pointSizeF(), 0.0);
 }
 
 TEST(Font2, SystemColoursResolveThroughThePalette) {
