@@ -52,6 +52,7 @@ TEST(RuxRichEditStrings, PlainFilesSaveByteForByteAsTheyWereRead) {
       {"utf-8 with a byte-order mark", "\xEF\xBB\xBFmark\n", {"mark"}, TTextEncoding::teUtf8Bom},
       {"empty", "", {}, TTextEncoding::teUtf8},
       {"blank lines", "\n\n\n", {"", "", ""}, TTextEncoding::teUtf8},
+      {"zero byte kept", QByteArray("a\0b\n", 4), {QString::fromUtf16(u"a\u0000b", 3)}, TTextEncoding::teUtf8},
   };
   QTemporaryDir dir;
   for (const TCase& c : cases) {
