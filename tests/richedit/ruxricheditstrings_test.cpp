@@ -11,7 +11,12 @@
 #include "support/temp_files.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QTemporaryDir>
+
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -136,6 +141,45 @@ TEST(RuxRichEditStrings, FailedSaveLeavesTheOldFile) {
   QDir().mkpath(folder);
   EXPECT_EQ(RaisedMessage([&] { e.lines.SaveToFile(folder); }), "Save failure");
   EXPECT_EQ(ReadFileBytes(path), "old\n");
+}
+
+TEST(RuxRichEditStrings, SaveOnAFullDiskRaisesAndKeepsTheOldFile) {
+  QTemporaryDir dir;
+  const QByteArray small = QFile::encodeName(dir.filePath("small"));
+  QDir().mkpath(dir.filePath("small"));
+  if (mount("tmpfs", small.constData(), "tmpfs", 0, "size=32k") != 0) GTEST_SKIP() << "cannot mount a small file system";
+  struct TUnmount {
+    QByteArray at;
+    ~TUnmount() { umount2(at.constData(), MNT_DETACH); }
+  } unmount{small};
+  const QString path = dir.filePath("small/doc.txt");
+  WriteFileBytes(path, "old\n");
+  TEditor e(true);
+  e.lines.LoadFromFile(path);
+  e.lines.SetTextStr(QString(100 * 1024, u'x'));
+  EXPECT_EQ(RaisedMessage([&] { e.lines.SaveToFile(path); }), "Save failure");
+  EXPECT_EQ(ReadFileBytes(path), "old\n");
+  EXPECT_EQ(QDir(dir.filePath("small")).entryList(QDir::Files | QDir::Hidden), QStringList{"doc.txt"});
+}
+
+TEST(RuxRichEditStrings, SaveKeepsLinksModeAndHardLinks) {
+  QTemporaryDir dir;
+  const QString target = dir.filePath("target.txt"), link = dir.filePath("link.txt"), other = dir.filePath("other.txt");
+  WriteFileBytes(target, "old\n");
+  chmod(QFile::encodeName(target).constData(), 0640);
+  ASSERT_EQ(symlink("target.txt", QFile::encodeName(link).constData()), 0);
+  ASSERT_EQ(::link(QFile::encodeName(target).constData(), QFile::encodeName(other).constData()), 0);
+  TEditor e(true);
+  e.lines.LoadFromFile(link);
+  e.lines.Put(0, "new");
+  e.lines.SaveToFile(link);
+  struct stat st {};
+  lstat(QFile::encodeName(link).constData(), &st);
+  EXPECT_TRUE(S_ISLNK(st.st_mode));
+  stat(QFile::encodeName(target).constData(), &st);
+  EXPECT_EQ(st.st_mode & 07777, 0640u);
+  EXPECT_EQ(ReadFileBytes(target), "new\n");
+  EXPECT_EQ(ReadFileBytes(other), "new\n");
 }
 
 TEST(RuxRichEditStrings, Windows1252TextThatNoLongerFitsIsSavedAsUtf8) {
