@@ -22,15 +22,17 @@ static_assert(NotificationBits == 0x042C0001);
 
 TRuxRichEdit::TRuxRichEdit(QWidget* parent) : TRichEditControl(parent) {
   resize(185, 89);
+  SetWantTabs(false);  // the component's defaults: Tab moves on, Enter starts a paragraph
   setFocusPolicy(Qt::StrongFocus);
   DllVersion = {QT_VERSION_MAJOR, QT_VERSION_MINOR, QT_VERSION_PATCH, 0};
-  QFont font(QStringLiteral("Arial"));
-  font.setPointSize(10);
-  CHARFORMAT2 cf;
-  cf.dwMask = CFM_FACE | CFM_SIZE;
-  cf.szFaceName = font.family();
-  cf.yHeight = 200;
-  SetCharFormat(SCF_DEFAULT, cf);
+  Font.SetName(QStringLiteral("Arial"));
+  Font.SetSize(10);
+  DefaultTextFileFont.SetName(QStringLiteral("Courier New"));
+  DefaultTextFileFont.SetSize(10);
+  DefaultRtfFileFont.SetName(QStringLiteral("Arial"));
+  DefaultRtfFileFont.SetSize(10);
+  SetCharFormat(SCF_DEFAULT, FontToCharFormat(Font));
+  Font.OnChange = [this](TFont&) { SetCharFormat(SCF_DEFAULT, FontToCharFormat(Font)); };
   SetEnableNotifications(true);
   SetUndoLimit(FUndoLimit);
   SetWordWrapTo(wwtNone);
@@ -117,9 +119,49 @@ void TRuxRichEdit::SetEnableNotifications(bool v) {
   SetEventMask(v ? (mask | NotificationBits) : (mask & ~NotificationBits));
 }
 
+void TRuxRichEdit::SetColor(TColor color) {
+  FColor = color;
+  const QColor c = ColorToQColor(color);
+  SetBkgndColor(color == clWindow, RGB(c.red(), c.green(), c.blue()));
+}
+
 void TRuxRichEdit::SetMaxLength(int v) {
   FMaxLength = v;
   ExLimitText(v <= 0 ? 0x7FFFFFF0 : v);
+}
+
+// ---- fonts -------------------------------------------------------------------------------
+
+CHARFORMAT2 TRuxRichEdit::FontToCharFormat(const TFont2& font) {
+  CHARFORMAT2 cf;
+  cf.dwMask = CFM_FACE | CFM_SIZE | CFM_BOLD | CFM_ITALIC | CFM_UNDERLINE | CFM_STRIKEOUT | CFM_COLOR |
+              CFM_BACKCOLOR | CFM_CHARSET | 0x37FC0;
+  cf.szFaceName = font.Name();
+  cf.yHeight = font.Size() * 20;
+  const TFontStyles style = font.Style();
+  if (style & fsBold) cf.dwEffects |= CFE_BOLD;
+  if (style & fsItalic) cf.dwEffects |= CFE_ITALIC;
+  if (style & fsUnderline) cf.dwEffects |= CFE_UNDERLINE;
+  if (style & fsStrikeOut) cf.dwEffects |= CFE_STRIKEOUT;
+  cf.dwEffects |= Style2ToEffects(font.Style2()) & 0x37FC0;
+  if (font.Color() == clWindowText) cf.dwEffects |= CFE_AUTOCOLOR;
+  else {
+    const QColor c = ColorToQColor(font.Color());
+    cf.crTextColor = RGB(c.red(), c.green(), c.blue());
+  }
+  const QColor back = ColorToQColor(font.BackColor());
+  cf.crBackColor = RGB(back.red(), back.green(), back.blue());
+  if (font.BackColor() == clWindow) cf.dwEffects |= CFE_AUTOBACKCOLOR;
+  cf.bCharSet = font.Charset();
+  cf.bPitchAndFamily = font.Pitch() == fpFixed ? FIXED_PITCH : font.Pitch() == fpVariable ? VARIABLE_PITCH : DEFAULT_PITCH;
+  return cf;
+}
+
+void TRuxRichEdit::SetFont2(const TFont2& font) {
+  auto change = std::move(Font.OnChange);
+  Font.Assign(font);
+  Font.OnChange = std::move(change);
+  SetCharFormat(SCF_DEFAULT, FontToCharFormat(Font));
 }
 
 // ---- undo ------------------------------------------------------------------------------------

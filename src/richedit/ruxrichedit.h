@@ -12,8 +12,8 @@
 #include <functional>
 
 #include "platform/richedit/richeditcontrol.h"
-
-enum TWordWrapTo : int { wwtNone = 0, wwtWindow = 1, wwtPrinter = 2 };
+#include "richedit/font2.h"
+#include "richedit/ruxtypes.h"
 
 // Sets as bit masks: a member is present when its bit is set.
 enum TSearchType : unsigned { stWholeWord = 1u << 0, stMatchCase = 1u << 1 };
@@ -93,10 +93,24 @@ public:
   void SetMaxLength(int v);   // 0: no limit
   bool GetAutoUrlExecute() const { return FAutoUrlExecute; }
   void SetAutoUrlExecute(bool v) { FAutoUrlExecute = v; }
+  // The background; clWindow follows the system's window colour.
+  TColor GetColor() const { return FColor; }
+  void SetColor(TColor color);
   bool GetOleSupport() const { return FOleSupport; }
   void SetOleSupport(bool v) { FOleSupport = v; }
   bool GetUseDefaultFileFont() const { return FUseDefaultFileFont; }
   void SetUseDefaultFileFont(bool v) { FUseDefaultFileFont = v; }
+
+  // ---- fonts ------------------------------------------------------------------------------
+  // The font of text without formatting of its own; changing it changes the default format.
+  TFont2& GetFont() { return Font; }
+  const TFont2& GetFont() const { return Font; }
+  void SetFont2(const TFont2& font);  // copies into Font and into the default format
+  TFont2 Font;
+  TFont2 DefaultTextFileFont;         // "Courier New", 10 points
+  TFont2 DefaultRtfFileFont;          // "Arial", 10 points
+  // The default character format as a font's attributes describe it.
+  static CHARFORMAT2 FontToCharFormat(const TFont2& font);
 
   // ---- undo -------------------------------------------------------------------------------
   void SetUndoLimit(int n);
@@ -119,6 +133,9 @@ public:
   void SetTabStops(int count, const int stops[MAX_TAB_STOPS]);
   void SetTabStops(int tabSizeTwips);
   void SetTabStops(int characters, const QFont& font, bool wholeDocument);
+  void SetTabStops(int characters, const TFont& font, bool wholeDocument) {
+    SetTabStops(characters, font.ToQFont(), wholeDocument);
+  }
   static constexpr int HeaderTabLength = 8;
 
   // ---- selection, caret and text ----------------------------------------------------------
@@ -208,6 +225,7 @@ private:
   bool FOleSupport = true;
   bool FUseDefaultFileFont = true;
   int FMaxLength = 0;
+  TColor FColor = clWindow;
   TWordWrapTo FWordWrap = wwtNone;
   std::array<int, MAX_TAB_STOPS> FTabStops{};
   int FTabCount = 0;

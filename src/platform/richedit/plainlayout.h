@@ -6,6 +6,8 @@
 #include <QAbstractTextDocumentLayout>
 #include <QFont>
 
+#include <vector>
+
 class TPlainTextLayout final : public QAbstractTextDocumentLayout {
   Q_OBJECT
 public:
@@ -21,22 +23,37 @@ public:
   // Lays the block out if it is not yet; its line count is then exact.
   void EnsureBlockLayout(const QTextBlock& block) const;
   qreal LineHeight() const;
+  // Lays out every block before `block` that is not yet, so that its first line number is exact.
+  void EnsureExactBefore(const QTextBlock& block) const;
+  // Lays out blocks until the one holding display line `line` (or the end) is reached.
+  void EnsureExactThroughLine(int line) const;
   bool Wraps() const { return TextWidth() > 0; }
+  // Shows URLs as links, paragraph by paragraph as they are laid out.
+  void SetUrlDetect(bool on);
 
 protected:
   void documentChanged(int from, int charsRemoved, int charsAdded) override;
 
 private:
   qreal TextWidth() const;  // <= 0: no wrap
+  qreal LeftInset() const;  // where text starts: the margin and the selection bar
   void SizeChangedLater() const;
+  bool FitsOnOneLine(const QTextBlock& block) const;
+  void MakeCountExact(const QTextBlock& block) const;
 
   mutable qreal LineH = 0;
   mutable qreal MaxWidth = 0;
   mutable bool SizeSignalQueued = false;
+  mutable int ExactBlocks = 0;
+  mutable std::vector<qreal> Advances;  // of the Latin-1 characters in the default font
+  mutable qreal TabBound = 0;  // blocks from the start whose layouts (and line counts) are current
   bool ContentDirty = true;
   // What the current layouts were made for; a relayout request with the same key keeps them.
   qreal KeyWidth = -2;
   QFont KeyFont;
   qreal KeyTab = -1;
   int KeyWrapMode = -1;
+  qreal KeyInset = -1;
+  bool UrlDetect = false;
+  bool LineSeparators = false;  // some paragraph holds a line separator (U+2028)
 };

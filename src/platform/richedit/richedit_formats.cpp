@@ -388,8 +388,10 @@ uint32_t TRichEditControl::GetCharFormat(unsigned scf, CHARFORMAT2& format) cons
     return format.dwMask;
   }
   CHARRANGE s = (scf & SCF_ALL) ? CHARRANGE{0, TextLength()} : ExGetSel();
-  if (s.cpMin == s.cpMax) {
+  if (s.cpMin == s.cpMax || PlainMode) {
+    // Plain text has one format throughout, so any selection reads as the caret's.
     format = CharFormatToCf(textCursor().charFormat(), fb);
+    format.dwMask = CFM_ALL2;
     return format.dwMask;
   }
   // Every distinct format of the range once; fields that differ lose their mask bits.
@@ -415,7 +417,8 @@ uint32_t TRichEditControl::GetCharFormat(unsigned scf, CHARFORMAT2& format) cons
 }
 
 bool TRichEditControl::SetCharFormat(unsigned scf, const CHARFORMAT2& format) {
-  if (!(scf & (SCF_SELECTION | SCF_ALL)) || (PlainMode && (scf & SCF_ALL))) {
+  // Plain text has one character format, the default: every change goes there.
+  if (!(scf & (SCF_SELECTION | SCF_ALL)) || PlainMode) {
     // The default format: the document's font and the format of unformatted text.
     ApplyCf(DefaultFormat, format);
     QFont font = Doc->defaultFont();
@@ -443,9 +446,9 @@ bool TRichEditControl::SetCharFormat(unsigned scf, const CHARFORMAT2& format) {
       p.setColor(QPalette::Text, text);
       setPalette(p);
     }
-    if (!(scf & SCF_ALL)) return true;
+    viewport()->update();
+    return true;
   }
-  if (PlainMode && (scf & SCF_SELECTION)) return SetCharFormat(SCF_ALL, format);
   CHARRANGE s = (scf & SCF_ALL) ? CHARRANGE{0, TextLength()} : ExGetSel();
   if ((scf & SCF_WORD) && s.cpMin == s.cpMax) {
     s = {FindWordBreak(WB_MOVEWORDLEFT, std::min(TextLength(), s.cpMin + 1)), FindWordBreak(WB_RIGHTBREAK, s.cpMin)};
@@ -463,7 +466,7 @@ bool TRichEditControl::SetCharFormat(unsigned scf, const CHARFORMAT2& format) {
   }
   TNotifyScope scope(this);
   QTextCursor c(Doc);
-  PendingKind = UID_UNKNOWN;
+  TUndoKindScope kind(this, UID_UNKNOWN);
   c.beginEditBlock();
   // Fragment by fragment, so that fields outside the mask stay as they are.
   struct Run { int from, to; QTextCharFormat format; };
@@ -550,7 +553,7 @@ bool TRichEditControl::SetParaFormat(const PARAFORMAT2& format) {
   }
   TNotifyScope scope(this);
   QTextCursor c(Doc);
-  PendingKind = UID_UNKNOWN;
+  TUndoKindScope kind(this, UID_UNKNOWN);
   c.beginEditBlock();
   for (QTextBlock b = firstBlock; b.isValid(); b = b.next()) {
     QTextBlockFormat nf = b.blockFormat();

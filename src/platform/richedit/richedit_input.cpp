@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
+#include <QPainter>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -12,6 +13,7 @@
 #include <QTextFrame>
 
 #include "platform/dialogs.h"
+#include "platform/richedit/plainlayout.h"
 #include "platform/richedit/richedit_internal.h"
 #include "platform/richedit/richeditcontrol.h"
 #include "platform/richedit/rtfadapter.h"
@@ -96,7 +98,7 @@ void TRichEditControl::keyPressEvent(QKeyEvent* e) {
     return;
   }
   if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
-    if (e->modifiers() & Qt::ControlModifier) { QTextEdit::keyPressEvent(e); return; }
+    if (!WantReturns && !(e->modifiers() & Qt::ControlModifier)) { e->ignore(); return; }
     TypeText((e->modifiers() & Qt::ShiftModifier) && !PlainMode ? QString(QChar::LineSeparator) : QStringLiteral("\n"));
     e->accept();
     return;
@@ -119,12 +121,9 @@ void TRichEditControl::inputMethodEvent(QInputMethodEvent* e) {
     const CHARRANGE s = ExGetSel();
     if (!CheckProtected(s.cpMin, s.cpMax, WM_CHAR)) { e->accept(); return; }
   }
-  PendingKind = UID_TYPING;
-  {
-    TNotifyScope scope(this);
-    QTextEdit::inputMethodEvent(e);
-  }
-  PendingKind = UID_UNKNOWN;
+  TUndoKindScope kind(this, UID_TYPING);
+  TNotifyScope scope(this);
+  QTextEdit::inputMethodEvent(e);
 }
 
 // ---- clipboard ---------------------------------------------------------------------------
@@ -160,13 +159,15 @@ void TRichEditControl::PasteText(const QMimeData* source, int kind) {
     if (!CheckProtected(s.cpMin, s.cpMax, kind == UID_DRAGDROP ? WM_DROP : WM_PASTE)) return;
     TNotifyScope scope(this);
     QTextCursor c = textCursor();
-    PendingKind = kind;
-    c.beginEditBlock();
-    if (c.hasSelection()) c.removeSelectedText();
-    QString error;
-    const bool ok = RtfAdapterRead(source->data(QStringLiteral("text/rtf")), c, &error);
-    c.endEditBlock();
-    PendingKind = UID_UNKNOWN;
+    bool ok = false;
+    {
+      TUndoKindScope named(this, kind);
+      c.beginEditBlock();
+      if (c.hasSelection()) c.removeSelectedText();
+      QString error;
+      ok = RtfAdapterRead(source->data(QStringLiteral("text/rtf")), c, &error);
+      c.endEditBlock();
+    }
     if (ok) {
       setTextCursor(c);
       GroupOpen = false;
@@ -184,11 +185,12 @@ void TRichEditControl::PasteText(const QMimeData* source, int kind) {
     if (!CheckProtected(s.cpMin, s.cpMax, kind == UID_DRAGDROP ? WM_DROP : WM_PASTE)) return;
     TNotifyScope scope(this);
     QTextCursor c = textCursor();
-    PendingKind = kind;
-    c.beginEditBlock();
-    c.insertFragment(QTextDocumentFragment::fromHtml(source->html(), Doc));
-    c.endEditBlock();
-    PendingKind = UID_UNKNOWN;
+    {
+      TUndoKindScope named(this, kind);
+      c.beginEditBlock();
+      c.insertFragment(QTextDocumentFragment::fromHtml(source->html(), Doc));
+      c.endEditBlock();
+    }
     setTextCursor(c);
     GroupOpen = false;
     return;
@@ -260,9 +262,38 @@ bool TRichEditControl::PasteSpecial(unsigned format) {
 // ---- mouse ---------------------------------------------------------------------------------
 
 bool TRichEditControl::SelectionBarHit(const QPoint& p) const {
-  if (!(Options & ECO_SELECTIONBAR)) return false;
-  const int x = p.x() + horizontalScrollBar()->value();
-  return x < Doc->documentMargin() + Doc->rootFrame()->frameFormat().leftMargin();
+  return (Options & ECO_SELECTIONBAR) && p.x() < 0 && p.y() >= 0 && p.y() < viewport()->height();
+}
+
+bool TRichEditControl::event(QEvent* e) {
+  // The selection bar lies outside the view: its mouse events reach this widget, and its
+  // background is painted here.
+  if (Options & ECO_SELECTIONBAR) {
+    switch (e->type()) {
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseMove:
+      case QEvent::MouseButtonRelease: {
+        auto* me = static_cast<QMouseEvent*>(e);
+        const QPointF p = viewport()->mapFrom(this, me->position().toPoint());
+        if (!SelectionBarHit(p.toPoint()) && !(SelectingLines && e->type() != QEvent::MouseButtonPress)) break;
+        QMouseEvent inner(e->type(), p, me->globalPosition(), me->button(), me->buttons(), me->modifiers());
+        if (e->type() == QEvent::MouseButtonPress) mousePressEvent(&inner);
+        else if (e->type() == QEvent::MouseMove) mouseMoveEvent(&inner);
+        else mouseReleaseEvent(&inner);
+        if (e->type() == QEvent::MouseMove && !SelectingLines) setCursor(Qt::ArrowCursor);
+        return true;
+      }
+      case QEvent::Paint: {
+        const bool handled = QTextEdit::event(e);
+        QPainter p(this);
+        const QRect vr = viewport()->geometry();
+        p.fillRect(QRect(vr.left() - SelectionBarWidth, vr.top(), SelectionBarWidth, vr.height()), palette().base());
+        return handled;
+      }
+      default: break;
+    }
+  }
+  return QTextEdit::event(e);
 }
 
 CHARRANGE TRichEditControl::LinkAt(int pos) const {
@@ -396,14 +427,24 @@ void TRichEditControl::mouseDoubleClickEvent(QMouseEvent* e) {
 }
 
 void TRichEditControl::dropEvent(QDropEvent* e) {
+  // Ask about protected text before anything moves: a refused drop must not lose the source.
+  const int at = cursorForPosition(e->position().toPoint()).position();
+  const bool moveHere = e->source() == this && e->dropAction() == Qt::MoveAction;
+  const CHARRANGE s = ExGetSel();
+  if (isReadOnly() || !CheckProtected(at, at, WM_DROP) || (moveHere && !CheckProtected(s.cpMin, s.cpMax, WM_DROP))) {
+    e->ignore();
+    return;
+  }
+  const uint32_t mask = EventMask;
+  EventMask &= ~ENM_PROTECTED;  // answered above
   InDrop = true;
-  PendingKind = UID_DRAGDROP;
   {
+    TUndoKindScope kind(this, UID_DRAGDROP);
     TNotifyScope scope(this);
     QTextEdit::dropEvent(e);
   }
-  PendingKind = UID_UNKNOWN;
   InDrop = false;
+  EventMask = mask;
   GroupOpen = false;
 }
 
@@ -430,17 +471,22 @@ void TRichEditControl::paintEvent(QPaintEvent* e) {
   QTextEdit::paintEvent(e);
 }
 
-void TRichEditControl::focusInEvent(QFocusEvent* e) { QTextEdit::focusInEvent(e); }
-void TRichEditControl::focusOutEvent(QFocusEvent* e) { QTextEdit::focusOutEvent(e); }
 
 void TRichEditControl::AutoUrlDetect(bool on) {
   if (on == UrlDetect) return;
   UrlDetect = on;
-  if (on) {
-    UrlHighlighter = new TUrlHighlighter(Doc);
-  } else {
+  ApplyUrlDetect();
+  viewport()->setMouseTracking(true);
+}
+
+void TRichEditControl::ApplyUrlDetect() {
+  // Plain text marks links as it lays paragraphs out, so a large file is not scanned at once;
+  // rich text uses a highlighter over the document.
+  const bool highlighter = UrlDetect && !PlainLayout;
+  if (highlighter && !UrlHighlighter) UrlHighlighter = new TUrlHighlighter(Doc);
+  if (!highlighter && UrlHighlighter) {
     delete UrlHighlighter;
     UrlHighlighter = nullptr;
   }
-  viewport()->setMouseTracking(true);
+  if (PlainLayout) PlainLayout->SetUrlDetect(UrlDetect);
 }

@@ -14,7 +14,7 @@
 int TRichEditControl::FormatRange(const FORMATRANGE* fr, bool render) {
   if (!fr) {
     PrintDoc.reset();
-    PrintRevision = -1;
+    PrintVersion = 0;
     PrintWidth = -1;
     return 0;
   }
@@ -25,16 +25,21 @@ int TRichEditControl::FormatRange(const FORMATRANGE* fr, bool render) {
   const qreal width = TwipsToLayout(fr->rc.width());
   const qreal height = TwipsToLayout(fr->rc.height());
   if (width <= 0 || height <= 0) return start;
-  if (!PrintDoc || PrintRevision != Doc->revision() || PrintWidth != width) {
+  if (!PrintDoc || PrintVersion != ContentVersion || PrintWidth != width ||
+      PrintDoc->defaultFont() != Doc->defaultFont() ||
+      PrintDoc->defaultTextOption().tabs() != Doc->defaultTextOption().tabs()) {
     PrintDoc.reset(Doc->clone());
     PrintDoc->setDocumentMargin(0);
     QTextFrameFormat root = PrintDoc->rootFrame()->frameFormat();
     root.setLeftMargin(0);
     PrintDoc->rootFrame()->setFrameFormat(root);
     PrintDoc->setDefaultFont(Doc->defaultFont());
-    PrintDoc->setDefaultTextOption(Doc->defaultTextOption());
+    // The page always wraps, whatever the screen does.
+    QTextOption option = Doc->defaultTextOption();
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    PrintDoc->setDefaultTextOption(option);
     PrintDoc->setTextWidth(width);
-    PrintRevision = Doc->revision();
+    PrintVersion = ContentVersion;
     PrintWidth = width;
   }
   QAbstractTextDocumentLayout* layout = PrintDoc->documentLayout();

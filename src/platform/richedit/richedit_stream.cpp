@@ -104,7 +104,7 @@ int TRichEditControl::StreamIn(unsigned format, EDITSTREAM& stream) {
       const CHARRANGE s = ExGetSel();
       if (!CheckProtected(s.cpMin, s.cpMax, EM_STREAMIN)) return 0;
       QTextCursor c = textCursor();
-      PendingKind = UID_UNKNOWN;
+      TUndoKindScope kind(this, UID_UNKNOWN);
       c.beginEditBlock();
       if (c.hasSelection()) c.removeSelectedText();
       ok = ReadRtf(bytes, c, &error);
@@ -117,22 +117,24 @@ int TRichEditControl::StreamIn(unsigned format, EDITSTREAM& stream) {
         DropLastUndoStep();
       }
     } else {
-      // Read into a scratch document first, so that an unreadable stream leaves the text alone.
-      QTextDocument scratch;
-      scratch.setDefaultFont(Doc->defaultFont());
-      QTextCursor sc(&scratch);
-      ok = ReadRtf(bytes, sc, &error);
+      // Replace everything in one step that can be taken back: an unreadable stream then
+      // leaves the text (with its formats and pictures) exactly as it was.
+      InUndoRedo = true;  // these steps are not the user's
+      Doc->setUndoRedoEnabled(true);
+      QTextCursor c(Doc);
+      c.beginEditBlock();
+      c.select(QTextCursor::Document);
+      c.removeSelectedText();
+      c.setBlockFormat(QTextBlockFormat());
+      c.setBlockCharFormat(QTextCharFormat());
+      c.setCharFormat(QTextCharFormat());
+      ok = ReadRtf(bytes, c, &error);
+      c.endEditBlock();
+      if (!ok && Doc->isUndoAvailable()) Doc->undo();
+      InUndoRedo = false;
+      Doc->setUndoRedoEnabled(false);  // drops the steps just made
+      Doc->setUndoRedoEnabled(UndoLimit > 0);
       if (ok) {
-        Doc->setUndoRedoEnabled(false);
-        Doc->clear();
-        QTextCursor c(Doc);
-        QTextCursor all(&scratch);
-        all.select(QTextCursor::Document);
-        c.insertFragment(all.selection());
-        // A fragment does not carry the first paragraph's format; copy it over.
-        c.setPosition(0);
-        c.setBlockFormat(scratch.begin().blockFormat());
-        Doc->setUndoRedoEnabled(UndoLimit > 0);
         EmptyUndoBuffer();
         SetModify(false);
         setTextCursor(QTextCursor(Doc));

@@ -21,9 +21,6 @@
 #include "platform/richedit/richedit_internal.h"
 #include "platform/richedit/textformats.h"
 
-namespace {
-constexpr int SelectionBarWidth = 8;
-}
 
 TRichEditControl::TRichEditControl(QWidget* parent) : QTextEdit(parent) {
   Doc = new QTextDocument(this);
@@ -43,6 +40,7 @@ TRichEditControl::TRichEditControl(QWidget* parent) : QTextEdit(parent) {
   connect(Doc->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, this,
           &TRichEditControl::OnDocumentSizeChanged);
   LastSel = ExGetSel();
+  UpdateSelectionVisibility();
 }
 
 TRichEditControl::~TRichEditControl() {
@@ -131,13 +129,31 @@ QString TRichEditControl::GetText(const QString& breakText) const {
 }
 
 QString TRichEditControl::NormaliseBreaks(const QString& text) const {
-  QString s = text;
-  if (s.contains(QLatin1Char('\r'))) {
-    s.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    s.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  // One pass: CR LF, CR and LF each become one paragraph break; in rich text a vertical tab is
+  // a line break within the paragraph.
+  const bool rich = !PlainMode;
+  const QChar* p = text.constData();
+  const qsizetype n = text.size();
+  qsizetype i = 0;
+  while (i < n && p[i] != QLatin1Char('\r') && !(rich && p[i] == QLatin1Char('\v'))) ++i;
+  if (i == n) return text;
+  QString out(n, Qt::Uninitialized);
+  QChar* o = out.data();
+  std::copy(p, p + i, o);
+  qsizetype k = i;
+  for (; i < n; ++i) {
+    const QChar c = p[i];
+    if (c == QLatin1Char('\r')) {
+      o[k++] = QLatin1Char('\n');
+      if (i + 1 < n && p[i + 1] == QLatin1Char('\n')) ++i;
+    } else if (rich && c == QLatin1Char('\v')) {
+      o[k++] = QChar::LineSeparator;
+    } else {
+      o[k++] = c;
+    }
   }
-  if (!PlainMode && s.contains(QLatin1Char('\v'))) s.replace(QLatin1Char('\v'), QChar::LineSeparator);
-  return s;
+  out.truncate(k);
+  return out;
 }
 
 void TRichEditControl::SetText(const QString& text) {
@@ -207,11 +223,10 @@ bool TRichEditControl::Edit(int from, int to, const QString& text, int undoKind,
     c.endEditBlock();
     JoiningStep = false;
   } else {
-    PendingKind = undoKind;
+    TUndoKindScope kind(this, undoKind);
     c.beginEditBlock();
     if (s.isEmpty()) c.removeSelectedText(); else c.insertText(s);
     c.endEditBlock();
-    PendingKind = UID_UNKNOWN;
   }
   setTextCursor(c);
   GroupOpen = canUndo && groupable;
@@ -234,16 +249,9 @@ int TRichEditControl::BlockLines(const QTextBlock& block) const {
   return std::max(1, block.layout()->lineCount());
 }
 
-bool TRichEditControl::LineNumbersExact() const {
-  // Without wrapping, plain text has one line per paragraph until a layout says otherwise, and
-  // the document keeps those counts; otherwise every paragraph before must be laid out.
-  return PlainLayout && !PlainLayout->Wraps();
-}
-
 int TRichEditControl::FirstLineOfBlock(const QTextBlock& target) const {
   if (PlainLayout) {
-    if (!LineNumbersExact())
-      for (QTextBlock b = Doc->begin(); b.isValid() && b != target; b = b.next()) EnsureBlockLaidOut(b);
+    PlainLayout->EnsureExactBefore(target);
     return target.firstLineNumber();
   }
   int line = 0;
@@ -253,8 +261,7 @@ int TRichEditControl::FirstLineOfBlock(const QTextBlock& target) const {
 
 int TRichEditControl::GetLineCount() const {
   if (PlainLayout) {
-    if (!LineNumbersExact())
-      for (QTextBlock b = Doc->begin(); b.isValid(); b = b.next()) EnsureBlockLaidOut(b);
+    PlainLayout->EnsureExactBefore(QTextBlock());
     EnsureBlockLaidOut(Doc->lastBlock());
     return std::max(1, Doc->lineCount());
   }
@@ -288,13 +295,7 @@ bool TRichEditControl::LineRange(int line, int& start, int& length) const {
   QTextBlock block;
   int first = 0;
   if (PlainLayout) {
-    if (!LineNumbersExact()) {
-      // Lay paragraphs out until the one holding the line is reached.
-      for (QTextBlock b = Doc->begin(); b.isValid(); b = b.next()) {
-        EnsureBlockLaidOut(b);
-        if (b.firstLineNumber() + b.lineCount() > line) break;
-      }
-    }
+    PlainLayout->EnsureExactThroughLine(line);
     if (line >= Doc->lineCount()) return false;
     block = Doc->findBlockByLineNumber(line);
     if (!block.isValid()) return false;
@@ -413,6 +414,7 @@ void TRichEditControl::UseLayout(bool plain) {
   connect(Doc->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, this,
           &TRichEditControl::OnDocumentSizeChanged);
   SwitchingLayout = false;
+  ApplyUrlDetect();
   ApplyWrap();
   Doc->setModified(modified);
   ExSetSel(sel);
@@ -431,9 +433,9 @@ unsigned TRichEditControl::SetOptions(int op, unsigned options) {
   const unsigned changed = next ^ Options;
   Options = next;
   if (changed & ECO_SELECTIONBAR) {
-    QTextFrameFormat root = Doc->rootFrame()->frameFormat();
-    root.setLeftMargin((Options & ECO_SELECTIONBAR) ? SelectionBarWidth : 0);
-    Doc->rootFrame()->setFrameFormat(root);
+    // The bar is a margin left of the view; clicks there select lines (see event()).
+    setViewportMargins((Options & ECO_SELECTIONBAR) ? SelectionBarWidth : 0, 0, 0, 0);
+    ApplyWrap();
   }
   if (changed & ECO_READONLY) setReadOnly(Options & ECO_READONLY);
   if (changed & ECO_NOHIDESEL) HideSelection(!(Options & ECO_NOHIDESEL));
@@ -487,7 +489,7 @@ bool TRichEditControl::SetTargetDevice(QPaintDevice* device, int lineWidthTwips)
 }
 
 void TRichEditControl::ApplyWrap() {
-  const qreal margins = 2 * Doc->documentMargin() + Doc->rootFrame()->frameFormat().leftMargin();
+  const qreal margins = 2 * Doc->documentMargin();
   if (!TargetDevice && TargetWidth == 0) {
     setLineWrapMode(QTextEdit::WidgetWidth);
     Doc->setPageSize(QSizeF(viewport()->width(), -1));
@@ -603,12 +605,20 @@ int TRichEditControl::LinkNotify(const ENLINK&) { return 0; }
 void TRichEditControl::RequestResizeNotify(const QRect&) {}
 int TRichEditControl::SaveClipboardNotify(int, int) { return 0; }
 
+TRichEditControl::TUndoKindScope::TUndoKindScope(TRichEditControl* c, int kind) : Control(c) {
+  if (Control->KindDepth++ == 0) Control->PendingKind = kind;
+}
+TRichEditControl::TUndoKindScope::~TUndoKindScope() {
+  if (--Control->KindDepth == 0) Control->PendingKind = UID_UNKNOWN;
+}
+
 TRichEditControl::TNotifyScope::TNotifyScope(TRichEditControl* c) : Control(c) { ++Control->EditDepth; }
 TRichEditControl::TNotifyScope::~TNotifyScope() {
   if (--Control->EditDepth == 0 && Control->ChangePending) Control->FireChange();
 }
 
 void TRichEditControl::OnContentsChange(int, int removed, int added) {
+  ++ContentVersion;
   if (SwitchingLayout || (removed == 0 && added == 0)) return;
   ChangePending = true;
   if (EditDepth == 0) FireChange();

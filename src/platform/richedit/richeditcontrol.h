@@ -80,9 +80,15 @@ public:
   bool GetHideSelection() const { return HideSel; }
   // Background: useSystem true follows the window colour. Returns the previous colour.
   COLORREF SetBkgndColor(bool useSystem, COLORREF color);
-  void ExLimitText(int limit);                // 0: the default of 64K - 1... here 0x7FFFFFF0
+  void ExLimitText(int limit);                // 0 or less: no practical limit (0x7FFFFFF0)
   int GetLimitText() const { return TextLimit; }
   void SetTypographyOptions(unsigned options, unsigned mask) { Typography = (Typography & ~mask) | (options & mask); }
+  // Tab types a tab (else it moves the focus); Enter starts a paragraph (else it goes to the
+  // window, and Ctrl+Enter starts one).
+  void SetWantTabs(bool v) { setTabChangesFocus(!v); }
+  bool GetWantTabs() const { return !tabChangesFocus(); }
+  void SetWantReturns(bool v) { WantReturns = v; }
+  bool GetWantReturns() const { return WantReturns; }
   bool GetModify() const;
   void SetModify(bool modified);
   bool GetOverwrite() const;                  // the control's own overwrite state
@@ -170,9 +176,12 @@ protected:
   virtual int LinkNotify(const ENLINK& link);             // non-zero: handled
   virtual void RequestResizeNotify(const QRect& rect);
   virtual int SaveClipboardNotify(int objects, int chars);// non-zero: drop the clipboard data
-  // A key press reached the control; called before it acts (for the Insert key it has toggled).
+  // A key press reached the control; called before it acts on it (for the Insert key: after
+  // the control has flipped its overwrite state).
   virtual void ControlKeyDown(QKeyEvent* event) {}
 
+  static constexpr int SelectionBarWidth = 8;
+  bool event(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void inputMethodEvent(QInputMethodEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
@@ -182,25 +191,22 @@ protected:
   void dropEvent(QDropEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
-  void focusInEvent(QFocusEvent* event) override;
-  void focusOutEvent(QFocusEvent* event) override;
   bool canInsertFromMimeData(const QMimeData* source) const override;
   void insertFromMimeData(const QMimeData* source) override;
   QMimeData* createMimeDataFromSelection() const override;
 
-public:
-  // Internal: one edit through the control's door; used by its parts.
-  struct TEditScope;
-  // Replaces [from, to) with text as one undo step of the given kind, after the protection check
+  // The one door for edits: replaces [from, to) with text as one undo step of the given kind, after the protection check
   // and within the text limit. A groupable edit joins the open group of the same kind (typing,
   // deleting) while the caret has not moved. Returns false when refused.
   bool Edit(int from, int to, const QString& text, int undoKind, unsigned msg, bool canUndo = true,
             bool groupable = false);
   // Asks about an edit of [from, to) when it touches protected text; true lets it go through.
   bool CheckProtected(int from, int to, unsigned msg);
-  int TextLength() const;
   // Called by the owner's destructor (virtual calls do not reach it from ours): EN_SAVECLIPBOARD.
   void ReleaseClipboard();
+
+public:
+  int TextLength() const;  // GetTextLengthEx(GTL_PRECISE)
 
 private:
   // Defers EN_CHANGE to the end of an edit so that one action sends it once.
@@ -210,14 +216,23 @@ private:
     TRichEditControl* Control;
   };
   friend struct TNotifyScope;
+  // Names the undo step an edit makes; the outermost scope wins, since the step is announced
+  // when the outermost edit block ends.
+  struct TUndoKindScope {
+    TUndoKindScope(TRichEditControl* c, int kind);
+    ~TUndoKindScope();
+    TRichEditControl* Control;
+  };
+  friend struct TUndoKindScope;
+  int KindDepth = 0;
   bool InEditDoor() const { return EditDepth > 0; }
   void UseLayout(bool plain);
   void ApplyWrap();
+  void ApplyUrlDetect();
   QString RawRange(int from, int to) const;
   QString NormaliseBreaks(const QString& text) const;
   void EnsureBlockLaidOut(const QTextBlock& block) const;
   int BlockLines(const QTextBlock& block) const;
-  bool LineNumbersExact() const;
   int FirstLineOfBlock(const QTextBlock& block) const;
   void PasteText(const QMimeData* source, int kind);
   // After undoing a step that failed half-way: it is gone, not waiting to be redone.
@@ -231,7 +246,6 @@ private:
   void TypeText(const QString& text);
   void DeleteKey(bool backward, bool word);
   int ClampPos(int pos) const;
-  void EnsureLinesLaidOut(int upToBlock) const;
   int DisplayLineOfPos(int pos, int* lineStart = nullptr, int* lineLength = nullptr) const;
   bool LineRange(int line, int& start, int& length) const;
   void UpdateSelectionVisibility();
@@ -244,6 +258,7 @@ private:
   bool PlainMode = false;
   bool UrlDetect = false;
   bool HideSel = true;
+  bool WantReturns = true;
   bool RedrawOn = true;
   unsigned Options = 0;
   unsigned Typography = 0;
@@ -284,8 +299,9 @@ private:
 
   // FormatRange's cached layout.
   std::unique_ptr<QTextDocument> PrintDoc;
-  int PrintRevision = -1;
+  quint64 PrintVersion = 0;
   qreal PrintWidth = -1;
+  quint64 ContentVersion = 1;  // counts every change of text or formats
 
   // Data the control put on the clipboard, for EN_SAVECLIPBOARD.
   mutable QPointer<QMimeData> OwnClipboard;
