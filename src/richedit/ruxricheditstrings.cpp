@@ -52,23 +52,6 @@ struct TRestore {
   ~TRestore() { target = std::move(saved); }
 };
 
-// Replaces the whole content by RTF. The read goes in over a selection of everything: the
-// control's own whole-content read builds the document elsewhere and copies it over, which drops
-// the pictures' image data. As with a whole-content read, the undo steps and the modified flag
-// are cleared afterwards and the caret goes to the start.
-void StreamInWholeRtf(TRuxRichEdit& edit, unsigned format, EDITSTREAM& es) {
-  const CHARRANGE before = edit.ExGetSel();
-  edit.SetSel(0, edit.GetTextLen());
-  edit.StreamIn(format | SFF_SELECTION, es);
-  if (es.dwError != 0) {
-    edit.SetSel(before.cpMin, before.cpMax);
-    return;
-  }
-  edit.ClearUndoBuffer();
-  edit.SetModified(false);
-  edit.SetSel(0, 0);
-}
-
 }  // namespace
 
 // ---- converters --------------------------------------------------------------------------------
@@ -243,7 +226,7 @@ bool TRuxRichEditStrings::LoadRtf(QIODevice& stream, TConversion& converter) {
       return 1;
     }
   };
-  StreamInWholeRtf(FControl, SF_RTF, es);
+  FControl.StreamIn(SF_RTF, es);
   return es.dwError == 0;
 }
 
@@ -441,8 +424,7 @@ void PasteFromStream(TRuxRichEdit& edit, QIODevice& stream, bool replaceSelectio
     *pcb = n < 0 ? 0 : int(n);
     return n < 0 ? 1 : 0;
   };
-  if (!asText && !replaceSelection) StreamInWholeRtf(edit, format, es);
-  else edit.StreamIn(format, es);
+  edit.StreamIn(format, es);
   if (es.dwError != 0) throw EOutOfResources(QStringLiteral("Failed to load stream."), edit.LastStreamError());
 }
 
