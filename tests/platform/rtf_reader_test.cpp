@@ -133,6 +133,10 @@ TEST(RtfReader, FixturesPerFeature) {
        "2.\\tab}b\\par{\\listtext o\\tab}\\ls2\\ilvl1 c\\par\\pard d}",
        "a\nb\nc\nd",
        {"#0:list-4/1'1.'", "#1:list-4/1'2.'", "#2:list-2/2''", "#3:left"}},
+      {"outline numbering restarts below a higher level",
+       "{\\rtf1{\\listtext 1.\\tab}\\pard\\ls1 a\\par{\\listtext 1.1.\\tab}\\pard\\ls1\\ilvl1 b\\par"
+       "{\\listtext 2.\\tab}\\pard\\ls1 c\\par{\\listtext 2.1.\\tab}\\pard\\ls1\\ilvl1 d}",
+       "a\nb\nc\nd", {"#0:list-4/1'1.'", "#1:list-4/2'1.'", "#2:list-4/1'2.'", "#3:list-4/2'1.'"}},
       {"hyperlink field",
        "{\\rtf1 see {\\field{\\*\\fldinst{HYPERLINK \"http://example.com/a\"}}{\\fldrslt{\\ul link}}} end}",
        "see link end",

@@ -159,6 +159,8 @@ QTextListFormat::Style StyleOfMarker(QString marker) {
          !marker.back().isLetterOrNumber() && marker.size() > 1)
     marker.chop(1);
   while (marker.size() > 1 && marker.front().isPunct()) marker.remove(0, 1);
+  // Outline numbers ("1.2", "a.iii"): the last part is this level's own.
+  if (const qsizetype dot = marker.lastIndexOf(u'.'); dot > 0 && dot + 1 < marker.size()) marker = marker.mid(dot + 1);
   if (marker.isEmpty()) return QTextListFormat::ListDisc;
   auto all = [&](auto pred) { return std::all_of(marker.begin(), marker.end(), pred); };
   if (all([](QChar c) { return c.isDigit(); })) return QTextListFormat::ListDecimal;
@@ -687,6 +689,9 @@ void TRtfReader::ApplyBlock(const TParaState& p) {
   if (p.ls > 0) {
     level = Clamp(p.ilvl, 0, 8);
     style = StyleOfMarker(FMarker);
+    // An item of a higher level ends the numbering of the levels below it.
+    for (auto it = FLsLists.upper_bound({p.ls, level}); it != FLsLists.end() && it->first.first == p.ls;)
+      it = FLsLists.erase(it);
     slot = &FLsLists[{p.ls, level}];
     FPnLists.clear();
   } else if (p.pnKind != pnNone) {
