@@ -210,6 +210,11 @@ class TRtfReader {
   void EndParagraph(bool newBlock);
   void ApplyBlock(const TParaState& p);
   void FinishFont();
+  // Text gathered so far is formatted with the tables as they stand before a table changes.
+  void TablesChange() {
+    FlushRun();
+    FHaveFormat = false;
+  }
   void FinishPicture();
   void InsertImage(QTextImageFormat format);
 
@@ -762,6 +767,7 @@ void TRtfReader::OnGroupClose() {
   TGroup closed = std::move(FGroups.back());
   FGroups.pop_back();
   TGroup& parent = FGroups.back();
+  if ((closed.dest == dFontTable || closed.dest == dColorTable) && parent.dest != closed.dest) FHaveFormat = false;
   switch (closed.dest) {
     case dFontTable:
       if (parent.dest != dFontTable) {
@@ -841,15 +847,15 @@ void TRtfReader::OnWord(const TRtfToken& t, bool starred) {
     case rwAnsiCpg:
       if (IsKnownCodePage(p) && p != 0) FAnsiCodePage = p;
       return;
-    case rwDeff: FDefaultFont = std::max(p, 0); return;
+    case rwDeff: TablesChange(); FDefaultFont = std::max(p, 0); return;
     case rwUc: g.uc = Clamp(p, 0, 16); return;
     case rwU: {
       EmitUnicode(p);
       FSkipChars = g.uc;
       return;
     }
-    case rwFontTbl: g.dest = dFontTable; FCurrentFont = -1; return;
-    case rwColorTbl: g.dest = dColorTable; FColors.clear(); FColorSet = false; return;
+    case rwFontTbl: TablesChange(); g.dest = dFontTable; FCurrentFont = -1; return;
+    case rwColorTbl: TablesChange(); g.dest = dColorTable; FColors.clear(); FColorSet = false; return;
     case rwPict:
       if (dest == dPict) return;
       if (dest != dNormal) {
