@@ -117,7 +117,7 @@ TEST(RichEditStream, FailingSourceAndUnreadableRtfChangeNothing) {
   EXPECT_EQ(c.StreamIn(SF_TEXT, broken), 0);
   EXPECT_EQ(broken.dwError, 7u);
   EXPECT_EQ(c.GetText(), "keep me");
-  EXPECT_NE(In(c, "{\\rtf1 broken", SF_RTF), "0");
+  EXPECT_NE(In(c, "no RTF header here", SF_RTF), "0");  // damaged RTF is recovered; this is not RTF
   EXPECT_EQ(c.GetText(), "keep me");
   EXPECT_FALSE(c.LastStreamError().isEmpty());
   // A sink that fails stops the transfer and reports its error.

@@ -44,8 +44,11 @@ enum TRichBlockProperty : int {
 // Image properties.
 enum TRichImageProperty : int {
   // bool: the picture stands for content the reader could not show (an unsupported picture
-  // kind); it is drawn as a placeholder and written back as nothing.
+  // kind); it is drawn as a placeholder and written back as its RichPictureRtf (nothing without one).
   RichPlaceholder = QTextFormat::UserProperty + 40,
+  // QByteArray: the RTF group of such a picture as it was read, written back unchanged so that
+  // a save does not lose a picture the program cannot show.
+  RichPictureRtf,
 };
 
 enum TRichUnderline : int {

@@ -1,0 +1,11 @@
+// Reads an RTF document into a Qt text document.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QTextCursor>
+
+// Inserts the RTF document at the cursor, replacing its selection, as one undoable edit. Damaged
+// input is loaded as far as it can be recovered; false (with a message in `error`) only when the
+// bytes are not RTF at all, and then nothing changes.
+bool ReadRtf(const QByteArray& rtf, QTextCursor& cursor, QString* error = nullptr);

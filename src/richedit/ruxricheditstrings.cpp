@@ -1,0 +1,454 @@
+// The line list of the editor control and its file and stream transfers.
+#include "richedit/ruxricheditstrings.h"
+
+#include "platform/safesave.h"
+#include "platform/shellpaths.h"
+#include "richedit/font2.h"
+#include "richedit/ruxrichedit.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QFileInfo>
+
+#include <cstring>
+#include <list>
+
+namespace {
+
+const QString kLoadFailure = QStringLiteral("Load Failure");
+const QString kSaveFailure = QStringLiteral("Save failure");
+const QString kCreateFailure = QStringLiteral("CreateDynamicInstance() failure.");
+constexpr int kLineBuffer = 32767;
+constexpr qint64 kWriteBlock = 64 * 1024;
+
+struct TFormatRecord {
+  QString extension;
+  TConversionClass cls;
+};
+
+std::list<TFormatRecord>& Formats() {
+  static std::list<TFormatRecord> formats;
+  return formats;
+}
+
+void EnsureBuiltInFormats() {
+  static bool done = false;
+  if (done) return;
+  done = true;
+  // Behind any registered earlier, so that a registration always wins.
+  Formats().push_back({QStringLiteral("txt"), ConversionClass()});
+  Formats().push_back({QStringLiteral("rtf"), ConversionClass()});
+}
+
+const TFont2* gTextFileFont = nullptr;
+const TFont2* gRtfFileFont = nullptr;
+
+// Restores a value when the scope ends, also when it ends by an exception.
+template <typename T>
+struct TRestore {
+  T& target;
+  T saved;
+  explicit TRestore(T& t) : target(t), saved(t) {}
+  ~TRestore() { target = std::move(saved); }
+};
+
+}  // namespace
+
+// ---- converters --------------------------------------------------------------------------------
+
+qint64 TConversion::ConvertReadStream(QIODevice& stream, char* buffer, qint64 size) {
+  const qint64 n = stream.read(buffer, size);
+  if (n < 0) throw EOutOfResources(QStringLiteral("Stream read error"), stream.errorString());
+  return n;
+}
+
+qint64 TConversion::ConvertWriteStream(QIODevice& stream, const char* buffer, qint64 size) {
+  const qint64 n = stream.write(buffer, size);
+  return n < 0 ? 0 : n;
+}
+
+const TConversionClass& ConversionClass() {
+  static const TConversionClass cls{QStringLiteral("TConversion"), [] { return std::make_unique<TConversion>(); }};
+  return cls;
+}
+
+std::unique_ptr<TConversion> CreateDynamicInstance(const TConversionClass& cls) {
+  std::unique_ptr<TConversion> instance = cls.Create ? cls.Create() : nullptr;
+  if (!instance) throw EOutOfResources(kCreateFailure);
+  return instance;
+}
+
+// ---- the line list -----------------------------------------------------------------------------
+
+TRuxRichEditStrings::TRuxRichEditStrings(TRuxRichEdit& control) : FControl(control) { EnsureBuiltInFormats(); }
+
+TRuxRichEditStrings::~TRuxRichEditStrings() = default;
+
+void TRuxRichEditStrings::RegisterConversionFormat(const QString& extension, const TConversionClass& cls) {
+  Formats().push_front({extension, cls});
+}
+
+TConversionClass TRuxRichEditStrings::ConversionFormatFor(const QString& fileName) {
+  EnsureBuiltInFormats();
+  const QString ext = QFileInfo(fileName).suffix().toLower();
+  for (const TFormatRecord& r : Formats())
+    if (r.extension == ext) return r.cls;
+  for (const TFormatRecord& r : Formats())
+    if (r.extension == QLatin1String("txt")) return r.cls;
+  return ConversionClass();
+}
+
+void TRuxRichEditStrings::SetDefaultFileFonts(const TFont2* textFileFont, const TFont2* rtfFileFont) {
+  gTextFileFont = textFileFont;
+  gRtfFileFont = rtfFileFont;
+}
+
+QString TRuxRichEditStrings::Get(int index) const {
+  QString s = FControl.GetLine(index, kLineBuffer);
+  for (int i = 0; i < 2 && !s.isEmpty() && (s.back() == u'\r' || s.back() == u'\n'); ++i) s.chop(1);
+  return s;
+}
+
+int TRuxRichEditStrings::GetCount() const {
+  const int last = FControl.ExLineFromChar(FControl.GetTextLen());
+  const int start = FControl.LineIndex(last);
+  return start >= 0 && FControl.LineLength(start) > 0 ? last + 1 : last;
+}
+
+void TRuxRichEditStrings::Put(int index, const QString& text) {
+  if (index < 0) return;
+  const int start = FControl.LineIndex(index);
+  if (start < 0) return;
+  FControl.SetSel(start, start + FControl.LineLength(start));
+  FControl.ReplaceSel(text);
+}
+
+void TRuxRichEditStrings::Insert(int index, const QString& text) {
+  if (index < 0) return;
+  const int start = FControl.LineIndex(index);
+  if (start >= 0) {
+    FControl.SetSel(start, start);
+    FControl.ReplaceSel(text + QStringLiteral("\r\n"));
+    return;
+  }
+  const int previous = FControl.LineIndex(index - 1);
+  if (previous < 0) return;
+  const int length = FControl.LineLength(previous);
+  if (length == 0) return;
+  FControl.SetSel(previous + length, previous + length);
+  FControl.ReplaceSel(QStringLiteral("\r\n") + text);
+}
+
+void TRuxRichEditStrings::Delete(int index) {
+  if (index < 0) return;
+  const int start = FControl.LineIndex(index);
+  if (start < 0) return;
+  const int next = FControl.LineIndex(index + 1);
+  FControl.SetSel(start, next >= 0 ? next : start + FControl.LineLength(start));
+  FControl.ReplaceSel(QString());
+}
+
+void TRuxRichEditStrings::Clear() { FControl.Clear(); }
+
+QString TRuxRichEditStrings::GetTextStr() const {
+  QString text;
+  const int count = GetCount();
+  for (int i = 0; i < count; ++i) text += Get(i) + QStringLiteral("\r\n");
+  return text;
+}
+
+namespace {
+
+// The lines of a text split at CR, LF and CR LF; a final break ends the last line.
+QStringList SplitLines(const QString& text) {
+  QString s = text;
+  s.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+  s.replace(u'\r', u'\n');
+  if (s.isEmpty()) return {};
+  if (s.endsWith(u'\n')) s.chop(1);
+  return s.split(u'\n');
+}
+
+// Appends lines as one edit, with the breaks that adding them one by one gives: each line ends
+// with a break when the text was empty or ended with one, otherwise a break goes before each.
+void AppendLines(TRuxRichEdit& control, const QStringList& lines) {
+  if (lines.isEmpty()) return;
+  const int length = control.GetTextLen();
+  const bool atLineStart = length == 0 || control.GetTextRange(length - 1, length) == QLatin1String("\r");
+  const QString joined = lines.join(QStringLiteral("\r\n"));
+  control.SetSel(length, length);
+  control.ReplaceSel(atLineStart ? joined + QStringLiteral("\r\n") : QStringLiteral("\r\n") + joined);
+}
+
+}  // namespace
+
+void TRuxRichEditStrings::SetTextStr(const QString& text) {
+  struct TChangeBack {
+    TRuxRichEditStrings* self;
+    ~TChangeBack() { self->EnableChange(true); }
+  } back{this};
+  EnableChange(false);
+  Clear();
+  AppendLines(FControl, SplitLines(text));
+}
+
+void TRuxRichEditStrings::AddStrings(const QStringList& lines) {
+  TRestore<TRuxRichEdit::TNotifyEvent> restore(FControl.OnSelectionChange);
+  FControl.OnSelectionChange = nullptr;
+  AppendLines(FControl, lines);
+}
+
+void TRuxRichEditStrings::SetUpdateState(bool updating) {
+  if (FControl.isVisible()) FControl.SetRedraw(!updating);
+  if (!updating) {
+    FControl.viewport()->update();
+    if (FControl.OnChange) FControl.OnChange(&FControl);
+  }
+}
+
+void TRuxRichEditStrings::EnableChange(bool enable) {
+  const uint32_t mask = FControl.GetEventMask();
+  FControl.SetEventMask(enable ? mask | ENM_CHANGE : mask & ~uint32_t(ENM_CHANGE));
+}
+
+// ---- whole-content transfer --------------------------------------------------------------------
+
+bool TRuxRichEditStrings::LoadRtf(QIODevice& stream, TConversion& converter) {
+  // RTF goes to the reader as it is: its line breaks mean nothing, and inside \bin data they
+  // are data that must not change.
+  EDITSTREAM es;
+  es.pfnCallback = [&](uint8_t* buf, int cb, int* pcb) -> unsigned {
+    try {
+      *pcb = int(converter.ConvertReadStream(stream, reinterpret_cast<char*>(buf), cb));
+      return 0;
+    } catch (...) {
+      *pcb = 0;
+      return 1;
+    }
+  };
+  FControl.StreamIn(SF_RTF, es);
+  return es.dwError == 0;
+}
+
+void TRuxRichEditStrings::LoadText(QIODevice& stream, TConversion& converter) {
+  // The block reader: half a block is read so that the normalised text always fits the
+  // platform's buffer (a CR held back from the block before adds one byte).
+  TLineBreakNormalizer normalizer;
+  bool ended = false, first = true, bom = false;
+  QByteArray work, out;
+  EDITSTREAM es;
+  es.pfnCallback = [&](uint8_t* buf, int cb, int* pcb) -> unsigned {
+    *pcb = 0;
+    try {
+      out.clear();
+      while (out.isEmpty() && !ended) {
+        work.resize(std::max(1, cb / 2));
+        const qint64 n = converter.ConvertReadStream(stream, work.data(), work.size());
+        if (n <= 0) {
+          normalizer.Finish(out);
+          ended = true;
+          break;
+        }
+        const QByteArrayView block(work.constData(), n);
+        if (first) bom = block.startsWith("\xEF\xBB\xBF");
+        first = false;
+        normalizer.Feed(block, out);
+      }
+      std::memcpy(buf, out.constData(), size_t(out.size()));
+      *pcb = int(out.size());
+      return 0;
+    } catch (...) {
+      return 1;
+    }
+  };
+  FControl.StreamIn(SF_TEXT, es);
+  if (es.dwError != 0) throw EOutOfResources(kLoadFailure, FControl.LastStreamError());
+  FLineBreak = normalizer.Counts().Dominant(TLineBreak::lbLf);
+  FEncodingChanged = false;
+  if (FControl.LastCodePage() != CP_UTF8) {
+    FEncoding = TTextEncoding::teWindows1252;
+    return;
+  }
+  FEncoding = bom ? TTextEncoding::teUtf8Bom : TTextEncoding::teUtf8;
+  if (bom && FControl.GetTextRange(0, 1) == QString(QChar(0xFEFF))) {
+    // The mark is remembered, not shown: it is written back on save.
+    const bool modified = FControl.GetModified();
+    FControl.SetSel(0, 1);
+    FControl.ReplaceSel(QString(), false);
+    FControl.SetSel(0, 0);
+    FControl.SetModified(modified);
+  }
+}
+
+void TRuxRichEditStrings::LoadFromStream(QIODevice& stream) {
+  std::unique_ptr<TConversion> temporary;
+  TConversion* converter = FConverter.get();
+  if (!converter) {
+    temporary = CreateDynamicInstance(ConversionClass());
+    converter = temporary.get();
+  }
+  const qint64 start = stream.pos();
+  if (FControl.GetPlainText()) {
+    LoadText(stream, *converter);
+    return;
+  }
+  if (LoadRtf(stream, *converter)) return;
+  // Not RTF after all: the same bytes as plain text.
+  if (!stream.seek(start)) throw EOutOfResources(kLoadFailure, stream.errorString());
+  LoadText(stream, *converter);
+}
+
+void TRuxRichEditStrings::SaveToStream(QIODevice& stream) {
+  std::unique_ptr<TConversion> temporary;
+  TConversion* converter = FConverter.get();
+  if (!converter) {
+    temporary = CreateDynamicInstance(ConversionClass());
+    converter = temporary.get();
+  }
+  QByteArray bytes;
+  EDITSTREAM es;
+  es.pfnCallback = [&](uint8_t* buf, int cb, int* pcb) -> unsigned {
+    bytes.append(reinterpret_cast<const char*>(buf), cb);
+    *pcb = cb;
+    return 0;
+  };
+  if (FControl.GetPlainText()) {
+    FControl.StreamOut(SF_TEXT | SF_UNICODE, es);
+    if (es.dwError != 0) throw EOutOfResources(kSaveFailure, FControl.LastStreamError());
+    QString text = QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.constData()), bytes.size() / 2);
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    text = ApplyLineBreaks(text, FLineBreak);
+    if (!EncodeText(text, FEncoding, &bytes)) {
+      // Characters Windows-1252 lacks would become '?': the file becomes UTF-8 instead.
+      FEncoding = TTextEncoding::teUtf8;
+      FEncodingChanged = true;
+      EncodeText(text, FEncoding, &bytes);
+    }
+  } else {
+    FControl.StreamOut(SF_RTF, es);
+    if (es.dwError != 0) throw EOutOfResources(kSaveFailure, FControl.LastStreamError());
+  }
+  // The block writer: the converter writes each block; a short write fails the save.
+  for (qint64 done = 0; done < bytes.size();) {
+    const qint64 n = std::min(kWriteBlock, bytes.size() - done);
+    qint64 written = 0;
+    try {
+      written = converter->ConvertWriteStream(stream, bytes.constData() + done, n);
+    } catch (...) {
+      throw EOutOfResources(kSaveFailure, stream.errorString());
+    }
+    if (written != n) throw EOutOfResources(kSaveFailure, stream.errorString());
+    done += n;
+  }
+}
+
+void TRuxRichEditStrings::ApplyDefaultFileFont(const QString& path) {
+  const TFont2* font = TRuxRichEdit::IsRtfFile(path) ? gRtfFileFont : gTextFileFont;
+  if (!font) return;
+  CHARFORMAT2 cf;
+  cf.dwMask = CFM_COLOR | CFM_FACE | CFM_CHARSET | CFM_SIZE | CFM_BOLD | CFM_ITALIC | CFM_UNDERLINE | CFM_STRIKEOUT;
+  const QColor c = ColorToQColor(font->Color());
+  cf.crTextColor = RGB(c.red(), c.green(), c.blue());
+  cf.szFaceName = font->Name();
+  cf.bCharSet = font->Charset();
+  cf.bPitchAndFamily = font->Pitch() == fpFixed ? FIXED_PITCH : font->Pitch() == fpVariable ? VARIABLE_PITCH : DEFAULT_PITCH;
+  cf.yHeight = font->Size() * 20;
+  const TFontStyles style = font->Style();
+  if (style & fsBold) cf.dwEffects |= CFE_BOLD;
+  if (style & fsItalic) cf.dwEffects |= CFE_ITALIC;
+  if (style & fsUnderline) cf.dwEffects |= CFE_UNDERLINE;
+  if (style & fsStrikeOut) cf.dwEffects |= CFE_STRIKEOUT;
+  FControl.SetCharFormat(SCF_DEFAULT, cf);
+}
+
+void TRuxRichEditStrings::LoadFromFile(const QString& fileName) {
+  const QString path = LongPathName(fileName);
+  if (FControl.GetUseDefaultFileFont()) ApplyDefaultFileFont(path);
+  if (!FConverter) FConverter = CreateDynamicInstance(ConversionFormatFor(fileName));
+  QFile file(path);
+  try {
+    if (!file.open(QIODevice::ReadOnly)) throw EOutOfResources(kLoadFailure, file.errorString());
+    LoadFromStream(file);
+  } catch (const EOutOfResources& e) {
+    FConverter.reset();
+    throw EOutOfResources(kLoadFailure, e.Detail().isEmpty() ? e.Message() : e.Detail());
+  } catch (...) {
+    FConverter.reset();
+    throw EOutOfResources(kLoadFailure);
+  }
+}
+
+void TRuxRichEditStrings::SaveToFile(const QString& fileName) {
+  const QString path = LongPathName(fileName);
+  if (!FConverter) FConverter = CreateDynamicInstance(ConversionFormatFor(fileName));
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  QString detail;
+  try {
+    SaveToStream(buffer);
+  } catch (const EOutOfResources& e) {
+    FConverter.reset();
+    throw EOutOfResources(kSaveFailure, e.Detail());
+  }
+  if (!SafeSaveFile(path, bytes, &detail)) {
+    FConverter.reset();
+    throw EOutOfResources(kSaveFailure, detail);
+  }
+}
+
+// ---- the control's own stream operations -------------------------------------------------------
+
+void CopyToStream(TRuxRichEdit& edit, QIODevice& stream, bool selectionOnly, bool asText, bool noObjects,
+                  bool plainRtf) {
+  unsigned format = asText ? (noObjects ? SF_TEXT : SF_TEXTIZED) : (noObjects ? SF_RTFNOOBJS : SF_RTF);
+  if (selectionOnly) format |= SFF_SELECTION;
+  if (plainRtf) format |= SFF_PLAINRTF;
+  EDITSTREAM es;
+  es.pfnCallback = [&](uint8_t* buf, int cb, int* pcb) -> unsigned {
+    const qint64 n = stream.write(reinterpret_cast<const char*>(buf), cb);
+    *pcb = n < 0 ? 0 : int(n);
+    return n == cb ? 0 : 1;  // a short write is the stream's write error
+  };
+  edit.StreamOut(format, es);
+  if (es.dwError != 0) throw EOutOfResources(QStringLiteral("Failed to save stream."), edit.LastStreamError());
+}
+
+void PasteFromStream(TRuxRichEdit& edit, QIODevice& stream, bool replaceSelection, bool asText, bool plainRtf) {
+  unsigned format = asText ? SF_TEXT : SF_RTF;
+  if (replaceSelection) format |= SFF_SELECTION;
+  if (plainRtf) format |= SFF_PLAINRTF;
+  EDITSTREAM es;
+  es.pfnCallback = [&](uint8_t* buf, int cb, int* pcb) -> unsigned {
+    const qint64 n = stream.read(reinterpret_cast<char*>(buf), cb);
+    *pcb = n < 0 ? 0 : int(n);
+    return n < 0 ? 1 : 0;
+  };
+  edit.StreamIn(format, es);
+  if (es.dwError != 0) throw EOutOfResources(QStringLiteral("Failed to load stream."), edit.LastStreamError());
+}
+
+QByteArray GetRtf(TRuxRichEdit& edit, bool selectionOnly) {
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  CopyToStream(edit, buffer, selectionOnly, false, false, false);
+  return bytes;
+}
+
+void PutRtf(TRuxRichEdit& edit, const QByteArray& rtfText, bool replaceSelection) {
+  QByteArray bytes = rtfText;
+  bytes.append('\0');
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::ReadOnly);
+  PasteFromStream(edit, buffer, replaceSelection, false, false);
+}
+
+void CopyRtfTo(TRuxRichEdit& source, TRuxRichEdit& target, bool selectionOnly, bool replaceSelection) {
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::ReadWrite);
+  CopyToStream(source, buffer, selectionOnly, false, false, false);
+  buffer.seek(0);
+  PasteFromStream(target, buffer, replaceSelection, false, false);
+}
