@@ -24,6 +24,13 @@ function(qor_library name)
   target_link_libraries(qor_${name} PUBLIC ${ARG_DEPS})
 endfunction()
 
+# The shared sample corpus that tests read in place (never copied into the project).
+if(DEFINED ENV{QOR_CORPUS_DIR})
+  set(QOR_CORPUS_DIR "$ENV{QOR_CORPUS_DIR}")
+else()
+  get_filename_component(QOR_CORPUS_DIR "${PROJECT_SOURCE_DIR}/../shared/corpus" ABSOLUTE)
+endif()
+
 # qor_test_folder(folder) builds tests/<folder>/*.cpp into test_<folder>, run offscreen by ctest.
 function(qor_test_folder folder)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
@@ -35,7 +42,7 @@ function(qor_test_folder folder)
   add_executable(test_${folder} ${sources})
   target_link_libraries(test_${folder} PRIVATE qor_test_support ${ARG_DEPS} GTest::gtest GTest::gmock)
   target_compile_definitions(test_${folder} PRIVATE
-    QOR_SOURCE_DIR="${PROJECT_SOURCE_DIR}" QOR_CORPUS_DIR="${PROJECT_SOURCE_DIR}/../shared/corpus"
+    QOR_SOURCE_DIR="${PROJECT_SOURCE_DIR}" QOR_CORPUS_DIR="${QOR_CORPUS_DIR}"
     QOR_BINARY_DIR="${PROJECT_BINARY_DIR}")
   gtest_discover_tests(test_${folder}
     DISCOVERY_MODE PRE_TEST

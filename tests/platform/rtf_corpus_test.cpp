@@ -41,7 +41,13 @@ struct TSample {
   const char16_t* expected;  // a piece of text the file shows
 };
 
+// The sample corpus lives beside the project, not in it; a checkout without it skips these.
+#define SKIP_WITHOUT_CORPUS()                                                        \
+  if (!QDir(QStringLiteral(QOR_CORPUS_DIR "/rtf")).exists())                          \
+    GTEST_SKIP() << "no sample corpus at " QOR_CORPUS_DIR
+
 TEST(RtfCorpus, EverySampleLoadsWithSensibleText) {
+  SKIP_WITHOUT_CORPUS();
   const QDir dir(QStringLiteral(QOR_CORPUS_DIR "/rtf"));
   const QStringList files = dir.entryList({"*.rtf"}, QDir::Files, QDir::Name);
   ASSERT_FALSE(files.isEmpty()) << dir.path().toStdString();
@@ -58,6 +64,7 @@ TEST(RtfCorpus, EverySampleLoadsWithSensibleText) {
 }
 
 TEST(RtfCorpus, SamplesShowTheirText) {
+  SKIP_WITHOUT_CORPUS();
   const TSample samples[] = {
       {"simplest.rtf", u"hello world"},
       {"Hyperlink.rtf", u"http"},
@@ -76,6 +83,7 @@ TEST(RtfCorpus, SamplesShowTheirText) {
 }
 
 TEST(RtfCorpus, HyperlinkFieldsBecomeLinks) {
+  SKIP_WITHOUT_CORPUS();
   QTextDocument doc;
   QTextCursor cursor(&doc);
   ASSERT_TRUE(ReadRtf(ReadAll(QStringLiteral(QOR_CORPUS_DIR "/rtf/Hyperlink.rtf")), cursor));
