@@ -1,7 +1,6 @@
-// Whole-file loading and saving of a document's editor, as plain text or RTF by the editor's mode.
-// Interim unit: it streams through the control directly until the editor's line list
-// (TRuxRichEditStrings: LoadFromFile / SaveToFile) takes this over; then these bodies forward
-// to it.
+// Whole-file loading and saving of a document's editor, as plain text or RTF by the editor's mode,
+// through the editor's line list (TRuxRichEditStrings). Until the editor holds its own line list,
+// one is kept beside each editor here; then these bodies forward to the editor's.
 #pragma once
 
 #include <QString>

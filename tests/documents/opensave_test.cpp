@@ -303,6 +303,23 @@ TEST_F(SaveTest, SaveWritesTheFileAndRenamesTheTab) {
   EXPECT_EQ(ReadFileBytes(target), "hello again");
 }
 
+TEST_F(SaveTest, AnUneditedTextSavesByteForByte) {
+  const QByteArray files[] = {
+      "caf\xe9 in Windows-1252\r\nsecond line\r\n",
+      "UTF-8 \xc3\xa9t\xc3\xa9\nwith LF\n",
+      "old Mac breaks\rno break at the end",
+  };
+  int n = 0;
+  for (const QByteArray& bytes : files) {
+    const QString path = File(QString("in%1.txt").arg(n), bytes);
+    const QString copy = Dir.filePath(QString("out%1.txt").arg(n++));
+    ASSERT_TRUE(Pages.OpenDocument(path, false)) << bytes.constData();
+    Dialogs.SaveAnswer(Chosen({copy}));
+    ASSERT_TRUE(Pages.SaveDocumentAs(Pages.ActiveTab()));
+    EXPECT_EQ(ReadFileBytes(copy), bytes);
+  }
+}
+
 TEST_F(SaveTest, ADumpSavesAsItsDumpText) {
   QByteArray bytes("Hello, world!\r\n{|}~\0\x7f\x80\xff", 23);
   bytes += QByteArray(50, '\x01');
