@@ -2,6 +2,7 @@
 #include "documents/documentio.h"
 
 #include <QBuffer>
+#include <QFile>
 
 #include "documents/classify.h"
 #include "documents/openerror.h"
@@ -10,29 +11,18 @@
 
 namespace {
 
-// The line list of an editor, kept beside it (as its child) until the editor holds one itself:
-// it remembers the encoding and line-break style of a load for the save that follows.
-class TLinesHolder : public QObject {
-public:
-  explicit TLinesHolder(TRuxRichEdit* editor) : QObject(editor), Lines(*editor) {
-    setObjectName(QStringLiteral("qorDocumentLines"));
-  }
-  TRuxRichEditStrings Lines;
-};
-
-TRuxRichEditStrings& LinesOf(TRuxRichEdit* editor) {
-  QObject* found = editor->findChild<QObject*>(QStringLiteral("qorDocumentLines"),
-                                               Qt::FindDirectChildrenOnly);
-  auto* holder = found ? static_cast<TLinesHolder*>(found) : new TLinesHolder(editor);
-  return holder->Lines;
-}
+TRuxRichEditStrings& LinesOf(TRuxRichEdit* editor) { return editor->Lines(); }
 
 }  // namespace
 
 void LoadDocumentFile(TRuxRichEdit* editor, const QString& fileName) {
   if (!IsRegularFile(fileName)) throw EOpenError(fileName);
+  // The document's kind already gave the editor its font, so the whole stream is loaded as it
+  // stands (a file load would apply the editor's default file font over it).
+  QFile file(fileName);
+  if (!file.open(QIODevice::ReadOnly)) throw EOpenError(fileName);
   try {
-    LinesOf(editor).LoadFromFile(fileName);
+    LinesOf(editor).LoadFromStream(file);
   } catch (const EOutOfResources&) {
     throw EOpenError(fileName);
   }

@@ -16,6 +16,7 @@
 #include "platform/dialogs.h"
 #include "platform/richedit/textformats.h"
 #include "platform/urlopener.h"
+#include "richedit/ruxricheditstrings.h"
 
 namespace {
 constexpr uint32_t NotificationBits = ENM_CHANGE | ENM_REQUESTRESIZE | ENM_SELCHANGE | ENM_PROTECTED | ENM_LINK;
@@ -42,6 +43,36 @@ TRuxRichEdit::TRuxRichEdit(QWidget* parent) : TRichEditControl(parent) {
 }
 
 TRuxRichEdit::~TRuxRichEdit() { ReleaseClipboard(); }
+
+// ---- line list and streams -----------------------------------------------------------------
+
+TRuxRichEditStrings& TRuxRichEdit::Lines() {
+  if (!FLines) FLines = std::make_unique<TRuxRichEditStrings>(*this);
+  return *FLines;
+}
+
+void TRuxRichEdit::CopyToStream(QIODevice& stream, bool selectionOnly, bool asText, bool noObjects,
+                                bool plainRtf) {
+  ::CopyToStream(*this, stream, selectionOnly, asText, noObjects, plainRtf);
+}
+
+void TRuxRichEdit::PasteFromStream(QIODevice& stream, bool replaceSelection, bool asText, bool plainRtf) {
+  ::PasteFromStream(*this, stream, replaceSelection, asText, plainRtf);
+}
+
+QByteArray TRuxRichEdit::GetRtf(bool selectionOnly) { return ::GetRtf(*this, selectionOnly); }
+
+void TRuxRichEdit::PutRtf(const QByteArray& rtfText, bool replaceSelection) {
+  ::PutRtf(*this, rtfText, replaceSelection);
+}
+
+void TRuxRichEdit::CopyRtfTo(TRuxRichEdit& target, bool selectionOnly, bool replaceSelection) {
+  ::CopyRtfTo(*this, target, selectionOnly, replaceSelection);
+}
+
+QByteArray TRuxRichEdit::SelTextRtf() { return ::GetRtf(*this, true); }
+
+void TRuxRichEdit::SetSelTextRtf(const QByteArray& value) { ::PutRtf(*this, value, true); }
 
 // ---- modes ---------------------------------------------------------------------------------
 

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 
 #include "platform/richedit/richeditcontrol.h"
 #include "richedit/font2.h"
@@ -55,6 +56,9 @@ struct TPrinterWrapTarget {
   int WidthTwips = 0;
 };
 
+class TRuxRichEditStrings;
+class QIODevice;
+
 class TRuxRichEdit : public TRichEditControl {
   Q_OBJECT
 public:
@@ -77,6 +81,19 @@ public:
   void SetAutoUrlDetect(bool v);
   bool GetAutoWordSelect() const { return FAutoWordSelect; }
   void SetAutoWordSelect(bool v);
+  // The line list over the control's text: line access and whole-content loads and saves.
+  TRuxRichEditStrings& Lines();
+
+  // Whole content or selection out to a stream / in from a stream, as text or RTF; the RTF of
+  // the content or the selection; copying it to another editor.
+  void CopyToStream(QIODevice& stream, bool selectionOnly, bool asText, bool noObjects, bool plainRtf);
+  void PasteFromStream(QIODevice& stream, bool replaceSelection, bool asText, bool plainRtf);
+  QByteArray GetRtf(bool selectionOnly);
+  void PutRtf(const QByteArray& rtfText, bool replaceSelection);
+  void CopyRtfTo(TRuxRichEdit& target, bool selectionOnly, bool replaceSelection);
+  QByteArray SelTextRtf();
+  void SetSelTextRtf(const QByteArray& value);
+
   bool GetPlainText() const { return IsPlainTextMode(); }
   void SetPlainText(bool v);
   bool GetTransparent() const { return FTransparent; }
@@ -232,4 +249,5 @@ private:
   QString FFileName = QStringLiteral("(untitled)");
   std::function<TPrinterWrapTarget()> PrinterWrapSource;
   bool InsertEventDetached = false;
+  std::unique_ptr<TRuxRichEditStrings> FLines;
 };

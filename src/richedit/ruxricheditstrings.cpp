@@ -40,8 +40,6 @@ void EnsureBuiltInFormats() {
   Formats().push_back({QStringLiteral("rtf"), ConversionClass()});
 }
 
-const TFont2* gTextFileFont = nullptr;
-const TFont2* gRtfFileFont = nullptr;
 
 // Restores a value when the scope ends, also when it ends by an exception.
 template <typename T>
@@ -96,11 +94,6 @@ TConversionClass TRuxRichEditStrings::ConversionFormatFor(const QString& fileNam
   for (const TFormatRecord& r : Formats())
     if (r.extension == QLatin1String("txt")) return r.cls;
   return ConversionClass();
-}
-
-void TRuxRichEditStrings::SetDefaultFileFonts(const TFont2* textFileFont, const TFont2* rtfFileFont) {
-  gTextFileFont = textFileFont;
-  gRtfFileFont = rtfFileFont;
 }
 
 QString TRuxRichEditStrings::Get(int index) const {
@@ -343,8 +336,8 @@ void TRuxRichEditStrings::SaveToStream(QIODevice& stream) {
 }
 
 void TRuxRichEditStrings::ApplyDefaultFileFont(const QString& path) {
-  const TFont2* font = TRuxRichEdit::IsRtfFile(path) ? gRtfFileFont : gTextFileFont;
-  if (!font) return;
+  const TFont2* font =
+      TRuxRichEdit::IsRtfFile(path) ? &FControl.DefaultRtfFileFont : &FControl.DefaultTextFileFont;
   CHARFORMAT2 cf;
   cf.dwMask = CFM_COLOR | CFM_FACE | CFM_CHARSET | CFM_SIZE | CFM_BOLD | CFM_ITALIC | CFM_UNDERLINE | CFM_STRIKEOUT;
   const QColor c = ColorToQColor(font->Color());

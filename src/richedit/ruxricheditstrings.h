@@ -103,9 +103,6 @@ public:
   static void RegisterConversionFormat(const QString& extension, const TConversionClass& cls);
   // The converter class for a file name's extension ("txt" when none matches).
   static TConversionClass ConversionFormatFor(const QString& fileName);
-  // The fonts files get when the control's UseDefaultFileFont is on; set by whoever owns the
-  // configuration (nullptr: none).
-  static void SetDefaultFileFonts(const TFont2* textFileFont, const TFont2* rtfFileFont);
 
 private:
   void LoadText(QIODevice& stream, TConversion& converter);

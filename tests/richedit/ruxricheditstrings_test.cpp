@@ -196,15 +196,16 @@ TEST(RuxRichEditStrings, Windows1252TextThatNoLongerFitsIsSavedAsUtf8) {
 }
 
 TEST(RuxRichEditStrings, FilesTakeTheDefaultFontOfTheirKind) {
-  TFont2 textFont, rtfFont;
-  textFont.SetName("Courier New");
-  textFont.SetSize(12);
-  textFont.SetStyle(fsBold);
-  textFont.SetPitch(fpFixed);
-  rtfFont.SetName("Times New Roman");
-  rtfFont.SetSize(14);
-  rtfFont.SetStyle(fsItalic);
-  TRuxRichEditStrings::SetDefaultFileFonts(&textFont, &rtfFont);
+  // The editor's own default file fonts, changed from their defaults.
+  auto setFonts = [](TRuxRichEdit& edit) {
+    edit.DefaultTextFileFont.SetName("Courier New");
+    edit.DefaultTextFileFont.SetSize(12);
+    edit.DefaultTextFileFont.SetStyle(fsBold);
+    edit.DefaultTextFileFont.SetPitch(fpFixed);
+    edit.DefaultRtfFileFont.SetName("Times New Roman");
+    edit.DefaultRtfFileFont.SetSize(14);
+    edit.DefaultRtfFileFont.SetStyle(fsItalic);
+  };
   QTemporaryDir dir;
   WriteFileBytes(dir.filePath("a.txt"), "text");
   WriteFileBytes(dir.filePath("b.rtf"), "{\\rtf1 rich}");
@@ -217,6 +218,7 @@ TEST(RuxRichEditStrings, FilesTakeTheDefaultFontOfTheirKind) {
   for (const TCase c : {TCase{"a.txt", "Courier New", 240, CFE_BOLD}, TCase{"b.rtf", "Times New Roman", 280, CFE_ITALIC}}) {
     SCOPED_TRACE(c.file);
     TEditor e(false);
+    setFonts(e.edit);
     e.edit.SetUseDefaultFileFont(true);
     e.lines.LoadFromFile(dir.filePath(c.file));
     CHARFORMAT2 cf;
@@ -227,12 +229,13 @@ TEST(RuxRichEditStrings, FilesTakeTheDefaultFontOfTheirKind) {
   }
   // Off: the control's own default stays.
   TEditor off(false);
+  setFonts(off.edit);
+  off.edit.SetUseDefaultFileFont(false);
   CHARFORMAT2 before, after;
   off.edit.GetCharFormat(SCF_DEFAULT, before);
   off.lines.LoadFromFile(dir.filePath("a.txt"));
   off.edit.GetCharFormat(SCF_DEFAULT, after);
   EXPECT_EQ(after.szFaceName, before.szFaceName);
-  TRuxRichEditStrings::SetDefaultFileFonts(nullptr, nullptr);
 }
 
 TEST(RuxRichEditStrings, RtfStreamThatIsNotRtfLoadsAsText) {
@@ -350,11 +353,11 @@ TEST(RuxRichEditStrings, PutRtfThenGetRtfOfTheSelection) {
   TEditor e(false);
   e.edit.SetTextValue("before after");
   e.edit.SetSel(7, 7);
-  PutRtf(e.edit, "{\\rtf1 {\\b bold} and {\\i\\ul under}}", true);
+  e.edit.PutRtf("{\\rtf1 {\\b bold} and {\\i\\ul under}}", true);
   EXPECT_EQ(e.Text(), "before bold and underafter");
   e.edit.SetSel(7, 21);
-  const QByteArray selected = GetRtf(e.edit, true);
-  EXPECT_EQ(SelTextRtf(e.edit), selected);
+  const QByteArray selected = e.edit.GetRtf(true);
+  EXPECT_EQ(e.edit.SelTextRtf(), selected);
   QTextDocument doc;
   QTextCursor cursor(&doc);
   ASSERT_TRUE(ReadRtf(selected, cursor));
@@ -365,15 +368,16 @@ TEST(RuxRichEditStrings, PutRtfThenGetRtfOfTheSelection) {
   TEditor target(false);
   target.edit.SetTextValue("[]");
   target.edit.SetSel(1, 1);
-  CopyRtfTo(e.edit, target.edit, true, true);
+  e.edit.CopyRtfTo(target.edit, true, true);
   EXPECT_EQ(target.Text(), "[bold and under]");
+  EXPECT_EQ(target.edit.Lines().Get(0), "[bold and under]");  // the editor's own line list
   EXPECT_EQ(DescribeCharAt(*target.edit.Document(), 1), DescribeCharAt(*e.edit.Document(), 7));
 
   // The whole content, pictures and lists included.
   TEditor whole(false);
-  PutRtf(whole.edit, kRichRtf, false);
+  whole.edit.PutRtf(kRichRtf, false);
   TEditor copy(false);
-  CopyRtfTo(whole.edit, copy.edit, false, false);
+  whole.edit.CopyRtfTo(copy.edit, false, false);
   EXPECT_EQ(DescribeDocument(*copy.edit.Document()).toStdString(), Described(kRichRtf).toStdString());
 }
 
