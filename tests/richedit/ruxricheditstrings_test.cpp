@@ -76,6 +76,23 @@ TEST(RuxRichEditStrings, PlainFilesSaveByteForByteAsTheyWereRead) {
   }
 }
 
+// A line separator or an object replacement character in a plain-text file is the file's own
+// character, not a soft break or a picture, and is saved as it was read.
+TEST(RuxRichEditStrings, PlainFilesKeepSeparatorAndObjectCharacters) {
+  const QByteArray cases[] = {"a\xE2\x80\xA8" "b\n", "x\xEF\xBF\xBCy\n", "v\vt\n"};
+  QTemporaryDir dir;
+  for (const QByteArray& bytes : cases) {
+    SCOPED_TRACE(bytes.toHex().toStdString());
+    const QString path = dir.filePath("file.txt");
+    WriteFileBytes(path, bytes);
+    TEditor e(true);
+    e.lines.LoadFromFile(path);
+    const QString copy = dir.filePath("copy.txt");
+    e.lines.SaveToFile(copy);
+    EXPECT_EQ(ReadFileBytes(copy), bytes);
+  }
+}
+
 TEST(RuxRichEditStrings, MixedBreaksKeepEveryLineAndSaveInOneStyle) {
   QTemporaryDir dir;
   const QString path = dir.filePath("mixed.txt");

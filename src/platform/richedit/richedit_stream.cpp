@@ -194,8 +194,12 @@ int TRichEditControl::StreamOut(unsigned format, EDITSTREAM& stream) const {
   } else {
     QString text = selection ? RawRange(s.cpMin, s.cpMax) : Doc->toRawText();
     text.replace(QChar::ParagraphSeparator, QLatin1String("\r\n"));
-    text.replace(QChar::LineSeparator, QLatin1Char('\v'));
-    text.replace(QChar::ObjectReplacementCharacter, QLatin1Char(' '));
+    // Rich text keeps its soft line breaks and pictures as these two characters; plain text
+    // has neither, so there they are the file's own characters and are written unchanged.
+    if (!PlainMode) {
+      text.replace(QChar::LineSeparator, QLatin1Char('\v'));
+      text.replace(QChar::ObjectReplacementCharacter, QLatin1Char(' '));
+    }
     if (format & SF_UNICODE) {
       bytes = QByteArray(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
     } else {
