@@ -355,8 +355,13 @@ TFileTabSheet* TFilePageControl::OpenFile(const QString& fileName, bool readOnly
     editor->SetModified(false);
     editor->ClearUndoBuffer();
   } catch (...) {
-    // Nothing of a failed opening stays behind.
-    if (alive) CloseTab(tab);
+    // Nothing of a failed opening stays behind. The user may have gone to another tab while a
+    // dump was read: that tab stays active.
+    if (alive) {
+      QPointer<TFileTabSheet> current(ActiveTab());
+      CloseTab(tab);
+      if (current) SetActiveTab(current);
+    }
     throw;
   }
   return tab;

@@ -157,6 +157,23 @@ TEST_F(OpenTest, CancellingTheDumpLeavesNoTab) {
   EXPECT_FALSE(progress.isVisible());
 }
 
+TEST_F(OpenTest, CancellingTheDumpKeepsTheTabTheUserMovedTo) {
+  for (const char* name : {"a.txt", "b.txt", "c.txt"}) ASSERT_TRUE(Pages.OpenDocument(File(name), false));
+  TFileTabSheet* b = Pages.Tab(1);
+  const QString path = File("big.bin", ZeroAt(2 << 20, 0));
+  TProgressForm progress("Qor3");
+  Pages.SetProgressForm(&progress);
+  // While the dump is read the user goes to b.txt, then cancels the dump.
+  QTimer::singleShot(0, &progress, [&] {
+    Pages.SetActiveTab(b);
+    progress.CancelBtn->click();
+  });
+  Dialogs.Answer(IDOK);
+  EXPECT_FALSE(Pages.OpenDocument(path, false));
+  EXPECT_EQ(Pages.TabCount(), 3);
+  EXPECT_EQ(Pages.ActiveTab(), b);
+}
+
 TEST_F(OpenTest, CommandsWaitForATabThatIsBeingRead) {
   const QString path = File("big.bin", ZeroAt(1 << 20, 0));
   const QString other = File("other.bin", ZeroAt(100, 0));
