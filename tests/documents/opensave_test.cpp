@@ -190,12 +190,17 @@ TEST_F(OpenTest, CommandsWaitForATabThatIsBeingRead) {
     Dialogs.Answer(IDOK);
     EXPECT_FALSE(Pages.OpenDocument(other, false)) << "a second dump waits for the first";
     EXPECT_FALSE(Pages.CloseAllDocuments());
+    // Saving now would write the half-read dump over the file being read.
+    EXPECT_FALSE(Pages.SaveDocument(loading));
+    EXPECT_FALSE(Pages.SaveDocumentAs(loading));
+    EXPECT_TRUE(Dialogs.SaveRequests.empty());
   });
   ASSERT_TRUE(Pages.OpenDocument(path, false));
   EXPECT_TRUE(ran);
   EXPECT_EQ(Pages.TabCount(), 1);
   EXPECT_EQ(Pages.GetViewType(), vtFileDump);
   EXPECT_EQ(Pages.ActiveTab()->FFileSize, 1 << 20);
+  EXPECT_EQ(ReadFileBytes(path), ZeroAt(1 << 20, 0));
 }
 
 TEST_F(OpenTest, TheFileDumpIsReadOnlyAndHoldsTheDumpText) {
