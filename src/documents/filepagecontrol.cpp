@@ -170,8 +170,10 @@ void TFilePageControl::RenameFile(TFileTabSheet* tab, const QString& fileName) {
   const QString path = LongPathName(fileName);
   const QString title = QFileInfo(fileName).fileName();
   // Saved again under its own name: the caption stays as it is (a fresh number would differ
-  // whenever other tabs share the title).
-  if (tab->FFileName.isEmpty() || !SameFileName(path, tab->FFileName) || tab->FFileTitle != title)
+  // whenever other tabs share the title). Titles compare as duplicate numbering compares them,
+  // since a same-titled tab may have given this one its letter case.
+  if (tab->FFileName.isEmpty() || !SameFileName(path, tab->FFileName) ||
+      tab->FFileTitle.compare(title, Qt::CaseInsensitive) != 0)
     SetTabTitle(tab, title, NextDuplicateNumber(title, tab));
   tab->FFileName = path;
   tab->FEditor->SetFileName(tab->FFileName);
@@ -355,8 +357,13 @@ TFileTabSheet* TFilePageControl::OpenFile(const QString& fileName, bool readOnly
     editor->SetModified(false);
     editor->ClearUndoBuffer();
   } catch (...) {
-    // Nothing of a failed opening stays behind.
-    if (alive) CloseTab(tab);
+    // Nothing of a failed opening stays behind. The user may have gone to another tab while a
+    // dump was read: that tab stays active.
+    if (alive) {
+      QPointer<TFileTabSheet> current(ActiveTab());
+      CloseTab(tab);
+      if (current) SetActiveTab(current);
+    }
     throw;
   }
   return tab;

@@ -103,7 +103,9 @@ bool TFilePageControl::QuerySaveChanges(TFileTabSheet* tab, const QString& reaso
 }
 
 bool TFilePageControl::SaveDocument(TFileTabSheet* tab) {
-  if (!tab) return false;
+  // A tab whose file is still being read holds no whole document yet: saving it would write
+  // the partial text over its file.
+  if (!tab || tab->FLoading) return false;
   if (tab->FFileName.isEmpty() || GetReadOnly(tab)) return SaveDocumentAs(tab);
   if (SaveFile(tab)) return true;
   ReportSaveError(tab, tab->FFileName);
@@ -111,7 +113,7 @@ bool TFilePageControl::SaveDocument(TFileTabSheet* tab) {
 }
 
 bool TFilePageControl::SaveDocumentAs(TFileTabSheet* tab) {
-  if (!tab) return false;
+  if (!tab || tab->FLoading) return false;
   const DEFAULTS& config = Configuration();
   QString proposed = tab->FFileName.isEmpty() ? QStringLiteral("*") : tab->FFileName;
   QString ext, typeName;

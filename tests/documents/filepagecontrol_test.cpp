@@ -37,13 +37,19 @@ TEST_F(TabsTest, SameTitlesFromDifferentFoldersAndNumbersAreNeverReused) {
 }
 
 TEST_F(TabsTest, SavingUnderItsOwnNameKeepsTheCaption) {
-  const QString a = File("a/x.txt"), b = File("b/x.txt");
-  ASSERT_TRUE(Pages.OpenDocument(a, false));
-  ASSERT_TRUE(Pages.OpenDocument(b, false));
-  TFileTabSheet* first = Pages.Tab(0);
-  Dialogs.SaveAnswer(Chosen({a}));
-  ASSERT_TRUE(Pages.SaveDocumentAs(first));
-  EXPECT_EQ(Captions(), (QStringList{"x.txt(1)", "x.txt(2)"}));
+  // The second pair differs in letter case: the second tab's title renames the first one.
+  for (const char* second : {"b/x.txt", "b/X.txt"}) {
+    Pages.CloseAllDocuments();
+    const QString a = File("a/x.txt"), b = File(second);
+    ASSERT_TRUE(Pages.OpenDocument(a, false));
+    ASSERT_TRUE(Pages.OpenDocument(b, false));
+    TFileTabSheet* first = Pages.Tab(0);
+    const QStringList before = Captions();
+    Dialogs.SaveAnswer(Chosen({a}));
+    ASSERT_TRUE(Pages.SaveDocumentAs(first));
+    EXPECT_EQ(Captions(), before) << second;
+  }
+  EXPECT_EQ(Captions(), (QStringList{"X.txt(1)", "X.txt(2)"}));
 }
 
 TEST_F(TabsTest, ClosingChoosesTheTabToTheLeft) {

@@ -157,6 +157,23 @@ TEST_F(OpenTest, CancellingTheDumpLeavesNoTab) {
   EXPECT_FALSE(progress.isVisible());
 }
 
+TEST_F(OpenTest, CancellingTheDumpKeepsTheTabTheUserMovedTo) {
+  for (const char* name : {"a.txt", "b.txt", "c.txt"}) ASSERT_TRUE(Pages.OpenDocument(File(name), false));
+  TFileTabSheet* b = Pages.Tab(1);
+  const QString path = File("big.bin", ZeroAt(2 << 20, 0));
+  TProgressForm progress("Qor3");
+  Pages.SetProgressForm(&progress);
+  // While the dump is read the user goes to b.txt, then cancels the dump.
+  QTimer::singleShot(0, &progress, [&] {
+    Pages.SetActiveTab(b);
+    progress.CancelBtn->click();
+  });
+  Dialogs.Answer(IDOK);
+  EXPECT_FALSE(Pages.OpenDocument(path, false));
+  EXPECT_EQ(Pages.TabCount(), 3);
+  EXPECT_EQ(Pages.ActiveTab(), b);
+}
+
 TEST_F(OpenTest, CommandsWaitForATabThatIsBeingRead) {
   const QString path = File("big.bin", ZeroAt(1 << 20, 0));
   const QString other = File("other.bin", ZeroAt(100, 0));
@@ -173,12 +190,17 @@ TEST_F(OpenTest, CommandsWaitForATabThatIsBeingRead) {
     Dialogs.Answer(IDOK);
     EXPECT_FALSE(Pages.OpenDocument(other, false)) << "a second dump waits for the first";
     EXPECT_FALSE(Pages.CloseAllDocuments());
+    // Saving now would write the half-read dump over the file being read.
+    EXPECT_FALSE(Pages.SaveDocument(loading));
+    EXPECT_FALSE(Pages.SaveDocumentAs(loading));
+    EXPECT_TRUE(Dialogs.SaveRequests.empty());
   });
   ASSERT_TRUE(Pages.OpenDocument(path, false));
   EXPECT_TRUE(ran);
   EXPECT_EQ(Pages.TabCount(), 1);
   EXPECT_EQ(Pages.GetViewType(), vtFileDump);
   EXPECT_EQ(Pages.ActiveTab()->FFileSize, 1 << 20);
+  EXPECT_EQ(ReadFileBytes(path), ZeroAt(1 << 20, 0));
 }
 
 TEST_F(OpenTest, TheFileDumpIsReadOnlyAndHoldsTheDumpText) {
