@@ -242,9 +242,12 @@ void TFilePageControl::ViewAs(TViewType viewType) {
   try {
     SetViewType(tab, viewType);
   } catch (const EOpenError& e) {
-    // The tab keeps its new view with whatever was read.
+    // The tab keeps its new view with whatever was read, read-only: a plain Save must not
+    // write that partial or empty text over the file it still names.
+    tab->FEditor->SetReadOnly(true);
     ShowOpenError(tab->FFileName, e.Reason);
   } catch (const std::exception&) {
+    tab->FEditor->SetReadOnly(true);
     ShowOpenError(tab->FFileName, {});
   }
 }

@@ -227,6 +227,8 @@ TEST_F(OpenTest, AFailedReloadIsReportedAndKeepsTheNewView) {
   EXPECT_EQ(LastMessage(), OpenError(LongPathName(path)));
   EXPECT_EQ(Pages.GetViewType(), vtFileDump);
   EXPECT_EQ(Pages.TabCount(), 1);
+  // What little was read must not be saved over the file by a plain Save.
+  EXPECT_TRUE(Pages.GetReadOnly(Pages.ActiveTab()));
 }
 
 TEST_F(OpenTest, OpenDialogOpensEveryChosenFileInOrder) {
