@@ -36,7 +36,3 @@ PARAFORMAT2 BlockFormatToPf(const QTextBlockFormat& format, int numbering, qreal
 void ApplyPf(QTextBlockFormat& format, const PARAFORMAT2& pf, const QTextBlockFormat& current);
 uint32_t PfDifference(const PARAFORMAT2& a, const PARAFORMAT2& b);
 
-// Plain text codecs of the stream operations.
-QString DecodeWindows1252(const QByteArray& bytes);
-QByteArray EncodeWindows1252(const QString& text);
-bool IsValidUtf8(const QByteArray& bytes);

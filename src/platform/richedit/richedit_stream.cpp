@@ -1,5 +1,4 @@
-// Stream transfers of the rich edit control (plain text and RTF, whole content or selection) and
-// the plain-text codecs they use.
+// Stream transfers of the rich edit control (plain text and RTF, whole content or selection).
 #include <QStringDecoder>
 #include <QTextBlock>
 #include <QTextDocumentFragment>
@@ -9,67 +8,11 @@
 #include "platform/richedit/richedit_internal.h"
 #include "platform/richedit/richeditcontrol.h"
 #include "platform/richedit/rtfadapter.h"
+#include "platform/textcodec.h"
 
 namespace {
-// Windows-1252 bytes 0x80-0x9F; the five unassigned bytes map to the C1 controls of the same
-// value so that every byte survives a round trip.
-const char16_t Cp1252High[32] = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
-
 constexpr int BlockSize = 64 * 1024;
 }  // namespace
-
-QString DecodeWindows1252(const QByteArray& bytes) {
-  QString s(bytes.size(), Qt::Uninitialized);
-  QChar* out = s.data();
-  for (qsizetype i = 0; i < bytes.size(); ++i) {
-    const uint8_t b = uint8_t(bytes[i]);
-    out[i] = (b >= 0x80 && b < 0xA0) ? QChar(Cp1252High[b - 0x80]) : QChar(b);
-  }
-  return s;
-}
-
-QByteArray EncodeWindows1252(const QString& text) {
-  QByteArray out(text.size(), Qt::Uninitialized);
-  char* p = out.data();
-  for (qsizetype i = 0; i < text.size(); ++i) {
-    const char16_t c = text[i].unicode();
-    if (c < 0x80 || (c >= 0xA0 && c < 0x100)) { p[i] = char(c); continue; }
-    char r = '?';
-    for (int k = 0; k < 32; ++k)
-      if (Cp1252High[k] == c) { r = char(0x80 + k); break; }
-    p[i] = r;
-  }
-  return out;
-}
-
-bool IsValidUtf8(const QByteArray& bytes) {
-  const auto* p = reinterpret_cast<const unsigned char*>(bytes.constData());
-  const qsizetype n = bytes.size();
-  qsizetype i = 0;
-  while (i < n) {
-    const unsigned char c = p[i];
-    if (c < 0x80) { ++i; continue; }
-    int len = 0;
-    uint32_t cp = 0;
-    if ((c & 0xE0) == 0xC0) { len = 2; cp = c & 0x1F; }
-    else if ((c & 0xF0) == 0xE0) { len = 3; cp = c & 0x0F; }
-    else if ((c & 0xF8) == 0xF0) { len = 4; cp = c & 0x07; }
-    else return false;
-    if (i + len > n) return false;
-    for (int k = 1; k < len; ++k) {
-      if ((p[i + k] & 0xC0) != 0x80) return false;
-      cp = (cp << 6) | (p[i + k] & 0x3F);
-    }
-    if ((len == 2 && cp < 0x80) || (len == 3 && cp < 0x800) || (len == 4 && (cp < 0x10000 || cp > 0x10FFFF)) ||
-        (cp >= 0xD800 && cp <= 0xDFFF))
-      return false;
-    i += len;
-  }
-  return true;
-}
 
 int TRichEditControl::StreamIn(unsigned format, EDITSTREAM& stream) {
   stream.dwError = 0;
@@ -204,7 +147,8 @@ int TRichEditControl::StreamOut(unsigned format, EDITSTREAM& stream) const {
       bytes = QByteArray(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
     } else {
       const unsigned cp = (format & SF_USECODEPAGE) ? (format >> 16) : CP_UTF8;
-      bytes = cp == CP_WINDOWS1252 ? EncodeWindows1252(text) : text.toUtf8();
+      if (cp == CP_WINDOWS1252) EncodeWindows1252(text, &bytes);  // '?' where the page has no byte
+      else bytes = text.toUtf8();
     }
   }
   if (!stream.pfnCallback) return 0;
