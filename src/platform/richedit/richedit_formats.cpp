@@ -464,10 +464,8 @@ bool TRichEditControl::SetCharFormat(unsigned scf, const CHARFORMAT2& format) {
     setCurrentCharFormat(f);
     return true;
   }
-  TNotifyScope scope(this);
+  TUndoGroup group(*Core, UID_UNKNOWN);
   QTextCursor c(Doc);
-  TUndoKindScope kind(this, UID_UNKNOWN);
-  c.beginEditBlock();
   // Fragment by fragment, so that fields outside the mask stay as they are.
   struct Run { int from, to; QTextCharFormat format; };
   std::vector<Run> runs;
@@ -500,8 +498,6 @@ bool TRichEditControl::SetCharFormat(unsigned scf, const CHARFORMAT2& format) {
     c.setPosition(r.to, QTextCursor::KeepAnchor);
     c.setCharFormat(r.format);
   }
-  c.endEditBlock();
-  GroupOpen = false;
   return true;
 }
 
@@ -551,10 +547,8 @@ bool TRichEditControl::SetParaFormat(const PARAFORMAT2& format) {
     if (rest.dwMask == 0) return true;
     return SetParaFormat(rest);
   }
-  TNotifyScope scope(this);
+  TUndoGroup group(*Core, UID_UNKNOWN);
   QTextCursor c(Doc);
-  TUndoKindScope kind(this, UID_UNKNOWN);
-  c.beginEditBlock();
   for (QTextBlock b = firstBlock; b.isValid(); b = b.next()) {
     QTextBlockFormat nf = b.blockFormat();
     ApplyPf(nf, format, b.blockFormat());
@@ -579,7 +573,5 @@ bool TRichEditControl::SetParaFormat(const PARAFORMAT2& format) {
       lc.createList(lf);
     }
   }
-  c.endEditBlock();
-  GroupOpen = false;
   return true;
 }

@@ -132,8 +132,7 @@ void TRichEditControl::inputMethodEvent(QInputMethodEvent* e) {
     const CHARRANGE s = ExGetSel();
     if (!CheckProtected(s.cpMin, s.cpMax, WM_CHAR)) { e->accept(); return; }
   }
-  TUndoKindScope kind(this, UID_TYPING);
-  TNotifyScope scope(this);
+  TUndoGroup group(*Core, UID_TYPING);
   QTextEdit::inputMethodEvent(e);
 }
 
@@ -168,42 +167,28 @@ void TRichEditControl::PasteText(const QMimeData* source, int kind) {
   if (!source) return;
   if (!PlainMode && source->hasFormat(QStringLiteral("text/rtf"))) {
     if (!CheckProtected(s.cpMin, s.cpMax, kind == UID_DRAGDROP ? WM_DROP : WM_PASTE)) return;
-    TNotifyScope scope(this);
     QTextCursor c = textCursor();
     bool ok = false;
     {
-      TUndoKindScope named(this, kind);
-      c.beginEditBlock();
+      TUndoGroup group(*Core, kind);
       if (c.hasSelection()) c.removeSelectedText();
       QString error;
       ok = RtfAdapterRead(source->data(QStringLiteral("text/rtf")), c, &error);
-      c.endEditBlock();
+      if (!ok) group.Cancel();  // nothing of a failed reading stays
     }
     if (ok) {
       setTextCursor(c);
-      GroupOpen = false;
       return;
-    }
-    if (Doc->isUndoAvailable()) {
-      // Nothing of a failed reading stays.
-      InUndoRedo = true;
-      undo();
-      InUndoRedo = false;
-      DropLastUndoStep();
     }
   }
   if (!PlainMode && source->hasHtml() && !source->hasText()) {
     if (!CheckProtected(s.cpMin, s.cpMax, kind == UID_DRAGDROP ? WM_DROP : WM_PASTE)) return;
-    TNotifyScope scope(this);
     QTextCursor c = textCursor();
     {
-      TUndoKindScope named(this, kind);
-      c.beginEditBlock();
+      TUndoGroup group(*Core, kind);
       c.insertFragment(QTextDocumentFragment::fromHtml(source->html(), Doc));
-      c.endEditBlock();
     }
     setTextCursor(c);
-    GroupOpen = false;
     return;
   }
   if (source->hasText())
@@ -450,13 +435,11 @@ void TRichEditControl::dropEvent(QDropEvent* e) {
   EventMask &= ~ENM_PROTECTED;  // answered above
   InDrop = true;
   {
-    TUndoKindScope kind(this, UID_DRAGDROP);
-    TNotifyScope scope(this);
+    TUndoGroup group(*Core, UID_DRAGDROP);
     QTextEdit::dropEvent(e);
   }
   InDrop = false;
   EventMask = mask;
-  GroupOpen = false;
 }
 
 void TRichEditControl::contextMenuEvent(QContextMenuEvent* e) {

@@ -25,7 +25,7 @@ int TRichEditControl::FormatRange(const FORMATRANGE* fr, bool render) {
   const qreal width = TwipsToLayout(fr->rc.width());
   const qreal height = TwipsToLayout(fr->rc.height());
   if (width <= 0 || height <= 0) return start;
-  if (!PrintDoc || PrintVersion != ContentVersion || PrintWidth != width ||
+  if (!PrintDoc || PrintVersion != Core->ContentVersion() || PrintWidth != width ||
       PrintDoc->defaultFont() != Doc->defaultFont() ||
       PrintDoc->defaultTextOption().tabs() != Doc->defaultTextOption().tabs()) {
     PrintDoc.reset(Doc->clone());
@@ -39,7 +39,7 @@ int TRichEditControl::FormatRange(const FORMATRANGE* fr, bool render) {
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     PrintDoc->setDefaultTextOption(option);
     PrintDoc->setTextWidth(width);
-    PrintVersion = ContentVersion;
+    PrintVersion = Core->ContentVersion();
     PrintWidth = width;
   }
   QAbstractTextDocumentLayout* layout = PrintDoc->documentLayout();

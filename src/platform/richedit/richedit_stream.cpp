@@ -42,43 +42,23 @@ int TRichEditControl::StreamIn(unsigned format, EDITSTREAM& stream) {
     const int before = TextLength();
     QString error;
     bool ok = false;
-    TNotifyScope scope(this);
+    TChangeScope scope(*Core);  // one notification, after the caret is placed
     if (selection) {
       const CHARRANGE s = ExGetSel();
       if (!CheckProtected(s.cpMin, s.cpMax, EM_STREAMIN)) return 0;
       QTextCursor c = textCursor();
-      TUndoKindScope kind(this, UID_UNKNOWN);
-      c.beginEditBlock();
-      if (c.hasSelection()) c.removeSelectedText();
-      ok = ReadRtf(bytes, c, &error);
-      c.endEditBlock();
-      if (ok) setTextCursor(c);
-      else if (Doc->isUndoAvailable()) {
-        InUndoRedo = true;
-        undo();  // nothing of a failed reading stays
-        InUndoRedo = false;
-        DropLastUndoStep();
+      {
+        TUndoGroup group(*Core, UID_UNKNOWN);
+        if (c.hasSelection()) c.removeSelectedText();
+        ok = ReadRtf(bytes, c, &error);
+        if (!ok) group.Cancel();  // nothing of a failed reading stays
       }
+      if (ok) setTextCursor(c);
     } else {
-      // Replace everything in one step that can be taken back: an unreadable stream then
-      // leaves the text (with its formats and pictures) exactly as it was.
-      InUndoRedo = true;  // these steps are not the user's
-      Doc->setUndoRedoEnabled(true);
-      QTextCursor c(Doc);
-      c.beginEditBlock();
-      c.select(QTextCursor::Document);
-      c.removeSelectedText();
-      c.setBlockFormat(QTextBlockFormat());
-      c.setBlockCharFormat(QTextCharFormat());
-      c.setCharFormat(QTextCharFormat());
-      ok = ReadRtf(bytes, c, &error);
-      c.endEditBlock();
-      if (!ok && Doc->isUndoAvailable()) Doc->undo();
-      InUndoRedo = false;
-      Doc->setUndoRedoEnabled(false);  // drops the steps just made
-      Doc->setUndoRedoEnabled(UndoLimit > 0);
+      // Replace everything in one change: an unreadable stream then leaves the text (with its
+      // formats and pictures) exactly as it was.
+      ok = Core->ReplaceDocument([&](QTextCursor& c) { return ReadRtf(bytes, c, &error); });
       if (ok) {
-        EmptyUndoBuffer();
         SetModify(false);
         setTextCursor(QTextCursor(Doc));
       }
@@ -108,15 +88,7 @@ int TRichEditControl::StreamIn(unsigned format, EDITSTREAM& stream) {
     if (!Edit(s.cpMin, s.cpMax, text, UID_UNKNOWN, EM_STREAMIN)) return 0;
     return TextLength() - before + (s.cpMax - s.cpMin);
   }
-  const QString normal = NormaliseBreaks(text);
-  {
-    TNotifyScope scope(this);
-    Doc->setUndoRedoEnabled(false);
-    Doc->setPlainText(normal);
-    Doc->setUndoRedoEnabled(UndoLimit > 0);
-    ChangePending = true;
-  }
-  EmptyUndoBuffer();
+  Core->SetText(text);
   SetModify(false);
   setTextCursor(QTextCursor(Doc));
   return TextLength();

@@ -23,7 +23,10 @@
 
 
 TRichEditControl::TRichEditControl(QWidget* parent) : QTextEdit(parent) {
-  Doc = new QTextDocument(this);
+  Core = new TEditCore(this);
+  Doc = Core->Document();
+  Core->SetProtectionQuery([this](int from, int to, unsigned msg) { return AskProtected(from, to, msg); });
+  connect(Core, &TEditCore::Changed, this, &TRichEditControl::FireChange);
   QTextOption option = Doc->defaultTextOption();
   option.setTabStopDistance(TwipsToLayout(720));  // the classic default tab of half an inch
   option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
@@ -33,8 +36,6 @@ TRichEditControl::TRichEditControl(QWidget* parent) : QTextEdit(parent) {
   setLineWrapMode(QTextEdit::WidgetWidth);
   setTabStopDistance(TwipsToLayout(720));
   setAcceptRichText(true);
-  connect(Doc, &QTextDocument::contentsChange, this, &TRichEditControl::OnContentsChange);
-  connect(Doc, &QTextDocument::undoCommandAdded, this, &TRichEditControl::OnUndoCommandAdded);
   connect(this, &QTextEdit::cursorPositionChanged, this, &TRichEditControl::OnCursorMoved);
   connect(this, &QTextEdit::selectionChanged, this, &TRichEditControl::OnCursorMoved);
   connect(Doc->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, this,
@@ -60,14 +61,6 @@ void TRichEditControl::ReleaseClipboard() {
 }
 
 // ---- selection and text ----------------------------------------------------------------------
-
-int TRichEditControl::TextLength() const { return Doc->characterCount() - 1; }
-
-int TRichEditControl::ClampPos(int pos) const {
-  const int len = TextLength();
-  if (pos < 0 || pos > len) return len;
-  return pos;
-}
 
 CHARRANGE TRichEditControl::ExGetSel() const {
   const QTextCursor c = textCursor();
@@ -98,74 +91,18 @@ int TRichEditControl::GetTextLengthEx(unsigned flags) const {
   return len;
 }
 
-QString TRichEditControl::RawRange(int from, int to) const {
-  const int len = TextLength();
-  from = std::clamp(from, 0, len);
-  to = to < 0 ? len : std::clamp(to, 0, len);
-  if (to <= from) return QString();
-  QTextCursor c(Doc);
-  c.setPosition(from);
-  c.setPosition(to, QTextCursor::KeepAnchor);
-  return c.selectedText();
-}
-
-QString TRichEditControl::GetTextRange(int from, int to) const {
-  QString s = RawRange(from, to);
-  s.replace(QChar::ParagraphSeparator, QLatin1Char('\r'));
-  s.replace(QChar::LineSeparator, QLatin1Char('\v'));
-  return s;
-}
+QString TRichEditControl::GetTextRange(int from, int to) const { return Core->TextRange(from, to); }
 
 QString TRichEditControl::GetSelText() const {
   const CHARRANGE s = ExGetSel();
   return GetTextRange(s.cpMin, s.cpMax);
 }
 
-QString TRichEditControl::GetText(const QString& breakText) const {
-  QString s = Doc->toRawText();
-  if (breakText != QString(QChar::ParagraphSeparator)) s.replace(QChar::ParagraphSeparator, breakText);
-  s.replace(QChar::LineSeparator, QLatin1Char('\v'));
-  return s;
-}
-
-QString TRichEditControl::NormaliseBreaks(const QString& text) const {
-  // One pass: CR LF, CR and LF each become one paragraph break; in rich text a vertical tab is
-  // a line break within the paragraph.
-  const bool rich = !PlainMode;
-  const QChar* p = text.constData();
-  const qsizetype n = text.size();
-  qsizetype i = 0;
-  while (i < n && p[i] != QLatin1Char('\r') && !(rich && p[i] == QLatin1Char('\v'))) ++i;
-  if (i == n) return text;
-  QString out(n, Qt::Uninitialized);
-  QChar* o = out.data();
-  std::copy(p, p + i, o);
-  qsizetype k = i;
-  for (; i < n; ++i) {
-    const QChar c = p[i];
-    if (c == QLatin1Char('\r')) {
-      o[k++] = QLatin1Char('\n');
-      if (i + 1 < n && p[i + 1] == QLatin1Char('\n')) ++i;
-    } else if (rich && c == QLatin1Char('\v')) {
-      o[k++] = QChar::LineSeparator;
-    } else {
-      o[k++] = c;
-    }
-  }
-  out.truncate(k);
-  return out;
-}
+QString TRichEditControl::GetText(const QString& breakText) const { return Core->Text(breakText); }
 
 void TRichEditControl::SetText(const QString& text) {
-  const QString s = NormaliseBreaks(text);
-  {
-    TNotifyScope scope(this);
-    Doc->setPlainText(s);
-  }
-  EmptyUndoBuffer();
-  QTextCursor c(Doc);
-  setTextCursor(c);
-  FireChange();
+  Core->SetText(text);
+  setTextCursor(QTextCursor(Doc));
 }
 
 void TRichEditControl::ReplaceSel(const QString& text, bool canUndo) {
@@ -173,8 +110,8 @@ void TRichEditControl::ReplaceSel(const QString& text, bool canUndo) {
   Edit(s.cpMin, s.cpMax, text, UID_UNKNOWN, EM_REPLACESEL, canUndo, false);
 }
 
-bool TRichEditControl::CheckProtected(int from, int to, unsigned msg) {
-  if (!(EventMask & ENM_PROTECTED) || !IsProtected(from, to)) return true;
+bool TRichEditControl::AskProtected(int from, int to, unsigned msg) {
+  if (!(EventMask & ENM_PROTECTED)) return true;
   ENPROTECTED info;
   info.msg = msg;
   info.chrg = {from, to};
@@ -183,55 +120,21 @@ bool TRichEditControl::CheckProtected(int from, int to, unsigned msg) {
 
 bool TRichEditControl::Edit(int from, int to, const QString& text, int undoKind, unsigned msg,
                             bool canUndo, bool groupable) {
-  const int len = TextLength();
-  from = std::clamp(from, 0, len);
-  to = std::clamp(to, 0, len);
-  if (to < from) std::swap(from, to);
-  if (!CheckProtected(from, to, msg)) return false;
-  QString s = NormaliseBreaks(text);
-  // The length limit: what does not fit is not inserted.
-  const qint64 room = qint64(TextLimit) - (len - (to - from));
-  if (room < s.size()) {
-    if (room <= 0 && from == to) {
-      Dialogs().Beep();
-      return false;
-    }
-    s.truncate(int(std::max<qint64>(0, room)));
-    Dialogs().Beep();
-  }
-  if (from == to && s.isEmpty()) return true;
-
-  const bool wasEmptySel = textCursor().selectionStart() == textCursor().selectionEnd();
-  const bool join = canUndo && groupable && GroupOpen && GroupKind == undoKind && wasEmptySel &&
-                    (from == GroupCaret || to == GroupCaret) && UndoIndex > UndoFloor &&
-                    UndoIndex == int(UndoKinds.size()) && UndoKinds.back() == undoKind &&
-                    Doc->isUndoAvailable();
-  TNotifyScope scope(this);
-  QTextCursor c(Doc);
-  c.setPosition(from);
-  c.setPosition(to, QTextCursor::KeepAnchor);
-  if (from == to) c.setCharFormat(textCursor().charFormat());  // what is typed takes the caret's format
-  if (!canUndo) {
-    Doc->setUndoRedoEnabled(false);
-    c.insertText(s);
-    Doc->setUndoRedoEnabled(UndoLimit > 0);
-    EmptyUndoBuffer();
-  } else if (join) {
-    JoiningStep = true;
-    c.joinPreviousEditBlock();
-    c.insertText(s);
-    c.endEditBlock();
-    JoiningStep = false;
-  } else {
-    TUndoKindScope kind(this, undoKind);
-    c.beginEditBlock();
-    if (s.isEmpty()) c.removeSelectedText(); else c.insertText(s);
-    c.endEditBlock();
-  }
-  setTextCursor(c);
-  GroupOpen = canUndo && groupable;
-  GroupKind = undoKind;
-  GroupCaret = c.position();
+  const QTextCursor caret = textCursor();
+  const QTextCharFormat typed = caret.charFormat();  // what is typed takes the caret's format
+  TEditRequest request;
+  request.From = from;
+  request.To = to;
+  request.Text = text;
+  request.Kind = undoKind;
+  request.Msg = msg;
+  request.CanUndo = canUndo;
+  request.Groupable = groupable;
+  request.SelectionEmpty = !caret.hasSelection();
+  request.InsertFormat = &typed;
+  QTextCursor after;
+  if (!Core->Edit(request, &after)) return false;
+  if (!after.isNull()) setTextCursor(after);
   return true;
 }
 
@@ -391,19 +294,20 @@ bool TRichEditControl::SetTextMode(unsigned mode) {
   const bool plain = (mode & TM_PLAINTEXT) != 0;
   if ((mode & (TM_PLAINTEXT | TM_RICHTEXT)) && plain != PlainMode) {
     PlainMode = plain;
+    Core->SetPlainMode(plain);
     UseLayout(plain);
   }
   return true;
 }
 
 unsigned TRichEditControl::GetTextMode() const {
-  return (PlainMode ? TM_PLAINTEXT : TM_RICHTEXT) | (UndoLimit == 1 ? TM_SINGLELEVELUNDO : TM_MULTILEVELUNDO);
+  return (PlainMode ? TM_PLAINTEXT : TM_RICHTEXT) | (Core->UndoLimit() == 1 ? TM_SINGLELEVELUNDO : TM_MULTILEVELUNDO);
 }
 
 void TRichEditControl::UseLayout(bool plain) {
   const bool modified = Doc->isModified();
   const CHARRANGE sel = ExGetSel();
-  SwitchingLayout = true;
+  Core->SetIgnoreChanges(true);
   if (plain) {
     PlainLayout = new TPlainTextLayout(Doc);
     Doc->setDocumentLayout(PlainLayout);
@@ -413,7 +317,7 @@ void TRichEditControl::UseLayout(bool plain) {
   }
   connect(Doc->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, this,
           &TRichEditControl::OnDocumentSizeChanged);
-  SwitchingLayout = false;
+  Core->SetIgnoreChanges(false);
   ApplyUrlDetect();
   ApplyWrap();
   Doc->setModified(modified);
@@ -472,8 +376,6 @@ COLORREF TRichEditControl::SetBkgndColor(bool useSystem, COLORREF color) {
   return RGB(old.red(), old.green(), old.blue());
 }
 
-void TRichEditControl::ExLimitText(int limit) { TextLimit = limit <= 0 ? 0x7FFFFFF0 : limit; }
-
 bool TRichEditControl::GetModify() const { return Doc->isModified(); }
 void TRichEditControl::SetModify(bool modified) { Doc->setModified(modified); }
 bool TRichEditControl::GetOverwrite() const { return overwriteMode(); }
@@ -506,89 +408,32 @@ void TRichEditControl::ApplyWrap() {
 
 // ---- undo --------------------------------------------------------------------------------
 
-int TRichEditControl::SetUndoLimit(int limit) {
-  UndoLimit = std::max(0, limit);
-  if (UndoLimit == 0) {
-    Doc->setUndoRedoEnabled(false);
-    UndoKinds.clear();
-    UndoIndex = 0;
-    UndoFloor = 0;
-  } else {
-    if (!Doc->isUndoRedoEnabled()) Doc->setUndoRedoEnabled(true);
-    UndoFloor = std::max(UndoFloor, UndoIndex - UndoLimit);
-  }
-  GroupOpen = false;
-  return UndoLimit;
-}
-
-bool TRichEditControl::CanUndo() const {
-  return UndoLimit > 0 && UndoIndex > UndoFloor && Doc->isUndoAvailable();
-}
-
-bool TRichEditControl::CanRedo() const {
-  return UndoLimit > 0 && UndoIndex < int(UndoKinds.size()) && Doc->isRedoAvailable();
-}
+int TRichEditControl::SetUndoLimit(int limit) { return Core->SetUndoLimit(limit); }
+bool TRichEditControl::CanUndo() const { return Core->CanUndo(); }
+bool TRichEditControl::CanRedo() const { return Core->CanRedo(); }
 
 bool TRichEditControl::Undo() {
-  if (!CanUndo() || isReadOnly()) return false;
-  GroupOpen = false;
-  InUndoRedo = true;
-  {
-    TNotifyScope scope(this);
-    undo();
-  }
-  --UndoIndex;
-  InUndoRedo = false;
+  if (isReadOnly()) return false;
+  QTextCursor c = textCursor();
+  if (!Core->Undo(&c)) return false;
+  setTextCursor(c);
+  ensureCursorVisible();
   return true;
 }
 
 bool TRichEditControl::Redo() {
-  if (!CanRedo() || isReadOnly()) return false;
-  GroupOpen = false;
-  InUndoRedo = true;
-  {
-    TNotifyScope scope(this);
-    redo();
-  }
-  ++UndoIndex;
-  InUndoRedo = false;
+  if (isReadOnly()) return false;
+  QTextCursor c = textCursor();
+  if (!Core->Redo(&c)) return false;
+  setTextCursor(c);
+  ensureCursorVisible();
   return true;
 }
 
-int TRichEditControl::GetUndoName() const {
-  if (!CanUndo()) return UID_UNKNOWN;
-  return UndoKinds[UndoIndex - 1];
-}
-
-int TRichEditControl::GetRedoName() const {
-  if (!CanRedo()) return UID_UNKNOWN;
-  return UndoKinds[UndoIndex];
-}
-
-void TRichEditControl::DropLastUndoStep() {
-  if (UndoIndex > 0) UndoKinds.resize(--UndoIndex);
-  UndoFloor = std::min(UndoFloor, UndoIndex);
-}
-
-void TRichEditControl::StopGroupTyping() { GroupOpen = false; }
-
-void TRichEditControl::EmptyUndoBuffer() {
-  Doc->clearUndoRedoStacks();
-  UndoKinds.clear();
-  UndoIndex = 0;
-  UndoFloor = 0;
-  GroupOpen = false;
-}
-
-void TRichEditControl::OnUndoCommandAdded() {
-  // One signal per finished step (a joined step announces itself again: not a new one).
-  if (JoiningStep || InUndoRedo) return;
-  UndoKinds.resize(std::max(0, UndoIndex));
-  UndoKinds.push_back(PendingKind);
-  UndoIndex = int(UndoKinds.size());
-  if (UndoLimit > 0 && UndoIndex - UndoFloor > UndoLimit) UndoFloor = UndoIndex - UndoLimit;
-  if (!InEditDoor()) GroupOpen = false;
-}
+int TRichEditControl::GetUndoName() const { return Core->UndoName(); }
+int TRichEditControl::GetRedoName() const { return Core->RedoName(); }
+void TRichEditControl::StopGroupTyping() { Core->StopGroupTyping(); }
+void TRichEditControl::EmptyUndoBuffer() { Core->EmptyUndoBuffer(); }
 
 // ---- notifications -----------------------------------------------------------------------
 
@@ -605,33 +450,13 @@ int TRichEditControl::LinkNotify(const ENLINK&) { return 0; }
 void TRichEditControl::RequestResizeNotify(const QRect&) {}
 int TRichEditControl::SaveClipboardNotify(int, int) { return 0; }
 
-TRichEditControl::TUndoKindScope::TUndoKindScope(TRichEditControl* c, int kind) : Control(c) {
-  if (Control->KindDepth++ == 0) Control->PendingKind = kind;
-}
-TRichEditControl::TUndoKindScope::~TUndoKindScope() {
-  if (--Control->KindDepth == 0) Control->PendingKind = UID_UNKNOWN;
-}
-
-TRichEditControl::TNotifyScope::TNotifyScope(TRichEditControl* c) : Control(c) { ++Control->EditDepth; }
-TRichEditControl::TNotifyScope::~TNotifyScope() {
-  if (--Control->EditDepth == 0 && Control->ChangePending) Control->FireChange();
-}
-
-void TRichEditControl::OnContentsChange(int, int removed, int added) {
-  ++ContentVersion;
-  if (SwitchingLayout || (removed == 0 && added == 0)) return;
-  ChangePending = true;
-  if (EditDepth == 0) FireChange();
-}
-
 void TRichEditControl::FireChange() {
-  ChangePending = false;
   if (EventMask & ENM_CHANGE) ChangeNotify();
 }
 
 void TRichEditControl::OnCursorMoved() {
   const CHARRANGE s = ExGetSel();
-  if (GroupOpen && (s.cpMin != s.cpMax || s.cpMin != GroupCaret)) GroupOpen = false;
+  Core->CaretMoved(s.cpMin, s.cpMax);
   if (s.cpMin == LastSel.cpMin && s.cpMax == LastSel.cpMax) return;
   LastSel = s;
   if (!(EventMask & ENM_SELCHANGE)) return;

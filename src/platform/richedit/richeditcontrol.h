@@ -11,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/richedit/editcore.h"
 #include "platform/richedit/richeditdefs.h"
 
 class QPaintDevice;
@@ -80,8 +81,8 @@ public:
   bool GetHideSelection() const { return HideSel; }
   // Background: useSystem true follows the window colour. Returns the previous colour.
   COLORREF SetBkgndColor(bool useSystem, COLORREF color);
-  void ExLimitText(int limit);                // 0 or less: no practical limit (0x7FFFFFF0)
-  int GetLimitText() const { return TextLimit; }
+  void ExLimitText(int limit) { Core->SetTextLimit(limit); }  // 0 or less: no practical limit (0x7FFFFFF0)
+  int GetLimitText() const { return Core->TextLimit(); }
   void SetTypographyOptions(unsigned options, unsigned mask) { Typography = (Typography & ~mask) | (options & mask); }
   // Tab types a tab (else it moves the focus); Enter starts a paragraph (else it goes to the
   // window, and Ctrl+Enter starts one).
@@ -102,7 +103,7 @@ public:
 
   // ---- undo ---------------------------------------------------------------------------------
   int SetUndoLimit(int limit);                // returns the depth granted
-  int GetUndoLimit() const { return UndoLimit; }
+  int GetUndoLimit() const { return Core->UndoLimit(); }
   bool Undo();
   bool Redo();
   bool CanUndo() const;
@@ -120,9 +121,9 @@ public:
   // ---- search and words ---------------------------------------------------------------------
   // FR_DOWN searches from cpMin towards cpMax (-1: the end); without it from cpMin back towards
   // cpMax (or 0). Returns the match start or -1; FindTextEx also sets chrgText.
-  int FindText(unsigned flags, FINDTEXTEX& find) const;
-  int FindTextEx(unsigned flags, FINDTEXTEX& find) const { return FindText(flags, find); }
-  int FindWordBreak(int code, int pos) const;
+  int FindText(unsigned flags, FINDTEXTEX& find) const { return Core->FindText(flags, find); }
+  int FindTextEx(unsigned flags, FINDTEXTEX& find) const { return Core->FindText(flags, find); }
+  int FindWordBreak(int code, int pos) const { return Core->FindWordBreak(code, pos); }
 
   // ---- formats ------------------------------------------------------------------------------
   // SCF_SELECTION: the selection (the format at the caret when it is empty); SCF_DEFAULT: the
@@ -162,11 +163,14 @@ public:
   void* GetOleInterface() const { return nullptr; }
 
   // Whether any character in [from, to) is protected (an empty range: inside a protected run).
-  bool IsProtected(int from, int to) const;
+  bool IsProtected(int from, int to) const { return Core->IsProtected(from, to); }
   // The range of the link under a position, or (-1, -1).
   CHARRANGE LinkAt(int pos) const;
   // Layout helpers for the line list and printing.
   QTextDocument* Document() const { return Doc; }
+  // The text, its edit door and its undo history, apart from this widget. Compound commands open
+  // a TUndoGroup on it to make one named undo step.
+  TEditCore& EditCore() const { return *Core; }
 
 protected:
   // Notification hooks: called only when the event mask includes them.
@@ -195,64 +199,45 @@ protected:
   void insertFromMimeData(const QMimeData* source) override;
   QMimeData* createMimeDataFromSelection() const override;
 
-  // The one door for edits: replaces [from, to) with text as one undo step of the given kind, after the protection check
-  // and within the text limit. A groupable edit joins the open group of the same kind (typing,
-  // deleting) while the caret has not moved. Returns false when refused.
+  // The one door for edits (the core's, with this widget's caret): replaces [from, to) with text
+  // as one undo step of the given kind, after the protection check and within the text limit. A
+  // groupable edit joins the open group of the same kind (typing, deleting) while the caret has
+  // not moved. The caret ends after the text. Returns false when refused.
   bool Edit(int from, int to, const QString& text, int undoKind, unsigned msg, bool canUndo = true,
             bool groupable = false);
   // Asks about an edit of [from, to) when it touches protected text; true lets it go through.
-  bool CheckProtected(int from, int to, unsigned msg);
+  bool CheckProtected(int from, int to, unsigned msg) { return Core->CheckProtected(from, to, msg); }
   // Called by the owner's destructor (virtual calls do not reach it from ours): EN_SAVECLIPBOARD.
   void ReleaseClipboard();
 
 public:
-  int TextLength() const;  // GetTextLengthEx(GTL_PRECISE)
+  int TextLength() const { return Core->TextLength(); }  // GetTextLengthEx(GTL_PRECISE)
 
 private:
-  // Defers EN_CHANGE to the end of an edit so that one action sends it once.
-  struct TNotifyScope {
-    explicit TNotifyScope(TRichEditControl* c);
-    ~TNotifyScope();
-    TRichEditControl* Control;
-  };
-  friend struct TNotifyScope;
-  // Names the undo step an edit makes; the outermost scope wins, since the step is announced
-  // when the outermost edit block ends.
-  struct TUndoKindScope {
-    TUndoKindScope(TRichEditControl* c, int kind);
-    ~TUndoKindScope();
-    TRichEditControl* Control;
-  };
-  friend struct TUndoKindScope;
-  int KindDepth = 0;
-  bool InEditDoor() const { return EditDepth > 0; }
   void UseLayout(bool plain);
   void ApplyWrap();
   void ApplyUrlDetect();
-  QString RawRange(int from, int to) const;
-  QString NormaliseBreaks(const QString& text) const;
+  QString RawRange(int from, int to) const { return Core->RawRange(from, to); }
+  QString NormaliseBreaks(const QString& text) const { return Core->NormaliseBreaks(text); }
   void EnsureBlockLaidOut(const QTextBlock& block) const;
   int BlockLines(const QTextBlock& block) const;
   int FirstLineOfBlock(const QTextBlock& block) const;
   void PasteText(const QMimeData* source, int kind);
-  // After undoing a step that failed half-way: it is gone, not waiting to be redone.
-  void DropLastUndoStep();
-  int WordBreakClass(int pos) const;
-  void OnContentsChange(int pos, int removed, int added);
-  void OnUndoCommandAdded();
+  bool AskProtected(int from, int to, unsigned msg);
   void OnCursorMoved();
   void OnDocumentSizeChanged();
   void FireChange();
   void TypeText(const QString& text);
   void DeleteKey(bool backward, bool word);
-  int ClampPos(int pos) const;
+  int ClampPos(int pos) const { return Core->ClampPos(pos); }
   int DisplayLineOfPos(int pos, int* lineStart = nullptr, int* lineLength = nullptr) const;
   bool LineRange(int line, int& start, int& length) const;
   void UpdateSelectionVisibility();
   bool SelectionBarHit(const QPoint& viewportPos) const;
   bool HandleLinkMouse(QMouseEvent* event, unsigned msg);
 
-  QTextDocument* Doc = nullptr;
+  TEditCore* Core = nullptr;
+  QTextDocument* Doc = nullptr;  // the core's
   TPlainTextLayout* PlainLayout = nullptr;
   TUrlHighlighter* UrlHighlighter = nullptr;
   bool PlainMode = false;
@@ -262,7 +247,6 @@ private:
   bool RedrawOn = true;
   unsigned Options = 0;
   unsigned Typography = 0;
-  int TextLimit = 0x7FFFFFF0;
   uint32_t EventMask = 0;
   QPaintDevice* TargetDevice = nullptr;
   int TargetWidth = 0;
@@ -270,24 +254,10 @@ private:
   unsigned StreamCodePage = CP_UTF8;
   QString StreamError;
 
-  // Undo: the kind of every Qt undo step, the depth limit and the typing group.
-  std::vector<int> UndoKinds;
-  int UndoLimit = 100;
-  int UndoIndex = 0;            // steps that can be undone (UndoKinds beyond it can be redone)
-  int UndoFloor = 0;            // steps below this index may no longer be undone
-  int PendingKind = UID_UNKNOWN;
-  bool JoiningStep = false;
-  bool GroupOpen = false;       // the last step is typing or deleting that may be continued
-  int GroupKind = UID_UNKNOWN;
-  int GroupCaret = -1;          // where the caret must be for the next key to join the group
-  bool InUndoRedo = false;
-  int EditDepth = 0;
-  bool SwitchingLayout = false;
   bool ClipboardReleased = false;
 
   // Selection change tracking.
   CHARRANGE LastSel{-1, -1};
-  bool ChangePending = false;
   QTextCharFormat DefaultFormat;  // colours and effects of text without its own format
   QSize LastRequestedSize;
 
@@ -301,7 +271,6 @@ private:
   std::unique_ptr<QTextDocument> PrintDoc;
   quint64 PrintVersion = 0;
   qreal PrintWidth = -1;
-  quint64 ContentVersion = 1;  // counts every change of text or formats
 
   // Data the control put on the clipboard, for EN_SAVECLIPBOARD.
   mutable QPointer<QMimeData> OwnClipboard;

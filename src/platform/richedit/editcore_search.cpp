@@ -1,10 +1,10 @@
-// Search, word breaks, URL detection and the protected-text test of the rich edit control.
-#include <QRegularExpression>
+// Search, word breaks and the protected-text test of the document core.
 #include <QTextBlock>
 #include <QTextDocument>
 
-#include "platform/richedit/richedit_internal.h"
-#include "platform/richedit/richeditcontrol.h"
+#include <algorithm>
+
+#include "platform/richedit/editcore.h"
 #include "platform/richedit/textformats.h"
 
 namespace {
@@ -19,7 +19,7 @@ int ClassOf(QChar c) {
 }
 }  // namespace
 
-int TRichEditControl::FindText(unsigned flags, FINDTEXTEX& find) const {
+int TEditCore::FindText(unsigned flags, FINDTEXTEX& find) const {
   find.chrgText = {-1, -1};
   const QString needle = NormaliseBreaks(find.lpstrText).replace(QLatin1Char('\n'), QChar::ParagraphSeparator);
   if (needle.isEmpty()) return -1;
@@ -61,7 +61,7 @@ int TRichEditControl::FindText(unsigned flags, FINDTEXTEX& find) const {
     return -1;
   }
   if (down) {
-    for (QTextBlock b = Doc->findBlock(lo); b.isValid() && b.position() < hi; b = b.next()) {
+    for (QTextBlock b = FDoc->findBlock(lo); b.isValid() && b.position() < hi; b = b.next()) {
       const QString text = b.text();
       const int base = b.position();
       int from = std::max(0, lo - base);
@@ -71,7 +71,7 @@ int TRichEditControl::FindText(unsigned flags, FINDTEXTEX& find) const {
       }
     }
   } else {
-    for (QTextBlock b = Doc->findBlock(hi); b.isValid() && b.position() + b.length() > lo; b = b.previous()) {
+    for (QTextBlock b = FDoc->findBlock(hi); b.isValid() && b.position() + b.length() > lo; b = b.previous()) {
       const QString text = b.text();
       const int base = b.position();
       const int lastStart = std::min<int>(text.size() - needle.size(), hi - base - needle.size());
@@ -85,12 +85,12 @@ int TRichEditControl::FindText(unsigned flags, FINDTEXTEX& find) const {
   return -1;
 }
 
-int TRichEditControl::WordBreakClass(int pos) const {
+int TEditCore::WordBreakClass(int pos) const {
   if (pos < 0 || pos >= TextLength()) return 3;
-  return ClassOf(Doc->characterAt(pos));
+  return ClassOf(FDoc->characterAt(pos));
 }
 
-int TRichEditControl::FindWordBreak(int code, int pos) const {
+int TEditCore::FindWordBreak(int code, int pos) const {
   const int len = TextLength();
   pos = std::clamp(pos, 0, len);
   auto cls = [this](int p) { return WordBreakClass(p); };
@@ -146,15 +146,15 @@ int TRichEditControl::FindWordBreak(int code, int pos) const {
   }
 }
 
-bool TRichEditControl::IsProtected(int from, int to) const {
+bool TEditCore::IsProtected(int from, int to) const {
   // Most documents have no protected text at all; the format table tells quickly.
   bool any = false;
-  for (const QTextFormat& f : Doc->allFormats())
+  for (const QTextFormat& f : FDoc->allFormats())
     if (f.isCharFormat() && f.boolProperty(RichProtected)) { any = true; break; }
   if (!any) return false;
   auto protectedAt = [this](int pos) {
     if (pos < 0 || pos >= TextLength()) return false;
-    const QTextBlock b = Doc->findBlock(pos);
+    const QTextBlock b = FDoc->findBlock(pos);
     if (pos == b.position() + b.length() - 1) {
       // The paragraph break: protected when the character before it is.
       if (pos == b.position()) return false;
@@ -167,7 +167,7 @@ bool TRichEditControl::IsProtected(int from, int to) const {
     return false;
   };
   if (from == to) return protectedAt(from - 1) && protectedAt(from);
-  for (QTextBlock b = Doc->findBlock(from); b.isValid() && b.position() < to; b = b.next()) {
+  for (QTextBlock b = FDoc->findBlock(from); b.isValid() && b.position() < to; b = b.next()) {
     for (auto it = b.begin(); !it.atEnd(); ++it) {
       const QTextFragment f = it.fragment();
       if (f.position() + f.length() <= from || f.position() >= to) continue;
@@ -175,28 +175,4 @@ bool TRichEditControl::IsProtected(int from, int to) const {
     }
   }
   return false;
-}
-
-std::vector<std::pair<int, int>> FindUrls(const QString& text) {
-  static const QRegularExpression re(
-      QStringLiteral("(?:\\b(?:https?|ftp|file|mailto|news|telnet|gopher|nntp|wais|prospero):|\\bwww\\.)[^\\s<>\"]+"),
-      QRegularExpression::CaseInsensitiveOption);
-  std::vector<std::pair<int, int>> urls;
-  if (!text.contains(QLatin1Char(':')) && !text.contains(QLatin1String("www."), Qt::CaseInsensitive)) return urls;
-  for (auto it = re.globalMatch(text); it.hasNext();) {
-    const auto m = it.next();
-    int start = int(m.capturedStart()), length = int(m.capturedLength());
-    while (length > 0 && QStringLiteral(".,;:!?)]}'").contains(text.at(start + length - 1))) --length;
-    if (length > 0) urls.emplace_back(start, length);
-  }
-  return urls;
-}
-
-void TUrlHighlighter::highlightBlock(const QString& text) {
-  const auto urls = FindUrls(text);
-  if (urls.empty()) return;
-  QTextCharFormat link;
-  link.setForeground(QColor(0, 0, 255));
-  link.setFontUnderline(true);
-  for (const auto& [start, length] : urls) setFormat(start, length, link);
 }

@@ -1,0 +1,54 @@
+// Naming and counting of undo steps, apart from the document that holds them.
+#include "platform/richedit/undohistory.h"
+
+#include <algorithm>
+
+int TUndoHistory::SetLimit(int limit) {
+  FLimit = std::max(0, limit);
+  if (FLimit == 0) {
+    FKinds.clear();
+    FIndex = 0;
+    FFloor = 0;
+  } else {
+    FFloor = std::max(FFloor, FIndex - FLimit);
+  }
+  FGroupOpen = false;
+  return FLimit;
+}
+
+void TUndoHistory::StepAdded(int kind) {
+  FKinds.resize(std::max(0, FIndex));
+  FKinds.push_back(kind);
+  FIndex = int(FKinds.size());
+  if (FLimit > 0 && FIndex - FFloor > FLimit) FFloor = FIndex - FLimit;
+}
+
+void TUndoHistory::DropLast() {
+  if (FIndex > 0) FKinds.resize(--FIndex);
+  FFloor = std::min(FFloor, FIndex);
+}
+
+void TUndoHistory::Clear() {
+  FKinds.clear();
+  FIndex = 0;
+  FFloor = 0;
+  FGroupOpen = false;
+}
+
+int TUndoHistory::UndoKind() const { return CanUndo() ? FKinds[FIndex - 1] : 0; }
+int TUndoHistory::RedoKind() const { return CanRedo() ? FKinds[FIndex] : 0; }
+
+void TUndoHistory::OpenGroup(int kind, int caret) {
+  FGroupOpen = true;
+  FGroupKind = kind;
+  FGroupCaret = caret;
+}
+
+bool TUndoHistory::CanJoin(int kind, int from, int to) const {
+  return FGroupOpen && FGroupKind == kind && (from == FGroupCaret || to == FGroupCaret) &&
+         FIndex > FFloor && FIndex == int(FKinds.size()) && FKinds.back() == kind;
+}
+
+void TUndoHistory::CaretMoved(int selStart, int selEnd) {
+  if (FGroupOpen && (selStart != selEnd || selStart != FGroupCaret)) FGroupOpen = false;
+}

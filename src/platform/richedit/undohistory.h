@@ -1,0 +1,44 @@
+// The undo history of a text: the kind of every step, the depth limit, the floor below which
+// steps may no longer be taken back, and the typing group that the next key may continue.
+// It holds no text: the document keeps the steps themselves, this class names and counts them.
+#pragma once
+
+#include <vector>
+
+class TUndoHistory {
+public:
+  // Returns the depth granted (0: no undo). Lowering the limit raises the floor.
+  int SetLimit(int limit);
+  int Limit() const { return FLimit; }
+
+  // A finished step of the given kind; it drops what could have been redone.
+  void StepAdded(int kind);
+  void Undone() { --FIndex; }
+  void Redone() { ++FIndex; }
+  // The last step was taken back and must not be redone (an edit that failed half-way).
+  void DropLast();
+  void Clear();
+
+  bool CanUndo() const { return FLimit > 0 && FIndex > FFloor; }
+  bool CanRedo() const { return FLimit > 0 && FIndex < int(FKinds.size()); }
+  int UndoKind() const;  // the kind of the next step to undo; 0 (unknown) when none
+  int RedoKind() const;
+
+  // Typing groups: a groupable edit of the same kind at the caret joins the last step.
+  void OpenGroup(int kind, int caret);
+  void CloseGroup() { FGroupOpen = false; }
+  bool GroupOpen() const { return FGroupOpen; }
+  // Whether an edit of this kind touching `at` may join the open group.
+  bool CanJoin(int kind, int from, int to) const;
+  // The selection moved: a group survives only an empty selection at its caret.
+  void CaretMoved(int selStart, int selEnd);
+
+private:
+  std::vector<int> FKinds;
+  int FLimit = 100;
+  int FIndex = 0;   // steps that can be undone (kinds beyond it can be redone)
+  int FFloor = 0;   // steps below this index may no longer be undone
+  bool FGroupOpen = false;
+  int FGroupKind = 0;
+  int FGroupCaret = -1;
+};
