@@ -4,7 +4,7 @@
 #include <QBuffer>
 #include <QFile>
 
-#include "documents/classify.h"
+#include "richedit/fileclassify.h"
 #include "documents/openerror.h"
 #include "richedit/ruxrichedit.h"
 #include "richedit/ruxricheditstrings.h"

@@ -8,7 +8,7 @@
 #include <QVBoxLayout>
 
 #include "config/configuration.h"
-#include "documents/classify.h"
+#include "richedit/fileclassify.h"
 #include "documents/documentio.h"
 #include "documents/filedump.h"
 #include "documents/loadfiledump.h"
@@ -339,9 +339,7 @@ TFileTabSheet* TFilePageControl::OpenFile(const QString& fileName, bool readOnly
     TRuxRichEdit* editor = tab->FEditor;
     tab->FFileName = LongPathName(fileName);
     editor->SetFileName(tab->FFileName);
-    const TViewType view = viewType == vtFileDump                  ? vtFileDump
-                           : TRuxRichEdit::IsRtfFile(fileName)     ? vtRichText
-                                                                   : vtPlainText;
+    const TViewType view = viewType;
     tab->FViewType = view;
     editor->SetPlainText(view != vtRichText);
     if (view == vtFileDump) {

@@ -2,7 +2,7 @@
 #include <QFileInfo>
 
 #include "config/configuration.h"
-#include "documents/classify.h"
+#include "richedit/fileclassify.h"
 #include "documents/documentio.h"
 #include "documents/filepagecontrol.h"
 #include "documents/filetabsheet.h"

@@ -16,6 +16,7 @@
 #include "platform/dialogs.h"
 #include "platform/richedit/textformats.h"
 #include "platform/urlopener.h"
+#include "richedit/fileclassify.h"
 #include "richedit/ruxricheditstrings.h"
 
 namespace {
@@ -52,7 +53,7 @@ TRuxRichEditStrings& TRuxRichEdit::Lines() {
 }
 
 void TRuxRichEdit::CopyToStream(QIODevice& stream, bool selectionOnly, bool asText, bool noObjects,
-                                bool plainRtf) {
+                                bool plainRtf) const {
   ::CopyToStream(*this, stream, selectionOnly, asText, noObjects, plainRtf);
 }
 
@@ -60,17 +61,17 @@ void TRuxRichEdit::PasteFromStream(QIODevice& stream, bool replaceSelection, boo
   ::PasteFromStream(*this, stream, replaceSelection, asText, plainRtf);
 }
 
-QByteArray TRuxRichEdit::GetRtf(bool selectionOnly) { return ::GetRtf(*this, selectionOnly); }
+QByteArray TRuxRichEdit::GetRtf(bool selectionOnly) const { return ::GetRtf(*this, selectionOnly); }
 
 void TRuxRichEdit::PutRtf(const QByteArray& rtfText, bool replaceSelection) {
   ::PutRtf(*this, rtfText, replaceSelection);
 }
 
-void TRuxRichEdit::CopyRtfTo(TRuxRichEdit& target, bool selectionOnly, bool replaceSelection) {
+void TRuxRichEdit::CopyRtfTo(TRuxRichEdit& target, bool selectionOnly, bool replaceSelection) const {
   ::CopyRtfTo(*this, target, selectionOnly, replaceSelection);
 }
 
-QByteArray TRuxRichEdit::SelTextRtf() { return ::GetRtf(*this, true); }
+QByteArray TRuxRichEdit::SelTextRtf() const { return ::GetRtf(*this, true); }
 
 void TRuxRichEdit::SetSelTextRtf(const QByteArray& value) { ::PutRtf(*this, value, true); }
 
@@ -269,7 +270,8 @@ void TRuxRichEdit::SetTabStops(int characters, const QFont& font, bool wholeDocu
   // Measured at the layout resolution, like the text itself.
   const QFontMetricsF fm(font);
   const qreal width = fm.horizontalAdvance(QString(std::max(0, characters), QLatin1Char('X')));
-  const int twips = int((qint64(std::lround(width)) * 1440) / std::max(1, int(std::lround(LayoutDpi()))));
+  // Whole pixels, as a text extent is measured, then converted with rounding.
+  const int twips = LayoutToTwips(double(std::lround(width)));
   const CHARRANGE keep = ExGetSel();
   if (wholeDocument) SetSel(0, -1);
   if (twips != 0) SetTabStops(std::abs(twips));
@@ -336,7 +338,7 @@ QString TRuxRichEdit::GetFileTitle() const { return QFileInfo(FFileName).fileNam
 
 int TRuxRichEdit::FindText(const QString& text, int start, int length, TSearchTypes options) const {
   FINDTEXTEX ft;
-  ft.chrg = {start, start + length};
+  ft.chrg = {start, int(std::clamp<qint64>(qint64(start) + length, INT_MIN, INT_MAX))};
   ft.lpstrText = text;
   unsigned flags = 0;
   if (options & stWholeWord) flags |= FR_WHOLEWORD;
@@ -393,32 +395,8 @@ int TRuxRichEdit::SelectWord(int start) {
 
 // ---- files -------------------------------------------------------------------------------
 
-// Only regular files are read: opening a FIFO waits for a writer, and a device may never end.
-static bool IsReadableRegularFile(const QString& path) { return QFileInfo(path).isFile(); }
-
-bool TRuxRichEdit::IsRtfFile(const QString& path) {
-  if (!IsReadableRegularFile(path)) return false;
-  QFile f(path);
-  if (!f.open(QIODevice::ReadOnly)) return false;
-  char head[5];
-  const qint64 n = f.read(head, 5);
-  return n == 5 && std::memcmp(head, "{\\rtf", 5) == 0;
-}
-
-bool TRuxRichEdit::IsLikelyBinaryFile(const QString& path) {
-  if (!IsReadableRegularFile(path)) return false;
-  QFile f(path);
-  if (!f.open(QIODevice::ReadOnly)) return false;
-  QByteArray buf(8192, 'z');
-  qint64 total = 0;
-  while (total < buf.size()) {
-    const qint64 n = f.read(buf.data() + total, buf.size() - total);
-    if (n < 0) return false;
-    if (n == 0) break;
-    total += n;
-  }
-  return buf.contains('\0');
-}
+bool TRuxRichEdit::IsRtfFile(const QString& path) { return IsRtfHead(ReadFileHead(path, 5)); }
+bool TRuxRichEdit::IsLikelyBinaryFile(const QString& path) { return IsBinaryHead(ReadFileHead(path)); }
 
 // ---- links -------------------------------------------------------------------------------
 

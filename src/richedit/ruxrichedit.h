@@ -86,12 +86,12 @@ public:
 
   // Whole content or selection out to a stream / in from a stream, as text or RTF; the RTF of
   // the content or the selection; copying it to another editor.
-  void CopyToStream(QIODevice& stream, bool selectionOnly, bool asText, bool noObjects, bool plainRtf);
+  void CopyToStream(QIODevice& stream, bool selectionOnly, bool asText, bool noObjects, bool plainRtf) const;
   void PasteFromStream(QIODevice& stream, bool replaceSelection, bool asText, bool plainRtf);
-  QByteArray GetRtf(bool selectionOnly);
+  QByteArray GetRtf(bool selectionOnly) const;
   void PutRtf(const QByteArray& rtfText, bool replaceSelection);
-  void CopyRtfTo(TRuxRichEdit& target, bool selectionOnly, bool replaceSelection);
-  QByteArray SelTextRtf();
+  void CopyRtfTo(TRuxRichEdit& target, bool selectionOnly, bool replaceSelection) const;
+  QByteArray SelTextRtf() const;
   void SetSelTextRtf(const QByteArray& value);
 
   bool GetPlainText() const { return IsPlainTextMode(); }

@@ -336,21 +336,10 @@ void TRuxRichEditStrings::SaveToStream(QIODevice& stream) {
 }
 
 void TRuxRichEditStrings::ApplyDefaultFileFont(const QString& path) {
-  const TFont2* font =
-      TRuxRichEdit::IsRtfFile(path) ? &FControl.DefaultRtfFileFont : &FControl.DefaultTextFileFont;
-  CHARFORMAT2 cf;
+  const TFont2& font = TRuxRichEdit::IsRtfFile(path) ? FControl.DefaultRtfFileFont : FControl.DefaultTextFileFont;
+  // The face, size, colour and styles of the font; background and extra effects stay.
+  CHARFORMAT2 cf = TRuxRichEdit::FontToCharFormat(font);
   cf.dwMask = CFM_COLOR | CFM_FACE | CFM_CHARSET | CFM_SIZE | CFM_BOLD | CFM_ITALIC | CFM_UNDERLINE | CFM_STRIKEOUT;
-  const QColor c = ColorToQColor(font->Color());
-  cf.crTextColor = RGB(c.red(), c.green(), c.blue());
-  cf.szFaceName = font->Name();
-  cf.bCharSet = font->Charset();
-  cf.bPitchAndFamily = font->Pitch() == fpFixed ? FIXED_PITCH : font->Pitch() == fpVariable ? VARIABLE_PITCH : DEFAULT_PITCH;
-  cf.yHeight = font->Size() * 20;
-  const TFontStyles style = font->Style();
-  if (style & fsBold) cf.dwEffects |= CFE_BOLD;
-  if (style & fsItalic) cf.dwEffects |= CFE_ITALIC;
-  if (style & fsUnderline) cf.dwEffects |= CFE_UNDERLINE;
-  if (style & fsStrikeOut) cf.dwEffects |= CFE_STRIKEOUT;
   FControl.SetCharFormat(SCF_DEFAULT, cf);
 }
 
@@ -392,7 +381,7 @@ void TRuxRichEditStrings::SaveToFile(const QString& fileName) {
 
 // ---- the control's own stream operations -------------------------------------------------------
 
-void CopyToStream(TRuxRichEdit& edit, QIODevice& stream, bool selectionOnly, bool asText, bool noObjects,
+void CopyToStream(const TRuxRichEdit& edit, QIODevice& stream, bool selectionOnly, bool asText, bool noObjects,
                   bool plainRtf) {
   unsigned format = asText ? (noObjects ? SF_TEXT : SF_TEXTIZED) : (noObjects ? SF_RTFNOOBJS : SF_RTF);
   if (selectionOnly) format |= SFF_SELECTION;
@@ -421,7 +410,7 @@ void PasteFromStream(TRuxRichEdit& edit, QIODevice& stream, bool replaceSelectio
   if (es.dwError != 0) throw EOutOfResources(QStringLiteral("Failed to load stream."), edit.LastStreamError());
 }
 
-QByteArray GetRtf(TRuxRichEdit& edit, bool selectionOnly) {
+QByteArray GetRtf(const TRuxRichEdit& edit, bool selectionOnly) {
   QByteArray bytes;
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::WriteOnly);
@@ -437,7 +426,7 @@ void PutRtf(TRuxRichEdit& edit, const QByteArray& rtfText, bool replaceSelection
   PasteFromStream(edit, buffer, replaceSelection, false, false);
 }
 
-void CopyRtfTo(TRuxRichEdit& source, TRuxRichEdit& target, bool selectionOnly, bool replaceSelection) {
+void CopyRtfTo(const TRuxRichEdit& source, TRuxRichEdit& target, bool selectionOnly, bool replaceSelection) {
   QByteArray bytes;
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::ReadWrite);

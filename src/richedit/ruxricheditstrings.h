@@ -120,14 +120,14 @@ private:
 // Stream-out of the whole content or the selection: asText with noObjects as text, asText alone
 // as text with objects as placeholders, noObjects alone as RTF without objects, neither as RTF.
 // Raises "Failed to save stream.".
-void CopyToStream(TRuxRichEdit& edit, QIODevice& stream, bool selectionOnly, bool asText, bool noObjects,
+void CopyToStream(const TRuxRichEdit& edit, QIODevice& stream, bool selectionOnly, bool asText, bool noObjects,
                   bool plainRtf);
 // Stream-in replacing the selection or the whole content, as text or RTF. Raises "Failed to
 // load stream.".
 void PasteFromStream(TRuxRichEdit& edit, QIODevice& stream, bool replaceSelection, bool asText, bool plainRtf);
 // The RTF of the whole content or the selection, exactly the bytes written.
-QByteArray GetRtf(TRuxRichEdit& edit, bool selectionOnly);
+QByteArray GetRtf(const TRuxRichEdit& edit, bool selectionOnly);
 void PutRtf(TRuxRichEdit& edit, const QByteArray& rtfText, bool replaceSelection);
-void CopyRtfTo(TRuxRichEdit& source, TRuxRichEdit& target, bool selectionOnly, bool replaceSelection);
-inline QByteArray SelTextRtf(TRuxRichEdit& edit) { return GetRtf(edit, true); }
+void CopyRtfTo(const TRuxRichEdit& source, TRuxRichEdit& target, bool selectionOnly, bool replaceSelection);
+inline QByteArray SelTextRtf(const TRuxRichEdit& edit) { return GetRtf(edit, true); }
 inline void SetSelTextRtf(TRuxRichEdit& edit, const QByteArray& value) { PutRtf(edit, value, true); }

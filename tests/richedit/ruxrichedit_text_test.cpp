@@ -2,6 +2,8 @@
 // editor control.
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include <sys/stat.h>
 
 #include <QFile>
@@ -143,6 +145,16 @@ TEST(RuxRichEditFind, BothDirectionsWithOptions) {
   EXPECT_EQ(at, 12);
   EXPECT_TRUE(e.FindTextEx("cat", 12, backward, at, len));
   EXPECT_EQ(at, 0);
+}
+
+// FindText searches [start, start + length); a length reaching past the largest position means
+// "to the end" and must not overflow.
+TEST(RuxRichEditFind, RangeWithAHugeLength) {
+  TRuxRichEdit e;
+  e.SetTextValue("a cat and a cat");
+  EXPECT_EQ(e.FindText("cat", 3, INT_MAX, {}), 12);
+  EXPECT_EQ(e.FindText("cat", 0, 6, {}), 2);
+  EXPECT_EQ(e.FindText("cat", 3, 9, {}), -1);
 }
 
 TEST(RuxRichEditWords, FindWordOnTexts) {

@@ -16,7 +16,8 @@
 #include "platform/richedit/plainlayout.h"
 #include "platform/richedit/richedit_internal.h"
 #include "platform/richedit/richeditcontrol.h"
-#include "platform/richedit/rtfadapter.h"
+#include "platform/richedit/rtf/rtfreader.h"
+#include "platform/richedit/rtf/rtfwriter.h"
 
 namespace {
 bool IsTextKey(const QKeyEvent* e) {
@@ -146,7 +147,7 @@ QMimeData* TRichEditControl::createMimeDataFromSelection() const {
   text.replace(QChar::LineSeparator, QLatin1Char('\n'));
   data->setText(text);
   if (!PlainMode) {
-    const QByteArray rtf = RtfAdapterWrite(*Doc, s.cpMin, s.cpMax);
+    const QByteArray rtf = WriteRtf(*Doc, s.cpMin, s.cpMax);
     if (!rtf.isEmpty()) data->setData(QStringLiteral("text/rtf"), rtf);
     QTextCursor c(Doc);
     c.setPosition(s.cpMin);
@@ -173,7 +174,7 @@ void TRichEditControl::PasteText(const QMimeData* source, int kind) {
       TUndoGroup group(*Core, kind);
       if (c.hasSelection()) c.removeSelectedText();
       QString error;
-      ok = RtfAdapterRead(source->data(QStringLiteral("text/rtf")), c, &error);
+      ok = ReadRtf(source->data(QStringLiteral("text/rtf")), c, &error);
       if (!ok) group.Cancel();  // nothing of a failed reading stays
     }
     if (ok) {

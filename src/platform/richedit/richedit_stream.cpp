@@ -7,7 +7,8 @@
 
 #include "platform/richedit/richedit_internal.h"
 #include "platform/richedit/richeditcontrol.h"
-#include "platform/richedit/rtfadapter.h"
+#include "platform/richedit/rtf/rtfreader.h"
+#include "platform/richedit/rtf/rtfwriter.h"
 #include "platform/textcodec.h"
 
 namespace {

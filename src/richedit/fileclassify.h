@@ -14,9 +14,14 @@ constexpr int BinaryTestSize = 8192;
 // device such as /dev/zero never ends.
 bool IsRegularFile(const QString& fileName);
 
+// The first `size` bytes of a regular file; empty when it is no regular file or unreadable.
+QByteArray ReadFileHead(const QString& fileName, int size = BinaryTestSize);
+
 // "{\rtf" at the start: rich text; a zero byte among the first 8192 bytes: file dump;
 // otherwise plain text. head is the file's start (at most BinaryTestSize bytes are looked at).
 TViewType ClassifyBytes(const QByteArray& head);
+bool IsRtfHead(const QByteArray& head);
+bool IsBinaryHead(const QByteArray& head);
 
 // Classifies a regular file by its first bytes. A file that cannot be read classifies as plain
 // text, and opening it then fails with the open error.

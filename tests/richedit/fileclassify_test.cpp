@@ -10,7 +10,7 @@
 #include <sys/un.h>
 #include <unistd.h>
 
-#include "documents/classify.h"
+#include "richedit/fileclassify.h"
 #include "support/temp_files.h"
 
 namespace {
