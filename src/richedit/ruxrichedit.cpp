@@ -38,7 +38,9 @@ TRuxRichEdit::TRuxRichEdit(QWidget* parent) : TRichEditControl(parent) {
   SetCharFormat(SCF_DEFAULT, FontToCharFormat(Font));
   Font.OnChange = [this](TFont&) { SetCharFormat(SCF_DEFAULT, FontToCharFormat(Font)); };
   SetEnableNotifications(true);
-  SetUndoLimit(FUndoLimit);
+  // Multi-level undo when the control grants it, a single level otherwise.
+  if (SetTextMode(TM_MULTILEVELUNDO) == 0) SetUndoLimit(FUndoLimit);
+  else UndoLimitGranted = 1;
   SetWordWrapTo(wwtNone);
   ExLimitText(0x7FFFFFF0);
 }
@@ -74,6 +76,10 @@ void TRuxRichEdit::CopyRtfTo(TRuxRichEdit& target, bool selectionOnly, bool repl
 QByteArray TRuxRichEdit::SelTextRtf() const { return ::GetRtf(*this, true); }
 
 void TRuxRichEdit::SetSelTextRtf(const QByteArray& value) { ::PutRtf(*this, value, true); }
+
+void TRuxRichEdit::RegisterConversionFormat(const QString& extension, const TConversionClass& cls) {
+  TRuxRichEditStrings::RegisterConversionFormat(extension, cls);
+}
 
 // ---- modes ---------------------------------------------------------------------------------
 

@@ -57,6 +57,7 @@ struct TPrinterWrapTarget {
 };
 
 class TRuxRichEditStrings;
+struct TConversionClass;
 class QIODevice;
 
 class TRuxRichEdit : public TRichEditControl {
@@ -93,6 +94,8 @@ public:
   void CopyRtfTo(TRuxRichEdit& target, bool selectionOnly, bool replaceSelection) const;
   QByteArray SelTextRtf() const;
   void SetSelTextRtf(const QByteArray& value);
+  // The line list's conversion registry: a later registration for an extension wins.
+  static void RegisterConversionFormat(const QString& extension, const TConversionClass& cls);
 
   bool GetPlainText() const { return IsPlainTextMode(); }
   void SetPlainText(bool v);

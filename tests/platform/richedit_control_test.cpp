@@ -443,3 +443,57 @@ TEST(RichEditPlainLayout, LineSeparatorMakesTwoLinesWithoutWrap) {
   EXPECT_EQ(c.ExLineFromChar(c.GetTextLengthEx()), 3);
   EXPECT_EQ(c.LineIndex(3), 8);
 }
+
+namespace {
+void Press(QWidget* w, int key, Qt::KeyboardModifiers mods = Qt::NoModifier, const QString& text = {}) {
+  QKeyEvent press(QEvent::KeyPress, key, mods, text);
+  QApplication::sendEvent(w, &press);
+}
+}  // namespace
+
+// Read-only stops edits, not the caret: the keyboard still moves it and selects, in both modes.
+TEST(RichEditKeys, ReadOnlyStillMovesTheCaretAndSelects) {
+  for (const bool plain : {false, true}) {
+    TRichEditControl c;
+    c.SetTextMode(plain ? TM_PLAINTEXT : TM_RICHTEXT);
+    c.resize(300, 200);
+    c.SetText("first line\nsecond line\nthird");
+    c.SetOptions(ECOOP_OR, ECO_READONLY);
+    c.SetSel(0, 0);
+    struct Row { int key; Qt::KeyboardModifiers mods; CHARRANGE sel; };
+    const Row rows[] = {
+        {Qt::Key_Right, Qt::NoModifier, {1, 1}},
+        {Qt::Key_Right, Qt::ShiftModifier, {1, 2}},
+        {Qt::Key_End, Qt::NoModifier, {10, 10}},
+        {Qt::Key_Home, Qt::NoModifier, {0, 0}},
+        {Qt::Key_Down, Qt::NoModifier, {11, 11}},
+        {Qt::Key_End, Qt::ShiftModifier, {11, 22}},
+        {Qt::Key_End, Qt::ControlModifier, {28, 28}},
+        {Qt::Key_Home, Qt::ControlModifier | Qt::ShiftModifier, {0, 28}},
+    };
+    for (const Row& r : rows) {
+      Press(&c, r.key, r.mods);
+      const CHARRANGE s = c.ExGetSel();
+      EXPECT_EQ(s.cpMin, r.sel.cpMin) << "plain " << plain << " key " << r.key;
+      EXPECT_EQ(s.cpMax, r.sel.cpMax) << "plain " << plain << " key " << r.key;
+    }
+    Press(&c, Qt::Key_X, Qt::NoModifier, "x");  // and it still refuses typing
+    EXPECT_EQ(c.GetText("\n"), "first line\nsecond line\nthird");
+  }
+}
+
+// An Alt chord that no menu takes types nothing and leaves the document unmodified; AltGr
+// (Ctrl+Alt) still types its character.
+TEST(RichEditKeys, AltChordsTypeNothing) {
+  TRichEditControl c;
+  c.SetModify(false);
+  for (const auto& [key, text] : {std::pair{int(Qt::Key_Q), "q"}, {int(Qt::Key_Z), "z"}, {int(Qt::Key_1), "1"}}) {
+    Press(&c, key, Qt::AltModifier, QString::fromLatin1(text));
+    Press(&c, key, Qt::AltModifier | Qt::ShiftModifier, QString::fromLatin1(text).toUpper());
+  }
+  EXPECT_EQ(c.GetText("\n"), "");
+  EXPECT_FALSE(c.GetModify());
+  Press(&c, Qt::Key_E, Qt::ControlModifier | Qt::AltModifier, QStringLiteral("€"));
+  EXPECT_EQ(c.GetText("\n"), QStringLiteral("€"));
+  EXPECT_EQ(c.SetTextMode(TM_PLAINTEXT), 0);  // zero is success
+}

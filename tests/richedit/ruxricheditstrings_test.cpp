@@ -131,6 +131,9 @@ TEST(RuxRichEditStrings, ExtensionLookup) {
   EXPECT_EQ(TRuxRichEditStrings::ConversionFormatFor("x.TXT").ClassName, "TConversion");
   EXPECT_EQ(TRuxRichEditStrings::ConversionFormatFor("x.unknown").ClassName, "TConversion");
   EXPECT_EQ(TRuxRichEditStrings::ConversionFormatFor("noextension").ClassName, "TConversion");
+  // The editor offers the same registry.
+  TRuxRichEdit::RegisterConversionFormat("abc", {"ThroughTheEditor", [] { return std::make_unique<TConversion>(); }});
+  EXPECT_EQ(TRuxRichEditStrings::ConversionFormatFor("y.abc").ClassName, "ThroughTheEditor");
 }
 
 TEST(RuxRichEditStrings, FailuresRaiseTheirMessages) {

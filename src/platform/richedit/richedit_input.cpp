@@ -27,6 +27,7 @@ bool IsTextKey(const QKeyEvent* e) {
   // Ctrl+Alt is AltGr on many keyboards and types characters.
   if ((mods & Qt::ControlModifier) && !(mods & Qt::AltModifier)) return false;
   if (mods & Qt::MetaModifier) return false;
+  if ((mods & Qt::AltModifier) && !(mods & Qt::ControlModifier)) return false;  // a menu chord
   for (QChar c : t)
     if (!c.isPrint() && c != QLatin1Char('\t')) return false;
   return true;
@@ -116,6 +117,11 @@ void TRichEditControl::keyPressEvent(QKeyEvent* e) {
   if (IsTextKey(e)) {
     TypeText(e->text());
     e->accept();
+    return;
+  }
+  // An Alt chord that no menu took is no typing either: Alt+Q must not type a "q".
+  if ((e->modifiers() & Qt::AltModifier) && !(e->modifiers() & Qt::ControlModifier) && !e->text().isEmpty()) {
+    e->ignore();
     return;
   }
   // A Meta chord carrying text is no typing; the base class would insert it past the edit door

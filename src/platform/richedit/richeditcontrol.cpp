@@ -289,7 +289,7 @@ void TRichEditControl::SetRedraw(bool on) {
 
 // ---- modes and options -------------------------------------------------------------------
 
-bool TRichEditControl::SetTextMode(unsigned mode) {
+int TRichEditControl::SetTextMode(unsigned mode) {
   if (mode & TM_SINGLELEVELUNDO) SetUndoLimit(1);
   const bool plain = (mode & TM_PLAINTEXT) != 0;
   if ((mode & (TM_PLAINTEXT | TM_RICHTEXT)) && plain != PlainMode) {
@@ -297,7 +297,7 @@ bool TRichEditControl::SetTextMode(unsigned mode) {
     Core->SetPlainMode(plain);
     UseLayout(plain);
   }
-  return true;
+  return 0;
 }
 
 unsigned TRichEditControl::GetTextMode() const {
@@ -341,7 +341,12 @@ unsigned TRichEditControl::SetOptions(int op, unsigned options) {
     setViewportMargins((Options & ECO_SELECTIONBAR) ? SelectionBarWidth : 0, 0, 0, 0);
     ApplyWrap();
   }
-  if (changed & ECO_READONLY) setReadOnly(Options & ECO_READONLY);
+  if (changed & ECO_READONLY) {
+    setReadOnly(Options & ECO_READONLY);
+    // Read-only stops edits only: the keyboard still moves the caret and selects.
+    if (Options & ECO_READONLY)
+      setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard | Qt::LinksAccessibleByMouse);
+  }
   if (changed & ECO_NOHIDESEL) HideSelection(!(Options & ECO_NOHIDESEL));
   return Options;
 }

@@ -70,7 +70,7 @@ public:
   bool GetRedraw() const { return RedrawOn; }
 
   // ---- modes and options --------------------------------------------------------------------
-  bool SetTextMode(unsigned mode);            // TM_PLAINTEXT or TM_RICHTEXT (+ undo kind)
+  int SetTextMode(unsigned mode);             // TM_PLAINTEXT or TM_RICHTEXT (+ undo kind); 0 on success
   unsigned GetTextMode() const;
   bool IsPlainTextMode() const { return PlainMode; }
   unsigned SetOptions(int op, unsigned options);  // ECOOP_*; returns the new options
