@@ -221,6 +221,7 @@ protected:
   int ProtectedNotify(const ENPROTECTED& info) override;
   int LinkNotify(const ENLINK& link) override;
   void RequestResizeNotify(const QRect& rect) override;
+  bool WantsResizeRequests() const override { return bool(OnResizeRequest); }
   int SaveClipboardNotify(int objects, int chars) override;
   void ControlKeyDown(QKeyEvent* event) override;
   // Fires OnProtectChange; AllowChange starts false.

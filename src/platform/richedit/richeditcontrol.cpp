@@ -471,12 +471,15 @@ void TRichEditControl::OnCursorMoved() {
   SelChangeNotify(change);
 }
 
-void TRichEditControl::OnDocumentSizeChanged() {
-  if (EventMask & ENM_REQUESTRESIZE) RequestResize();
+void TRichEditControl::OnDocumentSizeChanged(const QSizeF& size) {
+  // The size laid out so far: asking the layout for the whole document's size would lay out
+  // all of it at once, and nobody may be listening.
+  if ((EventMask & ENM_REQUESTRESIZE) && WantsResizeRequests()) NotifyResize(size);
 }
 
-void TRichEditControl::RequestResize() {
-  const QSizeF size = Doc->documentLayout()->documentSize();
+void TRichEditControl::RequestResize() { NotifyResize(Doc->documentLayout()->documentSize()); }
+
+void TRichEditControl::NotifyResize(const QSizeF& size) {
   const QRect rect(0, 0, int(std::ceil(size.width())), int(std::ceil(size.height())) + 2 * frameWidth());
   if (rect.size() == LastRequestedSize) return;
   LastRequestedSize = rect.size();

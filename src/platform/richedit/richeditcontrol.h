@@ -179,6 +179,8 @@ protected:
   virtual int ProtectedNotify(const ENPROTECTED& info);   // 0 lets the edit go through
   virtual int LinkNotify(const ENLINK& link);             // non-zero: handled
   virtual void RequestResizeNotify(const QRect& rect);
+  // Whether anyone takes resize requests as the layout grows; false spares their computing.
+  virtual bool WantsResizeRequests() const { return true; }
   virtual int SaveClipboardNotify(int objects, int chars);// non-zero: drop the clipboard data
   // A key press reached the control; called before it acts on it (for the Insert key: after
   // the control has flipped its overwrite state).
@@ -225,7 +227,8 @@ private:
   void PasteText(const QMimeData* source, int kind);
   bool AskProtected(int from, int to, unsigned msg);
   void OnCursorMoved();
-  void OnDocumentSizeChanged();
+  void OnDocumentSizeChanged(const QSizeF& size);
+  void NotifyResize(const QSizeF& size);
   void FireChange();
   void TypeText(const QString& text);
   void DeleteKey(bool backward, bool word);
