@@ -99,7 +99,7 @@ function(qor_layers_up_to out_var layer)
 endfunction()
 
 # Leak detection is on for every test program: a leak fails the test that made it (the sanitizer
-# ends the program with exit code 23 after the test's results are written).
+# ends the program with a failing exit code after the test's results are written).
 set(QOR_TEST_ENVIRONMENT
     "QT_QPA_PLATFORM=offscreen"
     "ASAN_OPTIONS=detect_leaks=1:abort_on_error=0"
