@@ -13,7 +13,7 @@
 
 struct TFakeDocument {
   QString Caption = QStringLiteral("untitled");
-  QString FileName;
+  QString FileName{};
   TViewType Kind = vtPlainText;
   TWordWrapTo WordWrap = wwtNone;
   bool ReadOnly = false;
@@ -25,7 +25,7 @@ struct TFakeDocument {
   bool Insert = true;
   int Line = 0, Column = 0;
   int DumpOffset = -1;
-  TSelFormat Format;
+  TSelFormat Format{};
 };
 
 class TFakeDocumentTabs final : public TDocumentTabs {

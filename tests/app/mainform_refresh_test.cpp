@@ -215,7 +215,8 @@ TEST_F(MainFormTest, FormattingBarFollowsTheSelection) {
   EXPECT_EQ(Form->FontSizeCB->currentText(), QStringLiteral("12"));
 
   // Mixed alignment, face and size: nothing selected, all alignment buttons up.
-  Docs->Active().Format = {.FaceConsistent = false, .SizePoints = 0, .Alignment = -1, .Bullets = tsMaybe};
+  Docs->Active().Format = {.FaceConsistent = false, .FaceName = {}, .SizePoints = 0, .Alignment = -1,
+                           .Bullets = tsMaybe};
   Form->AppIdle();
   EXPECT_FALSE(Button("BoldBtn")->property("Indeterminate").toBool());
   for (const char* n : {"LeftBtn", "CenterBtn", "RightBtn"}) EXPECT_FALSE(Button(n)->isChecked()) << n;
@@ -226,7 +227,7 @@ TEST_F(MainFormTest, FormattingBarFollowsTheSelection) {
 }
 
 TEST_F(MainFormTest, SizeBoxWithFocusIsLeftAlone) {
-  Docs->Add({.Kind = vtRichText, .Format = {.SizePoints = 12}});
+  Docs->Add({.Kind = vtRichText, .Format = {.FaceName = {}, .SizePoints = 12}});
   Form->show();
   Form->activateWindow();
   Form->FontSizeCB->setFocus();

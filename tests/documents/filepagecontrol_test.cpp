@@ -1,5 +1,5 @@
 // Document tabs: captions and duplicate numbers, the active tab after closing, page-wide settings.
-#include "documents/documents_fixture.h"
+#include "documents_fixture.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -1,5 +1,5 @@
 // Opening and saving documents: classification, file identity, every message and question.
-#include "documents/documents_fixture.h"
+#include "documents_fixture.h"
 
 #include <QApplication>
 #include <QFile>
@@ -302,7 +302,9 @@ TEST_F(SaveTest, SaveAsProposals) {
     ASSERT_EQ(Dialogs.SaveRequests.size(), 1u) << c.what;
     const TFileDialogRequest& r = Dialogs.SaveRequests[0];
     EXPECT_EQ(r.FileName, c.proposed) << c.what;
-    if (!c.filter.isEmpty()) EXPECT_EQ(r.Filter, c.filter) << c.what;
+    if (!c.filter.isEmpty()) {
+      EXPECT_EQ(r.Filter, c.filter) << c.what;
+    }
     EXPECT_EQ(r.Title, "Qor3 - Saving " + Pages.GetTitle()) << c.what;
     EXPECT_TRUE(r.OverwritePrompt);
     EXPECT_FALSE(r.ShowReadOnly);

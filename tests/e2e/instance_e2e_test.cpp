@@ -18,7 +18,7 @@
 #include <unistd.h>
 
 #include "config/configuration.h"
-#include "e2e/qor_run.h"
+#include "qor_run.h"
 #include "platform/registry.h"
 #include "platform/windowplacement.h"
 

@@ -43,7 +43,6 @@ public:
     FEnv.insert("QOR_SYSTEM_CONFIG_DIR", Dir() + "/system");
     FEnv.insert("QT_QPA_PLATFORM", "offscreen");
     FEnv.insert("QOR_SLOT_TRACE", TraceFile());
-    FEnv.insert("ASAN_OPTIONS", "detect_leaks=0");
     // A configuration key as a first start leaves it, so that no start shows the first-start
     // warning (nobody could answer it offscreen).
     WithRegistry([] { DEFAULTS().ReadConfiguration(); });

@@ -5,7 +5,7 @@
 #include <climits>
 #include <cstdio>
 
-#include "richedit/richedit_test_util.h"
+#include "richedit_test_util.h"
 
 #include "richedit/ruxrichedit.h"
 

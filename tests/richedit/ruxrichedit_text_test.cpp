@@ -14,7 +14,7 @@
 
 #include "platform/richedit/textformats.h"
 #include "platform/urlopener.h"
-#include "richedit/richedit_test_util.h"
+#include "richedit_test_util.h"
 #include "richedit/ruxrichedit.h"
 #include "support/scripted_dialogs.h"
 

@@ -9,7 +9,7 @@
 #include <random>
 #include <sstream>
 
-#include "richedit/richedit_test_util.h"
+#include "richedit_test_util.h"
 #include "richedit/ruxrichedit.h"
 #include "support/scripted_dialogs.h"
 

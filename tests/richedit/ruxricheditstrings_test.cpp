@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/richedit/rtf/rtfreader.h"
-#include "platform/rtf_describe.h"
+#include "../platform/rtf_describe.h"
 #include "richedit/font2.h"
 #include "richedit/ruxricheditstrings.h"
 #include "richedit/ruxrichedit.h"
