@@ -9,11 +9,23 @@
 #include <functional>
 #include <vector>
 
+#include "app/gotolineform.h"
 #include "app/mainform.h"
 #include "app/mrumenu.h"
 #include "config/configuration.h"
 #include "documents/documenttypesform.h"
 #include "platform/dialogs.h"
+
+namespace {
+
+// Search > Go To Line...: the dialog starts with the caret's line, counted from 1.
+void GoToLineClick(QWidget* parent, TFileTabSheet& doc) {
+  TGotoLineForm form(parent);
+  form.SetLineNumber(doc.GetLine() + 1);
+  if (form.exec() == QDialog::Accepted) doc.GoToLine(form.LineNumber() - 1);
+}
+
+}  // namespace
 
 void TQorMainForm::ConnectCommands() {
   auto on = [this](QAction* action, auto handler) { connect(action, &QAction::triggered, this, handler); };
@@ -77,6 +89,7 @@ void TQorMainForm::ConnectCommands() {
     {{"EditPasteItem", "PasteBtn"}, &TDoc::PasteFromClipboard},
     {{"EditSelectAllItem"}, &TDoc::SelectAll},
     {{"EditInsertDateItem", "InsertDateBtn"}, [this](TDoc& d) { InsertDateClick(d); }},
+    {{"SearchGoToLineItem"}, [this](TDoc& d) { GoToLineClick(this, d); }},
     {{"WordWrapNoneItem"}, [](TDoc& d) { d.SetWordWrap(wwtNone); }},
     {{"WordWrapWindowItem"}, [](TDoc& d) { d.SetWordWrap(wwtWindow); }},
     {{"WordWrapPrinterItem"}, [](TDoc& d) { d.SetWordWrap(wwtPrinter); }},

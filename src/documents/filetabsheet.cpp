@@ -1,6 +1,8 @@
 // One document tab: its state and the operations on its document, most of them the editor's.
 #include "documents/filetabsheet.h"
 
+#include <algorithm>
+
 #include "documents/filedump.h"
 #include "platform/richedit/richeditdefs.h"
 #include "richedit/ruxrichedit.h"
@@ -96,6 +98,14 @@ void TFileTabSheet::SetDocumentFont(const TFont2& font) {
 void TFileTabSheet::GoToPosition(int line, int column) {
   FEditor->SetLine(line);
   FEditor->SetColumn(column);
+}
+
+void TFileTabSheet::GoToLine(int line) {
+  line = std::max(line, 0);
+  if (FEditor->LineIndex(line) < 0)
+    FEditor->SetLine(line);
+  else
+    GoToPosition(line, GetColumn());
 }
 
 void TFileTabSheet::Undo() { FEditor->Undo(); }

@@ -65,6 +65,9 @@ public:
   void SetTabStops(int spacing);
   void SetDocumentFont(const TFont2& font);
   void GoToPosition(int line, int column);
+  // The caret goes to the line (zero-based; below 0 the first) and keeps its column where the
+  // line is long enough; past the last line it goes to the end of the text.
+  void GoToLine(int line);
   void Undo();
   void Redo();
   void CutToClipboard();

@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDialog>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTimer>
 #include <QDir>
 #include <QDropEvent>
@@ -20,6 +22,7 @@
 
 #include <utility>
 
+#include "app/gotolineform.h"
 #include "app/startup.h"
 #include "app/statusbar.h"
 #include "mainform_fixture.h"
@@ -105,6 +108,57 @@ TEST_F(MainFormTest, EditingCommandsActOnTheActiveEditor) {
   EXPECT_EQ(other.FEditor->Text(), QStringLiteral("other"));
   EXPECT_EQ(other.GetWordWrap(), Config.TextWordWrapTo);
   EXPECT_TRUE(Docs->Log.isEmpty()) << "nothing went through the document set";
+}
+
+// Answers the next Go To Line dialog: keeps the number it showed, types the answer and presses
+// Ok or Cancel.
+void AnswerGoToLine(QString& shown, const QString& typed, bool ok) {
+  QTimer::singleShot(0, [&shown, typed, ok] {
+    QWidget* modal = QApplication::activeModalWidget();
+    auto* form = qobject_cast<TGotoLineForm*>(modal);
+    if (!form) {
+      if (auto* dialog = qobject_cast<QDialog*>(modal)) dialog->reject();
+      return;
+    }
+    shown = form->LineEB->text();
+    form->LineEB->setText(typed);
+    (ok ? form->OkBtn : form->CancelBtn)->click();
+  });
+}
+
+TEST_F(MainFormTest, GoToLineMovesTheCaretAndKeepsItsColumn) {
+  QString asked;
+  AnswerGoToLine(asked, QStringLiteral("1"), false);
+  Item("SearchGoToLineItem")->trigger();
+  QApplication::processEvents();
+  EXPECT_EQ(asked, QString()) << "without a document nothing is asked";
+
+  TFileTabSheet& doc = Docs->Add();
+  doc.InsertText(QStringLiteral("first line\rsecond line\rthird\rfourth line"));
+  const struct {
+    const char* Name;
+    int Line, Column;  // where the caret starts, zero-based
+    const char* Typed;
+    bool Ok;
+    int ToLine, ToColumn;
+  } cases[] = {
+    {"down a line", 0, 7, "2", true, 1, 7},
+    {"to a shorter line", 1, 7, "3", true, 2, 5},
+    {"past the last line", 2, 3, "99999999", true, 3, 11},
+    {"to the first line", 3, 4, "1", true, 0, 4},
+    {"line 0 is the first", 2, 2, "0", true, 0, 2},
+    {"cancelled", 1, 2, "3", false, 1, 2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    doc.GoToPosition(c.Line, c.Column);
+    QString shown;
+    AnswerGoToLine(shown, QString::fromLatin1(c.Typed), c.Ok);
+    Item("SearchGoToLineItem")->trigger();
+    EXPECT_EQ(shown, QString::number(c.Line + 1));
+    EXPECT_EQ(doc.GetLine(), c.ToLine);
+    EXPECT_EQ(doc.GetColumn(), c.ToColumn);
+  }
 }
 
 TEST_F(MainFormTest, GoToTabRules) {
