@@ -27,7 +27,6 @@ public:
     return *FPages->OpenFile(fileName, kind == vtFileDump, kind);
   }
   void Remove(int index) { FPages->CloseTab(FPages->Tab(index)); }
-  TFileTabSheet& Active() { return *FPages->ActiveTab(); }
   TFileTabSheet& Doc(int index) { return *FPages->Tab(index); }
 
   QWidget* Widget() override { return FPages; }
