@@ -83,24 +83,23 @@ void TQorMainForm::AppIdle() {
       (FontSizeCB->lineEdit() && FontSizeCB->lineEdit()->hasFocus()))
     return;
   FInIdle = true;
-  TDocumentTabs& docs = *FDocuments;
-  const int count = docs.PageCount();
+  const int count = FDocuments->PageCount();
   const bool present = count > 0;
   if (present != Item("FileCloseItem")->isEnabled()) {
     RefreshPrinterState();
     RefreshPresence(present);
   }
-  if (!present) {
+  const TFileTabSheet* active = FDocuments->ActiveDocument();
+  if (!present || !active) {
     FInIdle = false;
     return;
   }
+  const TFileTabSheet& doc = *active;
 
-  QString title = AppTitle();
-  if (docs.ActivePageIndex() >= 0) title += QStringLiteral(" - ") + docs.GetCaption();
-  setWindowTitle(title);
+  setWindowTitle(AppTitle() + QStringLiteral(" - ") + doc.GetCaption());
 
-  const bool readOnly = docs.GetReadOnly();
-  const bool canSave = !docs.GetFileName().isEmpty() && !readOnly;
+  const bool readOnly = doc.GetReadOnly();
+  const bool canSave = !doc.GetFileName().isEmpty() && !readOnly;
   SetEnabled(Item("FileSaveItem"), canSave);
   SetEnabled(Button("PopupSaveItem"), canSave);
   SetEnabled(Item("FileSaveAsItem"), count >= 1);
@@ -108,15 +107,15 @@ void TQorMainForm::AppIdle() {
   SetEnabled(Item("FileSaveAllItem"), count >= 2);
 
   const char* wrapItems[] = {"WordWrapNoneItem", "WordWrapWindowItem", "WordWrapPrinterItem"};
-  const int wrap = int(docs.GetWordWrap());
+  const int wrap = int(doc.GetWordWrap());
   if (wrap >= 0 && wrap <= 2) Item(QString::fromLatin1(wrapItems[wrap]))->setChecked(true);
 
   QAction* undo = Item("EditUndoItem");
-  undo->setText(docs.GetUndoName());
-  undo->setEnabled(docs.CanUndo());
+  undo->setText(doc.GetUndoName());
+  undo->setEnabled(doc.CanUndo());
   QAction* redo = Item("EditRepeatItem");
-  redo->setText(docs.GetRedoName());
-  redo->setEnabled(docs.CanRedo());
+  redo->setText(doc.GetRedoName());
+  redo->setEnabled(doc.CanRedo());
   Button("UndoBtn")->setToolTip(undo->text());
   Button("UndoBtn")->setStatusTip(undo->text());
   Button("UndoBtn")->setEnabled(undo->isEnabled());
@@ -124,14 +123,14 @@ void TQorMainForm::AppIdle() {
   Button("RedoBtn")->setStatusTip(redo->text());
   Button("RedoBtn")->setEnabled(redo->isEnabled());
 
-  const TViewType view = docs.GetViewType();
+  const TViewType view = doc.GetViewType();
   QAction* paste = Item("EditPasteItem");
   QAction* pasteSpecial = Item("EditPasteSpecialItem");
   QAction* insertObject = Item("EditInsertObjectItem");
   QAction* wordWrap = Item("DocWordWrapItem");
   switch (view) {
     case vtRichText:
-      paste->setEnabled(docs.CanPasteFormat() && !readOnly);
+      paste->setEnabled(doc.CanPasteFormat() && !readOnly);
       pasteSpecial->setEnabled(paste->isEnabled());
       insertObject->setEnabled(true);
       wordWrap->setEnabled(true);
@@ -154,7 +153,7 @@ void TQorMainForm::AppIdle() {
   }
   Button("PasteBtn")->setEnabled(paste->isEnabled());
 
-  const bool selected = docs.GetSelLength() > 0;
+  const bool selected = doc.GetSelLength() > 0;
   Item("EditCutItem")->setEnabled(selected && !readOnly);
   Button("CutBtn")->setEnabled(selected && !readOnly);
   Item("EditCopyItem")->setEnabled(selected);
@@ -171,15 +170,15 @@ void TQorMainForm::AppIdle() {
   for (const char* n : {"SearchForwardItem", "SearchBackwardItem"}) Item(QString::fromLatin1(n))->setEnabled(canRepeat);
   for (const char* n : {"SearchNextBtn", "SearchPrevBtn"}) Button(QString::fromLatin1(n))->setEnabled(canRepeat);
 
-  Item("ViewAsFileDumpItem")->setEnabled(!docs.GetFileName().isEmpty());
+  Item("ViewAsFileDumpItem")->setEnabled(!doc.GetFileName().isEmpty());
   const char* viewItems[] = {"ViewAsPlainTextItem", "ViewAsRichTextItem", "ViewAsFileDumpItem"};
   Item(QString::fromLatin1(viewItems[int(view)]))->setChecked(true);
 
   const bool rich = view == vtRichText;
   for (QAction* a : FormatTB->actions()) a->setEnabled(rich);
-  RefreshFormatBar();
+  RefreshFormatBar(doc);
 
-  SetPanelTexts();
+  SetPanelTexts(doc);
 
   Item("OptionsAutoWordSelItem")->setChecked(Configuration().AutoWordSelect);
   Item("OptionsSelectionBarItem")->setChecked(Configuration().ShowSelectionBar);
@@ -191,8 +190,8 @@ void TQorMainForm::AppIdle() {
   FInIdle = false;
 }
 
-void TQorMainForm::RefreshFormatBar() {
-  const TSelFormat f = FDocuments->GetSelFormat();
+void TQorMainForm::RefreshFormatBar(const TFileTabSheet& doc) {
+  const TSelFormat f = doc.GetSelFormat();
   SetButtonState(FormatTB, Button("BoldBtn"), f.Bold);
   SetButtonState(FormatTB, Button("ItalicsBtn"), f.Italic);
   SetButtonState(FormatTB, Button("UnderlineBtn"), f.Underline);
@@ -208,28 +207,28 @@ void TQorMainForm::RefreshFormatBar() {
   if (FontSizeCB->currentText() != size) FontSizeCB->setEditText(size);
 }
 
-void TQorMainForm::SetPanelTexts() {
-  TDocumentTabs& docs = *FDocuments;
-  const TViewType view = docs.GetViewType();
+void TQorMainForm::SetPanelTexts(const TFileTabSheet& doc) {
+  const TViewType view = doc.GetViewType();
   StatusBar->SetPanelText(2, view == vtPlainText  ? QStringLiteral("Plain Text")
                              : view == vtRichText ? QStringLiteral("Rich Text")
                                                           : QStringLiteral("File Dump"));
-  StatusBar->SetPanelText(3, docs.GetReadOnly()   ? QStringLiteral("Read Only")
-                             : docs.GetModified() ? QStringLiteral("Modified")
+  StatusBar->SetPanelText(3, doc.GetReadOnly()   ? QStringLiteral("Read Only")
+                             : doc.GetModified() ? QStringLiteral("Modified")
                                                   : QString());
   StatusBar->SetPanelText(5, KeyboardState().NumLockOn() ? QStringLiteral("Num Lock") : QString());
   StatusBar->SetPanelText(6, KeyboardState().CapsLockOn() ? QStringLiteral("Caps Lock") : QString());
   QString position;
   if (view == vtFileDump) {
     position = QStringLiteral("Offset: ");
-    const int offset = docs.GetDumpOffset();
-    if (offset >= 0) {
+    const int64_t offset = doc.GetDumpOffset();
+    // Offsets are shown in eight hexadecimal digits: past 2 GiB the panel names none.
+    if (offset >= 0 && offset <= INT32_MAX) {
       const QString hex = QStringLiteral("%1").arg(uint(offset), 8, 16, QLatin1Char('0')).toUpper();
       position += hex.left(4) + u':' + hex.mid(4) + QStringLiteral(" (%1)").arg(offset);
     }
   } else {
-    position = QStringLiteral("Line %1  Column %2").arg(docs.GetLine() + 1).arg(docs.GetColumn() + 1);
+    position = QStringLiteral("Line %1  Column %2").arg(doc.GetLine() + 1).arg(doc.GetColumn() + 1);
   }
   StatusBar->SetPanelText(1, position);
-  StatusBar->SetPanelText(4, docs.GetInsertMode() ? QStringLiteral("Insert") : QStringLiteral("Overwrite"));
+  StatusBar->SetPanelText(4, doc.GetInsertMode() ? QStringLiteral("Insert") : QStringLiteral("Overwrite"));
 }

@@ -6,11 +6,26 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include <functional>
+#include <vector>
+
+#include "app/gotolineform.h"
 #include "app/mainform.h"
 #include "app/mrumenu.h"
 #include "config/configuration.h"
 #include "documents/documenttypesform.h"
 #include "platform/dialogs.h"
+
+namespace {
+
+// Search > Go To Line...: the dialog starts with the caret's line, counted from 1.
+void GoToLineClick(QWidget* parent, TFileTabSheet& doc) {
+  TGotoLineForm form(parent);
+  form.SetLineNumber(doc.GetLine() + 1);
+  if (form.exec() == QDialog::Accepted) doc.GoToLine(form.LineNumber() - 1);
+}
+
+}  // namespace
 
 void TQorMainForm::ConnectCommands() {
   auto on = [this](QAction* action, auto handler) { connect(action, &QAction::triggered, this, handler); };
@@ -27,13 +42,7 @@ void TQorMainForm::ConnectCommands() {
   on(button("NewBtn"), [this] { NewClick(FNewKind); });
   for (QAction* a : {item("FileOpenItem"), button("OpenBtn")})
     on(a, [this] { FDocuments->OpenDocumentDialog(); });
-  for (QAction* a : {item("FileSaveItem"), button("SaveBtn"), button("PopupSaveItem")})
-    on(a, [this] { FDocuments->SaveDocument(); });
-  for (QAction* a : {item("FileSaveAsItem"), button("PopupSaveAsItem")})
-    on(a, [this] { FDocuments->SaveDocumentAs(); });
   on(item("FileSaveAllItem"), [this] { FDocuments->SaveAllDocuments(); });
-  for (QAction* a : {item("FileCloseItem"), button("CloseBtn"), button("PopupCloseItem")})
-    on(a, [this] { CloseClick(); });
   for (QAction* a : {item("FileCloseAllItem"), button("PopupCloseAllItem")})
     on(a, [this] { CloseAllClick(); });
   on(item("FileExitItem"), [this] { close(); });
@@ -46,28 +55,11 @@ void TQorMainForm::ConnectCommands() {
   openButton->setMenu(PopupMenu2);
   openButton->setPopupMode(QToolButton::MenuButtonPopup);
 
-  // Edit
-  for (QAction* a : {item("EditUndoItem"), button("UndoBtn")}) on(a, [this] { FDocuments->Undo(); });
-  for (QAction* a : {item("EditRepeatItem"), button("RedoBtn")}) on(a, [this] { FDocuments->Redo(); });
-  for (QAction* a : {item("EditCutItem"), button("CutBtn")}) on(a, [this] { FDocuments->CutToClipboard(); });
-  for (QAction* a : {item("EditCopyItem"), button("CopyBtn")}) on(a, [this] { FDocuments->CopyToClipboard(); });
-  for (QAction* a : {item("EditPasteItem"), button("PasteBtn")})
-    on(a, [this] { FDocuments->PasteFromClipboard(); });
-  on(item("EditSelectAllItem"), [this] { FDocuments->SelectAll(); });
-  for (QAction* a : {item("EditInsertDateItem"), button("InsertDateBtn")}) on(a, [this] { InsertDateClick(); });
-
   // Document
-  on(item("WordWrapNoneItem"), [this] { FDocuments->SetWordWrap(wwtNone); });
-  on(item("WordWrapWindowItem"), [this] { FDocuments->SetWordWrap(wwtWindow); });
-  on(item("WordWrapPrinterItem"), [this] { FDocuments->SetWordWrap(wwtPrinter); });
-  on(item("DocResetFontItem"), [this] { ResetFontClick(); });
   on(item("GoToFirstTabItem"), [this] { GoToTab(0); });
   on(item("GoToLastTabItem"), [this] { GoToTab(1); });
   on(item("GoToNextTabItem"), [this] { GoToTab(2); });
   on(item("GoToPrevTabItem"), [this] { GoToTab(3); });
-  on(item("ViewAsPlainTextItem"), [this] { ViewAsClick(vtPlainText); });
-  on(item("ViewAsRichTextItem"), [this] { ViewAsClick(vtRichText); });
-  on(item("ViewAsFileDumpItem"), [this] { ViewAsClick(vtFileDump); });
 
   // Options
   on(item("OptionsDocTypesItem"), [this] {
@@ -81,8 +73,35 @@ void TQorMainForm::ConnectCommands() {
   on(item("OptionsSaveConfigItem"), [this] { SaveConfigurationClick(); });
   on(item("OptionsRestoreConfigItem"), [this] { RestoreConfigurationClick(); });
 
-  // Formatting bar
-  on(button("TestBtn"), [this] { FDocuments->InsertTestLine(); });
+  // Commands on the active document, each with the menu entries and buttons that run it.
+  using TDoc = TFileTabSheet;
+  const struct {
+    std::vector<const char*> Actions;
+    std::function<void(TDoc&)> Run;
+  } documentCommands[] = {
+    {{"FileSaveItem", "SaveBtn", "PopupSaveItem"}, [this](TDoc& d) { FDocuments->SaveDocument(d); }},
+    {{"FileSaveAsItem", "PopupSaveAsItem"}, [this](TDoc& d) { FDocuments->SaveDocumentAs(d); }},
+    {{"FileCloseItem", "CloseBtn", "PopupCloseItem"}, [this](TDoc& d) { FDocuments->CloseDocument(d); }},
+    {{"EditUndoItem", "UndoBtn"}, &TDoc::Undo},
+    {{"EditRepeatItem", "RedoBtn"}, &TDoc::Redo},
+    {{"EditCutItem", "CutBtn"}, &TDoc::CutToClipboard},
+    {{"EditCopyItem", "CopyBtn"}, &TDoc::CopyToClipboard},
+    {{"EditPasteItem", "PasteBtn"}, &TDoc::PasteFromClipboard},
+    {{"EditSelectAllItem"}, &TDoc::SelectAll},
+    {{"EditInsertDateItem", "InsertDateBtn"}, [this](TDoc& d) { InsertDateClick(d); }},
+    {{"SearchGoToLineItem"}, [this](TDoc& d) { GoToLineClick(this, d); }},
+    {{"WordWrapNoneItem"}, [](TDoc& d) { d.SetWordWrap(wwtNone); }},
+    {{"WordWrapWindowItem"}, [](TDoc& d) { d.SetWordWrap(wwtWindow); }},
+    {{"WordWrapPrinterItem"}, [](TDoc& d) { d.SetWordWrap(wwtPrinter); }},
+    {{"DocResetFontItem"}, [this](TDoc& d) { ResetFontClick(d); }},
+    {{"ViewAsPlainTextItem"}, [this](TDoc& d) { ViewAsClick(d, vtPlainText); }},
+    {{"ViewAsRichTextItem"}, [this](TDoc& d) { ViewAsClick(d, vtRichText); }},
+    {{"ViewAsFileDumpItem"}, [this](TDoc& d) { ViewAsClick(d, vtFileDump); }},
+    {{"TestBtn"}, &TDoc::InsertTestLine},
+  };
+  for (const auto& command : documentCommands)
+    for (const char* name : command.Actions)
+      on(item(name) ? item(name) : button(name), [this, run = command.Run] { OnActiveDocument(run); });
 }
 
 void TQorMainForm::SetNewKind(TViewType kind) {
@@ -110,25 +129,23 @@ void TQorMainForm::RebuildRecentMenus() {
                    [this](const QString& name) { ReopenClick(name); });
 }
 
-// The document takes the default font of its view again.
-void TQorMainForm::ResetFontClick() {
-  if (FDocuments->PageCount() == 0) return;
-  const DEFAULTS& c = Configuration();
-  const TViewType view = FDocuments->GetViewType();
-  FDocuments->SetDocumentFont(view == vtRichText ? c.RtfFont : view == vtFileDump ? c.DumpFont : c.TextFont);
+void TQorMainForm::OnActiveDocument(const std::function<void(TFileTabSheet&)>& command) {
+  if (TFileTabSheet* doc = FDocuments->ActiveDocument()) command(*doc);
 }
 
-void TQorMainForm::CloseClick() {
-  if (FDocuments->PageCount() > 0) FDocuments->CloseDocument();
+// The document takes the default font of its view again.
+void TQorMainForm::ResetFontClick(TFileTabSheet& doc) {
+  const DEFAULTS& c = Configuration();
+  const TViewType view = doc.GetViewType();
+  doc.SetDocumentFont(view == vtRichText ? c.RtfFont : view == vtFileDump ? c.DumpFont : c.TextFont);
 }
 
 void TQorMainForm::CloseAllClick() {
   if (FDocuments->PageCount() > 0) FDocuments->CloseAllDocuments();
 }
 
-void TQorMainForm::InsertDateClick() {
-  if (FDocuments->PageCount() == 0) return;
-  FDocuments->InsertText(QDateTime::currentDateTime().toString(QStringLiteral("MM/dd/yyyy HH:mm")));
+void TQorMainForm::InsertDateClick(TFileTabSheet& doc) {
+  doc.InsertText(QDateTime::currentDateTime().toString(QStringLiteral("MM/dd/yyyy HH:mm")));
 }
 
 // 0 first, 1 last, 2 next, 3 previous; next and previous wrap around.
@@ -151,10 +168,9 @@ void TQorMainForm::GoToTab(int which) {
   }
 }
 
-void TQorMainForm::ViewAsClick(TViewType kind) {
-  if (FDocuments->PageCount() == 0 || FDocuments->GetViewType() == kind) return;
-  if (!FDocuments->QuerySaveChangesReloading()) return;
-  FDocuments->SetViewType(kind);
+// The view already shown asks nothing.
+void TQorMainForm::ViewAsClick(TFileTabSheet& doc, TViewType kind) {
+  if (doc.GetViewType() != kind) FDocuments->ViewAs(doc, kind);
 }
 
 void TQorMainForm::WrapTabsClick() {

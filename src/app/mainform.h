@@ -93,8 +93,8 @@ private:
   void ConnectCommands();
   void SetNewKind(TViewType kind);
   void RefreshPresence(bool present);
-  void RefreshFormatBar();
-  void SetPanelTexts();
+  void RefreshFormatBar(const TFileTabSheet& doc);
+  void SetPanelTexts(const TFileTabSheet& doc);
   bool IsMenuShortcut(const QKeyCombination& key) const;
   void InstallIdleHandler();
   // Configuration values the window uses.
@@ -106,15 +106,16 @@ private:
   void FormClose();
   void RefreshPrinterState();
 
-  // Commands.
+  // Commands. A command on the active document runs through OnActiveDocument, which does
+  // nothing while there is no document.
+  void OnActiveDocument(const std::function<void(TFileTabSheet&)>& command);
   void NewClick(TViewType kind);
   void ReopenClick(const QString& fileName);
-  void ResetFontClick();
-  void CloseClick();
+  void ResetFontClick(TFileTabSheet& doc);
   void CloseAllClick();
-  void InsertDateClick();
+  void InsertDateClick(TFileTabSheet& doc);
   void GoToTab(int which);
-  void ViewAsClick(TViewType kind);
+  void ViewAsClick(TFileTabSheet& doc, TViewType kind);
   void WrapTabsClick();
   void StayOnTopClick();
   void AutoWordSelectClick();

@@ -10,7 +10,6 @@
 #include "config/configuration.h"
 #include "richedit/fileclassify.h"
 #include "documents/documentio.h"
-#include "documents/filedump.h"
 #include "documents/loadfiledump.h"
 #include "documents/openerror.h"
 #include "documents/filetabsheet.h"
@@ -80,7 +79,7 @@ void TFilePageControl::Change() {
 TFileTabSheet* TFilePageControl::CreateTab(const QString& title, const QIcon& icon,
                                            TViewType viewType) {
   DEFAULTS& config = Configuration();
-  const bool insertMode = GetInsertMode(ActiveTab());
+  const bool insertMode = ActiveInsertMode();
   auto* tab = new TFileTabSheet(this);
   auto* editor = new TRuxRichEdit(tab);
   tab->FEditor = editor;
@@ -95,15 +94,15 @@ TFileTabSheet* TFilePageControl::CreateTab(const QString& title, const QIcon& ic
   editor->SetFont2(viewType == vtRichText   ? config.RtfFont
                    : viewType == vtFileDump ? config.DumpFont
                                             : config.TextFont);
-  SetWordWrap(tab, editor->GetPlainText() ? config.TextWordWrapTo : config.RtfWordWrapTo);
+  tab->SetWordWrap(editor->GetPlainText() ? config.TextWordWrapTo : config.RtfWordWrapTo);
   // Print margins and the page style go to the editor's print settings once printing exists.
   editor->SetAutoWordSelect(config.AutoWordSelect);
   editor->SetSelectionBar(config.ShowSelectionBar);
   editor->SetHideSelection(false);
-  SetTabStops(tab, viewType == vtRichText ? config.RtfTabStops : config.TextTabStops);
+  tab->SetTabStops(viewType == vtRichText ? config.RtfTabStops : config.TextTabStops);
 
   SetTabTitle(tab, title, NextDuplicateNumber(title));
-  addTab(tab, BuildCaption(tab));
+  addTab(tab, tab->GetCaption());
   setCurrentWidget(tab);
   SetTabIcon(tab, icon);
   editor->SetMaxLength(2147483647);
@@ -134,15 +133,8 @@ void TFilePageControl::SetTabTitle(TFileTabSheet* tab, const QString& title, int
   tab->FFileTitle = title;
   tab->FDuplicateNumber = number;
   const int index = indexOf(tab);
-  if (index >= 0) setTabText(index, BuildCaption(tab));
+  if (index >= 0) setTabText(index, tab->GetCaption());
   // The editor learns its host names for embedded objects once those exist.
-}
-
-QString TFilePageControl::BuildCaption(const TFileTabSheet* tab) const {
-  if (!tab) return {};
-  if (tab->FDuplicateNumber == 0) return tab->FFileTitle;
-  return tab->FFileTitle + QLatin1Char('(') + QString::number(tab->FDuplicateNumber) +
-         QLatin1Char(')');
 }
 
 void TFilePageControl::SetTabIcon(TFileTabSheet* tab, const QIcon& icon) {
@@ -221,24 +213,6 @@ void TFilePageControl::SetViewType(TFileTabSheet* tab, TViewType viewType) {
   ReloadFile(tab);
 }
 
-void TFilePageControl::SetWordWrap(TFileTabSheet* tab, TWordWrapTo mode) {
-  if (!tab) return;
-  tab->FEditor->SetWordWrapTo(mode);
-  tab->FWordWrap = mode;
-}
-
-void TFilePageControl::SetTabStops(TFileTabSheet* tab, int spacing) {
-  if (!tab) return;
-  tab->FTabStops = spacing;
-  tab->FEditor->SetTabStops(spacing, tab->FEditor->GetFont(), true);
-}
-
-void TFilePageControl::SetDocumentFont(TFileTabSheet* tab, const TFont2& font) {
-  if (!tab) return;
-  tab->FEditor->SetFont2(font);
-  SetTabStops(tab, tab->FTabStops);
-}
-
 void TFilePageControl::SetMultiLine(bool multiLine) {
   if (multiLine == FMultiLine) return;
   for (int i = 0; i < count(); ++i)
@@ -268,22 +242,16 @@ void TFilePageControl::SetSelectionBar(bool on) {
   config.ShowSelectionBar = on;
 }
 
+bool TFilePageControl::ActiveInsertMode() const {
+  const TFileTabSheet* active = ActiveTab();
+  return !active || active->GetInsertMode();
+}
+
 void TFilePageControl::InsertModeChanged() {
-  const bool mode = GetInsertMode(ActiveTab());
+  const bool mode = ActiveInsertMode();
   for (int i = 0; i < count(); ++i)
     if (TFileTabSheet* tab = Tab(i); tab && tab->FEditor->GetInsertMode() != mode)
       tab->FEditor->SetInsertMode(mode);
-}
-
-int64_t TFilePageControl::GetDumpOffset(TFileTabSheet* tab) const {
-  if (!tab || tab->FViewType != vtFileDump) return -1;
-  return DumpOffsetAt(tab->FEditor->GetLine(), tab->FEditor->GetColumn(), tab->FFileSize);
-}
-
-void TFilePageControl::GoToPosition(TFileTabSheet* tab, int line, int column) {
-  if (!tab) return;
-  tab->FEditor->SetLine(line);
-  tab->FEditor->SetColumn(column);
 }
 
 // ---- loading and saving
@@ -397,93 +365,7 @@ bool TFilePageControl::SaveFileAs(TFileTabSheet* tab, const QString& fileName) {
   return true;
 }
 
-// ---- accessors and forwarders
-
-QString TFilePageControl::GetTitle(TFileTabSheet* tab) const { return tab ? tab->FFileTitle : QString(); }
-QString TFilePageControl::GetFileName(TFileTabSheet* tab) const { return tab ? tab->FFileName : QString(); }
-QString TFilePageControl::GetCaption(TFileTabSheet* tab) const { return BuildCaption(tab); }
-TViewType TFilePageControl::GetViewType(TFileTabSheet* tab) const { return tab ? tab->FViewType : vtPlainText; }
-TWordWrapTo TFilePageControl::GetWordWrap(TFileTabSheet* tab) const {
-  return tab ? tab->FEditor->GetWordWrap() : wwtNone;
-}
-int TFilePageControl::GetTabStops(TFileTabSheet* tab) const { return tab ? tab->FTabStops : 0; }
-bool TFilePageControl::GetInsertMode(TFileTabSheet* tab) const {
-  return tab ? tab->FEditor->GetInsertMode() : true;
-}
-bool TFilePageControl::GetModified(TFileTabSheet* tab) const { return tab && tab->FEditor->GetModified(); }
-void TFilePageControl::SetModified(TFileTabSheet* tab, bool modified) {
-  if (tab) tab->FEditor->SetModified(modified);
-}
-bool TFilePageControl::GetReadOnly(TFileTabSheet* tab) const { return tab && tab->FEditor->GetReadOnly(); }
-int TFilePageControl::GetLine(TFileTabSheet* tab) const { return tab ? tab->FEditor->GetLine() : 0; }
-int TFilePageControl::GetColumn(TFileTabSheet* tab) const { return tab ? tab->FEditor->GetColumn() : 0; }
-bool TFilePageControl::CanUndo(TFileTabSheet* tab) const { return tab && tab->FEditor->GetCanUndo(); }
-bool TFilePageControl::CanRedo(TFileTabSheet* tab) const { return tab && tab->FEditor->GetCanRedo(); }
-void TFilePageControl::Undo(TFileTabSheet* tab) {
-  if (tab) tab->FEditor->Undo();
-}
-void TFilePageControl::Redo(TFileTabSheet* tab) {
-  if (tab) tab->FEditor->Redo();
-}
-QString TFilePageControl::GetUndoName(TFileTabSheet* tab) const {
-  return tab ? tab->FEditor->GetUndoTypeString() : QStringLiteral("Undo");
-}
-QString TFilePageControl::GetRedoName(TFileTabSheet* tab) const {
-  return tab ? tab->FEditor->GetRedoTypeString() : QStringLiteral("Redo");
-}
-void TFilePageControl::CutToClipboard(TFileTabSheet* tab) {
-  if (tab) tab->FEditor->Cut();
-}
-void TFilePageControl::CopyToClipboard(TFileTabSheet* tab) {
-  if (tab) tab->FEditor->Copy();
-}
-void TFilePageControl::SelectAll(TFileTabSheet* tab) {
-  if (tab) tab->FEditor->SetSel(0, -1);
-}
-bool TFilePageControl::CanPasteFormat(TFileTabSheet* tab, unsigned format) const {
-  return tab && tab->FEditor->CanPaste(format);
-}
-int TFilePageControl::GetSelLength(TFileTabSheet* tab) const { return tab ? tab->FEditor->GetSelLength() : 0; }
-void TFilePageControl::GetSelection(TFileTabSheet* tab, int& start, int& end) const {
-  start = end = 0;
-  if (tab) tab->FEditor->GetExSel(start, end);
-}
-void TFilePageControl::SetSelection(TFileTabSheet* tab, int start, int end) {
-  if (tab) tab->FEditor->SetExSel(start, end);
-}
-void TFilePageControl::InsertText(TFileTabSheet* tab, const QString& text) {
-  if (tab) tab->FEditor->ReplaceSelectedText(text, true);
-}
-void TFilePageControl::ScrollToCaret(TFileTabSheet* tab) {
-  if (tab) tab->FEditor->ScrollToCaret();
-}
-int TFilePageControl::GetTextLength(TFileTabSheet* tab) const { return tab ? tab->FEditor->GetTextLen() : 0; }
-
-void TFilePageControl::InsertTestLine(TFileTabSheet* tab) {
-  if (!tab) return;
-  TRuxRichEdit* editor = tab->FEditor;
-  // Line 2 (zero-based): before the third paragraph, or appended when there are fewer.
-  const int at = editor->LineIndex(2);
-  const int start = at >= 0 ? at : editor->GetTextLen();
-  editor->SetSel(start, start);
-  editor->ReplaceSelectedText(at >= 0 ? QStringLiteral("Some Text\r") : QStringLiteral("\rSome Text"), true);
-}
-
-void TFilePageControl::PasteFromClipboard(TFileTabSheet* tab) {
-  if (!tab || tab->FViewType == vtFileDump) return;
-  if (tab->FViewType == vtRichText)
-    tab->FEditor->Paste();
-  else
-    tab->FEditor->PasteSpecial(CF_UNICODETEXT);  // plain text takes only the clipboard's text
-}
-
-// Seams: embedded objects, printing, preview, mail and converters arrive with their own units.
-void TFilePageControl::PasteSpecial(TFileTabSheet*) {}
-void TFilePageControl::InsertObject(TFileTabSheet*) {}
+// Seams: printing and converters arrive with their own units.
 void TFilePageControl::ApplyPrintMargins() {}
 void TFilePageControl::ApplyPageStyle() {}
-int TFilePageControl::PrintPreview(TFileTabSheet* tab) { return tab ? 0 : 2; }
-void TFilePageControl::SendMail(TFileTabSheet*) {}
 void TFilePageControl::ImportFile(const QString&) {}
-void TFilePageControl::ExportFile(TFileTabSheet*, const QString&) {}
-bool TFilePageControl::CloseActiveOleObjects(TFileTabSheet*, bool) { return true; }

@@ -1,4 +1,5 @@
-// The document tabs: every open document is one TFileTabSheet; all commands reach documents here.
+// The document tabs: the set of open documents, each one TFileTabSheet, and the commands that
+// create, open, save, reload and close them. Operations on one document are the tab's own.
 #pragma once
 
 #include <QIcon>
@@ -10,7 +11,6 @@
 #include "richedit/ruxtypes.h"
 
 class TFileTabSheet;
-class TFont2;
 class TProgressForm;
 class TRuxRichEdit;
 
@@ -42,108 +42,34 @@ public:
   TFileTabSheet* FindTab(const QString& fileName) const;
   bool IsOpenElsewhere(const QString& fileName, const TFileTabSheet* tab) const;
 
+  // Reloads the tab's document in the view (no question asked; View As asks first).
   void SetViewType(TFileTabSheet* tab, TViewType viewType);
-  void SetWordWrap(TFileTabSheet* tab, TWordWrapTo mode);
-  void SetTabStops(TFileTabSheet* tab, int spacing);
-  void SetDocumentFont(TFileTabSheet* tab, const TFont2& font);
+  // Page-wide settings, given to every tab's editor.
   void SetMultiLine(bool multiLine);
   bool MultiLine() const { return FMultiLine; }
   void SetAutoWordSelect(bool on);
   void SetSelectionBar(bool on);
-  int64_t GetDumpOffset(TFileTabSheet* tab) const;
-  void GoToPosition(TFileTabSheet* tab, int line, int column);
-  void PasteFromClipboard(TFileTabSheet* tab);
-  void PasteSpecial(TFileTabSheet* tab);
-  void InsertObject(TFileTabSheet* tab);
   void ApplyPrintMargins();
   void ApplyPageStyle();
-
-  // Accessors and forwarders (null or no tab: nothing, false, 0 or an empty string).
-  QString GetTitle(TFileTabSheet* tab) const;
-  QString GetFileName(TFileTabSheet* tab) const;
-  QString GetCaption(TFileTabSheet* tab) const;
-  TViewType GetViewType(TFileTabSheet* tab) const;
-  TWordWrapTo GetWordWrap(TFileTabSheet* tab) const;
-  int GetTabStops(TFileTabSheet* tab) const;
-  bool GetInsertMode(TFileTabSheet* tab) const;
-  bool GetModified(TFileTabSheet* tab) const;
-  void SetModified(TFileTabSheet* tab, bool modified);
-  bool GetReadOnly(TFileTabSheet* tab) const;
-  int GetLine(TFileTabSheet* tab) const;
-  int GetColumn(TFileTabSheet* tab) const;
-  bool CanUndo(TFileTabSheet* tab) const;
-  bool CanRedo(TFileTabSheet* tab) const;
-  void Undo(TFileTabSheet* tab);
-  void Redo(TFileTabSheet* tab);
-  QString GetUndoName(TFileTabSheet* tab) const;
-  QString GetRedoName(TFileTabSheet* tab) const;
-  void CutToClipboard(TFileTabSheet* tab);
-  void CopyToClipboard(TFileTabSheet* tab);
-  void SelectAll(TFileTabSheet* tab);
-  int GetSelLength(TFileTabSheet* tab) const;
-  bool CanPasteFormat(TFileTabSheet* tab, unsigned format = 0) const;  // 0: any it takes
-  void GetSelection(TFileTabSheet* tab, int& start, int& end) const;
-  void SetSelection(TFileTabSheet* tab, int start, int end);
-  void InsertText(TFileTabSheet* tab, const QString& text);
-  void ScrollToCaret(TFileTabSheet* tab);
-  int GetTextLength(TFileTabSheet* tab) const;
-  void InsertTestLine(TFileTabSheet* tab);
-  // Seams for the printing, preview, mail and converter work: they act when those parts exist.
-  int PrintPreview(TFileTabSheet* tab);
-  void SendMail(TFileTabSheet* tab);
+  // Seam for the converter work: imports into a new rich-text tab once converters exist.
   void ImportFile(const QString& fileName);
-  void ExportFile(TFileTabSheet* tab, const QString& fileName);
-  bool CloseActiveOleObjects(TFileTabSheet* tab, bool savePrompt);
-
-  // The same operations on the active tab.
-  int ActivePageIndex() const { return currentIndex(); }  // -1 without tabs
-  QString GetTitle() const { return GetTitle(ActiveTab()); }
-  QString GetFileName() const { return GetFileName(ActiveTab()); }
-  QString GetCaption() const { return GetCaption(ActiveTab()); }
-  TViewType GetViewType() const { return GetViewType(ActiveTab()); }
-  bool GetInsertMode() const { return GetInsertMode(ActiveTab()); }
-  bool GetModified() const { return GetModified(ActiveTab()); }
-  bool GetReadOnly() const { return GetReadOnly(ActiveTab()); }
-  int64_t GetDumpOffset() const { return GetDumpOffset(ActiveTab()); }
-  void SetViewType(TViewType viewType) { SetViewType(ActiveTab(), viewType); }
-  TWordWrapTo GetWordWrap() const { return GetWordWrap(ActiveTab()); }
-  void SetWordWrap(TWordWrapTo mode) { SetWordWrap(ActiveTab(), mode); }
-  int GetLine() const { return GetLine(ActiveTab()); }
-  int GetColumn() const { return GetColumn(ActiveTab()); }
-  bool CanUndo() const { return CanUndo(ActiveTab()); }
-  bool CanRedo() const { return CanRedo(ActiveTab()); }
-  QString GetUndoName() const { return GetUndoName(ActiveTab()); }
-  QString GetRedoName() const { return GetRedoName(ActiveTab()); }
-  void Undo() { Undo(ActiveTab()); }
-  void Redo() { Redo(ActiveTab()); }
-  void CutToClipboard() { CutToClipboard(ActiveTab()); }
-  void CopyToClipboard() { CopyToClipboard(ActiveTab()); }
-  void PasteFromClipboard() { PasteFromClipboard(ActiveTab()); }
-  void SelectAll() { SelectAll(ActiveTab()); }
-  bool CanPasteFormat(unsigned format = 0) const { return CanPasteFormat(ActiveTab(), format); }
-  int GetSelLength() const { return GetSelLength(ActiveTab()); }
-  void InsertText(const QString& text) { InsertText(ActiveTab(), text); }
-  void InsertTestLine() { InsertTestLine(ActiveTab()); }
 
   // Opening and saving: the commands of the File menu and the questions they ask.
   bool OpenDocument(const QString& fileName, bool readOnly);
   void NewDocument(TViewType viewType);        // New: an untitled document
   void OpenDocuments();                        // Open: the open dialog, several files
-  void SaveActiveDocument();                   // Save
-  void SaveActiveDocumentAs();                 // Save As
   void SaveAllDocuments();                     // Save All
-  bool CloseActiveDocument();                  // Close
   bool CloseAllDocuments();                    // Close All
   // Closing the main window: asks every tab in order; true when the window may close. Keeps
   // the remembered open files of the configuration; released, when given, receives the file
   // name of every tab that agreed (untitled ones have none).
   bool CloseQuery(QStringList* released = nullptr);
-  void ViewAs(TViewType viewType);             // View As
+  void ViewAs(TFileTabSheet* tab, TViewType viewType);  // View As: asks, then reloads
   bool QuerySaveChanges(TFileTabSheet* tab, const QString& reason);
-  bool SaveDocument(TFileTabSheet* tab);
-  bool SaveDocumentAs(TFileTabSheet* tab);
+  bool SaveDocument(TFileTabSheet* tab);       // Save
+  bool SaveDocumentAs(TFileTabSheet* tab);     // Save As
   void ReportSaveError(TFileTabSheet* tab, const QString& fileName);
-  bool CloseDocument(TFileTabSheet* tab);
+  bool CloseDocument(TFileTabSheet* tab);      // Close, after the save question
   // Where the next Open dialog starts.
   QString OpenInitialDir() const { return FOpenDir; }
   void SetOpenInitialDir(const QString& dir) { FOpenDir = dir; }
@@ -160,9 +86,10 @@ private:
   void LoadInto(TFileTabSheet* tab, const QString& fileName, bool dump);
   int NextDuplicateNumber(const QString& title, const TFileTabSheet* except = nullptr);
   void SetTabTitle(TFileTabSheet* tab, const QString& title, int number);
-  QString BuildCaption(const TFileTabSheet* tab) const;
   void SetTabIcon(TFileTabSheet* tab, const QIcon& icon);
   void RefreshTabIcons();
+  // Insert mode is shared by all tabs: the active tab's, or insert when there is none.
+  bool ActiveInsertMode() const;
   void InsertModeChanged();
   static TFileTabSheet* Sheet(QWidget* w);
 

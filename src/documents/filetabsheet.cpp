@@ -1,7 +1,20 @@
-// One document tab.
+// One document tab: its state and the operations on its document, most of them the editor's.
 #include "documents/filetabsheet.h"
 
+#include <algorithm>
+
+#include "documents/filedump.h"
+#include "platform/richedit/richeditdefs.h"
 #include "richedit/ruxrichedit.h"
+
+namespace {
+
+TThreeState Effect(const CHARFORMAT2& f, uint32_t mask, uint32_t effect) {
+  if (!(f.dwMask & mask)) return tsMaybe;
+  return (f.dwEffects & effect) ? tsYes : tsNo;
+}
+
+}  // namespace
 
 TFileTabSheet::TFileTabSheet(QWidget* parent) : QWidget(parent) { setFocusPolicy(Qt::NoFocus); }
 
@@ -10,3 +23,121 @@ TFileTabSheet::~TFileTabSheet() = default;
 void TFileTabSheet::SetFocus() {
   if (FEditor) FEditor->setFocus();
 }
+
+// ---- state
+
+QString TFileTabSheet::GetCaption() const {
+  if (FDuplicateNumber == 0) return FFileTitle;
+  return FFileTitle + QLatin1Char('(') + QString::number(FDuplicateNumber) + QLatin1Char(')');
+}
+
+TWordWrapTo TFileTabSheet::GetWordWrap() const { return FEditor->GetWordWrap(); }
+bool TFileTabSheet::GetInsertMode() const { return FEditor->GetInsertMode(); }
+bool TFileTabSheet::GetModified() const { return FEditor->GetModified(); }
+void TFileTabSheet::SetModified(bool modified) { FEditor->SetModified(modified); }
+bool TFileTabSheet::GetReadOnly() const { return FEditor->GetReadOnly(); }
+int TFileTabSheet::GetLine() const { return FEditor->GetLine(); }
+int TFileTabSheet::GetColumn() const { return FEditor->GetColumn(); }
+
+int64_t TFileTabSheet::GetDumpOffset() const {
+  if (FViewType != vtFileDump) return -1;
+  return DumpOffsetAt(FEditor->GetLine(), FEditor->GetColumn(), FFileSize);
+}
+
+bool TFileTabSheet::CanUndo() const { return FEditor->GetCanUndo(); }
+bool TFileTabSheet::CanRedo() const { return FEditor->GetCanRedo(); }
+QString TFileTabSheet::GetUndoName() const { return FEditor->GetUndoTypeString(); }
+QString TFileTabSheet::GetRedoName() const { return FEditor->GetRedoTypeString(); }
+int TFileTabSheet::GetSelLength() const { return FEditor->GetSelLength(); }
+bool TFileTabSheet::CanPasteFormat(unsigned format) const { return FEditor->CanPaste(format); }
+
+void TFileTabSheet::GetSelection(int& start, int& end) const {
+  start = end = 0;
+  FEditor->GetExSel(start, end);
+}
+
+int TFileTabSheet::GetTextLength() const { return FEditor->GetTextLen(); }
+
+TSelFormat TFileTabSheet::GetSelFormat() const {
+  TSelFormat s;
+  if (FViewType != vtRichText) return s;
+  CHARFORMAT2 cf;
+  FEditor->GetCharFormat(SCF_SELECTION, cf);
+  s.Bold = Effect(cf, CFM_BOLD, CFE_BOLD);
+  s.Italic = Effect(cf, CFM_ITALIC, CFE_ITALIC);
+  s.Underline = Effect(cf, CFM_UNDERLINE, CFE_UNDERLINE);
+  s.FaceConsistent = (cf.dwMask & CFM_FACE) != 0;
+  s.FaceName = cf.szFaceName;
+  s.SizePoints = (cf.dwMask & CFM_SIZE) ? (cf.yHeight + 10) / 20 : 0;
+  PARAFORMAT2 pf;
+  FEditor->GetParaFormat(pf);
+  if (!(pf.dwMask & PFM_ALIGNMENT)) s.Alignment = -1;
+  else s.Alignment = pf.wAlignment == PFA_CENTER ? 1 : pf.wAlignment == PFA_RIGHT ? 2 : pf.wAlignment == PFA_LEFT ? 0 : -1;
+  s.Bullets = !(pf.dwMask & PFM_NUMBERING) ? tsMaybe : pf.wNumbering == PFN_BULLET ? tsYes : tsNo;
+  return s;
+}
+
+// ---- commands
+
+void TFileTabSheet::SetWordWrap(TWordWrapTo mode) {
+  FEditor->SetWordWrapTo(mode);
+  FWordWrap = mode;
+}
+
+void TFileTabSheet::SetTabStops(int spacing) {
+  FTabStops = spacing;
+  FEditor->SetTabStops(spacing, FEditor->GetFont(), true);
+}
+
+// Tab stops are measured in characters of the font: they are set again for the new one.
+void TFileTabSheet::SetDocumentFont(const TFont2& font) {
+  FEditor->SetFont2(font);
+  SetTabStops(FTabStops);
+}
+
+void TFileTabSheet::GoToPosition(int line, int column) {
+  FEditor->SetLine(line);
+  FEditor->SetColumn(column);
+}
+
+void TFileTabSheet::GoToLine(int line) {
+  line = std::max(line, 0);
+  if (FEditor->LineIndex(line) < 0)
+    FEditor->SetLine(line);
+  else
+    GoToPosition(line, GetColumn());
+}
+
+void TFileTabSheet::Undo() { FEditor->Undo(); }
+void TFileTabSheet::Redo() { FEditor->Redo(); }
+void TFileTabSheet::CutToClipboard() { FEditor->Cut(); }
+void TFileTabSheet::CopyToClipboard() { FEditor->Copy(); }
+
+void TFileTabSheet::PasteFromClipboard() {
+  if (FViewType == vtFileDump) return;
+  if (FViewType == vtRichText)
+    FEditor->Paste();
+  else
+    FEditor->PasteSpecial(CF_UNICODETEXT);  // plain text takes only the clipboard's text
+}
+
+void TFileTabSheet::SelectAll() { FEditor->SetSel(0, -1); }
+void TFileTabSheet::SetSelection(int start, int end) { FEditor->SetExSel(start, end); }
+void TFileTabSheet::InsertText(const QString& text) { FEditor->ReplaceSelectedText(text, true); }
+void TFileTabSheet::ScrollToCaret() { FEditor->ScrollToCaret(); }
+
+void TFileTabSheet::InsertTestLine() {
+  // Line 2 (zero-based): before the third paragraph, or appended when there are fewer.
+  const int at = FEditor->LineIndex(2);
+  const int start = at >= 0 ? at : FEditor->GetTextLen();
+  FEditor->SetSel(start, start);
+  FEditor->ReplaceSelectedText(at >= 0 ? QStringLiteral("Some Text\r") : QStringLiteral("\rSome Text"), true);
+}
+
+// Seams: embedded objects, preview, mail and converters arrive with their own units.
+void TFileTabSheet::PasteSpecial() {}
+void TFileTabSheet::InsertObject() {}
+int TFileTabSheet::PrintPreview() { return 0; }
+void TFileTabSheet::SendMail() {}
+void TFileTabSheet::ExportFile(const QString&) {}
+bool TFileTabSheet::CloseActiveOleObjects(bool) { return true; }

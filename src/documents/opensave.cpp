@@ -76,14 +76,6 @@ void TFilePageControl::OpenDocuments() {
   if (!result.Files.isEmpty()) FOpenDir = QFileInfo(result.Files.first()).absolutePath();
 }
 
-void TFilePageControl::SaveActiveDocument() {
-  if (TFileTabSheet* tab = ActiveTab()) SaveDocument(tab);
-}
-
-void TFilePageControl::SaveActiveDocumentAs() {
-  if (TFileTabSheet* tab = ActiveTab()) SaveDocumentAs(tab);
-}
-
 void TFilePageControl::SaveAllDocuments() {
   Dialogs().MessageBox(QStringLiteral("Sorry.  This feature is not yet implemented."),
                        Configuration().AppTitle + QStringLiteral(" - File | Save All"),
@@ -93,8 +85,8 @@ void TFilePageControl::SaveAllDocuments() {
 bool TFilePageControl::QuerySaveChanges(TFileTabSheet* tab, const QString& reason) {
   if (!tab) return true;
   SetActiveTab(tab);
-  if (!CloseActiveOleObjects(tab, false)) return false;
-  if (!GetModified(tab)) return true;
+  if (!tab->CloseActiveOleObjects(false)) return false;
+  if (!tab->GetModified()) return true;
   const int answer = Dialogs().MessageBox(
       QStringLiteral("This document has been changed.  Save before ") + reason + QStringLiteral("?"),
       tab->FFileTitle, MB_YESNOCANCEL | MB_ICONQUESTION);
@@ -106,7 +98,7 @@ bool TFilePageControl::SaveDocument(TFileTabSheet* tab) {
   // A tab whose file is still being read holds no whole document yet: saving it would write
   // the partial text over its file.
   if (!tab || tab->FLoading) return false;
-  if (tab->FFileName.isEmpty() || GetReadOnly(tab)) return SaveDocumentAs(tab);
+  if (tab->FFileName.isEmpty() || tab->GetReadOnly()) return SaveDocumentAs(tab);
   if (SaveFile(tab)) return true;
   ReportSaveError(tab, tab->FFileName);
   return false;
@@ -162,7 +154,7 @@ bool TFilePageControl::SaveDocumentAs(TFileTabSheet* tab) {
       continue;
     }
     if (!tab->FFileName.isEmpty() && SameFileName(LongPathName(chosen), tab->FFileName) &&
-        GetReadOnly(tab)) {
+        tab->GetReadOnly()) {
       const int answer = Dialogs().MessageBox(
           QStringLiteral("This document was opened as Read-Only.  Do you want to save the "
                          "document to the original file anyway?"),
@@ -194,15 +186,12 @@ bool TFilePageControl::CloseDocument(TFileTabSheet* tab) {
   // A tab whose file is still being read stays until the reading ends.
   if (tab->FLoading) return false;
   SetActiveTab(tab);
-  if (!QuerySaveChanges(tab, QStringLiteral("closing"))) return false;
-  CloseTab(tab);
-  emit DocumentClosed();
-  return true;
-}
-
-bool TFilePageControl::CloseActiveDocument() {
-  TFileTabSheet* tab = ActiveTab();
-  const bool closed = tab && CloseDocument(tab);
+  const bool closed = QuerySaveChanges(tab, QStringLiteral("closing"));
+  if (closed) {
+    CloseTab(tab);
+    emit DocumentClosed();
+  }
+  // The keyboard focus goes back to the active editor, after the question or to the next tab.
   Change();
   return closed;
 }
@@ -235,8 +224,7 @@ bool TFilePageControl::CloseQuery(QStringList* released) {
   return true;
 }
 
-void TFilePageControl::ViewAs(TViewType viewType) {
-  TFileTabSheet* tab = ActiveTab();
+void TFilePageControl::ViewAs(TFileTabSheet* tab, TViewType viewType) {
   if (!tab || tab->FLoading || viewType == tab->FViewType) return;
   if (!QuerySaveChanges(tab, QStringLiteral("reloading"))) return;
   try {

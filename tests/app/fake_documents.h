@@ -1,86 +1,46 @@
-// A scripted document set for the main window's tests: each document is a page with a text edit
-// (so the keyboard focus has a real editor) and a state the test sets; commands are logged.
+// A scripted document set for the main window's tests: the documents are real tabs with real
+// editors, made by a real page control, so a test sets their state through the editor; the
+// commands on the set of files (open, save, close, view as) are logged instead of run.
 #pragma once
 
 #include <QStringList>
-#include <QTabWidget>
-#include <QTextEdit>
 
 #include <ostream>
-#include <vector>
 
 #include "app/documenttabs.h"
-
-struct TFakeDocument {
-  QString Caption = QStringLiteral("untitled");
-  QString FileName{};
-  TViewType Kind = vtPlainText;
-  TWordWrapTo WordWrap = wwtNone;
-  bool ReadOnly = false;
-  bool Modified = false;
-  bool CanUndo = false, CanRedo = false;
-  QString UndoName = QStringLiteral("&Undo"), RedoName = QStringLiteral("&Repeat");
-  bool CanPaste = false;
-  int SelLength = 0;
-  bool Insert = true;
-  int Line = 0, Column = 0;
-  int DumpOffset = -1;
-  TSelFormat Format{};
-};
+#include "documents/filepagecontrol.h"
+#include "richedit/ruxrichedit.h"
 
 class TFakeDocumentTabs final : public TDocumentTabs {
 public:
-  TFakeDocumentTabs() { FTabs->setObjectName(QStringLiteral("MainPageControl")); }
+  TFakeDocumentTabs() { FPages->setObjectName(QStringLiteral("MainPageControl")); }
 
-  // Adds a document and makes it active.
-  TFakeDocument& Add(TFakeDocument doc = {}) {
-    Docs.push_back(doc);
-    auto* edit = new QTextEdit;
-    FTabs->addTab(edit, doc.Caption);
-    FTabs->setCurrentIndex(FTabs->count() - 1);
-    return Docs.back();
+  // Adds an empty document of the kind and makes it active. With a file name the document is a
+  // saved one, titled with the file's name.
+  TFileTabSheet& Add(TViewType kind = vtPlainText, const QString& fileName = {}) {
+    TFileTabSheet* doc = FPages->NewFile(QStringLiteral("untitled"), kind);
+    if (!fileName.isEmpty()) FPages->RenameFile(doc, fileName);
+    return *doc;
   }
-  void Remove(int index) {
-    Docs.erase(Docs.begin() + index);
-    delete FTabs->widget(index);
+  // Opens an existing file into a new active tab in the view, as the page control opens it.
+  TFileTabSheet& Open(const QString& fileName, TViewType kind) {
+    return *FPages->OpenFile(fileName, kind == vtFileDump, kind);
   }
-  TFakeDocument& Active() { return Docs.at(FTabs->currentIndex()); }
-  const TFakeDocument* Current() const {
-    const int i = FTabs->currentIndex();
-    return i < 0 ? nullptr : &Docs.at(i);
-  }
+  void Remove(int index) { FPages->CloseTab(FPages->Tab(index)); }
+  TFileTabSheet& Doc(int index) { return *FPages->Tab(index); }
 
-  QWidget* Widget() override { return FTabs; }
-  int PageCount() const override { return FTabs->count(); }
-  int ActivePageIndex() const override { return FTabs->currentIndex(); }
+  QWidget* Widget() override { return FPages; }
+  int PageCount() const override { return FPages->TabCount(); }
+  int ActivePageIndex() const override { return FPages->currentIndex(); }
   void SetActivePageIndex(int index) override {
     Log << QStringLiteral("activate %1").arg(index);
-    FTabs->setCurrentIndex(index);
+    FPages->setCurrentIndex(index);
   }
-  QString GetCaption() const override { return Current() ? Current()->Caption : QString(); }
-  QString GetFileName() const override { return Current() ? Current()->FileName : QString(); }
-  TViewType GetViewType() const override { return Current() ? Current()->Kind : vtPlainText; }
-  TWordWrapTo GetWordWrap() const override { return Current() ? Current()->WordWrap : wwtNone; }
-  bool GetReadOnly() const override { return Current() && Current()->ReadOnly; }
-  bool GetModified() const override { return Current() && Current()->Modified; }
-  bool CanUndo() const override { return Current() && Current()->CanUndo; }
-  QString GetUndoName() const override { return Current() ? Current()->UndoName : QStringLiteral("Undo"); }
-  bool CanRedo() const override { return Current() && Current()->CanRedo; }
-  QString GetRedoName() const override { return Current() ? Current()->RedoName : QStringLiteral("Redo"); }
-  bool CanPasteFormat() const override { return Current() && Current()->CanPaste; }
-  int GetSelLength() const override { return Current() ? Current()->SelLength : 0; }
-  bool GetInsertMode() const override { return !Current() || Current()->Insert; }
-  int GetLine() const override { return Current() ? Current()->Line : 0; }
-  int GetColumn() const override { return Current() ? Current()->Column : 0; }
-  int GetDumpOffset() const override { return Current() ? Current()->DumpOffset : -1; }
-  TSelFormat GetSelFormat() const override { return Current() ? Current()->Format : TSelFormat{}; }
+  TFileTabSheet* ActiveDocument() const override { return FPages->ActiveTab(); }
 
   void NewFile(const QString& title, TViewType kind) override {
     Log << QStringLiteral("new %1 %2").arg(title).arg(int(kind));
-    TFakeDocument d;
-    d.Caption = title;
-    d.Kind = kind;
-    Add(d);
+    FPages->NewFile(title, kind);
   }
   bool OpenDocument(const QString& fileName, bool readOnly) override {
     Log << QStringLiteral("open %1%2").arg(fileName, readOnly ? QStringLiteral(" ro") : QString());
@@ -88,12 +48,12 @@ public:
   }
   void OpenDocumentDialog() override { Log << QStringLiteral("open dialog ") + OpenDir; }
   void SetOpenInitialDir(const QString& dir) override { OpenDir = dir; }
-  bool SaveDocument() override { Log << QStringLiteral("save"); return true; }
-  bool SaveDocumentAs() override { Log << QStringLiteral("save as"); return true; }
+  bool SaveDocument(TFileTabSheet& doc) override { return Logged("save", doc); }
+  bool SaveDocumentAs(TFileTabSheet& doc) override { return Logged("save as", doc); }
   void SaveAllDocuments() override { Log << QStringLiteral("save all"); }
-  bool CloseDocument() override {
-    Log << QStringLiteral("close");
-    if (PageCount() > 0) Remove(ActivePageIndex());
+  bool CloseDocument(TFileTabSheet& doc) override {
+    Logged("close", doc);
+    FPages->CloseTab(&doc);
     return true;
   }
   bool CloseAllDocuments() override {
@@ -106,38 +66,29 @@ public:
     // The first RefuseCloseAt documents are let go, then the user cancels (or never, when -1).
     for (int i = 0; i < PageCount(); ++i) {
       if (i == RefuseCloseAt) return false;
-      if (!Docs[i].FileName.trimmed().isEmpty()) fileNames << Docs[i].FileName.trimmed();
+      const QString name = Doc(i).GetFileName().trimmed();
+      if (!name.isEmpty()) fileNames << name;
     }
     return true;
   }
-  bool QuerySaveChangesReloading() override { Log << QStringLiteral("query reload"); return AllowReload; }
-  void SetViewType(TViewType kind) override {
-    Log << QStringLiteral("view %1").arg(int(kind));
-    Active().Kind = kind;
-  }
-  void SetDocumentFont(const TFont2& font) override { Log << QStringLiteral("font ") + font.Name(); }
-  void SetWordWrap(TWordWrapTo mode) override { Log << QStringLiteral("wrap %1").arg(int(mode)); }
-  void Undo() override { Log << QStringLiteral("undo"); }
-  void Redo() override { Log << QStringLiteral("redo"); }
-  void CutToClipboard() override { Log << QStringLiteral("cut"); }
-  void CopyToClipboard() override { Log << QStringLiteral("copy"); }
-  void PasteFromClipboard() override { Log << QStringLiteral("paste"); }
-  void SelectAll() override { Log << QStringLiteral("select all"); }
-  void InsertText(const QString& text) override { Log << QStringLiteral("insert ") + text; }
-  void InsertTestLine() override { Log << QStringLiteral("test line"); }
+  void ViewAs(TFileTabSheet& doc, TViewType kind) override { Logged(QStringLiteral("view %1").arg(int(kind)), doc); }
   void SetMultiLine(bool on) override { MultiLine = on; }
   void SetAutoWordSelect(bool on) override { AutoWordSelect = on; }
   void SetSelectionBar(bool on) override { SelectionBar = on; }
 
-  std::vector<TFakeDocument> Docs;
+  // Each logged command on a document names it when it is not the active one.
   QStringList Log;
   QString OpenDir;
   int RefuseCloseAt = -1;
-  bool AllowReload = true;
   bool MultiLine = false, AutoWordSelect = false, SelectionBar = true;
 
 private:
-  QTabWidget* FTabs = new QTabWidget;  // adopted by the window, which deletes it
+  bool Logged(const QString& command, TFileTabSheet& doc) {
+    Log << (&doc == ActiveDocument() ? command : command + QStringLiteral(" (not the active tab)"));
+    return true;
+  }
+
+  TFilePageControl* FPages = new TFilePageControl;  // adopted by the window, which deletes it
 };
 
 // Readable failure output for texts and lists of texts.

@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDialog>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTimer>
 #include <QDir>
 #include <QDropEvent>
@@ -18,6 +20,9 @@
 
 #include <QTest>
 
+#include <utility>
+
+#include "app/gotolineform.h"
 #include "app/startup.h"
 #include "app/statusbar.h"
 #include "mainform_fixture.h"
@@ -36,16 +41,16 @@ TEST_F(MainFormTest, NewButtonCreatesTheKindLastChosen) {
   EXPECT_EQ(Form->NewKind(), vtPlainText);
 }
 
-// Each entry and button reaches its document operation.
-TEST_F(MainFormTest, CommandsReachTheActiveDocument) {
+// The file commands reach the document set with the active document.
+TEST_F(MainFormTest, FileCommandsReachTheActiveDocument) {
   const struct { const char* Action; const char* Logged; } cases[] = {
     {"FileSaveItem", "save"}, {"SaveBtn", "save"}, {"PopupSaveItem", "save"}, {"FileSaveAsItem", "save as"},
-    {"PopupSaveAsItem", "save as"}, {"FileSaveAllItem", "save all"}, {"EditUndoItem", "undo"},
-    {"RedoBtn", "redo"}, {"EditCutItem", "cut"}, {"CopyBtn", "copy"}, {"EditPasteItem", "paste"},
-    {"EditSelectAllItem", "select all"}, {"WordWrapWindowItem", "wrap 1"}, {"WordWrapPrinterItem", "wrap 2"},
-    {"WordWrapNoneItem", "wrap 0"}, {"TestBtn", "test line"}, {"FileOpenItem", "open dialog "},
+    {"PopupSaveAsItem", "save as"}, {"FileSaveAllItem", "save all"}, {"FileOpenItem", "open dialog "},
+    {"ViewAsRichTextItem", "view 1"},
   };
   Docs->Add();
+  Docs->Add();
+  Docs->SetActivePageIndex(0);
   for (const auto& c : cases) {
     Docs->Log.clear();
     QAction* a = Item(c.Action) ? Item(c.Action) : Button(c.Action);
@@ -54,18 +59,106 @@ TEST_F(MainFormTest, CommandsReachTheActiveDocument) {
     EXPECT_EQ(Docs->Log, QStringList{QString::fromLatin1(c.Logged)}) << c.Action;
   }
   Docs->Log.clear();
-  Button("InsertDateBtn")->trigger();
-  ASSERT_EQ(Docs->Log.size(), 1);
-  EXPECT_TRUE(QRegularExpression(QStringLiteral("^insert \\d\\d/\\d\\d/\\d{4} \\d\\d:\\d\\d$"))
-                  .match(Docs->Log[0]).hasMatch())
-      << Docs->Log[0].toStdString();
-  Docs->Log.clear();
   Button("PopupCloseAllItem")->trigger();
   EXPECT_EQ(Docs->Log, QStringList({"close all"}));
   // Without a document the document commands do nothing.
-  Item("FileCloseItem")->trigger();
-  Item("EditInsertDateItem")->trigger();
+  for (const char* n : {"FileCloseItem", "FileSaveItem", "EditInsertDateItem", "EditUndoItem", "ViewAsFileDumpItem",
+                        "DocResetFontItem", "WordWrapWindowItem"})
+    Item(n)->trigger();
+  for (const char* n : {"CloseBtn", "PasteBtn", "TestBtn"}) Button(n)->trigger();
   EXPECT_EQ(Docs->Log, QStringList({"close all"}));
+}
+
+// The editing commands act in the active document's editor and leave the other documents alone.
+TEST_F(MainFormTest, EditingCommandsActOnTheActiveEditor) {
+  QGuiApplication::clipboard()->clear();
+  TFileTabSheet& other = Docs->Add();
+  other.InsertText(QStringLiteral("other"));
+  TFileTabSheet& doc = Docs->Add();
+  doc.InsertText(QStringLiteral("one two"));
+  auto text = [&doc] { return doc.FEditor->Text(); };
+  Item("EditSelectAllItem")->trigger();
+  EXPECT_EQ(doc.GetSelLength(), 7);
+  Button("CopyBtn")->trigger();
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("one two"));
+  doc.SetSelection(0, 4);
+  Item("EditCutItem")->trigger();
+  EXPECT_EQ(text(), QStringLiteral("two"));
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("one "));
+  doc.SetSelection(3, 3);
+  Button("PasteBtn")->trigger();
+  EXPECT_EQ(text(), QStringLiteral("twoone "));
+  Item("EditUndoItem")->trigger();
+  EXPECT_EQ(text(), QStringLiteral("two"));
+  Button("RedoBtn")->trigger();
+  EXPECT_EQ(text(), QStringLiteral("twoone "));
+
+  doc.SelectAll();
+  Button("InsertDateBtn")->trigger();
+  EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d\\d/\\d\\d/\\d{4} \\d\\d:\\d\\d$")).match(text()).hasMatch())
+      << text().toStdString();
+  Button("TestBtn")->trigger();
+  EXPECT_TRUE(text().endsWith(QStringLiteral("Some Text"))) << text().toStdString();
+
+  for (auto [item, mode] : {std::pair{"WordWrapWindowItem", wwtWindow}, std::pair{"WordWrapPrinterItem", wwtPrinter},
+                            std::pair{"WordWrapNoneItem", wwtNone}}) {
+    Item(item)->trigger();
+    EXPECT_EQ(doc.FWordWrap, mode) << item;
+  }
+  EXPECT_EQ(other.FEditor->Text(), QStringLiteral("other"));
+  EXPECT_EQ(other.GetWordWrap(), Config.TextWordWrapTo);
+  EXPECT_TRUE(Docs->Log.isEmpty()) << "nothing went through the document set";
+}
+
+// Answers the next Go To Line dialog: keeps the number it showed, types the answer and presses
+// Ok or Cancel.
+void AnswerGoToLine(QString& shown, const QString& typed, bool ok) {
+  QTimer::singleShot(0, [&shown, typed, ok] {
+    QWidget* modal = QApplication::activeModalWidget();
+    auto* form = qobject_cast<TGotoLineForm*>(modal);
+    if (!form) {
+      if (auto* dialog = qobject_cast<QDialog*>(modal)) dialog->reject();
+      return;
+    }
+    shown = form->LineEB->text();
+    form->LineEB->setText(typed);
+    (ok ? form->OkBtn : form->CancelBtn)->click();
+  });
+}
+
+TEST_F(MainFormTest, GoToLineMovesTheCaretAndKeepsItsColumn) {
+  QString asked;
+  AnswerGoToLine(asked, QStringLiteral("1"), false);
+  Item("SearchGoToLineItem")->trigger();
+  QApplication::processEvents();
+  EXPECT_EQ(asked, QString()) << "without a document nothing is asked";
+
+  TFileTabSheet& doc = Docs->Add();
+  doc.InsertText(QStringLiteral("first line\rsecond line\rthird\rfourth line"));
+  const struct {
+    const char* Name;
+    int Line, Column;  // where the caret starts, zero-based
+    const char* Typed;
+    bool Ok;
+    int ToLine, ToColumn;
+  } cases[] = {
+    {"down a line", 0, 7, "2", true, 1, 7},
+    {"to a shorter line", 1, 7, "3", true, 2, 5},
+    {"past the last line", 2, 3, "99999999", true, 3, 11},
+    {"to the first line", 3, 4, "1", true, 0, 4},
+    {"line 0 is the first", 2, 2, "0", true, 0, 2},
+    {"cancelled", 1, 2, "3", false, 1, 2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    doc.GoToPosition(c.Line, c.Column);
+    QString shown;
+    AnswerGoToLine(shown, QString::fromLatin1(c.Typed), c.Ok);
+    Item("SearchGoToLineItem")->trigger();
+    EXPECT_EQ(shown, QString::number(c.Line + 1));
+    EXPECT_EQ(doc.GetLine(), c.ToLine);
+    EXPECT_EQ(doc.GetColumn(), c.ToColumn);
+  }
 }
 
 TEST_F(MainFormTest, GoToTabRules) {
@@ -89,32 +182,31 @@ TEST_F(MainFormTest, GoToTabRules) {
   }
 }
 
-TEST_F(MainFormTest, ViewAsAsksOnlyWhenTheViewChanges) {
-  Docs->Add({.FileName = "/tmp/a.txt", .Kind = vtPlainText});
+// The view already shown is not reloaded; another one is (the document set asks about changes).
+TEST_F(MainFormTest, ViewAsReloadsOnlyWhenTheViewChanges) {
+  Docs->Add(vtPlainText, QStringLiteral("/tmp/a.txt"));
   Item("ViewAsPlainTextItem")->trigger();
   EXPECT_EQ(Docs->Log, QStringList());
-  Docs->AllowReload = false;
   Item("ViewAsFileDumpItem")->trigger();
-  EXPECT_EQ(Docs->Log, QStringList({"query reload"}));
-  EXPECT_EQ(Docs->Active().Kind, vtPlainText);
-  Docs->AllowReload = true;
-  Docs->Log.clear();
-  Item("ViewAsRichTextItem")->trigger();
-  EXPECT_EQ(Docs->Log, QStringList({"query reload", "view 1"}));
+  EXPECT_EQ(Docs->Log, QStringList({"view 2"}));
 }
 
 TEST_F(MainFormTest, ResetFontTakesTheDefaultFontOfTheView) {
+  Item("DocResetFontItem")->trigger();  // no document: nothing
+  for (TViewType view : {vtPlainText, vtRichText, vtFileDump}) Docs->Add(view);
+  TFont2 changed;
+  changed.SetName(QStringLiteral("Changed Face"));
+  for (int i = 0; i < 3; ++i) Docs->Doc(i).SetDocumentFont(changed);
   Config.TextFont.SetName(QStringLiteral("Text Face"));
   Config.RtfFont.SetName(QStringLiteral("Rich Face"));
   Config.DumpFont.SetName(QStringLiteral("Dump Face"));
-  Item("DocResetFontItem")->trigger();  // no document: nothing
-  for (TViewType view : {vtPlainText, vtRichText, vtFileDump}) Docs->Add({.Kind = view});
+  QStringList faces;
   for (int i = 0; i < 3; ++i) {
     Docs->SetActivePageIndex(i);
     Item("DocResetFontItem")->trigger();
+    faces << Docs->Doc(i).FEditor->GetFont().Name();
   }
-  EXPECT_EQ(Docs->Log.filter(QStringLiteral("font")),
-            QStringList({"font Text Face", "font Rich Face", "font Dump Face"}));
+  EXPECT_EQ(faces, QStringList({"Text Face", "Rich Face", "Dump Face"}));
 }
 
 TEST_F(MainFormTest, DocumentTypesOpensTheDialogOverTheConfiguration) {
@@ -130,8 +222,7 @@ TEST_F(MainFormTest, DocumentTypesOpensTheDialogOverTheConfiguration) {
 }
 
 TEST_F(MainFormTest, DroppedFilesOpenInDropOrder) {
-  Docs->Add();
-  QWidget* editor = static_cast<QTabWidget*>(Docs->Widget())->currentWidget();
+  QWidget* editor = Docs->Add().FEditor;
   QMimeData files;
   files.setUrls({QUrl::fromLocalFile("/tmp/c.txt"), QUrl::fromLocalFile("/tmp/a.txt"), QUrl::fromLocalFile("/tmp/b.rtf")});
   // Dropped over the editor, the files still open as documents rather than being pasted as text.
@@ -226,9 +317,9 @@ TEST_F(MainFormTest, EditorOptionsReachEveryEditor) {
 TEST_F(MainFormTest, CloseRequestRemembersOpenFilesAndIsRefusedOnCancel) {
   Config.RememberOpenFiles = true;
   Config.OpenFiles = QStringList{"/old/stale.txt"};
-  Docs->Add({.FileName = "/tmp/one.txt"});
-  Docs->Add({.FileName = ""});  // never saved: nothing to remember
-  Docs->Add({.FileName = " /tmp/three.rtf "});
+  Docs->Add(vtPlainText, QStringLiteral("/tmp/one.txt"));
+  Docs->Add();  // never saved: nothing to remember
+  Docs->Add(vtRichText).FFileName = QStringLiteral(" /tmp/three.rtf ");
   Form->show();
   Docs->RefuseCloseAt = 2;
   EXPECT_FALSE(Form->close());
@@ -304,33 +395,42 @@ TEST_F(MainFormTest, StandardBarShowsToolTipsOnlyWithHints) {
 // Keys typed into the editor: the menu's shortcuts win over the editor's standard keys.
 TEST_F(MainFormTest, MenuKeysWinOverTheEditorsKeys) {
   QGuiApplication::clipboard()->setText(QStringLiteral("clip"));
-  Docs->Add({.SelLength = 3});
-  Docs->Add({.CanUndo = true, .SelLength = 3});
+  TFileTabSheet& first = Docs->Add();
+  first.InsertText(QStringLiteral("some text"));
+  first.FEditor->ClearUndoBuffer();
+  TFileTabSheet& doc = Docs->Add();
+  doc.InsertText(QStringLiteral("some text"));
+  doc.SetSelection(0, 4);
+  QStringList ran;
+  for (const char* n : {"EditCopyItem", "EditPasteItem", "EditUndoItem", "FileCloseItem"})
+    QObject::connect(Item(n), &QAction::triggered, [&ran, n] { ran << QString::fromLatin1(n); });
   Form->show();
   Form->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(Form.get()));
-  auto* editor = qobject_cast<QTextEdit*>(static_cast<QTabWidget*>(Docs->Widget())->currentWidget());
-  editor->setPlainText(QStringLiteral("some text"));
+  TRuxRichEdit* editor = doc.FEditor;
   editor->setFocus();
-  Form->AppIdle();
   auto press = [&](Qt::Key key, Qt::KeyboardModifiers mods) {
+    Form->AppIdle();
     QTest::keyClick(editor, key, mods);
     QApplication::processEvents();
   };
   press(Qt::Key_Insert, Qt::ControlModifier);
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("some"));
+  doc.SetSelection(9, 9);
   press(Qt::Key_Insert, Qt::ShiftModifier);
+  EXPECT_EQ(editor->Text(), QStringLiteral("some textsome"));
   press(Qt::Key_Backspace, Qt::AltModifier);
+  EXPECT_EQ(editor->Text(), QStringLiteral("some text"));
   press(Qt::Key_C, Qt::ControlModifier);
-  EXPECT_EQ(Docs->Log, QStringList({"copy", "paste", "undo", "close"}));
+  EXPECT_EQ(ran, QStringList({"EditCopyItem", "EditPasteItem", "EditUndoItem", "FileCloseItem"}));
+  EXPECT_EQ(Docs->Log, QStringList({"close"}));
   EXPECT_EQ(Docs->PageCount(), 1);
   // A key whose entry is disabled stays the editor's: nothing can be undone, so no Undo.
-  Docs->Active().CanUndo = false;
-  editor = qobject_cast<QTextEdit*>(static_cast<QTabWidget*>(Docs->Widget())->currentWidget());
+  editor = first.FEditor;
   editor->setFocus();
-  Form->AppIdle();
-  Docs->Log.clear();
+  ran.clear();
   press(Qt::Key_Backspace, Qt::AltModifier);
-  EXPECT_EQ(Docs->Log, QStringList());
+  EXPECT_EQ(ran, QStringList());
 }
 
 }  // namespace

@@ -69,7 +69,7 @@ TEST_F(MainFormDocumentsTest, NewTypeSaveAsCloseAndReopen) {
   EXPECT_EQ(reopen->actions()[0]->text(), name);
   reopen->actions()[0]->trigger();
   ASSERT_EQ(Pages->TabCount(), 1);
-  EXPECT_EQ(Pages->GetFileName(), name);
+  EXPECT_EQ(Pages->ActiveTab()->GetFileName(), name);
   EXPECT_EQ(Pages->ActiveEditor()->toPlainText(), QStringLiteral("typed by hand"));
   Form->AppIdle();
   EXPECT_EQ(Form->StatusBar->PanelText(3), QString());
@@ -80,9 +80,9 @@ TEST_F(MainFormDocumentsTest, DroppedFilesOpenInOrderAndBinaryOnesAsDumps) {
   const QString a = File("a.txt", "alpha\n"), b = File("b.bin", QByteArray("\x01\x00\x02", 3)), c = File("c.txt", "c\n");
   Form->WMDropFiles({c, a, b, a});  // a second drop of a.txt only activates its tab
   ASSERT_EQ(Pages->TabCount(), 3);
-  EXPECT_EQ(Pages->GetFileName(Pages->Tab(0)), c);
-  EXPECT_EQ(Pages->GetFileName(Pages->Tab(1)), a);
-  EXPECT_EQ(Pages->GetFileName(Pages->Tab(2)), b);
+  EXPECT_EQ(Pages->Tab(0)->GetFileName(), c);
+  EXPECT_EQ(Pages->Tab(1)->GetFileName(), a);
+  EXPECT_EQ(Pages->Tab(2)->GetFileName(), b);
   EXPECT_EQ(Pages->ActiveTab(), Pages->Tab(1));
   Pages->setCurrentIndex(2);
   Form->AppIdle();

@@ -11,7 +11,14 @@
 #include <QTimer>
 #include <QToolBar>
 
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <functional>
+
 #include "app/statusbar.h"
+#include "platform/richedit/richeditdefs.h"
+#include "support/temp_files.h"
 #include "mainform_fixture.h"
 
 namespace {
@@ -34,7 +41,7 @@ TEST_F(MainFormTest, FirstDocumentEnablesEverythingAndLastCloseDisablesAgain) {
   EXPECT_FALSE(Button("BoldBtn")->isEnabled());
   EXPECT_FALSE(Form->FontNameCB->isEnabled());
 
-  Docs->Add({.Caption = "a.rtf", .FileName = "/tmp/a.rtf", .Kind = vtRichText});
+  Docs->Add(vtRichText, QStringLiteral("/tmp/a.rtf"));
   Form->AppIdle();
   for (const char* n : {"FileCloseItem", "FileSaveItem", "FileSaveAsItem", "FileSendItem", "DocPropertiesItem",
                         "DocResetFontItem", "HelpCommandsItem", "FormatFontItem"})
@@ -59,8 +66,11 @@ TEST_F(MainFormTest, FirstDocumentEnablesEverythingAndLastCloseDisablesAgain) {
 }
 
 TEST_F(MainFormTest, ReadOnlyRichTextDisablesEditingCommands) {
-  Docs->Add({.FileName = "/tmp/r.rtf", .Kind = vtRichText, .ReadOnly = true, .CanPaste = true,
-             .SelLength = 4});
+  QGuiApplication::clipboard()->setText(QStringLiteral("clip"));
+  TFileTabSheet& doc = Docs->Add(vtRichText, QStringLiteral("/tmp/r.rtf"));
+  doc.InsertText(QStringLiteral("text"));
+  doc.SelectAll();
+  doc.FEditor->SetReadOnly(true);
   Form->AppIdle();
   for (const char* n : {"EditPasteItem", "EditPasteSpecialItem", "EditCutItem", "EditInsertDateItem",
                         "SearchReplaceItem", "FileSaveItem"})
@@ -70,7 +80,7 @@ TEST_F(MainFormTest, ReadOnlyRichTextDisablesEditingCommands) {
   EXPECT_TRUE(Button("CopyBtn")->isEnabled());
   EXPECT_EQ(Panel(*Form, 3), QStringLiteral("Read Only"));
 
-  Docs->Active().ReadOnly = false;
+  doc.FEditor->SetReadOnly(false);
   Form->AppIdle();
   for (const char* n : {"EditPasteItem", "EditPasteSpecialItem", "EditCutItem", "EditInsertDateItem",
                         "SearchReplaceItem", "FileSaveItem"})
@@ -88,10 +98,9 @@ TEST_F(MainFormTest, ViewDecidesFormatMenuPasteAndWordWrap) {
     {vtPlainText, false, true, false, false, true, false, "ViewAsPlainTextItem"},
     {vtFileDump, false, false, false, false, false, false, "ViewAsFileDumpItem"},
   };
-  Docs->Add({.FileName = "/tmp/x", .CanPaste = true});
   for (const auto& c : cases) {
     SCOPED_TRACE(c.ViewItem);
-    Docs->Active().Kind = c.Kind;
+    Docs->Add(c.Kind, QStringLiteral("/tmp/x"));
     Form->AppIdle();
     EXPECT_EQ(Item("FormatMenu")->isVisible(), c.FormatShown);
     EXPECT_EQ(Item("EditPasteItem")->isEnabled(), c.Paste);
@@ -105,34 +114,47 @@ TEST_F(MainFormTest, ViewDecidesFormatMenuPasteAndWordWrap) {
   }
   // Plain text pastes only text: an empty clipboard disables Paste.
   QGuiApplication::clipboard()->clear();
-  Docs->Active().Kind = vtPlainText;
+  Docs->Add(vtPlainText);
   Form->AppIdle();
   EXPECT_FALSE(Item("EditPasteItem")->isEnabled());
 }
 
 TEST_F(MainFormTest, StatusPanelsShowTheActiveDocument) {
   Keyboard.NumLock = true;
+  // A file past 64 KiB, shown as a dump: line 1 holds bytes 0 to 31, each line 32 more; a byte's
+  // two hexadecimal digits start at column 12 + 2 * (byte % 32).
+  QTemporaryDir dir;
+  const QString dump = dir.filePath(QStringLiteral("big.bin"));
+  WriteFileBytes(dump, QByteArray(0x1ABCD + 1, 'a'));
   struct {
     const char* Name;
-    TFakeDocument Doc;
+    std::function<void(TFakeDocumentTabs&)> Make;
     const char *Position, *View, *State, *Mode;
   } cases[] = {
-    {"caret at start", {.Kind = vtPlainText}, "Line 1  Column 1", "Plain Text", "", "Insert"},
-    {"modified rich text", {.Kind = vtRichText, .Modified = true, .Insert = false, .Line = 9, .Column = 4},
-     "Line 10  Column 5", "Rich Text", "Modified", "Overwrite"},
-    {"read only wins over modified", {.ReadOnly = true, .Modified = true}, "Line 1  Column 1", "Plain Text",
-     "Read Only", "Insert"},
-    {"dump on a byte", {.Kind = vtFileDump, .DumpOffset = 300}, "Offset: 0000:012C (300)", "File Dump", "",
-     "Insert"},
-    {"dump past 64 KiB", {.Kind = vtFileDump, .DumpOffset = 0x1ABCD}, "Offset: 0001:ABCD (109517)",
-     "File Dump", "", "Insert"},
-    {"dump on the offset column", {.Kind = vtFileDump, .DumpOffset = -1}, "Offset: ", "File Dump", "",
-     "Insert"},
+    {"caret at start", [](TFakeDocumentTabs& d) { d.Add(); }, "Line 1  Column 1", "Plain Text", "", "Insert"},
+    {"modified rich text", [](TFakeDocumentTabs& d) {
+       TFileTabSheet& doc = d.Add(vtRichText);
+       doc.InsertText(QStringLiteral("0\r1\r2\r3\r4\r5\r6\r7\r8\rline 9"));
+       doc.GoToPosition(9, 4);
+       doc.FEditor->SetInsertMode(false);
+     }, "Line 10  Column 5", "Rich Text", "Modified", "Overwrite"},
+    {"read only wins over modified", [](TFakeDocumentTabs& d) {
+       TFileTabSheet& doc = d.Add();
+       doc.InsertText(QStringLiteral("x"));
+       doc.FEditor->SetReadOnly(true);
+     }, "Line 1  Column 2", "Plain Text", "Read Only", "Insert"},
+    {"dump on a byte", [&dump](TFakeDocumentTabs& d) { d.Open(dump, vtFileDump).GoToPosition(300 / 32 + 1, 12 + 2 * (300 % 32)); },
+     "Offset: 0000:012C (300)", "File Dump", "Read Only", "Insert"},
+    {"dump past 64 KiB", [&dump](TFakeDocumentTabs& d) {
+       d.Open(dump, vtFileDump).GoToPosition(0x1ABCD / 32 + 1, 12 + 2 * (0x1ABCD % 32) + 1);
+     }, "Offset: 0001:ABCD (109517)", "File Dump", "Read Only", "Insert"},
+    {"dump on the offset column", [&dump](TFakeDocumentTabs& d) { d.Open(dump, vtFileDump).GoToPosition(1, 5); },
+     "Offset: ", "File Dump", "Read Only", "Insert"},
   };
-  Docs->Add();
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Name);
-    Docs->Active() = c.Doc;
+    while (Docs->PageCount() > 0) Docs->Remove(0);
+    c.Make(*Docs);
     Form->AppIdle();
     EXPECT_EQ(Panel(*Form, 1), QString::fromLatin1(c.Position));
     EXPECT_EQ(Panel(*Form, 2), QString::fromLatin1(c.View));
@@ -149,16 +171,24 @@ TEST_F(MainFormTest, StatusPanelsShowTheActiveDocument) {
 }
 
 TEST_F(MainFormTest, UndoRedoSaveAndSearchStates) {
-  Docs->Add({.CanUndo = true, .UndoName = "&Undo Typing", .RedoName = "&Repeat"});
-  Docs->Add({.FileName = "/tmp/b.txt"});
+  TFileTabSheet& typed = Docs->Add();
+  QTest::keyClicks(typed.FEditor, "abc");
+  Docs->Add(vtPlainText, QStringLiteral("/tmp/b.txt"));
   Docs->SetActivePageIndex(0);
   Form->AppIdle();
-  EXPECT_EQ(Item("EditUndoItem")->text(), QStringLiteral("&Undo Typing"));
+  EXPECT_EQ(Item("EditUndoItem")->text(), QStringLiteral("Undo Typing"));
   EXPECT_TRUE(Item("EditUndoItem")->isEnabled());
-  EXPECT_EQ(Button("UndoBtn")->toolTip(), QStringLiteral("&Undo Typing"));
+  EXPECT_EQ(Button("UndoBtn")->toolTip(), QStringLiteral("Undo Typing"));
   EXPECT_TRUE(Button("UndoBtn")->isEnabled());
   EXPECT_FALSE(Item("EditRepeatItem")->isEnabled());
   EXPECT_FALSE(Button("RedoBtn")->isEnabled());
+  // Once undone, the step can be repeated under its name.
+  Item("EditUndoItem")->trigger();
+  Form->AppIdle();
+  EXPECT_EQ(Item("EditRepeatItem")->text(), QStringLiteral("Redo Typing"));
+  EXPECT_EQ(Button("RedoBtn")->statusTip(), QStringLiteral("Redo Typing"));
+  EXPECT_TRUE(Button("RedoBtn")->isEnabled());
+  EXPECT_FALSE(Item("EditUndoItem")->isEnabled());
   // A never-saved document cannot be saved under its name; the button (which saves as) can.
   EXPECT_FALSE(Item("FileSaveItem")->isEnabled());
   EXPECT_FALSE(Button("PopupSaveItem")->isEnabled());
@@ -197,11 +227,40 @@ TEST_F(MainFormTest, NoPrinterDisablesPrintingCommands) {
   SetPrinterSource(&Printers);
 }
 
+namespace {
+
+void SetCharFormat(TFileTabSheet& doc, int start, int end, uint32_t mask, uint32_t effects, const QString& face = {},
+                   int twips = 0) {
+  CHARFORMAT2 f;
+  f.dwMask = mask;
+  f.dwEffects = effects;
+  f.szFaceName = face;
+  f.yHeight = twips;
+  doc.SetSelection(start, end);
+  doc.FEditor->SetCharFormat(SCF_SELECTION, f);
+}
+
+void SetParaFormat(TFileTabSheet& doc, int start, int end, uint16_t alignment, uint16_t numbering) {
+  PARAFORMAT2 p;
+  p.dwMask = PFM_ALIGNMENT | PFM_NUMBERING;
+  p.wAlignment = alignment;
+  p.wNumbering = numbering;
+  doc.SetSelection(start, end);
+  doc.FEditor->SetParaFormat(p);
+}
+
+}  // namespace
+
 TEST_F(MainFormTest, FormattingBarFollowsTheSelection) {
-  TFakeDocument doc{.Kind = vtRichText};
-  doc.Format = {.Bold = tsMaybe, .Italic = tsYes, .FaceName = Form->FontNameCB->itemText(0),
-                .SizePoints = 12, .Alignment = 1, .Bullets = tsYes};
-  Docs->Add(doc);
+  TFileTabSheet& doc = Docs->Add(vtRichText);
+  doc.InsertText(QStringLiteral("bold plain\rsecond"));
+  const int length = doc.GetTextLength();
+  // The first paragraph, part bold, all italic, in one face and size, centred with a bullet.
+  const QString face = Form->FontNameCB->itemText(0);
+  SetCharFormat(doc, 0, 10, CFM_ITALIC | CFM_FACE | CFM_SIZE, CFE_ITALIC, face, 240);
+  SetCharFormat(doc, 0, 4, CFM_BOLD, CFE_BOLD);
+  SetParaFormat(doc, 0, 0, PFA_CENTER, PFN_BULLET);
+  doc.SetSelection(0, 10);
   Form->AppIdle();
   EXPECT_FALSE(Button("BoldBtn")->isChecked());
   EXPECT_TRUE(Button("BoldBtn")->property("Indeterminate").toBool());
@@ -214,10 +273,13 @@ TEST_F(MainFormTest, FormattingBarFollowsTheSelection) {
   EXPECT_EQ(Form->FontNameCB->currentIndex(), 0);
   EXPECT_EQ(Form->FontSizeCB->currentText(), QStringLiteral("12"));
 
-  // Mixed alignment, face and size: nothing selected, all alignment buttons up.
-  Docs->Active().Format = {.FaceConsistent = false, .FaceName = {}, .SizePoints = 0, .Alignment = -1,
-                           .Bullets = tsMaybe};
+  // Both paragraphs: mixed alignment, face, size and numbering; none of it bold. Nothing is
+  // selected in the boxes and all alignment buttons are up.
+  SetCharFormat(doc, 0, length, CFM_BOLD, 0);
+  SetParaFormat(doc, 11, 11, PFA_RIGHT, 0);
+  doc.SetSelection(0, length);
   Form->AppIdle();
+  EXPECT_FALSE(Button("BoldBtn")->isChecked());
   EXPECT_FALSE(Button("BoldBtn")->property("Indeterminate").toBool());
   for (const char* n : {"LeftBtn", "CenterBtn", "RightBtn"}) EXPECT_FALSE(Button(n)->isChecked()) << n;
   EXPECT_TRUE(Button("BulletsBtn")->property("Indeterminate").toBool());
@@ -227,7 +289,7 @@ TEST_F(MainFormTest, FormattingBarFollowsTheSelection) {
 }
 
 TEST_F(MainFormTest, SizeBoxWithFocusIsLeftAlone) {
-  Docs->Add({.Kind = vtRichText, .Format = {.FaceName = {}, .SizePoints = 12}});
+  Docs->Add(vtRichText);
   Form->show();
   Form->activateWindow();
   Form->FontSizeCB->setFocus();
@@ -263,7 +325,9 @@ TEST_F(MainFormTest, HintFillsTheStatusBarUntilItIsGone) {
 
 TEST_F(MainFormTest, RefreshRunsWheneverTheQueueEmpties) {
   Form->show();
-  Docs->Add({.Kind = vtRichText, .Line = 2});
+  TFileTabSheet& doc = Docs->Add(vtRichText);
+  doc.InsertText(QStringLiteral("one\rtwo\rthree"));
+  doc.GoToPosition(2, 0);
   QEventLoop loop;
   QTimer::singleShot(50, &loop, &QEventLoop::quit);
   loop.exec();  // waits for the timer, so the queue runs empty in between

@@ -28,7 +28,7 @@ protected:
   }
   QStringList Captions() const {
     QStringList c;
-    for (int i = 0; i < Pages.TabCount(); ++i) c << Pages.GetCaption(Pages.Tab(i));
+    for (int i = 0; i < Pages.TabCount(); ++i) c << Pages.Tab(i)->GetCaption();
     return c;
   }
   QString LastMessage() const { return Dialogs.Messages.empty() ? QString() : Dialogs.Messages.back().Text; }

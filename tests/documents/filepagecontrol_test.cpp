@@ -17,9 +17,9 @@ TEST_F(TabsTest, UntitledDocumentsAreNumbered) {
   Pages.NewDocument(vtPlainText);
   EXPECT_EQ(Captions(), (QStringList{"untitled(1)", "untitled(2)", "untitled(3)"}));
   EXPECT_EQ(Pages.ActiveTab(), Pages.Tab(2));
-  EXPECT_EQ(Pages.GetViewType(Pages.Tab(1)), vtRichText);
-  EXPECT_TRUE(Pages.GetFileName(Pages.Tab(1)).isEmpty());
-  EXPECT_FALSE(Pages.GetReadOnly(Pages.Tab(1)));
+  EXPECT_EQ(Pages.Tab(1)->GetViewType(), vtRichText);
+  EXPECT_TRUE(Pages.Tab(1)->GetFileName().isEmpty());
+  EXPECT_FALSE(Pages.Tab(1)->GetReadOnly());
 }
 
 TEST_F(TabsTest, SameTitlesFromDifferentFoldersAndNumbersAreNeverReused) {
@@ -31,7 +31,7 @@ TEST_F(TabsTest, SameTitlesFromDifferentFoldersAndNumbersAreNeverReused) {
   ASSERT_TRUE(Pages.OpenDocument(c, false));
   EXPECT_EQ(Captions(), (QStringList{"x.txt(1)", "x.txt(2)", "x.txt(3)"}));
   Pages.SetActiveTab(Pages.Tab(1));
-  ASSERT_TRUE(Pages.CloseActiveDocument());
+  ASSERT_TRUE(Pages.CloseDocument(Pages.ActiveTab()));
   ASSERT_TRUE(Pages.OpenDocument(d, false));
   EXPECT_EQ(Captions(), (QStringList{"x.txt(1)", "x.txt(3)", "x.txt(4)"}));
 }
@@ -68,14 +68,14 @@ TEST_F(TabsTest, ClosingChoosesTheTabToTheLeft) {
 TEST_F(TabsTest, SeveralRowsAndBackKeepModifiedStatesAndIcons) {
   Pages.NewDocument(vtPlainText);
   Pages.NewDocument(vtRichText);
-  Pages.InsertText(Pages.Tab(0), "changed");
-  ASSERT_TRUE(Pages.GetModified(Pages.Tab(0)));
-  ASSERT_FALSE(Pages.GetModified(Pages.Tab(1)));
+  Pages.Tab(0)->InsertText("changed");
+  ASSERT_TRUE(Pages.Tab(0)->GetModified());
+  ASSERT_FALSE(Pages.Tab(1)->GetModified());
   const int icon0 = Pages.Tab(0)->FImageIndex, icon1 = Pages.Tab(1)->FImageIndex;
   Pages.SetMultiLine(true);
   Pages.SetMultiLine(false);
-  EXPECT_TRUE(Pages.GetModified(Pages.Tab(0)));
-  EXPECT_FALSE(Pages.GetModified(Pages.Tab(1)));
+  EXPECT_TRUE(Pages.Tab(0)->GetModified());
+  EXPECT_FALSE(Pages.Tab(1)->GetModified());
   EXPECT_EQ(Pages.Tab(0)->FImageIndex, icon0);
   EXPECT_EQ(Pages.Tab(1)->FImageIndex, icon1);
   EXPECT_NE(icon0, icon1);
@@ -84,13 +84,13 @@ TEST_F(TabsTest, SeveralRowsAndBackKeepModifiedStatesAndIcons) {
 TEST_F(TabsTest, InsertModeIsSharedByAllTabs) {
   Pages.NewDocument(vtPlainText);
   Pages.NewDocument(vtPlainText);
-  ASSERT_TRUE(Pages.GetInsertMode(Pages.Tab(0)));
+  ASSERT_TRUE(Pages.Tab(0)->GetInsertMode());
   QKeyEvent insert(QEvent::KeyPress, Qt::Key_Insert, Qt::NoModifier);
   QApplication::sendEvent(Pages.ActiveEditor(), &insert);
-  EXPECT_FALSE(Pages.GetInsertMode(Pages.Tab(0)));
-  EXPECT_FALSE(Pages.GetInsertMode(Pages.Tab(1)));
+  EXPECT_FALSE(Pages.Tab(0)->GetInsertMode());
+  EXPECT_FALSE(Pages.Tab(1)->GetInsertMode());
   Pages.NewDocument(vtPlainText);
-  EXPECT_FALSE(Pages.GetInsertMode(Pages.Tab(2))) << "a new tab starts in the active tab's mode";
+  EXPECT_FALSE(Pages.Tab(2)->GetInsertMode()) << "a new tab starts in the active tab's mode";
 }
 
 TEST_F(TabsTest, DumpOffsetUnderTheCaret) {
@@ -98,27 +98,28 @@ TEST_F(TabsTest, DumpOffsetUnderTheCaret) {
   bytes[3] = '\0';
   ASSERT_TRUE(Pages.OpenDocument(File("tool.exe", bytes), false));
   TFileTabSheet* tab = Pages.ActiveTab();
-  ASSERT_EQ(Pages.GetViewType(tab), vtFileDump);
+  ASSERT_EQ(tab->GetViewType(), vtFileDump);
   struct Case {
     int line, column;
     int64_t offset;
   };
   for (Case c : {Case{0, 20, -1}, Case{1, 5, -1}, Case{1, 13, 0}, Case{1, 77 + 31, 31},
                  Case{2, 12 + 2 * 7 + 1, 39}, Case{2, 12 + 2 * 8, -1}, Case{2, 76, -1}}) {
-    Pages.GoToPosition(tab, c.line, c.column);
-    EXPECT_EQ(Pages.GetDumpOffset(tab), c.offset) << c.line << ":" << c.column;
+    tab->GoToPosition(c.line, c.column);
+    EXPECT_EQ(tab->GetDumpOffset(), c.offset) << c.line << ":" << c.column;
   }
   Pages.NewDocument(vtPlainText);
-  EXPECT_EQ(Pages.GetDumpOffset(), -1) << "not a dump";
-  EXPECT_EQ(Pages.GetDumpOffset(nullptr), -1);
+  EXPECT_EQ(Pages.ActiveTab()->GetDumpOffset(), -1) << "not a dump";
 }
 
+// The file commands given no tab do nothing and ask nothing.
 TEST_F(TabsTest, NoTabGivesNeutralAnswers) {
   EXPECT_EQ(Pages.ActiveTab(), nullptr);
-  EXPECT_EQ(Pages.GetTitle(), "");
-  EXPECT_TRUE(Pages.GetInsertMode());
-  EXPECT_EQ(Pages.GetUndoName(nullptr), "Undo");
-  EXPECT_EQ(Pages.GetRedoName(nullptr), "Redo");
-  EXPECT_EQ(Pages.PrintPreview(nullptr), 2);
+  EXPECT_EQ(Pages.ActiveEditor(), nullptr);
   EXPECT_TRUE(Pages.QuerySaveChanges(nullptr, "closing"));
+  EXPECT_FALSE(Pages.SaveDocument(nullptr));
+  EXPECT_FALSE(Pages.SaveDocumentAs(nullptr));
+  EXPECT_FALSE(Pages.CloseDocument(nullptr));
+  Pages.ViewAs(nullptr, vtRichText);
+  EXPECT_EQ(Pages.TabCount(), 0);
 }

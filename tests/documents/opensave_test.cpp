@@ -75,9 +75,9 @@ TEST_F(OpenTest, ClassifiesByContent) {
       continue;
     }
     ASSERT_TRUE(Pages.OpenDocument(File(c.name, c.bytes), false)) << c.name;
-    EXPECT_EQ(Pages.GetViewType(), c.view) << c.name;
-    EXPECT_EQ(Pages.GetReadOnly(), c.readOnly) << c.name << ": a file dump is always read-only";
-    EXPECT_FALSE(Pages.GetModified()) << c.name;
+    EXPECT_EQ(Pages.ActiveTab()->GetViewType(), c.view) << c.name;
+    EXPECT_EQ(Pages.ActiveTab()->GetReadOnly(), c.readOnly) << c.name << ": a file dump is always read-only";
+    EXPECT_FALSE(Pages.ActiveTab()->GetModified()) << c.name;
   }
   EXPECT_EQ(Config.MRU.Count(), rtf ? 4 : 3);
   EXPECT_EQ(Config.MRU[0], LongPathName(Dir.filePath("zero8192.txt")));
@@ -186,7 +186,7 @@ TEST_F(OpenTest, CommandsWaitForATabThatIsBeingRead) {
     TFileTabSheet* loading = Pages.ActiveTab();
     EXPECT_FALSE(Pages.CloseDocument(loading));
     EXPECT_FALSE(Pages.CloseQuery());
-    Pages.ViewAs(vtPlainText);
+    Pages.ViewAs(Pages.ActiveTab(), vtPlainText);
     Dialogs.Answer(IDOK);
     EXPECT_FALSE(Pages.OpenDocument(other, false)) << "a second dump waits for the first";
     EXPECT_FALSE(Pages.CloseAllDocuments());
@@ -198,7 +198,7 @@ TEST_F(OpenTest, CommandsWaitForATabThatIsBeingRead) {
   ASSERT_TRUE(Pages.OpenDocument(path, false));
   EXPECT_TRUE(ran);
   EXPECT_EQ(Pages.TabCount(), 1);
-  EXPECT_EQ(Pages.GetViewType(), vtFileDump);
+  EXPECT_EQ(Pages.ActiveTab()->GetViewType(), vtFileDump);
   EXPECT_EQ(Pages.ActiveTab()->FFileSize, 1 << 20);
   EXPECT_EQ(ReadFileBytes(path), ZeroAt(1 << 20, 0));
 }
@@ -209,13 +209,13 @@ TEST_F(OpenTest, TheFileDumpIsReadOnlyAndHoldsTheDumpText) {
   const QString path = File("tool.exe", bytes);
   ASSERT_TRUE(Pages.OpenDocument(path, false));
   TFileTabSheet* tab = Pages.ActiveTab();
-  EXPECT_TRUE(Pages.GetReadOnly(tab));
+  EXPECT_TRUE(tab->GetReadOnly());
   EXPECT_EQ(tab->FFileSize, 6);
-  EXPECT_EQ(Pages.GetTextLength(tab), 2 * (DumpLineWidth + 1)) << "two lines, each with its break";
+  EXPECT_EQ(tab->GetTextLength(), 2 * (DumpLineWidth + 1)) << "two lines, each with its break";
   QKeyEvent typed(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, "x");
   QApplication::sendEvent(tab->FEditor, &typed);
-  EXPECT_EQ(Pages.GetTextLength(tab), 2 * (DumpLineWidth + 1)) << "typing changes nothing";
-  EXPECT_FALSE(Pages.GetModified(tab));
+  EXPECT_EQ(tab->GetTextLength(), 2 * (DumpLineWidth + 1)) << "typing changes nothing";
+  EXPECT_FALSE(tab->GetModified());
 }
 
 TEST_F(OpenTest, AFailedReloadIsReportedAndKeepsTheNewView) {
@@ -223,12 +223,12 @@ TEST_F(OpenTest, AFailedReloadIsReportedAndKeepsTheNewView) {
   ASSERT_TRUE(Pages.OpenDocument(path, false));
   ASSERT_TRUE(QFile::remove(path));
   Dialogs.Answer(IDOK);
-  Pages.ViewAs(vtFileDump);
+  Pages.ViewAs(Pages.ActiveTab(), vtFileDump);
   EXPECT_EQ(LastMessage(), OpenError(LongPathName(path)));
-  EXPECT_EQ(Pages.GetViewType(), vtFileDump);
+  EXPECT_EQ(Pages.ActiveTab()->GetViewType(), vtFileDump);
   EXPECT_EQ(Pages.TabCount(), 1);
   // What little was read must not be saved over the file by a plain Save.
-  EXPECT_TRUE(Pages.GetReadOnly(Pages.ActiveTab()));
+  EXPECT_TRUE(Pages.ActiveTab()->GetReadOnly());
 }
 
 TEST_F(OpenTest, OpenDialogOpensEveryChosenFileInOrder) {
@@ -245,30 +245,30 @@ TEST_F(OpenTest, OpenDialogOpensEveryChosenFileInOrder) {
   EXPECT_TRUE(r.FileName.isEmpty());
   EXPECT_EQ(Captions(), (QStringList{"b.txt", "a.txt", "c.txt"}));
   EXPECT_EQ(Pages.ActiveTab(), Pages.Tab(2));
-  EXPECT_TRUE(Pages.GetReadOnly(Pages.Tab(0))) << "the read-only box applies to every file";
+  EXPECT_TRUE(Pages.Tab(0)->GetReadOnly()) << "the read-only box applies to every file";
   EXPECT_EQ(Pages.OpenInitialDir(), Dir.filePath("sub"));
 }
 
 TEST_F(OpenTest, ViewAsReloadsInTheNewView) {
   const QString path = File("x.txt", "abc\r\n");
   ASSERT_TRUE(Pages.OpenDocument(path, false));
-  Pages.ViewAs(vtFileDump);
-  EXPECT_EQ(Pages.GetViewType(), vtFileDump);
-  EXPECT_TRUE(Pages.GetReadOnly());
-  EXPECT_EQ(Pages.GetTextLength(Pages.ActiveTab()), 2 * (DumpLineWidth + 1));
-  Pages.ViewAs(vtPlainText);
-  EXPECT_EQ(Pages.GetViewType(), vtPlainText);
-  EXPECT_FALSE(Pages.GetReadOnly()) << "back to the state requested at opening";
-  EXPECT_FALSE(Pages.GetModified());
+  Pages.ViewAs(Pages.ActiveTab(), vtFileDump);
+  EXPECT_EQ(Pages.ActiveTab()->GetViewType(), vtFileDump);
+  EXPECT_TRUE(Pages.ActiveTab()->GetReadOnly());
+  EXPECT_EQ(Pages.ActiveTab()->GetTextLength(), 2 * (DumpLineWidth + 1));
+  Pages.ViewAs(Pages.ActiveTab(), vtPlainText);
+  EXPECT_EQ(Pages.ActiveTab()->GetViewType(), vtPlainText);
+  EXPECT_FALSE(Pages.ActiveTab()->GetReadOnly()) << "back to the state requested at opening";
+  EXPECT_FALSE(Pages.ActiveTab()->GetModified());
 
   // A changed document asks first; Cancel keeps everything as it was.
-  Pages.InsertText(Pages.ActiveTab(), "more");
+  Pages.ActiveTab()->InsertText("more");
   Dialogs.Answer(IDCANCEL);
-  Pages.ViewAs(vtFileDump);
+  Pages.ViewAs(Pages.ActiveTab(), vtFileDump);
   EXPECT_EQ(Dialogs.Messages.back().Text, "This document has been changed.  Save before reloading?");
   EXPECT_EQ(Dialogs.Messages.back().Caption, "x.txt");
-  EXPECT_EQ(Pages.GetViewType(), vtPlainText);
-  EXPECT_TRUE(Pages.GetModified());
+  EXPECT_EQ(Pages.ActiveTab()->GetViewType(), vtPlainText);
+  EXPECT_TRUE(Pages.ActiveTab()->GetModified());
 }
 
 TEST_F(SaveTest, SaveAsProposals) {
@@ -305,7 +305,7 @@ TEST_F(SaveTest, SaveAsProposals) {
     if (!c.filter.isEmpty()) {
       EXPECT_EQ(r.Filter, c.filter) << c.what;
     }
-    EXPECT_EQ(r.Title, "Qor3 - Saving " + Pages.GetTitle()) << c.what;
+    EXPECT_EQ(r.Title, "Qor3 - Saving " + Pages.ActiveTab()->GetTitle()) << c.what;
     EXPECT_TRUE(r.OverwritePrompt);
     EXPECT_FALSE(r.ShowReadOnly);
   }
@@ -313,17 +313,17 @@ TEST_F(SaveTest, SaveAsProposals) {
 
 TEST_F(SaveTest, SaveWritesTheFileAndRenamesTheTab) {
   Pages.NewDocument(vtPlainText);
-  Pages.InsertText(Pages.ActiveTab(), "hello");
+  Pages.ActiveTab()->InsertText("hello");
   const QString target = Dir.filePath("saved.txt");
   Dialogs.SaveAnswer(Chosen({target}));
   ASSERT_TRUE(Pages.SaveDocument(Pages.ActiveTab()));
   EXPECT_EQ(ReadFileBytes(target), "hello");
   EXPECT_EQ(Captions(), QStringList{"saved.txt"});
-  EXPECT_EQ(Pages.GetFileName(), LongPathName(target));
-  EXPECT_FALSE(Pages.GetModified());
+  EXPECT_EQ(Pages.ActiveTab()->GetFileName(), LongPathName(target));
+  EXPECT_FALSE(Pages.ActiveTab()->GetModified());
   EXPECT_EQ(Config.MRU[0], LongPathName(target));
   // The next Save writes to the same file without asking.
-  Pages.InsertText(Pages.ActiveTab(), " again");
+  Pages.ActiveTab()->InsertText(" again");
   ASSERT_TRUE(Pages.SaveDocument(Pages.ActiveTab()));
   EXPECT_EQ(Dialogs.SaveRequests.size(), 1u);
   EXPECT_EQ(ReadFileBytes(target), "hello again");
@@ -375,7 +375,7 @@ TEST_F(SaveTest, AFileOpenInAnotherTabIsRefused) {
 TEST_F(SaveTest, ReadOnlyDocumentAsksBeforeWritingItsOwnFile) {
   const QString path = File("ro.txt", "old");
   ASSERT_TRUE(Pages.OpenDocument(path, true));
-  ASSERT_TRUE(Pages.GetReadOnly());
+  ASSERT_TRUE(Pages.ActiveTab()->GetReadOnly());
   const QString question =
       "This document was opened as Read-Only.  Do you want to save the document to the original "
       "file anyway?";
@@ -389,14 +389,14 @@ TEST_F(SaveTest, ReadOnlyDocumentAsksBeforeWritingItsOwnFile) {
   // Yes writes the file and leaves the document editable.
   Dialogs.SaveAnswer(Chosen({path})).Answer(IDYES);
   EXPECT_TRUE(Pages.SaveDocument(Pages.ActiveTab()));
-  EXPECT_FALSE(Pages.GetReadOnly());
+  EXPECT_FALSE(Pages.ActiveTab()->GetReadOnly());
   EXPECT_EQ(ReadFileBytes(path), "old");
 }
 
 TEST_F(SaveTest, AFailedSaveKeepsTheDocumentModifiedAndTheOldFile) {
   const QString path = File("keep.txt", "old");
   ASSERT_TRUE(Pages.OpenDocument(path, false));
-  Pages.InsertText(Pages.ActiveTab(), "new ");
+  Pages.ActiveTab()->InsertText("new ");
   const QString bad = Dir.filePath("no/such/folder/x.txt");
   Dialogs.SaveAnswer(Chosen({bad})).Answer(IDOK);
   EXPECT_FALSE(Pages.SaveDocumentAs(Pages.ActiveTab()));
@@ -406,13 +406,13 @@ TEST_F(SaveTest, AFailedSaveKeepsTheDocumentModifiedAndTheOldFile) {
                 ".  \n\nThe destination file or folder may be write-protected (read-only) or the "
                 "destination drive may be full.  Try a different file name or folder.");
   EXPECT_EQ(Dialogs.Messages[0].Caption, "Qor3 - Saving keep.txt");
-  EXPECT_TRUE(Pages.GetModified());
-  EXPECT_EQ(Pages.GetFileName(), LongPathName(path));
+  EXPECT_TRUE(Pages.ActiveTab()->GetModified());
+  EXPECT_EQ(Pages.ActiveTab()->GetFileName(), LongPathName(path));
   EXPECT_EQ(Captions(), QStringList{"keep.txt"});
 
   // Saving over its own file when the disk takes only part of it (a file-size limit works for
   // root too): the save fails and the old file stays whole.
-  Pages.InsertText(Pages.ActiveTab(), QString(64 * 1024, 'x'));
+  Pages.ActiveTab()->InsertText(QString(64 * 1024, 'x'));
   rlimit old{};
   ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
   const auto previous = std::signal(SIGXFSZ, SIG_IGN);
@@ -427,7 +427,7 @@ TEST_F(SaveTest, AFailedSaveKeepsTheDocumentModifiedAndTheOldFile) {
   EXPECT_TRUE(LastMessage().startsWith("Unable to save document as " + LongPathName(path) + ".  \n\n"))
       << LastMessage().toStdString();
   EXPECT_EQ(ReadFileBytes(path), "old");
-  EXPECT_TRUE(Pages.GetModified());
+  EXPECT_TRUE(Pages.ActiveTab()->GetModified());
   EXPECT_EQ(QDir(Dir.path()).entryList(QDir::Files), QStringList{"keep.txt"}) << "no temporary file stays";
 }
 
@@ -446,7 +446,7 @@ TEST_F(SaveTest, ClosingAChangedDocument) {
   ASSERT_TRUE(Pages.OpenDocument(path, false));
   Pages.NewDocument(vtPlainText);
   TFileTabSheet* doc = Pages.Tab(0);
-  Pages.InsertText(doc, "new ");
+  doc->InsertText("new ");
   int closed = 0;
   QObject::connect(&Pages, &TFilePageControl::DocumentClosed, [&] { ++closed; });
 
@@ -465,7 +465,7 @@ TEST_F(SaveTest, ClosingAChangedDocument) {
   EXPECT_EQ(closed, 1);
 
   ASSERT_TRUE(Pages.OpenDocument(path, false));
-  Pages.InsertText(Pages.ActiveTab(), "new ");
+  Pages.ActiveTab()->InsertText("new ");
   Dialogs.Answer(IDYES);
   EXPECT_TRUE(Pages.CloseDocument(Pages.ActiveTab()));
   EXPECT_EQ(ReadFileBytes(path), "new old");
@@ -477,7 +477,7 @@ TEST_F(SaveTest, CloseQueryAsksInTabOrderAndRemembersOpenFiles) {
   const QString a = File("a.txt"), b = File("b.txt"), c = File("c.txt");
   for (const QString& f : {a, b, c}) {
     ASSERT_TRUE(Pages.OpenDocument(f, false));
-    Pages.InsertText(Pages.ActiveTab(), "x");
+    Pages.ActiveTab()->InsertText("x");
   }
   Dialogs.Answer(IDNO).Answer(IDCANCEL);
   EXPECT_FALSE(Pages.CloseQuery());
