@@ -16,6 +16,7 @@
 #include "documents/filetabsheet.h"
 #include "documents/progressform.h"
 #include "platform/shellpaths.h"
+#include "printing/richeditprint.h"
 #include "richedit/ruxrichedit.h"
 
 // ---- icons
@@ -38,7 +39,9 @@ QIcon FileTypeIcon(const QString& fileName) {
 
 // ---- TFilePageControl
 
-TFilePageControl::TFilePageControl(QWidget* parent) : QTabWidget(parent) {
+TFilePageControl::TFilePageControl(DEFAULTS& config, QWidget* parent)
+    : QTabWidget(parent), FConfig(config), FEditorDefaults(config.EditorDefaults()),
+      FPageSettings(config.PageSettings()), FPageStyles(config.Styles) {
   setObjectName(QStringLiteral("FilePageControlRunTime"));
   // Clicking a tab never takes the keyboard focus away from the editor.
   tabBar()->setFocusPolicy(Qt::NoFocus);
@@ -53,7 +56,7 @@ TFilePageControl::~TFilePageControl() { delete FOwnProgress; }
 
 TProgressForm& TFilePageControl::ProgressForm() {
   if (!FProgress) {
-    FOwnProgress = new TProgressForm(Configuration().AppTitle);
+    FOwnProgress = new TProgressForm(FConfig.AppTitle);
     FProgress = FOwnProgress;
   }
   return *FProgress;
@@ -79,7 +82,7 @@ void TFilePageControl::Change() {
 
 TFileTabSheet* TFilePageControl::CreateTab(const QString& title, const QIcon& icon,
                                            TViewType viewType) {
-  DEFAULTS& config = Configuration();
+  const TEditorDefaults& config = FEditorDefaults;
   const bool insertMode = GetInsertMode(ActiveTab());
   auto* tab = new TFileTabSheet(this);
   auto* editor = new TRuxRichEdit(tab);
@@ -96,9 +99,13 @@ TFileTabSheet* TFilePageControl::CreateTab(const QString& title, const QIcon& ic
                    : viewType == vtFileDump ? config.DumpFont
                                             : config.TextFont);
   SetWordWrap(tab, editor->GetPlainText() ? config.TextWordWrapTo : config.RtfWordWrapTo);
-  // Print margins and the page style go to the editor's print settings once printing exists.
-  editor->SetAutoWordSelect(config.AutoWordSelect);
-  editor->SetSelectionBar(config.ShowSelectionBar);
+  auto print = std::make_unique<TRuxRichEditPrint>();  // the editor owns it from here on
+  tab->FPrint = print.get();
+  editor->SetPrintLayout(std::move(print));
+  tab->FPrint->SetPageSettings(FPageSettings);
+  if (const TRuxPageStyle* style = FPageStyles.GetCurrentStyle()) tab->FPrint->SetPageStyle(*style);
+  editor->SetAutoWordSelect(FConfig.AutoWordSelect);
+  editor->SetSelectionBar(FConfig.ShowSelectionBar);
   editor->SetHideSelection(false);
   SetTabStops(tab, viewType == vtRichText ? config.RtfTabStops : config.TextTabStops);
 
@@ -253,7 +260,7 @@ void TFilePageControl::SetMultiLine(bool multiLine) {
 }
 
 void TFilePageControl::SetAutoWordSelect(bool on) {
-  DEFAULTS& config = Configuration();
+  DEFAULTS& config = FConfig;
   if (config.AutoWordSelect == on) return;
   for (int i = 0; i < count(); ++i)
     if (TFileTabSheet* tab = Tab(i)) tab->FEditor->SetAutoWordSelect(on);
@@ -261,7 +268,7 @@ void TFilePageControl::SetAutoWordSelect(bool on) {
 }
 
 void TFilePageControl::SetSelectionBar(bool on) {
-  DEFAULTS& config = Configuration();
+  DEFAULTS& config = FConfig;
   if (config.ShowSelectionBar == on) return;
   for (int i = 0; i < count(); ++i)
     if (TFileTabSheet* tab = Tab(i)) tab->FEditor->SetSelectionBar(on);
@@ -307,7 +314,7 @@ void TFilePageControl::LoadInto(TFileTabSheet* tab, const QString& fileName, boo
     // One dump at a time: the progress window is shared, and a second one would start while
     // the first one's events run.
     if (ProgressForm().isVisible()) throw EOpenError(fileName);
-    editor->SetFont2(Configuration().DumpFont);
+    editor->SetFont2(FEditorDefaults.DumpFont);
     editor->SetReadOnly(false);
     editor->SetWordWrapTo(wwtNone);
     QString reason;
@@ -324,14 +331,14 @@ void TFilePageControl::LoadInto(TFileTabSheet* tab, const QString& fileName, boo
     editor->SetReadOnly(true);
   } else {
     // The default font of the kind, also when a dump is switched back to text.
-    editor->SetFont2(editor->GetPlainText() ? Configuration().TextFont : Configuration().RtfFont);
+    editor->SetFont2(editor->GetPlainText() ? FEditorDefaults.TextFont : FEditorDefaults.RtfFont);
     LoadDocumentFile(editor, fileName);
   }
 }
 
 TFileTabSheet* TFilePageControl::OpenFile(const QString& fileName, bool readOnly,
                                           TViewType viewType) {
-  DEFAULTS& config = Configuration();
+  const TEditorDefaults& config = FEditorDefaults;
   TFileTabSheet* tab = CreateTab(QFileInfo(fileName).fileName(), FileTypeIcon(fileName),
                                  vtPlainText);
   QPointer<TFileTabSheet> alive(tab);
@@ -482,8 +489,15 @@ void TFilePageControl::PasteFromClipboard(TFileTabSheet* tab) {
 // Seams: embedded objects, printing, preview, mail and converters arrive with their own units.
 void TFilePageControl::PasteSpecial(TFileTabSheet*) {}
 void TFilePageControl::InsertObject(TFileTabSheet*) {}
-void TFilePageControl::ApplyPrintMargins() {}
-void TFilePageControl::ApplyPageStyle() {}
+void TFilePageControl::ApplyPrintMargins() {
+  for (int i = 0; i < count(); ++i)
+    if (TFileTabSheet* tab = Tab(i); tab && tab->FPrint) tab->FPrint->SetMargins(FPageSettings.PageMargins);
+}
+void TFilePageControl::ApplyPageStyle() {
+  const TRuxPageStyle* style = FPageStyles.GetCurrentStyle();
+  for (int i = 0; i < count(); ++i)
+    if (TFileTabSheet* tab = Tab(i); tab && tab->FPrint && style) tab->FPrint->SetPageStyle(*style);
+}
 int TFilePageControl::PrintPreview(TFileTabSheet* tab) { return tab ? 0 : 2; }
 void TFilePageControl::SendMail(TFileTabSheet*) {}
 void TFilePageControl::ImportFile(const QString&) {}
