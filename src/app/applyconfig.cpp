@@ -1,7 +1,9 @@
 // Where the main window meets the configuration: the settings it applies to itself and stores
 // back, the Save and Restore Configuration commands, and the window state kept at close.
+#include "app/configcommands.h"
 #include "app/mainform.h"
 #include "config/configuration.h"
+#include "documents/filepagecontrol.h"
 
 QString TQorMainForm::AppTitle() const { return Configuration().AppTitle; }
 
@@ -9,20 +11,13 @@ QString TQorMainForm::UntitledName() const { return Configuration().UntitledName
 
 void TQorMainForm::ApplyConfiguration() {
   const DEFAULTS& c = Configuration();
-  TWindowSettings s;
-  s.StatusbarVisible = c.StatusbarVisible;
-  s.ToolbarVisible = c.ToolbarVisible;
-  s.ToolbarLargeIcons = c.ToolbarLargeIcons;
-  s.ToolbarIcons = c.ToolbarIcons;
-  s.ToolbarText = c.ToolbarText;
-  s.ToolbarTextBelow = c.ToolbarTextBelow;
-  s.ToolbarFlat = c.ToolbarFlat;
-  s.ToolbarHints = c.ToolbarHints;
-  s.ToolbarHot = c.ToolbarHot;
-  s.WrapTabs = c.WrapTabs;
-  s.AutoWordSelect = c.AutoWordSelect;
-  s.ShowSelectionBar = c.ShowSelectionBar;
-  ApplySettings(s);
+  ApplySettings(c.WindowSettings());
+  // The document tabs make new documents with the settings as they are now.
+  if (auto* pages = qobject_cast<TFilePageControl*>(MainPageControl)) {
+    pages->SetEditorDefaults(c.EditorDefaults());
+    pages->SetPageSettings(c.PageSettings());
+    pages->SetPageStyles(c.Styles);
+  }
 }
 
 void TQorMainForm::StoreWindowSettings() {

@@ -28,7 +28,7 @@
 
 TQorMainForm::TQorMainForm(std::unique_ptr<TDocumentTabs> documents, QWidget* parent)
     : QMainWindow(parent),
-      FDocuments(documents ? std::move(documents) : CreatePageControlTabs(new TFilePageControl)) {
+      FDocuments(documents ? std::move(documents) : CreatePageControlTabs(new TFilePageControl(Configuration()))) {
   setObjectName(QStringLiteral("QorMainForm"));
   setWindowTitle(QStringLiteral("Qor3"));
   // Message boxes are captioned with the program's title.

@@ -10,7 +10,7 @@
 
 #include "app/documenttabs.h"
 #include "app/menus.h"
-#include "app/windowsettings.h"
+#include "config/settings.h"
 
 class QActionGroup;
 class QComboBox;

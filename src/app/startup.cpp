@@ -17,6 +17,7 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include "app/configcommands.h"
 #include "app/mailslot.h"
 #include "app/mainform.h"
 #include "app/startwindow.h"

@@ -15,6 +15,7 @@
 #include "documents/filetabsheet.h"
 #include "documents/progressform.h"
 #include "platform/shellpaths.h"
+#include "printing/richeditprint.h"
 #include "richedit/ruxrichedit.h"
 
 // ---- icons
@@ -37,7 +38,9 @@ QIcon FileTypeIcon(const QString& fileName) {
 
 // ---- TFilePageControl
 
-TFilePageControl::TFilePageControl(QWidget* parent) : QTabWidget(parent) {
+TFilePageControl::TFilePageControl(DEFAULTS& config, QWidget* parent)
+    : QTabWidget(parent), FConfig(config), FEditorDefaults(config.EditorDefaults()),
+      FPageSettings(config.PageSettings()), FPageStyles(config.Styles) {
   setObjectName(QStringLiteral("FilePageControlRunTime"));
   // Clicking a tab never takes the keyboard focus away from the editor.
   tabBar()->setFocusPolicy(Qt::NoFocus);
@@ -52,7 +55,7 @@ TFilePageControl::~TFilePageControl() { delete FOwnProgress; }
 
 TProgressForm& TFilePageControl::ProgressForm() {
   if (!FProgress) {
-    FOwnProgress = new TProgressForm(Configuration().AppTitle);
+    FOwnProgress = new TProgressForm(FConfig.AppTitle);
     FProgress = FOwnProgress;
   }
   return *FProgress;
@@ -78,7 +81,7 @@ void TFilePageControl::Change() {
 
 TFileTabSheet* TFilePageControl::CreateTab(const QString& title, const QIcon& icon,
                                            TViewType viewType) {
-  DEFAULTS& config = Configuration();
+  const TEditorDefaults& config = FEditorDefaults;
   const bool insertMode = ActiveInsertMode();
   auto* tab = new TFileTabSheet(this);
   auto* editor = new TRuxRichEdit(tab);
@@ -95,9 +98,13 @@ TFileTabSheet* TFilePageControl::CreateTab(const QString& title, const QIcon& ic
                    : viewType == vtFileDump ? config.DumpFont
                                             : config.TextFont);
   tab->SetWordWrap(editor->GetPlainText() ? config.TextWordWrapTo : config.RtfWordWrapTo);
-  // Print margins and the page style go to the editor's print settings once printing exists.
-  editor->SetAutoWordSelect(config.AutoWordSelect);
-  editor->SetSelectionBar(config.ShowSelectionBar);
+  auto print = std::make_unique<TRuxRichEditPrint>();  // the editor owns it from here on
+  tab->FPrint = print.get();
+  editor->SetPrintLayout(std::move(print));
+  tab->FPrint->SetPageSettings(FPageSettings);
+  if (const TRuxPageStyle* style = FPageStyles.GetCurrentStyle()) tab->FPrint->SetPageStyle(*style);
+  editor->SetAutoWordSelect(FConfig.AutoWordSelect);
+  editor->SetSelectionBar(FConfig.ShowSelectionBar);
   editor->SetHideSelection(false);
   tab->SetTabStops(viewType == vtRichText ? config.RtfTabStops : config.TextTabStops);
 
@@ -227,7 +234,7 @@ void TFilePageControl::SetMultiLine(bool multiLine) {
 }
 
 void TFilePageControl::SetAutoWordSelect(bool on) {
-  DEFAULTS& config = Configuration();
+  DEFAULTS& config = FConfig;
   if (config.AutoWordSelect == on) return;
   for (int i = 0; i < count(); ++i)
     if (TFileTabSheet* tab = Tab(i)) tab->FEditor->SetAutoWordSelect(on);
@@ -235,7 +242,7 @@ void TFilePageControl::SetAutoWordSelect(bool on) {
 }
 
 void TFilePageControl::SetSelectionBar(bool on) {
-  DEFAULTS& config = Configuration();
+  DEFAULTS& config = FConfig;
   if (config.ShowSelectionBar == on) return;
   for (int i = 0; i < count(); ++i)
     if (TFileTabSheet* tab = Tab(i)) tab->FEditor->SetSelectionBar(on);
@@ -275,7 +282,7 @@ void TFilePageControl::LoadInto(TFileTabSheet* tab, const QString& fileName, boo
     // One dump at a time: the progress window is shared, and a second one would start while
     // the first one's events run.
     if (ProgressForm().isVisible()) throw EOpenError(fileName);
-    editor->SetFont2(Configuration().DumpFont);
+    editor->SetFont2(FEditorDefaults.DumpFont);
     editor->SetReadOnly(false);
     editor->SetWordWrapTo(wwtNone);
     QString reason;
@@ -292,14 +299,14 @@ void TFilePageControl::LoadInto(TFileTabSheet* tab, const QString& fileName, boo
     editor->SetReadOnly(true);
   } else {
     // The default font of the kind, also when a dump is switched back to text.
-    editor->SetFont2(editor->GetPlainText() ? Configuration().TextFont : Configuration().RtfFont);
+    editor->SetFont2(editor->GetPlainText() ? FEditorDefaults.TextFont : FEditorDefaults.RtfFont);
     LoadDocumentFile(editor, fileName);
   }
 }
 
 TFileTabSheet* TFilePageControl::OpenFile(const QString& fileName, bool readOnly,
                                           TViewType viewType) {
-  DEFAULTS& config = Configuration();
+  const TEditorDefaults& config = FEditorDefaults;
   TFileTabSheet* tab = CreateTab(QFileInfo(fileName).fileName(), FileTypeIcon(fileName),
                                  vtPlainText);
   QPointer<TFileTabSheet> alive(tab);
@@ -366,6 +373,13 @@ bool TFilePageControl::SaveFileAs(TFileTabSheet* tab, const QString& fileName) {
 }
 
 // Seams: printing and converters arrive with their own units.
-void TFilePageControl::ApplyPrintMargins() {}
-void TFilePageControl::ApplyPageStyle() {}
+void TFilePageControl::ApplyPrintMargins() {
+  for (int i = 0; i < count(); ++i)
+    if (TFileTabSheet* tab = Tab(i); tab && tab->FPrint) tab->FPrint->SetMargins(FPageSettings.PageMargins);
+}
+void TFilePageControl::ApplyPageStyle() {
+  const TRuxPageStyle* style = FPageStyles.GetCurrentStyle();
+  for (int i = 0; i < count(); ++i)
+    if (TFileTabSheet* tab = Tab(i); tab && tab->FPrint && style) tab->FPrint->SetPageStyle(*style);
+}
 void TFilePageControl::ImportFile(const QString&) {}

@@ -8,8 +8,12 @@
 
 #include <cstdint>
 
+#include "config/settings.h"
+#include "printing/pagesettings.h"
+#include "printing/pagestyles.h"
 #include "richedit/ruxtypes.h"
 
+class DEFAULTS;
 class TFileTabSheet;
 class TProgressForm;
 class TRuxRichEdit;
@@ -17,8 +21,19 @@ class TRuxRichEdit;
 class TFilePageControl : public QTabWidget {
   Q_OBJECT
 public:
-  explicit TFilePageControl(QWidget* parent = nullptr);
+  // config is the record the control writes: the recent files, the remembered open files and
+  // the selection options; it also reads the program's title, the untitled name and the
+  // document types from it. Not owned; it must outlive the control. The editor defaults, page
+  // settings and page styles start as the record's and are handed again when they change.
+  explicit TFilePageControl(DEFAULTS& config, QWidget* parent = nullptr);
   ~TFilePageControl() override;
+
+  // What new tabs get: each view's font, wrap mode and tab stops, the Save As extensions, the
+  // print margins and orientation, and the current page style. Tabs already open keep theirs
+  // until ApplyPrintMargins or ApplyPageStyle.
+  void SetEditorDefaults(const TEditorDefaults& defaults) { FEditorDefaults = defaults; }
+  void SetPageSettings(const TPageSettings& page) { FPageSettings = page; }
+  void SetPageStyles(const TRuxPageStyleList& styles) { FPageStyles = styles; }
 
   // The progress window for file dumps (not owned; one is created on first use when none is set).
   void SetProgressForm(TProgressForm* form) { FProgress = form; }
@@ -93,6 +108,10 @@ private:
   void InsertModeChanged();
   static TFileTabSheet* Sheet(QWidget* w);
 
+  DEFAULTS& FConfig;
+  TEditorDefaults FEditorDefaults;
+  TPageSettings FPageSettings;
+  TRuxPageStyleList FPageStyles;
   QList<QIcon> FImages;
   TProgressForm* FProgress = nullptr;
   TProgressForm* FOwnProgress = nullptr;

@@ -15,8 +15,8 @@ namespace {
 
 const QString Quote = QStringLiteral("\"");
 
-QString SavingCaption(const TFileTabSheet* tab) {
-  return Configuration().AppTitle + QStringLiteral(" - Saving ") + tab->FFileTitle;
+QString SavingCaption(const DEFAULTS& config, const TFileTabSheet* tab) {
+  return config.AppTitle + QStringLiteral(" - Saving ") + tab->FFileTitle;
 }
 
 void ShowOpenError(const QString& fileName, const QString& reason) {
@@ -52,18 +52,18 @@ bool TFilePageControl::OpenDocument(const QString& fileName, bool readOnly) {
     ShowOpenError(fileName, {});
     return false;
   }
-  Configuration().MRU.Add(LongPathName(fileName));
+  FConfig.MRU.Add(LongPathName(fileName));
   Change();
   return true;
 }
 
 void TFilePageControl::NewDocument(TViewType viewType) {
-  NewFile(Configuration().UntitledName, viewType);
+  NewFile(FConfig.UntitledName, viewType);
   Change();
 }
 
 void TFilePageControl::OpenDocuments() {
-  const DEFAULTS& config = Configuration();
+  const DEFAULTS& config = FConfig;
   TFileDialogRequest request;
   request.Title = config.AppTitle + QStringLiteral(" - Open Document");
   request.Filter = config.Filters.GetDialogFilter();
@@ -78,7 +78,7 @@ void TFilePageControl::OpenDocuments() {
 
 void TFilePageControl::SaveAllDocuments() {
   Dialogs().MessageBox(QStringLiteral("Sorry.  This feature is not yet implemented."),
-                       Configuration().AppTitle + QStringLiteral(" - File | Save All"),
+                       FConfig.AppTitle + QStringLiteral(" - File | Save All"),
                        MB_OK | MB_ICONWARNING);
 }
 
@@ -106,7 +106,7 @@ bool TFilePageControl::SaveDocument(TFileTabSheet* tab) {
 
 bool TFilePageControl::SaveDocumentAs(TFileTabSheet* tab) {
   if (!tab || tab->FLoading) return false;
-  const DEFAULTS& config = Configuration();
+  const TEditorDefaults& config = FEditorDefaults;
   QString proposed = tab->FFileName.isEmpty() ? QStringLiteral("*") : tab->FFileName;
   QString ext, typeName;
   switch (tab->FViewType) {
@@ -142,7 +142,7 @@ bool TFilePageControl::SaveDocumentAs(TFileTabSheet* tab) {
   request.OverwritePrompt = true;
   request.ShowReadOnly = false;
   for (;;) {
-    request.Title = SavingCaption(tab);
+    request.Title = SavingCaption(FConfig, tab);
     const TFileDialogResult result = Dialogs().SaveFileDialog(request);
     if (!result.Accepted || result.Files.isEmpty()) return false;
     const QString chosen = result.Files.first();
@@ -162,7 +162,7 @@ bool TFilePageControl::SaveDocumentAs(TFileTabSheet* tab) {
       if (answer != IDYES) continue;
     }
     if (SaveFileAs(tab, chosen)) {
-      Configuration().MRU.Add(LongPathName(chosen));
+      FConfig.MRU.Add(LongPathName(chosen));
       RenameFile(tab, chosen);
       return true;
     }
@@ -178,7 +178,7 @@ void TFilePageControl::ReportSaveError(TFileTabSheet* tab, const QString& fileNa
           QStringLiteral("\n\nThe destination file or folder may be write-protected (read-only) "
                          "or the destination drive may be full.  Try a different file name or "
                          "folder."),
-      SavingCaption(tab), MB_OK | MB_ICONERROR);
+      SavingCaption(FConfig, tab), MB_OK | MB_ICONERROR);
 }
 
 bool TFilePageControl::CloseDocument(TFileTabSheet* tab) {
@@ -208,7 +208,7 @@ bool TFilePageControl::CloseAllDocuments() {
 }
 
 bool TFilePageControl::CloseQuery(QStringList* released) {
-  DEFAULTS& config = Configuration();
+  DEFAULTS& config = FConfig;
   // While a file is being read into a tab, the window stays: the reading runs on its stack.
   for (int i = 0; i < count(); ++i)
     if (Tab(i)->FLoading) return false;

@@ -151,7 +151,19 @@ QString HiveFileName(TRootKey root) {
          QStringLiteral("/qor/HKEY_CURRENT_USER.reg");
 }
 
+void ApplyHiveChanges(THive& hive, const QString& keyPath, const std::vector<THiveChange>& changes) {
+  THiveKey& key = hive.AddKey(keyPath);
+  for (const THiveChange& c : changes) {
+    if (c.Value)
+      key.Set(c.Name, *c.Value);
+    else
+      key.Remove(c.Name);
+  }
+}
+
 TRegistry::TRegistry() = default;
+
+TRegistry::TRegistry(THiveStore& store) : FStore(&store) {}
 
 TRegistry::~TRegistry() { CloseKey(); }
 
@@ -173,6 +185,7 @@ std::optional<QString> TRegistry::ResolveKey(const QString& key) const {
 }
 
 THive TRegistry::LoadHive() {
+  if (FStore) return FStore->LoadHive(FRoot);
   const QString file = HiveFile();
   THive hive(RootKeyName(FRoot));
   const TRead r = ReadHiveFile(file, hive.RootName, hive);
@@ -234,6 +247,7 @@ bool TRegistry::CloseKey() {
 }
 
 bool TRegistry::Commit() {
+  if (FStore) return FStore->CommitKey(FRoot, FPath, FChanges, FLastError);
   const QString file = HiveFile();
   const QString dir = QFileInfo(file).absolutePath();
   if (!QFileInfo::exists(dir)) {
@@ -267,13 +281,7 @@ bool TRegistry::Commit() {
     FLastError = QStringLiteral("%1 is read-only").arg(file);
     return false;
   }
-  THiveKey& key = hive.AddKey(FPath);
-  for (const TChange& c : FChanges) {
-    if (c.Value)
-      key.Set(c.Name, *c.Value);
-    else
-      key.Remove(c.Name);
-  }
+  ApplyHiveChanges(hive, FPath, FChanges);
   return ReplaceFile(file, FormatHive(hive), FLastError);
 }
 
@@ -312,7 +320,7 @@ void TRegistry::Change(const QString& name, std::optional<THiveValue> value) {
     FKey.Set(name, *value);
   else
     FKey.Remove(name);
-  for (TChange& c : FChanges)
+  for (THiveChange& c : FChanges)
     if (c.Name == name) {
       c.Value = std::move(value);
       return;

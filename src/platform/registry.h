@@ -30,6 +30,26 @@ private:
 QString RootKeyName(TRootKey root);  // "HKEY_CURRENT_USER"
 QString HiveFileName(TRootKey root);  // the standard hive file, from the environment of now
 
+// One value a key set (Value) or deleted (no Value).
+struct THiveChange {
+  QString Name;
+  std::optional<THiveValue> Value;
+};
+// Applies a key's changes to a hive, creating the key when it has no section yet.
+void ApplyHiveChanges(THive& hive, const QString& keyPath, const std::vector<THiveChange>& changes);
+
+// Where the hives live when not in their files: a registry made over a store reads and commits
+// through it instead (TMemoryHives keeps them in memory, for tests).
+class THiveStore {
+public:
+  virtual ~THiveStore() = default;
+  // The hive of that root as it is now; an empty hive of that root when there is none.
+  virtual THive LoadHive(TRootKey root) = 0;
+  // Applies one key's changes at once; false, with a reason in error, when they cannot be kept.
+  virtual bool CommitKey(TRootKey root, const QString& keyPath, const std::vector<THiveChange>& changes,
+                         QString& error) = 0;
+};
+
 // One open key at a time, like a registry handle. Reads see the hive as it was when the key was
 // opened plus this object's own changes. Changes reach the file when the key is closed (CloseKey,
 // opening another key, or destruction): under an exclusive lock the file is read again, only the
@@ -40,7 +60,8 @@ QString HiveFileName(TRootKey root);  // the standard hive file, from the enviro
 // overwritten or deleted, and the hive reads as empty.
 class TRegistry {
 public:
-  TRegistry();   // root HKEY_CURRENT_USER, no key open
+  TRegistry();   // root HKEY_CURRENT_USER, no key open, over the hive files
+  explicit TRegistry(THiveStore& store);  // the same over a store (not owned; must outlive this)
   ~TRegistry();  // closes the open key; a failure to write is lost here, call CloseKey to see it
   TRegistry(const TRegistry&) = delete;
   TRegistry& operator=(const TRegistry&) = delete;
@@ -48,7 +69,8 @@ public:
   // Selecting a root closes the open key.
   void SetRootKey(TRootKey root);
   TRootKey RootKey() const { return FRoot; }
-  // Keeps the selected root in another hive file (tools, tests). Empty: the standard file.
+  // Keeps the selected root in another hive file (tools, tests). Empty: the standard file. Not
+  // used over a store.
   void SetHiveFileName(const QString& fileName) { FHiveOverride = fileName; }
   QString HiveFile() const;
 
@@ -85,11 +107,6 @@ public:
   bool DeleteValue(const QString& name);  // false when there was no such value
 
 private:
-  struct TChange {
-    QString Name;
-    std::optional<THiveValue> Value;  // nothing: deleted
-  };
-
   std::optional<QString> ResolveKey(const QString& key) const;
   THive LoadHive();
   const THiveValue& Require(const QString& name, THiveValue::TKind kind) const;
@@ -97,6 +114,7 @@ private:
   bool Commit();
   bool ReadOnlyRoot() const { return FRoot == HKEY_LOCAL_MACHINE; }
 
+  THiveStore* FStore = nullptr;  // nullptr: the hive files
   TRootKey FRoot = HKEY_CURRENT_USER;
   QString FHiveOverride;
   bool FOpen = false;
@@ -105,6 +123,6 @@ private:
   QString FPath;          // below the root, no leading backslash
   THiveKey FKey;          // the key as read, with this object's changes applied
   QStringList FSubKeys;   // its subkeys when it was opened
-  std::vector<TChange> FChanges;
+  std::vector<THiveChange> FChanges;
   QString FLastError;
 };

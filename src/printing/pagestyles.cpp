@@ -185,6 +185,13 @@ TRuxPageStyleList& TRuxPageStyleList::operator=(const TRuxPageStyleList& other) 
   return *this;
 }
 
+bool TRuxPageStyleList::operator==(const TRuxPageStyleList& other) const {
+  if (FCurrentStyleName != other.FCurrentStyleName || FStyles.size() != other.FStyles.size()) return false;
+  for (size_t i = 0; i < FStyles.size(); ++i)
+    if (!(*FStyles[i] == *other.FStyles[i])) return false;
+  return true;
+}
+
 void TRuxPageStyleList::Add(const TRuxPageStyle& style) {
   const bool wasEmpty = FStyles.empty();
   FStyles.push_back(std::make_unique<TRuxPageStyle>(style));

@@ -82,6 +82,8 @@ public:
   TRuxPageStyleList() = default;
   TRuxPageStyleList(const TRuxPageStyleList& other);
   TRuxPageStyleList& operator=(const TRuxPageStyleList& other);
+  // The same current name and equal styles in the same order.
+  bool operator==(const TRuxPageStyleList& other) const;
 
   // Appends a copy; into an empty list, the copy's name becomes current.
   void Add(const TRuxPageStyle& style);

@@ -250,6 +250,14 @@ void TRuxRichEdit::SetWordWrapToPrinter() {
   SetTargetDevice(target.Device, target.WidthTwips);
 }
 
+void TRuxRichEdit::SetPrintLayout(std::unique_ptr<TRuxPrintLayout> layout) {
+  FPrintLayout = std::move(layout);
+  PrinterWrapSource = [this] {
+    return FPrintLayout ? TPrinterWrapTarget{FPrintLayout->TargetDevice(), FPrintLayout->BodyWidthTwips()}
+                        : TPrinterWrapTarget{};
+  };
+}
+
 int TRuxRichEdit::GetTabStops(int stops[MAX_TAB_STOPS]) const {
   for (int i = 0; i < MAX_TAB_STOPS; ++i) stops[i] = FTabStops[i];
   return FTabCount;

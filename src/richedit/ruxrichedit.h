@@ -14,6 +14,7 @@
 
 #include "platform/richedit/richeditcontrol.h"
 #include "richedit/font2.h"
+#include "richedit/ruxprintlayout.h"
 #include "richedit/ruxtypes.h"
 
 // Sets as bit masks: a member is present when its bit is set.
@@ -149,6 +150,10 @@ public:
   void SetWordWrapToPrinter();
   // Supplies the printer wrap width; until it is set, printer wrapping falls back to none.
   void SetPrinterWrapSource(std::function<TPrinterWrapTarget()> source) { PrinterWrapSource = std::move(source); }
+  // The print object, owned for the editor's whole life from here on; printer wrapping then
+  // takes its width from it.
+  void SetPrintLayout(std::unique_ptr<TRuxPrintLayout> layout);
+  TRuxPrintLayout* PrintLayout() const { return FPrintLayout.get(); }
   int GetTabStops(int stops[MAX_TAB_STOPS]) const;
   void SetTabStops(int count, const int stops[MAX_TAB_STOPS]);
   void SetTabStops(int tabSizeTwips);
@@ -252,6 +257,7 @@ private:
   int FTabCount = 0;
   QString FFileName = QStringLiteral("(untitled)");
   std::function<TPrinterWrapTarget()> PrinterWrapSource;
+  std::unique_ptr<TRuxPrintLayout> FPrintLayout;
   bool InsertEventDetached = false;
   std::unique_ptr<TRuxRichEditStrings> FLines;
 };

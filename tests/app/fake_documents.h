@@ -8,6 +8,7 @@
 #include <ostream>
 
 #include "app/documenttabs.h"
+#include "config/configuration.h"
 #include "documents/filepagecontrol.h"
 #include "richedit/ruxrichedit.h"
 
@@ -88,7 +89,8 @@ private:
     return true;
   }
 
-  TFilePageControl* FPages = new TFilePageControl;  // adopted by the window, which deletes it
+  // Adopted by the window, which deletes it; it works on the installed configuration record.
+  TFilePageControl* FPages = new TFilePageControl(Configuration());
 };
 
 // Readable failure output for texts and lists of texts.

@@ -1,5 +1,6 @@
-// The configuration record against a real hive: the first start writes the whole key, a second
-// start changes nothing, damaged input falls back as designed, and write failures warn.
+// The configuration record against a hive: the first start writes the whole key, a second start
+// changes nothing, every field round-trips, damaged input falls back as designed, and the record
+// itself never shows a message (the program does).
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -9,6 +10,7 @@
 #include <unistd.h>
 
 #include "config/configuration.h"
+#include "platform/memoryhives.h"
 #include "platform/printers.h"
 #include "platform/registry.h"
 #include "platform/windowplacement.h"
@@ -126,18 +128,21 @@ protected:
 
   QByteArray Hive() const { return ReadFileBytes(Hives.UserHive()); }
 
-  // One run of the program as the entry makes it: load, a main window that closes, save.
-  void RunProgram(TScriptedDialogs& dialogs, const std::function<void(DEFAULTS&)>& during = {}) {
-    TConfigurationScope scope;
-    EXPECT_EQ(&Configuration(), &scope.Config());
+  // One run of the program as the entry makes it: read, a main window that closes, write.
+  // Returns what the read returned.
+  bool RunProgram(const std::function<void(DEFAULTS&)>& during = {}) {
+    DEFAULTS config;
+    const bool read = config.ReadConfiguration();
     QWidget form;
     form.setObjectName("QorMainForm");
     form.setGeometry(30, 40, 640, 480);
     form.show();
-    if (during) during(scope.Config());
+    if (during) during(config);
     form.close();
-    EXPECT_TRUE(scope.Config().SaveWindowState(form));
+    EXPECT_TRUE(config.SaveWindowState(form));
     Placement = EncodeWindowPlacement(GetWindowPlacement(form));
+    EXPECT_TRUE(config.WriteConfiguration());
+    return read;
   }
 
   // Changes stored values with the registry itself, as damage or another tool would.
@@ -148,14 +153,8 @@ protected:
     ASSERT_TRUE(r.CloseKey());
   }
 
-  void ExpectReadingWarningOnce(const TScriptedDialogs& dialogs) {
-    ASSERT_EQ(dialogs.Messages.size(), 1u);
-    EXPECT_EQ(dialogs.Messages[0].Text, QString::fromLatin1(kConfigurationReadWarning));
-    EXPECT_EQ(dialogs.Messages[0].Caption, "Qor Error");
-    EXPECT_EQ(dialogs.Messages[0].Flags, MB_OK | MB_ICONWARNING);
-  }
-
   TPrivateRegistry Hives;
+  TScriptedDialogs Dialogs;  // no answers queued: any message box fails the test
   TFixedPrinterSource Printers{{"Office Laser", "Print to PDF"}, "Office Laser"};
   QByteArray Placement;
 };
@@ -163,38 +162,29 @@ protected:
 }  // namespace
 
 TEST_F(ConfigurationTest, FirstStartWritesTheWholeKeyAndASecondStartChangesNothing) {
-  {
-    TScriptedDialogs dialogs;
-    dialogs.Answer(IDOK);
-    RunProgram(dialogs, [&](DEFAULTS&) {
-      ExpectReadingWarningOnce(dialogs);
-      EXPECT_EQ(Hive(), FirstStartKey());  // written right after the failed read
-    });
-    EXPECT_EQ(dialogs.Messages.size(), 1u);
-  }
+  EXPECT_FALSE(RunProgram([&](DEFAULTS&) {
+    EXPECT_EQ(Hive(), FirstStartKey());  // written right after the failed read
+  }));
   const QByteArray placementLine = "\"QorMainForm\"=hex:" + Placement.toHex(',') + "\n";
   EXPECT_TRUE(Placement.startsWith(QByteArray("\x2c\0\0\0", 4)));
   EXPECT_EQ(Hive(), FirstStartKey() + placementLine + "\"QorMainFormState\"=dword:00000000\n");
 
   const QByteArray afterFirst = Hive();
-  {
-    TScriptedDialogs dialogs;  // no answers queued: any message box fails the test
-    RunProgram(dialogs, [](DEFAULTS& c) {
-      EXPECT_EQ(c.Styles.Count(), 1);
-      EXPECT_EQ(c.Styles.CurrentStyleName(), "Default Style");
-      EXPECT_EQ(c.Filters.Count(), 6);
-      EXPECT_EQ(c.TextFont.Name(), "Courier New");
-    });
-    EXPECT_TRUE(dialogs.Messages.empty());
-  }
+  EXPECT_TRUE(RunProgram([](DEFAULTS& c) {
+    EXPECT_EQ(c.Styles.Count(), 1);
+    EXPECT_EQ(c.Styles.CurrentStyleName(), "Default Style");
+    EXPECT_EQ(c.Filters.Count(), 6);
+    EXPECT_EQ(c.TextFont.Name(), "Courier New");
+  }));
   EXPECT_EQ(Hive(), afterFirst);
 }
 
+// In memory: the round trip needs no hive file, and leaves none.
 TEST_F(ConfigurationTest, EveryFieldRoundTrips) {
-  TScriptedDialogs dialogs;
-  dialogs.AllowUnscripted = true;
+  TMemoryHives memory;
   DEFAULTS out;
-  out.LoadConfiguration();  // first start
+  EXPECT_FALSE(out.ReadConfiguration(&memory));  // first start: the key is written back
+  EXPECT_EQ(memory.Commits, 1);
   out.PageMargins = QMargins(1, -2, 3, 1440);
   out.Portrait = false;
   out.TextFont.SetStyle(fsBold | fsUnderline);
@@ -226,40 +216,42 @@ TEST_F(ConfigurationTest, EveryFieldRoundTrips) {
   out.Filters.Delete(3);
   Printer().SetPrinterIndex(1);
   Printer().SetOrientation(poLandscape);
-  ASSERT_TRUE(out.SaveConfiguration());
+  ASSERT_TRUE(out.WriteConfiguration(&memory));
 
   Printer().SetPrinterIndex(0);
   Printer().SetOrientation(poPortrait);
   DEFAULTS in;
-  ASSERT_TRUE(in.LoadConfiguration());
-  EXPECT_EQ(in.PageMargins, out.PageMargins);
-  EXPECT_EQ(in.Portrait, out.Portrait);
-  EXPECT_TRUE(in.TextFont == out.TextFont);
-  EXPECT_TRUE(in.RtfFont == out.RtfFont);
-  EXPECT_TRUE(in.DumpFont == out.DumpFont);
-  EXPECT_EQ(in.TextWordWrapTo, wwtPrinter);
-  EXPECT_EQ(in.RtfWordWrapTo, wwtWindow);
-  EXPECT_EQ(in.TextTabStops, 3);
-  EXPECT_EQ(in.RtfTabStops, 12);
-  EXPECT_EQ(in.TextExt, "text");
-  EXPECT_EQ(in.RtfExt, "RTF");
-  EXPECT_EQ(in.DumpExt, "dmp");
-  EXPECT_EQ(in.StatusbarVisible, out.StatusbarVisible);
-  EXPECT_EQ(in.ToolbarHot, out.ToolbarHot);
-  EXPECT_EQ(in.StayOnTop, out.StayOnTop);
-  EXPECT_EQ(in.ShowSelectionBar, out.ShowSelectionBar);
-  EXPECT_EQ(in.RememberOpenFiles, out.RememberOpenFiles);
-  EXPECT_EQ(in.OpenState, 3);
+  ASSERT_TRUE(in.ReadConfiguration(&memory));
+  EXPECT_TRUE(in.EditorDefaults() == out.EditorDefaults());
+  EXPECT_TRUE(in.PageSettings() == out.PageSettings());
+  EXPECT_TRUE(in.WindowSettings() == out.WindowSettings());
+  EXPECT_FALSE(in.EditorDefaults() == DEFAULTS().EditorDefaults());  // the changes did arrive
+  EXPECT_FALSE(in.PageSettings() == DEFAULTS().PageSettings());
+  EXPECT_FALSE(in.WindowSettings() == DEFAULTS().WindowSettings());
+  EXPECT_TRUE(in.Styles == out.Styles);
   EXPECT_EQ(in.OpenFiles, out.OpenFiles);
   EXPECT_EQ(in.MRU.Strings(), (QStringList{"/m2", "/m1"}));
   EXPECT_EQ(in.MRU.MaxCount(), 7);
   EXPECT_EQ(in.Favorites.Strings(), QStringList{"/docs/*.txt"});
-  EXPECT_EQ(in.Styles.Count(), 2);
   EXPECT_EQ(in.Styles.CurrentStyleName(), "Draft");
-  EXPECT_TRUE(*in.Styles.Find("Draft") == extra);
   EXPECT_TRUE(in.Filters == out.Filters);
   EXPECT_EQ(Printer().PrinterName(), "Print to PDF");
   EXPECT_EQ(Printer().Orientation(), poLandscape);
+  EXPECT_FALSE(QFile::exists(Hives.UserHive()));
+}
+
+// A store that cannot keep the key: the write reports failure and the stored key stays as it was.
+TEST_F(ConfigurationTest, WriteFailureOfTheStoreIsReported) {
+  TMemoryHives memory;
+  DEFAULTS c;
+  EXPECT_FALSE(c.ReadConfiguration(&memory));
+  memory.FailCommits = "disk full";
+  c.TextTabStops = 2;
+  EXPECT_FALSE(c.WriteConfiguration(&memory));
+  memory.FailCommits.clear();
+  DEFAULTS again;
+  EXPECT_TRUE(again.ReadConfiguration(&memory));
+  EXPECT_EQ(again.TextTabStops, 4);  // the failed write left the stored key as it was
 }
 
 TEST_F(ConfigurationTest, DamagedValuesFallBackAndRewriteTheKey) {
@@ -285,10 +277,8 @@ TEST_F(ConfigurationTest, DamagedValuesFallBackAndRewriteTheKey) {
     SCOPED_TRACE(c.why);
     QFile::remove(Hives.UserHive());
     {
-      TScriptedDialogs dialogs;
-      dialogs.AllowUnscripted = true;
       DEFAULTS first;
-      first.LoadConfiguration();
+      first.ReadConfiguration();
       first.TextTabStops = 7;   // before the damaged values
       first.ToolbarFlat = false;
       first.WrapTabs = true;    // after them
@@ -298,15 +288,12 @@ TEST_F(ConfigurationTest, DamagedValuesFallBackAndRewriteTheKey) {
       second.Name = "Second";
       first.Styles.Add(second);
       first.Filters.Delete(0);
-      ASSERT_TRUE(first.SaveConfiguration());
+      ASSERT_TRUE(first.WriteConfiguration());
     }
     Edit(c.damage);
 
-    TScriptedDialogs dialogs;
-    dialogs.Answer(IDOK);
     DEFAULTS d;
-    EXPECT_FALSE(d.LoadConfiguration());
-    ExpectReadingWarningOnce(dialogs);
+    EXPECT_FALSE(d.ReadConfiguration());
     EXPECT_EQ(d.Styles.Count(), 1);
     EXPECT_EQ(d.Styles.CurrentStyleName(), "Default Style");
     EXPECT_EQ(d.Filters.Count(), 6);
@@ -317,107 +304,27 @@ TEST_F(ConfigurationTest, DamagedValuesFallBackAndRewriteTheKey) {
       EXPECT_EQ(d.TextTabStops, 7);  // read before the failure
       EXPECT_FALSE(d.ToolbarFlat);
     }
-    // The key was written back whole: the next start reads it without a warning.
-    TScriptedDialogs quiet;
+    // The key was written back whole: the next start reads it.
     DEFAULTS again;
-    EXPECT_TRUE(again.LoadConfiguration());
-    EXPECT_TRUE(quiet.Messages.empty());
+    EXPECT_TRUE(again.ReadConfiguration());
   }
 }
 
 TEST_F(ConfigurationTest, GarbageOrTruncatedHiveIsKeptAsideAndDefaultsAreWritten) {
-  {
-    TScriptedDialogs dialogs;
-    dialogs.Answer(IDOK);
-    RunProgram(dialogs);
-  }
+  RunProgram();
   const QByteArray good = Hive();
   const QByteArray cases[] = {"garbage\x01\x02\n", good.left(good.size() - 5)};
   for (const QByteArray& damaged : cases) {
     QDir dir(Hives.ConfigHome() + "/qor");
     for (const QString& f : dir.entryList({"*.damaged-*"})) dir.remove(f);
     WriteFileBytes(Hives.UserHive(), damaged);
-    TScriptedDialogs dialogs;
-    dialogs.Answer(IDOK);
     DEFAULTS d;
-    EXPECT_FALSE(d.LoadConfiguration());
-    ExpectReadingWarningOnce(dialogs);
+    EXPECT_FALSE(d.ReadConfiguration());
     const QStringList aside = dir.entryList({"HKEY_CURRENT_USER.reg.damaged-*"});
     ASSERT_EQ(aside.size(), 1);
     EXPECT_EQ(ReadFileBytes(dir.filePath(aside[0])), damaged);
     EXPECT_EQ(Hive(), FirstStartKey());
   }
-}
-
-TEST_F(ConfigurationTest, UnwritableConfigurationFolderWarnsOnWriting) {
-  WriteFileBytes(Hives.ConfigHome() + "/qor", "in the way");  // the folder cannot be made
-  TScriptedDialogs dialogs;
-  dialogs.Answer(IDOK).Answer(IDOK);
-  {
-    TConfigurationScope scope;
-    ASSERT_EQ(dialogs.Messages.size(), 1u);  // reading fails first
-    EXPECT_EQ(dialogs.Messages[0].Text, QString::fromLatin1(kConfigurationReadWarning));
-    QWidget form;
-    form.setObjectName("QorMainForm");
-    EXPECT_FALSE(scope.Config().SaveWindowState(form));  // silently
-    EXPECT_EQ(dialogs.Messages.size(), 1u);
-  }
-  ASSERT_EQ(dialogs.Messages.size(), 2u);
-  EXPECT_EQ(dialogs.Messages[1].Text, QString::fromLatin1(kConfigurationWriteWarning));
-  EXPECT_EQ(dialogs.Messages[1].Caption, "Qor Error");
-  EXPECT_EQ(dialogs.Messages[1].Flags, MB_OK | MB_ICONWARNING);
-  EXPECT_EQ(ReadFileBytes(Hives.ConfigHome() + "/qor"), "in the way");
-}
-
-TEST_F(ConfigurationTest, ReadOnlyConfigurationFolderWarnsAndKeepsTheHive) {
-  if (geteuid() == 0) GTEST_SKIP() << "permissions do not bind root";
-  {
-    TScriptedDialogs dialogs;
-    dialogs.Answer(IDOK);
-    RunProgram(dialogs);
-  }
-  const QByteArray before = Hive();
-  QFile::setPermissions(Hives.ConfigHome() + "/qor", QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-  TScriptedDialogs dialogs;
-  dialogs.Answer(IDOK);
-  DEFAULTS d;
-  EXPECT_TRUE(d.LoadConfiguration());
-  d.TextTabStops = 2;
-  EXPECT_FALSE(d.SaveConfiguration());
-  ASSERT_EQ(dialogs.Messages.size(), 1u);
-  EXPECT_EQ(dialogs.Messages[0].Text, QString::fromLatin1(kConfigurationWriteWarning));
-  QFile::setPermissions(Hives.ConfigHome() + "/qor", QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-  EXPECT_EQ(Hive(), before);
-}
-
-TEST_F(ConfigurationTest, SaveAndRestoreCommandsAskFirst) {
-  TScriptedDialogs dialogs;
-  dialogs.AllowUnscripted = true;
-  DEFAULTS c;
-  c.LoadConfiguration();
-  c.AppTitle = "Qor3";
-  dialogs.Messages.clear();
-  dialogs.AllowUnscripted = false;
-
-  c.TextTabStops = 6;
-  dialogs.Answer(IDNO);
-  EXPECT_FALSE(SaveConfigurationCommand(c));
-  dialogs.Answer(IDYES);
-  EXPECT_TRUE(SaveConfigurationCommand(c));
-  ASSERT_EQ(dialogs.Messages.size(), 2u);
-  EXPECT_EQ(dialogs.Messages[0].Text, "Save current configuration information now?");
-  EXPECT_EQ(dialogs.Messages[0].Caption, "Qor3");
-  EXPECT_EQ(dialogs.Messages[0].Flags, MB_YESNO | MB_ICONQUESTION);
-
-  c.TextTabStops = 9;
-  dialogs.Answer(IDNO);
-  EXPECT_FALSE(RestoreConfigurationCommand(c));
-  EXPECT_EQ(c.TextTabStops, 9);
-  dialogs.Answer(IDYES);
-  EXPECT_TRUE(RestoreConfigurationCommand(c));
-  EXPECT_EQ(c.TextTabStops, 6);
-  EXPECT_EQ(dialogs.Messages[3].Text, "Restore configuration information now?");
-  EXPECT_EQ(dialogs.Messages.size(), 4u);
 }
 
 TEST_F(ConfigurationTest, WithoutAnInstalledRecordDefaultsStandIn) {

@@ -36,5 +36,5 @@ protected:
   DEFAULTS Config;
   TScriptedDialogs Dialogs;
   QTemporaryDir Dir;
-  TFilePageControl Pages;
+  TFilePageControl Pages{Config};
 };
