@@ -497,3 +497,20 @@ TEST(RichEditKeys, AltChordsTypeNothing) {
   EXPECT_EQ(c.GetText("\n"), QStringLiteral("€"));
   EXPECT_EQ(c.SetTextMode(TM_PLAINTEXT), 0);  // zero is success
 }
+
+// Loading RTF does not lay out the whole document before it returns (a large file would freeze
+// the window): the end is laid out later, when the layout gets there or someone asks.
+TEST(RichEditStream, RtfLoadLeavesTheLayoutForLater) {
+  QByteArray rtf = "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}";
+  for (int i = 0; i < 4000; ++i) rtf += "Paragraph " + QByteArray::number(i) + " with {\\b some} words.\\par\n";
+  rtf += "last}";
+  TRichEditControl c;
+  c.resize(400, 300);
+  c.SetEventMask(ENM_REQUESTRESIZE | ENM_CHANGE);
+  qsizetype offset = 0;
+  EDITSTREAM es = Source(rtf, offset, 1 << 16);
+  ASSERT_GT(c.StreamIn(SF_RTF, es), 0);
+  EXPECT_EQ(c.Document()->lastBlock().layout()->lineCount(), 0);
+  EXPECT_EQ(c.ExGetSel().cpMin, 0);
+  EXPECT_EQ(c.GetLineCount(), 4001);  // asking lays it out
+}

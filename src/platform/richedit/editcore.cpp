@@ -98,6 +98,11 @@ bool TEditCore::ReplaceDocument(const std::function<bool(QTextCursor&)>& fill) {
   // One step that can be taken back, recorded nowhere: the history is emptied on success.
   ++FSilent;
   FDoc->setUndoRedoEnabled(true);
+  // Without a page size the layout only forgets the changed blocks; giving the size back then
+  // announces the text as new, which the layout takes on lazily, screen by screen, instead of
+  // laying out the whole document before the call returns.
+  const QSizeF pageSize = FDoc->pageSize();
+  FDoc->setPageSize(QSizeF(0, 0));
   QTextCursor c(FDoc);
   c.beginEditBlock();
   c.select(QTextCursor::Document);
@@ -108,6 +113,7 @@ bool TEditCore::ReplaceDocument(const std::function<bool(QTextCursor&)>& fill) {
   const bool ok = fill(c);
   c.endEditBlock();
   if (!ok && FDoc->isUndoAvailable()) FDoc->undo();
+  FDoc->setPageSize(pageSize);
   --FSilent;
   FDoc->setUndoRedoEnabled(false);  // drops the steps just made
   FDoc->setUndoRedoEnabled(UndoLimit() > 0);

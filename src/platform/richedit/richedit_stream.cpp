@@ -1,4 +1,5 @@
 // Stream transfers of the rich edit control (plain text and RTF, whole content or selection).
+#include <QSignalBlocker>
 #include <QStringDecoder>
 #include <QTextBlock>
 #include <QTextDocumentFragment>
@@ -58,11 +59,17 @@ int TRichEditControl::StreamIn(unsigned format, EDITSTREAM& stream) {
     } else {
       // Replace everything in one change: an unreadable stream then leaves the text (with its
       // formats and pictures) exactly as it was.
-      ok = Core->ReplaceDocument([&](QTextCursor& c) { return ReadRtf(bytes, c, &error); });
-      if (ok) {
-        SetModify(false);
-        setTextCursor(QTextCursor(Doc));
+      // No caret while the text arrives: a caret in the document would be carried to the end of
+      // the new text (or stretched over it), and moving it from there lays out all of it at once.
+      const CHARRANGE old = ExGetSel();
+      {
+        const QSignalBlocker quiet(this);
+        setTextCursor(QTextCursor());
       }
+      ok = Core->ReplaceDocument([&](QTextCursor& c) { return ReadRtf(bytes, c, &error); });
+      setTextCursor(QTextCursor(Doc));
+      if (ok) SetModify(false);
+      else ExSetSel(old);
     }
     if (!ok) {
       stream.dwError = 1;
