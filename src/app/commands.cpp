@@ -25,6 +25,15 @@ void GoToLineClick(QWidget* parent, TFileTabSheet& doc) {
   if (form.exec() == QDialog::Accepted) doc.GoToLine(form.LineNumber() - 1);
 }
 
+// File > Send...: a cancelled message and a missing mail client end silently.
+void SendMailClick(const QString& appTitle, TFileTabSheet& doc) {
+  const int code = doc.SendMail();
+  if (code == 0) return;
+  Dialogs().MessageBox(QStringLiteral("An error was encountered when sending mail.  MAPI returned an error code of ") +
+                           QString::number(code) + QLatin1Char('.'),
+                       appTitle + QStringLiteral(" - File | Send"), MB_OK | MB_ICONWARNING);
+}
+
 }  // namespace
 
 void TQorMainForm::ConnectCommands() {
@@ -82,6 +91,7 @@ void TQorMainForm::ConnectCommands() {
     {{"FileSaveItem", "SaveBtn", "PopupSaveItem"}, [this](TDoc& d) { FDocuments->SaveDocument(d); }},
     {{"FileSaveAsItem", "PopupSaveAsItem"}, [this](TDoc& d) { FDocuments->SaveDocumentAs(d); }},
     {{"FileCloseItem", "CloseBtn", "PopupCloseItem"}, [this](TDoc& d) { FDocuments->CloseDocument(d); }},
+    {{"FileSendItem"}, [this](TDoc& d) { SendMailClick(AppTitle(), d); }},
     {{"EditUndoItem", "UndoBtn"}, &TDoc::Undo},
     {{"EditRepeatItem", "RedoBtn"}, &TDoc::Redo},
     {{"EditCutItem", "CutBtn"}, &TDoc::CutToClipboard},
