@@ -9,6 +9,7 @@
 #include <functional>
 #include <vector>
 
+#include "app/aboutbox.h"
 #include "app/gotolineform.h"
 #include "app/mainform.h"
 #include "app/mrumenu.h"
@@ -81,6 +82,9 @@ void TQorMainForm::ConnectCommands() {
   on(item("OptionsSelectionBarItem"), [this] { SelectionBarClick(); });
   on(item("OptionsSaveConfigItem"), [this] { SaveConfigurationClick(); });
   on(item("OptionsRestoreConfigItem"), [this] { RestoreConfigurationClick(); });
+
+  // Help
+  on(item("HelpAboutItem"), [this] { AboutBox->exec(); });
 
   // Commands on the active document, each with the menu entries and buttons that run it.
   using TDoc = TFileTabSheet;

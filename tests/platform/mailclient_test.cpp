@@ -19,8 +19,8 @@ protected:
   // A helper that writes each argument on its own NUL-terminated record and exits with `status`.
   void InstallHelper(int status, const QByteArray& extra = {}) {
     const QString path = Dir.filePath(QStringLiteral("xdg-email"));
-    WriteFileBytes(path, "#!/bin/sh\nPATH=/usr/bin:/bin\n" + extra + "for a in \"$@\"; do printf '%s\\0' \"$a\"; done > '" +
-                             QFile::encodeName(Dir.filePath(QStringLiteral("args"))) + "'\nexit " +
+    WriteFileBytes(path, "#!/bin/sh\nPATH=/usr/bin:/bin\nfor a in \"$@\"; do printf '%s\\0' \"$a\"; done > '" +
+                             QFile::encodeName(Dir.filePath(QStringLiteral("args"))) + "'\n" + extra + "exit " +
                              QByteArray::number(status) + "\n");
     QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::WriteOwner);
   }
