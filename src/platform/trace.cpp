@@ -45,12 +45,23 @@ bool FillAddress(const QByteArray& path, sockaddr_un& address) {
   return true;
 }
 
+// A traced operation may report its failure through errno: tracing leaves it as it was.
+class TKeepErrno {
+public:
+  TKeepErrno() : FErrno(errno) {}
+  ~TKeepErrno() { errno = FErrno; }
+
+private:
+  int FErrno;
+};
+
 // The sending side, shared by every thread; only looked at under the lock once a monitor listens.
 class TSender {
 public:
   bool Active() {
     if (FConnected.load(std::memory_order_relaxed)) return true;
     if (CoarseNowMs() < FNextProbe.load(std::memory_order_relaxed)) return false;
+    const TKeepErrno keep;
     return Probe();
   }
 
@@ -61,6 +72,7 @@ public:
   }
 
   void Send(const QByteArray& datagram) {
+    const TKeepErrno keep;
     std::lock_guard lock(FMutex);
     if (FFd < 0 || !FConnected.load(std::memory_order_relaxed)) return;
     for (;;) {
