@@ -19,6 +19,7 @@
 #include <unistd.h>
 
 #include "platform/instanceslot.h"
+#include "platform/unixaddress.h"
 
 namespace {
 
@@ -35,14 +36,6 @@ qint64 CoarseNowMs() {
   timespec ts{};
   clock_gettime(CLOCK_MONOTONIC_COARSE, &ts);
   return qint64(ts.tv_sec) * 1000 + ts.tv_nsec / 1000000;
-}
-
-bool FillAddress(const QByteArray& path, sockaddr_un& address) {
-  std::memset(&address, 0, sizeof address);
-  address.sun_family = AF_UNIX;
-  if (path.isEmpty() || std::size_t(path.size()) >= sizeof address.sun_path) return false;
-  std::memcpy(address.sun_path, path.constData(), std::size_t(path.size()));
-  return true;
 }
 
 // A traced operation may report its failure through errno: tracing leaves it as it was.
@@ -101,7 +94,7 @@ private:
     FNextProbe.store(CoarseNowMs() + kProbeIntervalMs, std::memory_order_relaxed);
     const QByteArray path = QFile::encodeName(TTraceMonitor::SocketPath());
     sockaddr_un address;
-    if (!FillAddress(path, address)) return false;
+    if (!FillUnixAddress(path, address)) return false;
     if (FFd < 0) FFd = socket(AF_UNIX, SOCK_DGRAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
     if (FFd < 0) return false;
     if (connect(FFd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
@@ -234,7 +227,7 @@ bool TTraceMonitor::Open() {
   }
   FPath = QFile::encodeName(path);
   sockaddr_un address;
-  if (!FillAddress(FPath, address)) {
+  if (!FillUnixAddress(FPath, address)) {
     FError = QStringLiteral("The path %1 is too long for a socket.").arg(path);
     return false;
   }
