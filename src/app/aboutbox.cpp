@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
 
 #include "app/icons.h"
@@ -85,6 +86,11 @@ TAboutBox::TAboutBox(QWidget* parent, const QString& versionFile) : QDialog(pare
   ProductVersion->setText(QStringLiteral("Build ") + VersionInfo.GetFileVersion());
   Copyright->setText(VersionInfo.GetLegalCopyright());
   Comments->setPlainText(QString::fromLatin1(kTermsOfUse));
+}
+
+void TAboutBox::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
 }
 
 void TAboutBox::InfoBtnClick() {

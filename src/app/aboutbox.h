@@ -30,6 +30,10 @@ public:
   QPushButton* OKButton = nullptr;
   QPushButton* InfoBtn = nullptr;
   TExeVersion50 VersionInfo;
+
+protected:
+  // The box shows in the middle of the screen, wherever the main window is.
+  void showEvent(QShowEvent* event) override;
 };
 
 // The editor control's version report, numbers in decimal.
