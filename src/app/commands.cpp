@@ -9,6 +9,7 @@
 #include <functional>
 #include <vector>
 
+#include "app/aboutbox.h"
 #include "app/gotolineform.h"
 #include "app/mainform.h"
 #include "app/mrumenu.h"
@@ -23,6 +24,15 @@ void GoToLineClick(QWidget* parent, TFileTabSheet& doc) {
   TGotoLineForm form(parent);
   form.SetLineNumber(doc.GetLine() + 1);
   if (form.exec() == QDialog::Accepted) doc.GoToLine(form.LineNumber() - 1);
+}
+
+// File > Send...: a cancelled message and a missing mail client end silently.
+void SendMailClick(const QString& appTitle, TFileTabSheet& doc) {
+  const int code = doc.SendMail();
+  if (code == 0) return;
+  Dialogs().MessageBox(QStringLiteral("An error was encountered when sending mail.  MAPI returned an error code of ") +
+                           QString::number(code) + QLatin1Char('.'),
+                       appTitle + QStringLiteral(" - File | Send"), MB_OK | MB_ICONWARNING);
 }
 
 }  // namespace
@@ -73,6 +83,9 @@ void TQorMainForm::ConnectCommands() {
   on(item("OptionsSaveConfigItem"), [this] { SaveConfigurationClick(); });
   on(item("OptionsRestoreConfigItem"), [this] { RestoreConfigurationClick(); });
 
+  // Help
+  on(item("HelpAboutItem"), [this] { AboutBox->exec(); });
+
   // Commands on the active document, each with the menu entries and buttons that run it.
   using TDoc = TFileTabSheet;
   const struct {
@@ -82,6 +95,7 @@ void TQorMainForm::ConnectCommands() {
     {{"FileSaveItem", "SaveBtn", "PopupSaveItem"}, [this](TDoc& d) { FDocuments->SaveDocument(d); }},
     {{"FileSaveAsItem", "PopupSaveAsItem"}, [this](TDoc& d) { FDocuments->SaveDocumentAs(d); }},
     {{"FileCloseItem", "CloseBtn", "PopupCloseItem"}, [this](TDoc& d) { FDocuments->CloseDocument(d); }},
+    {{"FileSendItem"}, [this](TDoc& d) { SendMailClick(AppTitle(), d); }},
     {{"EditUndoItem", "UndoBtn"}, &TDoc::Undo},
     {{"EditRepeatItem", "RedoBtn"}, &TDoc::Redo},
     {{"EditCutItem", "CutBtn"}, &TDoc::CutToClipboard},

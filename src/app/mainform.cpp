@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
@@ -17,6 +18,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include "app/aboutbox.h"
 #include "app/icons.h"
 #include "app/pagecontroltabs.h"
 #include "app/startup.h"
@@ -58,6 +60,7 @@ TQorMainForm::TQorMainForm(std::unique_ptr<TDocumentTabs> documents, QWidget* pa
   RuxRichEdit1 = new TRuxRichEdit(Panel1);
   RuxRichEdit1->setObjectName(QStringLiteral("RuxRichEdit1"));
   RuxRichEdit1->hide();
+  AboutBox = new TAboutBox(this);
   layout->addWidget(Panel1, 1);
   CreateStatusBar();
   layout->addWidget(StatusBar);
@@ -268,6 +271,8 @@ void TQorMainForm::InstallIdleHandler() {
 void TQorMainForm::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
   InstallIdleHandler();
+  if (AboutBox->RichEditVersion->text().isEmpty())
+    AboutBox->RichEditVersion->setText(RichEditReport(RuxRichEdit1->RichEditVersion, RuxRichEdit1->DllVersion));
 }
 
 void TQorMainForm::closeEvent(QCloseEvent* event) {

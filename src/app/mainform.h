@@ -19,6 +19,7 @@ class QFrame;
 class QMenu;
 class QToolBar;
 class QToolButton;
+class TAboutBox;
 class TRuxRichEdit;
 class TStatusBar;
 
@@ -65,6 +66,7 @@ public:
   QFrame* Panel1 = nullptr;
   QWidget* MainPageControl = nullptr;
   TRuxRichEdit* RuxRichEdit1 = nullptr;  // hidden; reports the editor library's version
+  TAboutBox* AboutBox = nullptr;          // Help > About; its version report is filled at first show
   TStatusBar* StatusBar = nullptr;
   QMenu* PopupMenu1 = nullptr;
   QMenu* NewTypeMenu = nullptr;

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "documents/filedump.h"
+#include "platform/mailclient.h"
 #include "platform/richedit/richeditdefs.h"
 #include "richedit/ruxrichedit.h"
 
@@ -134,10 +135,26 @@ void TFileTabSheet::InsertTestLine() {
   FEditor->ReplaceSelectedText(at >= 0 ? QStringLiteral("Some Text\r") : QStringLiteral("\rSome Text"), true);
 }
 
-// Seams: embedded objects, preview, mail and converters arrive with their own units.
+// ---- mail
+
+// Built from the paragraphs rather than the display lines, so that word wrap adds no breaks and
+// long lines are not cut.
+QString TFileTabSheet::MailText() const {
+  QString text = FEditor->GetTextRange(0, FEditor->GetTextLen());
+  if (text.isEmpty()) return text;
+  if (!text.endsWith(u'\r')) text += u'\r';
+  text.replace(u'\r', QStringLiteral("\r\n"));
+  return text;
+}
+
+int TFileTabSheet::SendMail() {
+  const int code = SendMailMessage(GetTitle(), MailText());
+  return code == MAIL_USER_ABORT ? 0 : code;
+}
+
+// Seams: embedded objects, preview and converters arrive with their own units.
 void TFileTabSheet::PasteSpecial() {}
 void TFileTabSheet::InsertObject() {}
 int TFileTabSheet::PrintPreview() { return 0; }
-void TFileTabSheet::SendMail() {}
 void TFileTabSheet::ExportFile(const QString&) {}
 bool TFileTabSheet::CloseActiveOleObjects(bool) { return true; }

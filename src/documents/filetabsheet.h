@@ -79,11 +79,16 @@ public:
   void InsertText(const QString& text);  // replaces the selection
   void ScrollToCaret();
   void InsertTestLine();
-  // Seams for embedded objects, preview, mail and converters: they act when those parts exist.
+  // Seams for embedded objects, preview and converters: they act when those parts exist.
   void PasteSpecial();
   void InsertObject();
   int PrintPreview();
-  void SendMail();
+  // Hands the document to the mail client as a new message: the title as its subject, the text
+  // (each paragraph followed by CR LF) as its body. 0 when sent or when the user cancelled or no
+  // client is installed; otherwise the client's error code.
+  int SendMail();
+  // The mail body: the whole text, each paragraph followed by CR LF, whatever the word wrap.
+  QString MailText() const;
   void ExportFile(const QString& fileName);
   bool CloseActiveOleObjects(bool savePrompt);
 

@@ -15,6 +15,8 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include "platform/unixaddress.h"
+
 namespace {
 
 // Records kept in memory at most; beyond this the kernel queue fills and writers wait or give up.
@@ -30,14 +32,6 @@ qint64 NowMs() {
 
 QString ErrorText(int code) { return QString::fromLocal8Bit(std::strerror(code)); }
 
-bool FillAddress(const QByteArray& path, sockaddr_un& address) {
-  std::memset(&address, 0, sizeof address);
-  address.sun_family = AF_UNIX;
-  if (path.isEmpty() || std::size_t(path.size()) >= sizeof address.sun_path) return false;
-  std::memcpy(address.sun_path, path.constData(), std::size_t(path.size()));
-  return true;
-}
-
 int NewSocket() { return socket(AF_UNIX, SOCK_DGRAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0); }
 
 void CloseFd(int& fd) {
@@ -49,7 +43,7 @@ void CloseFd(int& fd) {
 // by an earlier owner is removed first; only the lock holder calls this.
 int BindSocket(const QByteArray& path, int* code) {
   sockaddr_un address;
-  if (!FillAddress(path, address)) {
+  if (!FillUnixAddress(path, address)) {
     *code = ENAMETOOLONG;
     return -1;
   }
@@ -163,7 +157,7 @@ TSlotOpen TInstanceSlot::Open() {
   }
   const QByteArray base = QFile::encodeName(folder + QLatin1Char('/') + FileName(FName));
   sockaddr_un probe;
-  if (!FillAddress(base + ".wake", probe)) {
+  if (!FillUnixAddress(base + ".wake", probe)) {
     Fail(QStringLiteral("The slot's path is too long for a socket"), ENAMETOOLONG);
     return TSlotOpen::Unavailable;
   }
@@ -284,7 +278,7 @@ bool TInstanceSlot::Read(QByteArray& record) {
 
 int TInstanceSlot::ConnectRecordSocket() {
   sockaddr_un address;
-  if (!FillAddress(FSocketPath, address)) {
+  if (!FillUnixAddress(FSocketPath, address)) {
     Fail(QStringLiteral("The slot is not open"), ENOENT);
     return -1;
   }
@@ -344,7 +338,7 @@ bool TInstanceSlot::Send(const QByteArray& record) {
 
 bool TInstanceSlot::Wake() {
   sockaddr_un address;
-  if (!FillAddress(FWakePath, address)) return Fail(QStringLiteral("The slot is not open"), ENOENT);
+  if (!FillUnixAddress(FWakePath, address)) return Fail(QStringLiteral("The slot is not open"), ENOENT);
   const int fd = NewSocket();
   if (fd < 0) return Fail(QStringLiteral("Cannot create a socket"), errno);
   const char byte = 1;

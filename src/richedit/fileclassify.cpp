@@ -1,14 +1,18 @@
 // File classification by content: the one place that reads a file's first bytes to judge it.
 #include "richedit/fileclassify.h"
 
+#include "platform/trace.h"
+
 #include <QFile>
 #include <QFileInfo>
 
 bool IsRegularFile(const QString& fileName) {
+  TraceClass trace(tlRead, "IsRegularFile", [&] { return QStringLiteral("filepath = ") + fileName.left(TraceTextLimit); });
   return !fileName.isEmpty() && QFileInfo(fileName).isFile();
 }
 
 QByteArray ReadFileHead(const QString& fileName, int size) {
+  TraceClass trace(tlOperation, "ReadFileHead");
   if (!IsRegularFile(fileName)) return QByteArray();
   QFile file(fileName);
   if (!file.open(QIODevice::ReadOnly)) return QByteArray();
@@ -24,13 +28,23 @@ QByteArray ReadFileHead(const QString& fileName, int size) {
   return head;
 }
 
-bool IsRtfHead(const QByteArray& head) { return head.startsWith("{\\rtf"); }
-bool IsBinaryHead(const QByteArray& head) { return head.left(BinaryTestSize).contains('\0'); }
+bool IsRtfHead(const QByteArray& head) {
+  TraceClass trace(tlRead, "IsRtfHead");
+  return head.startsWith("{\\rtf");
+}
+bool IsBinaryHead(const QByteArray& head) {
+  TraceClass trace(tlRead, "IsBinaryHead");
+  return head.left(BinaryTestSize).contains('\0');
+}
 
 TViewType ClassifyBytes(const QByteArray& head) {
+  TraceClass trace(tlOperation, "ClassifyBytes");
   if (IsRtfHead(head)) return vtRichText;
   if (IsBinaryHead(head)) return vtFileDump;
   return vtPlainText;
 }
 
-TViewType ClassifyFile(const QString& fileName) { return ClassifyBytes(ReadFileHead(fileName)); }
+TViewType ClassifyFile(const QString& fileName) {
+  TraceClass trace(tlOperation, "ClassifyFile", [&] { return QStringLiteral("filepath = ") + fileName.left(TraceTextLimit); });
+  return ClassifyBytes(ReadFileHead(fileName));
+}

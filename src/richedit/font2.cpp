@@ -9,6 +9,7 @@
 #include <cstdlib>
 
 #include "platform/richedit/textformats.h"
+#include "platform/trace.h"
 
 namespace {
 
@@ -81,6 +82,7 @@ TFont::TFont(const TFont& o)
       FCharset(o.FCharset), FPixelsPerInch(o.FPixelsPerInch) {}
 
 void TFont::Assign(const TFont& s) {
+  TraceClass trace(tlOperation, "TFont::Assign");
   FName = s.FName;
   FHeight = s.FHeight;
   FPixelsPerInch = s.FPixelsPerInch;
@@ -92,6 +94,7 @@ void TFont::Assign(const TFont& s) {
 }
 
 bool TFont::SameAttributes(const TFont& o) const {
+  TraceClass trace(tlOperation, "TFont::SameAttributes");
   return FName == o.FName && FHeight == o.FHeight && FStyle == o.FStyle && FPitch == o.FPitch &&
          FColor == o.FColor && FCharset == o.FCharset;
 }
@@ -101,40 +104,53 @@ void TFont::Changed() {
 }
 
 void TFont::SetName(const QString& name) {
+  TraceClass trace(tlWrite, "TFont::SetName", [&] { return QStringLiteral("name = ") + name.left(TraceTextLimit); });
   FName = name;
   Changed();
 }
 
 void TFont::SetHeight(int height) {
+  TraceClass trace(tlWrite, "TFont::SetHeight", "height = %i", height);
   FHeight = height;
   Changed();
 }
 
-int TFont::Size() const { return -MulDiv(FHeight, 72, FPixelsPerInch); }
+int TFont::Size() const {
+  TraceClass trace(tlRead, "TFont::Size");
+  return -MulDiv(FHeight, 72, FPixelsPerInch);
+}
 
-void TFont::SetSize(int points) { SetHeight(-MulDiv(points, FPixelsPerInch, 72)); }
+void TFont::SetSize(int points) {
+  TraceClass trace(tlWrite, "TFont::SetSize", "points = %i", points);
+  SetHeight(-MulDiv(points, FPixelsPerInch, 72));
+}
 
 void TFont::SetStyle(TFontStyles style) {
+  TraceClass trace(tlWrite, "TFont::SetStyle", "style = %u", unsigned(style));
   FStyle = style;
   Changed();
 }
 
 void TFont::SetPitch(TFontPitch pitch) {
+  TraceClass trace(tlWrite, "TFont::SetPitch", "pitch = %i", int(pitch));
   FPitch = pitch;
   Changed();
 }
 
 void TFont::SetColor(TColor color) {
+  TraceClass trace(tlWrite, "TFont::SetColor", "color = %u", unsigned(color));
   FColor = color;
   Changed();
 }
 
 void TFont::SetCharset(quint8 charset) {
+  TraceClass trace(tlWrite, "TFont::SetCharset");
   FCharset = charset;
   Changed();
 }
 
 QFont TFont::ToQFont() const {
+  TraceClass trace(tlOperation, "TFont::ToQFont");
   QFont f(FName);
   if (FHeight < 0) {
     f.setPointSizeF(-double(FHeight) * 72.0 / FPixelsPerInch);
@@ -158,6 +174,7 @@ QFont TFont::ToQFont() const {
 }
 
 void TFont::AssignQFont(const QFont& f) {
+  TraceClass trace(tlOperation, "TFont::AssignQFont");
   const QStringList families = f.families();
   FName = families.isEmpty() ? f.family() : families.first();
   if (f.pointSizeF() > 0)
@@ -180,6 +197,7 @@ void TFont::AssignQFont(const QFont& f) {
 TFont2::TFont2() = default;
 
 void TFont2::Assign(const TFont& source) {
+  TraceClass trace(tlOperation, "TFont2::Assign");
   TFont::Assign(source);
   if (const auto* f2 = dynamic_cast<const TFont2*>(&source)) {
     SetBackColor(f2->FBackColor);
@@ -188,11 +206,13 @@ void TFont2::Assign(const TFont& source) {
 }
 
 void TFont2::SetBackColor(TColor color) {
+  TraceClass trace(tlWrite, "TFont2::SetBackColor", "color = %u", unsigned(color));
   FBackColor = color;
   Changed();
 }
 
 void TFont2::SetStyle2(TFontStyles2 set) {
+  TraceClass trace(tlWrite, "TFont2::SetStyle2", "set = %u", unsigned(set));
   FStyle2 = set;
   Changed();
 }

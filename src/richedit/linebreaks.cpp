@@ -1,6 +1,8 @@
 // The line-break normaliser and the break style of plain text.
 #include "richedit/linebreaks.h"
 
+#include "platform/trace.h"
+
 QByteArrayView LineBreakBytes(TLineBreak style) {
   switch (style) {
     case TLineBreak::lbCrLf: return "\r\n";
@@ -11,6 +13,7 @@ QByteArrayView LineBreakBytes(TLineBreak style) {
 }
 
 TLineBreak TLineBreakCounts::Dominant(TLineBreak fallback) const {
+  TraceClass trace(tlOperation, "TLineBreakCounts::Dominant", "fallback = %i", int(fallback));
   if (!any()) return fallback;
   auto count = [&](TLineBreak s) {
     return s == TLineBreak::lbLf ? lf : s == TLineBreak::lbCrLf ? crlf : cr;
@@ -31,6 +34,7 @@ void TLineBreakNormalizer::Count(TLineBreak kind) {
 }
 
 qsizetype TLineBreakNormalizer::Feed(QByteArrayView block, QByteArray& out) {
+  TraceClass trace(tlOperation, "TLineBreakNormalizer::Feed");
   const qsizetype before = out.size();
   qsizetype i = 0;
   if (FHeldCr && !block.isEmpty()) {
@@ -70,6 +74,7 @@ qsizetype TLineBreakNormalizer::Feed(QByteArrayView block, QByteArray& out) {
 }
 
 qsizetype TLineBreakNormalizer::Finish(QByteArray& out) {
+  TraceClass trace(tlOperation, "TLineBreakNormalizer::Finish");
   if (!FHeldCr) return 0;
   FHeldCr = false;
   out += FTarget;
@@ -78,6 +83,7 @@ qsizetype TLineBreakNormalizer::Finish(QByteArray& out) {
 }
 
 QByteArray NormalizeLineBreaks(QByteArrayView input, QByteArrayView target, TLineBreakCounts* counts) {
+  TraceClass trace(tlOperation, "NormalizeLineBreaks");
   TLineBreakNormalizer normalizer(target);
   QByteArray out;
   out.reserve(input.size());
@@ -88,6 +94,7 @@ QByteArray NormalizeLineBreaks(QByteArrayView input, QByteArrayView target, TLin
 }
 
 QString ApplyLineBreaks(QStringView text, TLineBreak style) {
+  TraceClass trace(tlOperation, "ApplyLineBreaks");
   if (style == TLineBreak::lbLf) return text.toString();
   const QString breakText = style == TLineBreak::lbCrLf ? QStringLiteral("\r\n") : QStringLiteral("\r");
   QString out;

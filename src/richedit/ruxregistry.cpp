@@ -2,20 +2,32 @@
 #include "richedit/ruxregistry.h"
 
 #include "platform/printers.h"
+#include "platform/trace.h"
 #include "richedit/font2.h"
 
 TRegistry& RequireValue(TRegistry& registry, const QString& name) {
+  TraceClass trace(tlOperation, "RequireValue");
   if (!registry.ValueExists(name)) throw ERegistryException(QStringLiteral("No such value (") + name + QLatin1Char(')'));
   return registry;
 }
 
-QString RequireString(TRegistry& registry, const QString& name) { return RequireValue(registry, name).ReadString(name); }
+QString RequireString(TRegistry& registry, const QString& name) {
+  TraceClass trace(tlOperation, "RequireString");
+  return RequireValue(registry, name).ReadString(name);
+}
 
-qint32 RequireInteger(TRegistry& registry, const QString& name) { return RequireValue(registry, name).ReadInteger(name); }
+qint32 RequireInteger(TRegistry& registry, const QString& name) {
+  TraceClass trace(tlOperation, "RequireInteger");
+  return RequireValue(registry, name).ReadInteger(name);
+}
 
-bool RequireBool(TRegistry& registry, const QString& name) { return RequireValue(registry, name).ReadBool(name); }
+bool RequireBool(TRegistry& registry, const QString& name) {
+  TraceClass trace(tlOperation, "RequireBool");
+  return RequireValue(registry, name).ReadBool(name);
+}
 
 void ReadFont(TRegistry& registry, const QString& p, TFont& font) {
+  TraceClass trace(tlOperation, "ReadFont");
   const QString name = RequireString(registry, p + QStringLiteral("Name"));
   const int height = RequireInteger(registry, p + QStringLiteral("Height"));
   TFontStyles style;
@@ -33,6 +45,7 @@ void ReadFont(TRegistry& registry, const QString& p, TFont& font) {
 }
 
 void WriteFont(TRegistry& registry, const QString& p, const TFont& font) {
+  TraceClass trace(tlOperation, "WriteFont");
   registry.WriteString(p + QStringLiteral("Name"), font.Name());
   registry.WriteInteger(p + QStringLiteral("Height"), font.Height());
   registry.WriteBool(p + QStringLiteral("Bold"), font.Style().testFlag(fsBold));
@@ -44,12 +57,14 @@ void WriteFont(TRegistry& registry, const QString& p, const TFont& font) {
 }
 
 void ReadStrings(TRegistry& registry, const QString& p, QStringList& list) {
+  TraceClass trace(tlOperation, "ReadStrings");
   list.clear();
   const int count = RequireInteger(registry, p + QStringLiteral("Count"));
   for (int n = 0; n < count; ++n) list << RequireString(registry, p + QStringLiteral("Item") + QString::number(n));
 }
 
 void WriteStrings(TRegistry& registry, const QString& p, const QStringList& list) {
+  TraceClass trace(tlOperation, "WriteStrings");
   const QString countName = p + QStringLiteral("Count");
   const QString item = p + QStringLiteral("Item");
   const int oldCount = StaleLimit(registry, item, StoredCount(registry, countName));
@@ -60,6 +75,7 @@ void WriteStrings(TRegistry& registry, const QString& p, const QStringList& list
 }
 
 void ReadPrinter(TRegistry& registry, const QString& p, TPrinter& printer) {
+  TraceClass trace(tlOperation, "ReadPrinter");
   if (!printer.Installed()) return;
   const QString nameValue = p + QStringLiteral("Name");
   QString name;
@@ -86,12 +102,14 @@ void ReadPrinter(TRegistry& registry, const QString& p, TPrinter& printer) {
 }
 
 void WritePrinter(TRegistry& registry, const QString& p, const TPrinter& printer) {
+  TraceClass trace(tlOperation, "WritePrinter");
   if (!printer.Installed()) return;
   registry.WriteString(p + QStringLiteral("Name"), printer.PrinterName());
   registry.WriteBool(p + QStringLiteral("Portrait"), printer.Orientation() == poPortrait);
 }
 
 int StoredCount(TRegistry& registry, const QString& name) {
+  TraceClass trace(tlOperation, "StoredCount");
   try {
     return registry.ValueExists(name) ? registry.ReadInteger(name) : 0;
   } catch (const ERegistryException&) {
@@ -100,6 +118,7 @@ int StoredCount(TRegistry& registry, const QString& name) {
 }
 
 int StaleLimit(const TRegistry& registry, const QString& prefix, int oldCount) {
+  TraceClass trace(tlOperation, "StaleLimit");
   int limit = 0;
   for (const QString& name : registry.GetValueNames()) {
     if (!name.startsWith(prefix)) continue;

@@ -15,6 +15,7 @@
 
 #include "platform/dialogs.h"
 #include "platform/richedit/textformats.h"
+#include "platform/trace.h"
 #include "platform/urlopener.h"
 #include "richedit/fileclassify.h"
 #include "richedit/ruxricheditstrings.h"
@@ -25,6 +26,7 @@ static_assert(NotificationBits == 0x042C0001);
 }  // namespace
 
 TRuxRichEdit::TRuxRichEdit(QWidget* parent) : TRichEditControl(parent) {
+  TraceClass trace(tlCreate, "TRuxRichEdit::TRuxRichEdit");
   resize(185, 89);
   SetWantTabs(false);  // the component's defaults: Tab moves on, Enter starts a paragraph
   setFocusPolicy(Qt::StrongFocus);
@@ -45,51 +47,71 @@ TRuxRichEdit::TRuxRichEdit(QWidget* parent) : TRichEditControl(parent) {
   ExLimitText(0x7FFFFFF0);
 }
 
-TRuxRichEdit::~TRuxRichEdit() { ReleaseClipboard(); }
+TRuxRichEdit::~TRuxRichEdit() {
+  TraceClass trace(tlCreate, "TRuxRichEdit::~TRuxRichEdit");
+  ReleaseClipboard();
+}
 
 // ---- line list and streams -----------------------------------------------------------------
 
 TRuxRichEditStrings& TRuxRichEdit::Lines() {
+  TraceClass trace(tlOperation, "TRuxRichEdit::Lines");
   if (!FLines) FLines = std::make_unique<TRuxRichEditStrings>(*this);
   return *FLines;
 }
 
 void TRuxRichEdit::CopyToStream(QIODevice& stream, bool selectionOnly, bool asText, bool noObjects,
                                 bool plainRtf) const {
+  TraceClass trace(tlOperation, "TRuxRichEdit::CopyToStream");
   ::CopyToStream(*this, stream, selectionOnly, asText, noObjects, plainRtf);
 }
 
 void TRuxRichEdit::PasteFromStream(QIODevice& stream, bool replaceSelection, bool asText, bool plainRtf) {
+  TraceClass trace(tlOperation, "TRuxRichEdit::PasteFromStream");
   ::PasteFromStream(*this, stream, replaceSelection, asText, plainRtf);
 }
 
-QByteArray TRuxRichEdit::GetRtf(bool selectionOnly) const { return ::GetRtf(*this, selectionOnly); }
+QByteArray TRuxRichEdit::GetRtf(bool selectionOnly) const {
+  TraceClass trace(tlRead, "TRuxRichEdit::GetRtf", "selectionOnly = %i", int(selectionOnly));
+  return ::GetRtf(*this, selectionOnly);
+}
 
 void TRuxRichEdit::PutRtf(const QByteArray& rtfText, bool replaceSelection) {
+  TraceClass trace(tlOperation, "TRuxRichEdit::PutRtf");
   ::PutRtf(*this, rtfText, replaceSelection);
 }
 
 void TRuxRichEdit::CopyRtfTo(TRuxRichEdit& target, bool selectionOnly, bool replaceSelection) const {
+  TraceClass trace(tlOperation, "TRuxRichEdit::CopyRtfTo");
   ::CopyRtfTo(*this, target, selectionOnly, replaceSelection);
 }
 
-QByteArray TRuxRichEdit::SelTextRtf() const { return ::GetRtf(*this, true); }
+QByteArray TRuxRichEdit::SelTextRtf() const {
+  TraceClass trace(tlOperation, "TRuxRichEdit::SelTextRtf");
+  return ::GetRtf(*this, true);
+}
 
-void TRuxRichEdit::SetSelTextRtf(const QByteArray& value) { ::PutRtf(*this, value, true); }
+void TRuxRichEdit::SetSelTextRtf(const QByteArray& value) {
+  TraceClass trace(tlWrite, "TRuxRichEdit::SetSelTextRtf");
+  ::PutRtf(*this, value, true);
+}
 
 void TRuxRichEdit::RegisterConversionFormat(const QString& extension, const TConversionClass& cls) {
+  TraceClass trace(tlOperation, "TRuxRichEdit::RegisterConversionFormat");
   TRuxRichEditStrings::RegisterConversionFormat(extension, cls);
 }
 
 // ---- modes ---------------------------------------------------------------------------------
 
 void TRuxRichEdit::SetHideSelection(bool v) {
+  TraceClass trace(tlWrite, "TRuxRichEdit::SetHideSelection", "v = %i", int(v));
   if (v == FHideSelection) return;
   FHideSelection = v;
   HideSelection(v);
 }
 
 void TRuxRichEdit::SetHideScrollBars(bool v) {
+  TraceClass trace(tlWrite, "TRuxRichEdit::SetHideScrollBars", "v = %i", int(v));
   if (v == FHideScrollBars) return;
   FHideScrollBars = v;
   ApplyScrollBars();
@@ -102,16 +124,19 @@ void TRuxRichEdit::ApplyScrollBars() {
 }
 
 void TRuxRichEdit::SetSelectionBar(bool v) {
+  TraceClass trace(tlWrite, "TRuxRichEdit::SetSelectionBar", "v = %i", int(v));
   if (v) SetOptions(ECOOP_OR, ECO_SELECTIONBAR);
   else SetOptions(ECOOP_AND, ~ECO_SELECTIONBAR);
   FSelectionBar = v;
 }
 
 void TRuxRichEdit::SetInsertMode(bool v) {
+  TraceClass trace(tlWrite, "TRuxRichEdit::SetInsertMode", "v = %i", int(v));
   if (v != FInsertMode) ToggleInsertMode();
 }
 
 void TRuxRichEdit::ToggleInsertMode() {
+  TraceClass trace(tlOperation, "TRuxRichEdit::ToggleInsertMode");
   // The same path as the key: the control flips its overwrite state and KeyDown flips
   // InsertMode, but a programmatic toggle never reports OnInsertModeChange.
   InsertEventDetached = true;
@@ -121,6 +146,7 @@ void TRuxRichEdit::ToggleInsertMode() {
 }
 
 void TRuxRichEdit::ControlKeyDown(QKeyEvent* event) {
+  TraceClass trace(tlMessage, "TRuxRichEdit::ControlKeyDown");
   if (OnKeyDown) OnKeyDown(this, event);
   if (event->key() == Qt::Key_Insert &&
       (event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) == 0) {
@@ -130,42 +156,52 @@ void TRuxRichEdit::ControlKeyDown(QKeyEvent* event) {
 }
 
 void TRuxRichEdit::SetAutoUrlDetect(bool v) {
+  TraceClass trace(tlWrite, "TRuxRichEdit::SetAutoUrlDetect", "v = %i", int(v));
   FAutoUrlDetect = v;
   AutoUrlDetect(v);
 }
 
 void TRuxRichEdit::SetAutoWordSelect(bool v) {
+  TraceClass trace(tlWrite, "TRuxRichEdit::SetAutoWordSelect", "v = %i", int(v));
   if (v) SetOptions(ECOOP_OR, ECO_AUTOWORDSELECTION);
   else SetOptions(ECOOP_AND, ~ECO_AUTOWORDSELECTION);
   FAutoWordSelect = v;
 }
 
-void TRuxRichEdit::SetPlainText(bool v) { SetTextMode(v ? TM_PLAINTEXT : TM_RICHTEXT); }
+void TRuxRichEdit::SetPlainText(bool v) {
+  TraceClass trace(tlWrite, "TRuxRichEdit::SetPlainText", "v = %i", int(v));
+  SetTextMode(v ? TM_PLAINTEXT : TM_RICHTEXT);
+}
 
 void TRuxRichEdit::SetTransparent(bool v) {
+  TraceClass trace(tlWrite, "TRuxRichEdit::SetTransparent", "v = %i", int(v));
   FTransparent = v;
   viewport()->setAutoFillBackground(!v);
   viewport()->update();
 }
 
 void TRuxRichEdit::SetEnableRedraw(bool v) {
+  TraceClass trace(tlWrite, "TRuxRichEdit::SetEnableRedraw", "v = %i", int(v));
   SetRedraw(v);
   FEnableRedraw = v;
 }
 
 void TRuxRichEdit::SetEnableNotifications(bool v) {
+  TraceClass trace(tlWrite, "TRuxRichEdit::SetEnableNotifications", "v = %i", int(v));
   FEnableNotifications = v;
   const uint32_t mask = GetEventMask();
   SetEventMask(v ? (mask | NotificationBits) : (mask & ~NotificationBits));
 }
 
 void TRuxRichEdit::SetColor(TColor color) {
+  TraceClass trace(tlWrite, "TRuxRichEdit::SetColor", "color = %u", unsigned(color));
   FColor = color;
   const QColor c = ColorToQColor(color);
   SetBkgndColor(color == clWindow, RGB(c.red(), c.green(), c.blue()));
 }
 
 void TRuxRichEdit::SetMaxLength(int v) {
+  TraceClass trace(tlWrite, "TRuxRichEdit::SetMaxLength", "v = %i", v);
   FMaxLength = v;
   ExLimitText(v <= 0 ? 0x7FFFFFF0 : v);
 }
@@ -173,6 +209,7 @@ void TRuxRichEdit::SetMaxLength(int v) {
 // ---- fonts -------------------------------------------------------------------------------
 
 CHARFORMAT2 TRuxRichEdit::FontToCharFormat(const TFont2& font) {
+  TraceClass trace(tlOperation, "TRuxRichEdit::FontToCharFormat");
   CHARFORMAT2 cf;
   cf.dwMask = CFM_FACE | CFM_SIZE | CFM_BOLD | CFM_ITALIC | CFM_UNDERLINE | CFM_STRIKEOUT | CFM_COLOR |
               CFM_BACKCOLOR | CFM_CHARSET | 0x37FC0;
@@ -198,6 +235,7 @@ CHARFORMAT2 TRuxRichEdit::FontToCharFormat(const TFont2& font) {
 }
 
 void TRuxRichEdit::SetFont2(const TFont2& font) {
+  TraceClass trace(tlWrite, "TRuxRichEdit::SetFont2");
   auto change = std::move(Font.OnChange);
   Font.Assign(font);
   Font.OnChange = std::move(change);
@@ -207,11 +245,13 @@ void TRuxRichEdit::SetFont2(const TFont2& font) {
 // ---- undo ------------------------------------------------------------------------------------
 
 void TRuxRichEdit::SetUndoLimit(int n) {
+  TraceClass trace(tlWrite, "TRuxRichEdit::SetUndoLimit", "n = %i", n);
   FUndoLimit = n;
   UndoLimitGranted = TRichEditControl::SetUndoLimit(n);
 }
 
 QString TRuxRichEdit::BuildUndoTypeString(const QString& prefix, int id) {
+  TraceClass trace(tlOperation, "TRuxRichEdit::BuildUndoTypeString");
   if (id < 0 || id > 5) id = 0;
   if (id == 0) return QStringLiteral("Cannot ") + prefix;
   static const char* const suffix[] = {"", " Typing", " Delete", " Drop Object", " Cut", " Paste"};
@@ -219,12 +259,14 @@ QString TRuxRichEdit::BuildUndoTypeString(const QString& prefix, int id) {
 }
 
 QString TRuxRichEdit::GetUndoTypeString() const {
+  TraceClass trace(tlRead, "TRuxRichEdit::GetUndoTypeString");
   const int id = GetUndoName();
   if (CanUndo() && id == 0) return QStringLiteral("Undo");
   return BuildUndoTypeString(QStringLiteral("Undo"), id);
 }
 
 QString TRuxRichEdit::GetRedoTypeString() const {
+  TraceClass trace(tlRead, "TRuxRichEdit::GetRedoTypeString");
   const int id = GetRedoName();
   if (CanRedo() && id == 0) return QStringLiteral("Redo");
   return BuildUndoTypeString(QStringLiteral("Redo"), id);
@@ -233,6 +275,7 @@ QString TRuxRichEdit::GetRedoTypeString() const {
 // ---- word wrap and tab stops -----------------------------------------------------------------
 
 void TRuxRichEdit::SetWordWrapTo(TWordWrapTo mode) {
+  TraceClass trace(tlWrite, "TRuxRichEdit::SetWordWrapTo", "mode = %i", int(mode));
   if (mode == wwtPrinter) {
     const TPrinterWrapTarget target = PrinterWrapSource ? PrinterWrapSource() : TPrinterWrapTarget{};
     if (!target.Device || target.WidthTwips <= 0) mode = wwtNone;
@@ -245,12 +288,14 @@ void TRuxRichEdit::SetWordWrapTo(TWordWrapTo mode) {
 }
 
 void TRuxRichEdit::SetWordWrapToPrinter() {
+  TraceClass trace(tlWrite, "TRuxRichEdit::SetWordWrapToPrinter");
   const TPrinterWrapTarget target = PrinterWrapSource ? PrinterWrapSource() : TPrinterWrapTarget{};
   if (!target.Device || target.WidthTwips <= 0) return;
   SetTargetDevice(target.Device, target.WidthTwips);
 }
 
 void TRuxRichEdit::SetPrintLayout(std::unique_ptr<TRuxPrintLayout> layout) {
+  TraceClass trace(tlWrite, "TRuxRichEdit::SetPrintLayout");
   FPrintLayout = std::move(layout);
   PrinterWrapSource = [this] {
     return FPrintLayout ? TPrinterWrapTarget{FPrintLayout->TargetDevice(), FPrintLayout->BodyWidthTwips()}
@@ -259,11 +304,13 @@ void TRuxRichEdit::SetPrintLayout(std::unique_ptr<TRuxPrintLayout> layout) {
 }
 
 int TRuxRichEdit::GetTabStops(int stops[MAX_TAB_STOPS]) const {
+  TraceClass trace(tlRead, "TRuxRichEdit::GetTabStops");
   for (int i = 0; i < MAX_TAB_STOPS; ++i) stops[i] = FTabStops[i];
   return FTabCount;
 }
 
 void TRuxRichEdit::SetTabStops(int count, const int stops[MAX_TAB_STOPS]) {
+  TraceClass trace(tlWrite, "TRuxRichEdit::SetTabStops");
   count = std::clamp(count, 0, MAX_TAB_STOPS);
   for (int i = 0; i < MAX_TAB_STOPS; ++i) FTabStops[i] = stops[i];
   FTabCount = count;
@@ -275,12 +322,14 @@ void TRuxRichEdit::SetTabStops(int count, const int stops[MAX_TAB_STOPS]) {
 }
 
 void TRuxRichEdit::SetTabStops(int tabSizeTwips) {
+  TraceClass trace(tlWrite, "TRuxRichEdit::SetTabStops", "tabSizeTwips = %i", tabSizeTwips);
   int stops[MAX_TAB_STOPS];
   for (int k = 0; k < MAX_TAB_STOPS; ++k) stops[k] = (k + 1) * tabSizeTwips;
   SetTabStops(MAX_TAB_STOPS, stops);
 }
 
 void TRuxRichEdit::SetTabStops(int characters, const QFont& font, bool wholeDocument) {
+  TraceClass trace(tlWrite, "TRuxRichEdit::SetTabStops");
   // Measured at the layout resolution, like the text itself.
   const QFontMetricsF fm(font);
   const qreal width = fm.horizontalAdvance(QString(std::max(0, characters), QLatin1Char('X')));
@@ -295,6 +344,7 @@ void TRuxRichEdit::SetTabStops(int characters, const QFont& font, bool wholeDocu
 // ---- selection, caret and text ---------------------------------------------------------------
 
 void TRuxRichEdit::SetSelLength(int len) {
+  TraceClass trace(tlWrite, "TRuxRichEdit::SetSelLength", "len = %i", len);
   const int start = GetSelStart();
   // A length past the end (such as INT_MAX) selects to the end; the sum must not overflow.
   SetSel(start, int(std::clamp<qint64>(qint64(start) + len, INT_MIN, INT_MAX)));
@@ -302,6 +352,7 @@ void TRuxRichEdit::SetSelLength(int len) {
 }
 
 int TRuxRichEdit::GetSelTextBuf(QChar* buffer, int size) const {
+  TraceClass trace(tlRead, "TRuxRichEdit::GetSelTextBuf");
   if (!buffer || size <= 0) return 0;
   const QString s = GetSelText().left(size - 1);
   std::copy(s.begin(), s.end(), buffer);
@@ -310,24 +361,31 @@ int TRuxRichEdit::GetSelTextBuf(QChar* buffer, int size) const {
 }
 
 QPoint TRuxRichEdit::GetCaretPos() const {
+  TraceClass trace(tlRead, "TRuxRichEdit::GetCaretPos");
   const int start = GetSelStart();
   return QPoint(start - LineIndex(-1), ExLineFromChar(start));
 }
 
-int TRuxRichEdit::GetLine() const { return ExLineFromChar(GetSelStart()); }
+int TRuxRichEdit::GetLine() const {
+  TraceClass trace(tlRead, "TRuxRichEdit::GetLine");
+  return ExLineFromChar(GetSelStart());
+}
 
 void TRuxRichEdit::SetLine(int line) {
+  TraceClass trace(tlWrite, "TRuxRichEdit::SetLine", "line = %i", line);
   int pos = LineIndex(line);
   if (pos == -1) pos = GetTextLen();
   SetSel(pos, pos);
 }
 
 int TRuxRichEdit::GetColumn() const {
+  TraceClass trace(tlRead, "TRuxRichEdit::GetColumn");
   const int start = GetSelStart();
   return start - LineIndex(ExLineFromChar(start));
 }
 
 void TRuxRichEdit::SetColumn(int column) {
+  TraceClass trace(tlWrite, "TRuxRichEdit::SetColumn", "column = %i", column);
   const int line = GetLine();
   const int start = LineIndex(line);
   // Compared as unsigned numbers: on the last line the next line is missing (-1), the limit is
@@ -341,16 +399,21 @@ void TRuxRichEdit::SetColumn(int column) {
 }
 
 void TRuxRichEdit::Clear() {
+  TraceClass trace(tlOperation, "TRuxRichEdit::Clear");
   SetText(QString());
   FFileName = QStringLiteral("(untitled)");
   SetModify(false);
 }
 
-QString TRuxRichEdit::GetFileTitle() const { return QFileInfo(FFileName).fileName(); }
+QString TRuxRichEdit::GetFileTitle() const {
+  TraceClass trace(tlRead, "TRuxRichEdit::GetFileTitle");
+  return QFileInfo(FFileName).fileName();
+}
 
 // ---- search and words ------------------------------------------------------------------------
 
 int TRuxRichEdit::FindText(const QString& text, int start, int length, TSearchTypes options) const {
+  TraceClass trace(tlOperation, "TRuxRichEdit::FindText");
   FINDTEXTEX ft;
   ft.chrg = {start, int(std::clamp<qint64>(qint64(start) + length, INT_MIN, INT_MAX))};
   ft.lpstrText = text;
@@ -362,6 +425,7 @@ int TRuxRichEdit::FindText(const QString& text, int start, int length, TSearchTy
 
 bool TRuxRichEdit::FindTextEx(const QString& text, int start, TFindOptions options, int& foundStart,
                               int& foundLength) const {
+  TraceClass trace(tlOperation, "TRuxRichEdit::FindTextEx");
   TSearchTypes2 types;
   if (!(options & frDown)) types.Bits |= st2Backward;
   if (options & frMatchCase) types.Bits |= st2MatchCase;
@@ -371,6 +435,7 @@ bool TRuxRichEdit::FindTextEx(const QString& text, int start, TFindOptions optio
 
 bool TRuxRichEdit::FindTextEx(const QString& text, int start, TSearchTypes2 options, int& foundStart,
                               int& foundLength) const {
+  TraceClass trace(tlOperation, "TRuxRichEdit::FindTextEx");
   FINDTEXTEX ft;
   ft.chrg = {start, -1};
   ft.lpstrText = text;
@@ -384,6 +449,7 @@ bool TRuxRichEdit::FindTextEx(const QString& text, int start, TSearchTypes2 opti
 }
 
 void TRuxRichEdit::FindWord(CHARRANGE& range, int start, bool select) {
+  TraceClass trace(tlOperation, "TRuxRichEdit::FindWord");
   const int a = FindWordBreak(WB_MOVEWORDRIGHT, start);
   if (a == start) {
     Dialogs().Beep(MB_BEEP_DEFAULT);
@@ -402,6 +468,7 @@ void TRuxRichEdit::FindWord(CHARRANGE& range, int start, bool select) {
 }
 
 int TRuxRichEdit::SelectWord(int start) {
+  TraceClass trace(tlOperation, "TRuxRichEdit::SelectWord", "start = %i", start);
   CHARRANGE range{start, start};
   FindWord(range, start, true);
   return range.cpMin;
@@ -409,12 +476,19 @@ int TRuxRichEdit::SelectWord(int start) {
 
 // ---- files -------------------------------------------------------------------------------
 
-bool TRuxRichEdit::IsRtfFile(const QString& path) { return IsRtfHead(ReadFileHead(path, 5)); }
-bool TRuxRichEdit::IsLikelyBinaryFile(const QString& path) { return IsBinaryHead(ReadFileHead(path)); }
+bool TRuxRichEdit::IsRtfFile(const QString& path) {
+  TraceClass trace(tlRead, "TRuxRichEdit::IsRtfFile", [&] { return QStringLiteral("filepath = ") + path.left(TraceTextLimit); });
+  return IsRtfHead(ReadFileHead(path, 5));
+}
+bool TRuxRichEdit::IsLikelyBinaryFile(const QString& path) {
+  TraceClass trace(tlRead, "TRuxRichEdit::IsLikelyBinaryFile", [&] { return QStringLiteral("filepath = ") + path.left(TraceTextLimit); });
+  return IsBinaryHead(ReadFileHead(path));
+}
 
 // ---- links -------------------------------------------------------------------------------
 
 void TRuxRichEdit::ExecuteUrl(QObject*, const QString& url) {
+  TraceClass trace(tlOperation, "TRuxRichEdit::ExecuteUrl");
   const QUrl target = UrlFromText(url);
   if (!IsOpenableUrl(target)) return;  // only web, mail and file links are opened
   OpenUrl(target);
@@ -423,10 +497,12 @@ void TRuxRichEdit::ExecuteUrl(QObject*, const QString& url) {
 // ---- notifications -----------------------------------------------------------------------
 
 void TRuxRichEdit::SelChangeNotify(const SELCHANGE&) {
+  TraceClass trace(tlMessage, "TRuxRichEdit::SelChangeNotify");
   if (OnSelectionChange) OnSelectionChange(this);
 }
 
 void TRuxRichEdit::ChangeNotify() {
+  TraceClass trace(tlMessage, "TRuxRichEdit::ChangeNotify");
   if (OnChange) OnChange(this);
 }
 
@@ -437,6 +513,7 @@ bool TRuxRichEdit::ProtectChange(int startPos, int endPos) {
 }
 
 int TRuxRichEdit::ProtectedNotify(const ENPROTECTED& info) {
+  TraceClass trace(tlMessage, "TRuxRichEdit::ProtectedNotify");
   TProtectMessage message{info, 0};
   if (OnProtectEvent) {
     OnProtectEvent(this, message);
@@ -447,6 +524,7 @@ int TRuxRichEdit::ProtectedNotify(const ENPROTECTED& info) {
 }
 
 int TRuxRichEdit::LinkNotify(const ENLINK& link) {
+  TraceClass trace(tlMessage, "TRuxRichEdit::LinkNotify");
   TLinkMessage message{link, 0};
   if (OnLinkEvent) {
     OnLinkEvent(this, message);
@@ -463,6 +541,7 @@ int TRuxRichEdit::LinkNotify(const ENLINK& link) {
 }
 
 void TRuxRichEdit::RequestResizeNotify(const QRect& rect) {
+  TraceClass trace(tlMessage, "TRuxRichEdit::RequestResizeNotify");
   if (OnResizeRequest) OnResizeRequest(this, rect);
 }
 
@@ -472,4 +551,7 @@ bool TRuxRichEdit::SaveClipboard(int numObjects, int numChars) {
   return save;
 }
 
-int TRuxRichEdit::SaveClipboardNotify(int objects, int chars) { return SaveClipboard(objects, chars) ? 0 : 1; }
+int TRuxRichEdit::SaveClipboardNotify(int objects, int chars) {
+  TraceClass trace(tlMessage, "TRuxRichEdit::SaveClipboardNotify", "objects = %i, chars = %i", objects, chars);
+  return SaveClipboard(objects, chars) ? 0 : 1;
+}

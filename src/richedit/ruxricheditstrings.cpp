@@ -3,6 +3,7 @@
 
 #include "platform/safesave.h"
 #include "platform/shellpaths.h"
+#include "platform/trace.h"
 #include "richedit/font2.h"
 #include "richedit/ruxrichedit.h"
 
@@ -55,22 +56,26 @@ struct TRestore {
 // ---- converters --------------------------------------------------------------------------------
 
 qint64 TConversion::ConvertReadStream(QIODevice& stream, char* buffer, qint64 size) {
+  TraceClass trace(tlOperation, "TConversion::ConvertReadStream");
   const qint64 n = stream.read(buffer, size);
   if (n < 0) throw EOutOfResources(QStringLiteral("Stream read error"), stream.errorString());
   return n;
 }
 
 qint64 TConversion::ConvertWriteStream(QIODevice& stream, const char* buffer, qint64 size) {
+  TraceClass trace(tlOperation, "TConversion::ConvertWriteStream");
   const qint64 n = stream.write(buffer, size);
   return n < 0 ? 0 : n;
 }
 
 const TConversionClass& ConversionClass() {
+  TraceClass trace(tlOperation, "ConversionClass");
   static const TConversionClass cls{QStringLiteral("TConversion"), [] { return std::make_unique<TConversion>(); }};
   return cls;
 }
 
 std::unique_ptr<TConversion> CreateDynamicInstance(const TConversionClass& cls) {
+  TraceClass trace(tlOperation, "CreateDynamicInstance");
   std::unique_ptr<TConversion> instance = cls.Create ? cls.Create() : nullptr;
   if (!instance) throw EOutOfResources(kCreateFailure);
   return instance;
@@ -78,15 +83,20 @@ std::unique_ptr<TConversion> CreateDynamicInstance(const TConversionClass& cls) 
 
 // ---- the line list -----------------------------------------------------------------------------
 
-TRuxRichEditStrings::TRuxRichEditStrings(TRuxRichEdit& control) : FControl(control) { EnsureBuiltInFormats(); }
+TRuxRichEditStrings::TRuxRichEditStrings(TRuxRichEdit& control) : FControl(control) {
+  TraceClass trace(tlCreate, "TRuxRichEditStrings::TRuxRichEditStrings");
+  EnsureBuiltInFormats();
+}
 
 TRuxRichEditStrings::~TRuxRichEditStrings() = default;
 
 void TRuxRichEditStrings::RegisterConversionFormat(const QString& extension, const TConversionClass& cls) {
+  TraceClass trace(tlOperation, "TRuxRichEditStrings::RegisterConversionFormat");
   Formats().push_front({extension, cls});
 }
 
 TConversionClass TRuxRichEditStrings::ConversionFormatFor(const QString& fileName) {
+  TraceClass trace(tlOperation, "TRuxRichEditStrings::ConversionFormatFor", [&] { return QStringLiteral("filepath = ") + fileName.left(TraceTextLimit); });
   EnsureBuiltInFormats();
   const QString ext = QFileInfo(fileName).suffix().toLower();
   for (const TFormatRecord& r : Formats())
@@ -97,18 +107,21 @@ TConversionClass TRuxRichEditStrings::ConversionFormatFor(const QString& fileNam
 }
 
 QString TRuxRichEditStrings::Get(int index) const {
+  TraceClass trace(tlOperation, "TRuxRichEditStrings::Get", "index = %i", index);
   QString s = FControl.GetLine(index, kLineBuffer);
   for (int i = 0; i < 2 && !s.isEmpty() && (s.back() == u'\r' || s.back() == u'\n'); ++i) s.chop(1);
   return s;
 }
 
 int TRuxRichEditStrings::GetCount() const {
+  TraceClass trace(tlRead, "TRuxRichEditStrings::GetCount");
   const int last = FControl.ExLineFromChar(FControl.GetTextLen());
   const int start = FControl.LineIndex(last);
   return start >= 0 && FControl.LineLength(start) > 0 ? last + 1 : last;
 }
 
 void TRuxRichEditStrings::Put(int index, const QString& text) {
+  TraceClass trace(tlOperation, "TRuxRichEditStrings::Put");
   if (index < 0) return;
   const int start = FControl.LineIndex(index);
   if (start < 0) return;
@@ -117,6 +130,7 @@ void TRuxRichEditStrings::Put(int index, const QString& text) {
 }
 
 void TRuxRichEditStrings::Insert(int index, const QString& text) {
+  TraceClass trace(tlOperation, "TRuxRichEditStrings::Insert");
   if (index < 0) return;
   const int start = FControl.LineIndex(index);
   if (start >= 0) {
@@ -133,6 +147,7 @@ void TRuxRichEditStrings::Insert(int index, const QString& text) {
 }
 
 void TRuxRichEditStrings::Delete(int index) {
+  TraceClass trace(tlOperation, "TRuxRichEditStrings::Delete", "index = %i", index);
   if (index < 0) return;
   const int start = FControl.LineIndex(index);
   if (start < 0) return;
@@ -141,9 +156,13 @@ void TRuxRichEditStrings::Delete(int index) {
   FControl.ReplaceSel(QString());
 }
 
-void TRuxRichEditStrings::Clear() { FControl.Clear(); }
+void TRuxRichEditStrings::Clear() {
+  TraceClass trace(tlOperation, "TRuxRichEditStrings::Clear");
+  FControl.Clear();
+}
 
 QString TRuxRichEditStrings::GetTextStr() const {
+  TraceClass trace(tlRead, "TRuxRichEditStrings::GetTextStr");
   QString text;
   const int count = GetCount();
   for (int i = 0; i < count; ++i) text += Get(i) + QStringLiteral("\r\n");
@@ -176,6 +195,7 @@ void AppendLines(TRuxRichEdit& control, const QStringList& lines) {
 }  // namespace
 
 void TRuxRichEditStrings::SetTextStr(const QString& text) {
+  TraceClass trace(tlWrite, "TRuxRichEditStrings::SetTextStr", [&] { return QStringLiteral("text = ") + text.left(TraceTextLimit); });
   struct TChangeBack {
     TRuxRichEditStrings* self;
     ~TChangeBack() { self->EnableChange(true); }
@@ -186,12 +206,14 @@ void TRuxRichEditStrings::SetTextStr(const QString& text) {
 }
 
 void TRuxRichEditStrings::AddStrings(const QStringList& lines) {
+  TraceClass trace(tlOperation, "TRuxRichEditStrings::AddStrings");
   TRestore<TRuxRichEdit::TNotifyEvent> restore(FControl.OnSelectionChange);
   FControl.OnSelectionChange = nullptr;
   AppendLines(FControl, lines);
 }
 
 void TRuxRichEditStrings::SetUpdateState(bool updating) {
+  TraceClass trace(tlWrite, "TRuxRichEditStrings::SetUpdateState", "updating = %i", int(updating));
   if (FControl.isVisible()) FControl.SetRedraw(!updating);
   if (!updating) {
     FControl.viewport()->update();
@@ -200,6 +222,7 @@ void TRuxRichEditStrings::SetUpdateState(bool updating) {
 }
 
 void TRuxRichEditStrings::EnableChange(bool enable) {
+  TraceClass trace(tlOperation, "TRuxRichEditStrings::EnableChange", "enable = %i", int(enable));
   const uint32_t mask = FControl.GetEventMask();
   FControl.SetEventMask(enable ? mask | ENM_CHANGE : mask & ~uint32_t(ENM_CHANGE));
 }
@@ -274,6 +297,7 @@ void TRuxRichEditStrings::LoadText(QIODevice& stream, TConversion& converter) {
 }
 
 void TRuxRichEditStrings::LoadFromStream(QIODevice& stream) {
+  TraceClass trace(tlOperation, "TRuxRichEditStrings::LoadFromStream");
   std::unique_ptr<TConversion> temporary;
   TConversion* converter = FConverter.get();
   if (!converter) {
@@ -292,6 +316,7 @@ void TRuxRichEditStrings::LoadFromStream(QIODevice& stream) {
 }
 
 void TRuxRichEditStrings::SaveToStream(QIODevice& stream) {
+  TraceClass trace(tlOperation, "TRuxRichEditStrings::SaveToStream");
   std::unique_ptr<TConversion> temporary;
   TConversion* converter = FConverter.get();
   if (!converter) {
@@ -344,6 +369,7 @@ void TRuxRichEditStrings::ApplyDefaultFileFont(const QString& path) {
 }
 
 void TRuxRichEditStrings::LoadFromFile(const QString& fileName) {
+  TraceClass trace(tlOperation, "TRuxRichEditStrings::LoadFromFile", [&] { return QStringLiteral("filepath = ") + fileName.left(TraceTextLimit); });
   const QString path = LongPathName(fileName);
   if (FControl.GetUseDefaultFileFont()) ApplyDefaultFileFont(path);
   if (!FConverter) FConverter = CreateDynamicInstance(ConversionFormatFor(fileName));
@@ -361,6 +387,7 @@ void TRuxRichEditStrings::LoadFromFile(const QString& fileName) {
 }
 
 void TRuxRichEditStrings::SaveToFile(const QString& fileName) {
+  TraceClass trace(tlOperation, "TRuxRichEditStrings::SaveToFile", [&] { return QStringLiteral("filepath = ") + fileName.left(TraceTextLimit); });
   const QString path = LongPathName(fileName);
   if (!FConverter) FConverter = CreateDynamicInstance(ConversionFormatFor(fileName));
   QByteArray bytes;
@@ -383,6 +410,7 @@ void TRuxRichEditStrings::SaveToFile(const QString& fileName) {
 
 void CopyToStream(const TRuxRichEdit& edit, QIODevice& stream, bool selectionOnly, bool asText, bool noObjects,
                   bool plainRtf) {
+  TraceClass trace(tlOperation, "CopyToStream");
   unsigned format = asText ? (noObjects ? SF_TEXT : SF_TEXTIZED) : (noObjects ? SF_RTFNOOBJS : SF_RTF);
   if (selectionOnly) format |= SFF_SELECTION;
   if (plainRtf) format |= SFF_PLAINRTF;
@@ -397,6 +425,7 @@ void CopyToStream(const TRuxRichEdit& edit, QIODevice& stream, bool selectionOnl
 }
 
 void PasteFromStream(TRuxRichEdit& edit, QIODevice& stream, bool replaceSelection, bool asText, bool plainRtf) {
+  TraceClass trace(tlOperation, "PasteFromStream");
   unsigned format = asText ? SF_TEXT : SF_RTF;
   if (replaceSelection) format |= SFF_SELECTION;
   if (plainRtf) format |= SFF_PLAINRTF;
@@ -411,6 +440,7 @@ void PasteFromStream(TRuxRichEdit& edit, QIODevice& stream, bool replaceSelectio
 }
 
 QByteArray GetRtf(const TRuxRichEdit& edit, bool selectionOnly) {
+  TraceClass trace(tlRead, "GetRtf");
   QByteArray bytes;
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::WriteOnly);
@@ -419,6 +449,7 @@ QByteArray GetRtf(const TRuxRichEdit& edit, bool selectionOnly) {
 }
 
 void PutRtf(TRuxRichEdit& edit, const QByteArray& rtfText, bool replaceSelection) {
+  TraceClass trace(tlOperation, "PutRtf");
   QByteArray bytes = rtfText;
   bytes.append('\0');
   QBuffer buffer(&bytes);
@@ -427,6 +458,7 @@ void PutRtf(TRuxRichEdit& edit, const QByteArray& rtfText, bool replaceSelection
 }
 
 void CopyRtfTo(const TRuxRichEdit& source, TRuxRichEdit& target, bool selectionOnly, bool replaceSelection) {
+  TraceClass trace(tlOperation, "CopyRtfTo");
   QByteArray bytes;
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::ReadWrite);

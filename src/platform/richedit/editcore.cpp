@@ -9,8 +9,10 @@
 #include <algorithm>
 
 #include "platform/dialogs.h"
+#include "platform/trace.h"
 
 TEditCore::TEditCore(QObject* parent) : QObject(parent) {
+  TraceClass trace(tlCreate, "TEditCore::TEditCore");
   FDoc = new QTextDocument(this);
   // The document reports changes only once it has a layout; the widget would give it one later.
   FDoc->documentLayout();
@@ -22,15 +24,20 @@ TEditCore::~TEditCore() = default;
 
 // ---- text --------------------------------------------------------------------------------------
 
-int TEditCore::TextLength() const { return FDoc->characterCount() - 1; }
+int TEditCore::TextLength() const {
+  TraceClass trace(tlRead, "TEditCore::TextLength");
+  return FDoc->characterCount() - 1;
+}
 
 int TEditCore::ClampPos(int pos) const {
+  TraceClass trace(tlOperation, "TEditCore::ClampPos", "pos = %i", pos);
   const int len = TextLength();
   if (pos < 0 || pos > len) return len;
   return pos;
 }
 
 QString TEditCore::RawRange(int from, int to) const {
+  TraceClass trace(tlOperation, "TEditCore::RawRange", "from = %i, to = %i", from, to);
   const int len = TextLength();
   from = std::clamp(from, 0, len);
   to = to < 0 ? len : std::clamp(to, 0, len);
@@ -42,6 +49,7 @@ QString TEditCore::RawRange(int from, int to) const {
 }
 
 QString TEditCore::TextRange(int from, int to) const {
+  TraceClass trace(tlRead, "TEditCore::TextRange", "from = %i, to = %i", from, to);
   QString s = RawRange(from, to);
   s.replace(QChar::ParagraphSeparator, QLatin1Char('\r'));
   s.replace(QChar::LineSeparator, QLatin1Char('\v'));
@@ -49,6 +57,7 @@ QString TEditCore::TextRange(int from, int to) const {
 }
 
 QString TEditCore::Text(const QString& breakText) const {
+  TraceClass trace(tlRead, "TEditCore::Text", [&] { return QStringLiteral("breakText = ") + breakText.left(TraceTextLimit); });
   QString s = FDoc->toRawText();
   if (breakText != QString(QChar::ParagraphSeparator)) s.replace(QChar::ParagraphSeparator, breakText);
   s.replace(QChar::LineSeparator, QLatin1Char('\v'));
@@ -56,6 +65,7 @@ QString TEditCore::Text(const QString& breakText) const {
 }
 
 QString TEditCore::NormaliseBreaks(const QString& text) const {
+  TraceClass trace(tlOperation, "TEditCore::NormaliseBreaks", [&] { return QStringLiteral("text = ") + text.left(TraceTextLimit); });
   // One pass: CR LF, CR and LF each become one paragraph break; in rich text a vertical tab is
   // a line break within the paragraph.
   const bool rich = !FPlain;
@@ -84,6 +94,7 @@ QString TEditCore::NormaliseBreaks(const QString& text) const {
 }
 
 void TEditCore::SetText(const QString& text) {
+  TraceClass trace(tlWrite, "TEditCore::SetText", [&] { return QStringLiteral("text = ") + text.left(TraceTextLimit); });
   const QString s = NormaliseBreaks(text);
   {
     TChangeScope scope(*this);
@@ -94,6 +105,7 @@ void TEditCore::SetText(const QString& text) {
 }
 
 bool TEditCore::ReplaceDocument(const std::function<bool(QTextCursor&)>& fill) {
+  TraceClass trace(tlOperation, "TEditCore::ReplaceDocument");
   TChangeScope scope(*this);
   // One step that can be taken back, recorded nowhere: the history is emptied on success.
   ++FSilent;
@@ -124,13 +136,18 @@ bool TEditCore::ReplaceDocument(const std::function<bool(QTextCursor&)>& fill) {
 // ---- the edit door -------------------------------------------------------------------------------
 
 bool TEditCore::CheckProtected(int from, int to, unsigned msg) {
+  TraceClass trace(tlOperation, "TEditCore::CheckProtected", "from = %i, to = %i, msg = %u", from, to, msg);
   if (!FQuery || !IsProtected(from, to)) return true;
   return FQuery(from, to, msg);
 }
 
-void TEditCore::SetTextLimit(int limit) { FTextLimit = limit <= 0 ? 0x7FFFFFF0 : limit; }
+void TEditCore::SetTextLimit(int limit) {
+  TraceClass trace(tlWrite, "TEditCore::SetTextLimit", "limit = %i", limit);
+  FTextLimit = limit <= 0 ? 0x7FFFFFF0 : limit;
+}
 
 bool TEditCore::Edit(const TEditRequest& r, QTextCursor* after) {
+  TraceClass trace(tlOperation, "TEditCore::Edit");
   const int len = TextLength();
   int from = std::clamp(r.From, 0, len);
   int to = std::clamp(r.To, 0, len);
@@ -185,16 +202,24 @@ bool TEditCore::Edit(const TEditRequest& r, QTextCursor* after) {
 // ---- undo ---------------------------------------------------------------------------------------
 
 int TEditCore::SetUndoLimit(int limit) {
+  TraceClass trace(tlWrite, "TEditCore::SetUndoLimit", "limit = %i", limit);
   const int granted = FHistory.SetLimit(limit);
   if (granted == 0) FDoc->setUndoRedoEnabled(false);
   else if (!FDoc->isUndoRedoEnabled()) FDoc->setUndoRedoEnabled(true);
   return granted;
 }
 
-bool TEditCore::CanUndo() const { return FHistory.CanUndo() && FDoc->isUndoAvailable(); }
-bool TEditCore::CanRedo() const { return FHistory.CanRedo() && FDoc->isRedoAvailable(); }
+bool TEditCore::CanUndo() const {
+  TraceClass trace(tlRead, "TEditCore::CanUndo");
+  return FHistory.CanUndo() && FDoc->isUndoAvailable();
+}
+bool TEditCore::CanRedo() const {
+  TraceClass trace(tlRead, "TEditCore::CanRedo");
+  return FHistory.CanRedo() && FDoc->isRedoAvailable();
+}
 
 bool TEditCore::Undo(QTextCursor* cursor) {
+  TraceClass trace(tlOperation, "TEditCore::Undo");
   if (!CanUndo()) return false;
   FHistory.CloseGroup();
   TChangeScope scope(*this);
@@ -206,6 +231,7 @@ bool TEditCore::Undo(QTextCursor* cursor) {
 }
 
 bool TEditCore::Redo(QTextCursor* cursor) {
+  TraceClass trace(tlOperation, "TEditCore::Redo");
   if (!CanRedo()) return false;
   FHistory.CloseGroup();
   TChangeScope scope(*this);
@@ -217,6 +243,7 @@ bool TEditCore::Redo(QTextCursor* cursor) {
 }
 
 void TEditCore::EmptyUndoBuffer() {
+  TraceClass trace(tlOperation, "TEditCore::EmptyUndoBuffer");
   FDoc->clearUndoRedoStacks();
   FHistory.Clear();
 }
@@ -251,6 +278,7 @@ TChangeScope::~TChangeScope() {
 // ---- undo groups ---------------------------------------------------------------------------------
 
 TUndoGroup::TUndoGroup(TEditCore& core, int kind) : FCore(core), FScope(core) {
+  TraceClass trace(tlOperation, "TUndoGroup::TUndoGroup");
   if (FCore.FGroupDepth++ > 0) return;
   FCore.FGroupKind = kind;
   FCore.FGroupFailed = false;
@@ -265,6 +293,7 @@ TUndoGroup::TUndoGroup(TEditCore& core, int kind) : FCore(core), FScope(core) {
 }
 
 TUndoGroup::~TUndoGroup() {
+  TraceClass trace(tlOperation, "TUndoGroup::~TUndoGroup");
   if (FCore.FGroupDepth > 1) {
     --FCore.FGroupDepth;
     return;

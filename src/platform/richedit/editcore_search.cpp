@@ -6,6 +6,7 @@
 
 #include "platform/richedit/editcore.h"
 #include "platform/richedit/textformats.h"
+#include "platform/trace.h"
 
 namespace {
 bool IsWordChar(QChar c) { return c.isLetterOrNumber() || c == QLatin1Char('_') || c.isMark(); }
@@ -20,6 +21,7 @@ int ClassOf(QChar c) {
 }  // namespace
 
 int TEditCore::FindText(unsigned flags, FINDTEXTEX& find) const {
+  TraceClass trace(tlOperation, "TEditCore::FindText");
   find.chrgText = {-1, -1};
   const QString needle = NormaliseBreaks(find.lpstrText).replace(QLatin1Char('\n'), QChar::ParagraphSeparator);
   if (needle.isEmpty()) return -1;
@@ -91,6 +93,7 @@ int TEditCore::WordBreakClass(int pos) const {
 }
 
 int TEditCore::FindWordBreak(int code, int pos) const {
+  TraceClass trace(tlOperation, "TEditCore::FindWordBreak", "code = %i, pos = %i", code, pos);
   const int len = TextLength();
   pos = std::clamp(pos, 0, len);
   auto cls = [this](int p) { return WordBreakClass(p); };
@@ -147,6 +150,7 @@ int TEditCore::FindWordBreak(int code, int pos) const {
 }
 
 bool TEditCore::IsProtected(int from, int to) const {
+  TraceClass trace(tlRead, "TEditCore::IsProtected", "from = %i, to = %i", from, to);
   // Most documents have no protected text at all; the format table tells quickly.
   bool any = false;
   for (const QTextFormat& f : FDoc->allFormats())

@@ -13,6 +13,7 @@
 #include "platform/richedit/richedit_internal.h"
 #include "platform/richedit/richeditcontrol.h"
 #include "platform/richedit/textformats.h"
+#include "platform/trace.h"
 
 namespace {
 constexpr uint32_t ExtraEffectBits = CFE_OUTLINE | CFE_SHADOW | CFE_EMBOSS | CFE_IMPRINT | CFE_DISABLED | CFE_REVISED;
@@ -381,6 +382,7 @@ QTextCharFormat DefaultFallback(const QTextDocument* doc, const QTextCharFormat&
 }  // namespace
 
 uint32_t TRichEditControl::GetCharFormat(unsigned scf, CHARFORMAT2& format) const {
+  TraceClass trace(tlRead, "TRichEditControl::GetCharFormat");
   const QTextCharFormat fb = DefaultFallback(Doc, DefaultFormat);
   if (!(scf & (SCF_SELECTION | SCF_ALL))) {
     format = CharFormatToCf(QTextCharFormat(), fb);
@@ -417,6 +419,7 @@ uint32_t TRichEditControl::GetCharFormat(unsigned scf, CHARFORMAT2& format) cons
 }
 
 bool TRichEditControl::SetCharFormat(unsigned scf, const CHARFORMAT2& format) {
+  TraceClass trace(tlWrite, "TRichEditControl::SetCharFormat");
   // Plain text has one character format, the default: every change goes there.
   if (!(scf & (SCF_SELECTION | SCF_ALL)) || PlainMode) {
     // The default format: the document's font and the format of unformatted text.
@@ -502,6 +505,7 @@ bool TRichEditControl::SetCharFormat(unsigned scf, const CHARFORMAT2& format) {
 }
 
 uint32_t TRichEditControl::GetParaFormat(PARAFORMAT2& format) const {
+  TraceClass trace(tlRead, "TRichEditControl::GetParaFormat");
   const CHARRANGE s = ExGetSel();
   const qreal defaultTab = Doc->defaultTextOption().tabStopDistance();
   bool first = true;
@@ -522,6 +526,7 @@ uint32_t TRichEditControl::GetParaFormat(PARAFORMAT2& format) const {
 }
 
 bool TRichEditControl::SetParaFormat(const PARAFORMAT2& format) {
+  TraceClass trace(tlWrite, "TRichEditControl::SetParaFormat");
   CHARRANGE s = ExGetSel();
   const QTextBlock firstBlock = Doc->findBlock(s.cpMin);
   const QTextBlock lastBlock = Doc->findBlock(s.cpMax);

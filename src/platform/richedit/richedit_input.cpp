@@ -18,6 +18,7 @@
 #include "platform/richedit/richeditcontrol.h"
 #include "platform/richedit/rtf/rtfreader.h"
 #include "platform/richedit/rtf/rtfwriter.h"
+#include "platform/trace.h"
 
 namespace {
 bool IsTextKey(const QKeyEvent* e) {
@@ -76,6 +77,7 @@ void TRichEditControl::DeleteKey(bool backward, bool word) {
 }
 
 void TRichEditControl::keyPressEvent(QKeyEvent* e) {
+  TraceClass trace(tlMessage, "TRichEditControl::keyPressEvent");
   if (e->key() == Qt::Key_Insert && (e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) == 0) {
     setOverwriteMode(!overwriteMode());
     ControlKeyDown(e);
@@ -135,6 +137,7 @@ void TRichEditControl::keyPressEvent(QKeyEvent* e) {
 }
 
 void TRichEditControl::inputMethodEvent(QInputMethodEvent* e) {
+  TraceClass trace(tlMessage, "TRichEditControl::inputMethodEvent");
   if (!e->commitString().isEmpty()) {
     const CHARRANGE s = ExGetSel();
     if (!CheckProtected(s.cpMin, s.cpMax, WM_CHAR)) { e->accept(); return; }
@@ -146,6 +149,7 @@ void TRichEditControl::inputMethodEvent(QInputMethodEvent* e) {
 // ---- clipboard ---------------------------------------------------------------------------
 
 QMimeData* TRichEditControl::createMimeDataFromSelection() const {
+  TraceClass trace(tlMessage, "TRichEditControl::createMimeDataFromSelection");
   const CHARRANGE s = ExGetSel();
   auto* data = new QMimeData;
   QString text = RawRange(s.cpMin, s.cpMax);
@@ -164,6 +168,7 @@ QMimeData* TRichEditControl::createMimeDataFromSelection() const {
 }
 
 bool TRichEditControl::canInsertFromMimeData(const QMimeData* source) const {
+  TraceClass trace(tlMessage, "TRichEditControl::canInsertFromMimeData");
   if (!source) return false;
   if (PlainMode) return source->hasText();
   return source->hasText() || source->hasHtml() || source->hasFormat(QStringLiteral("text/rtf"));
@@ -203,10 +208,12 @@ void TRichEditControl::PasteText(const QMimeData* source, int kind) {
 }
 
 void TRichEditControl::insertFromMimeData(const QMimeData* source) {
+  TraceClass trace(tlMessage, "TRichEditControl::insertFromMimeData");
   PasteText(source, InDrop ? UID_DRAGDROP : UID_PASTE);
 }
 
 void TRichEditControl::Cut() {
+  TraceClass trace(tlOperation, "TRichEditControl::Cut");
   const CHARRANGE s = ExGetSel();
   if (s.cpMin == s.cpMax || isReadOnly()) return;
   if (!CheckProtected(s.cpMin, s.cpMax, WM_CUT)) return;
@@ -218,6 +225,7 @@ void TRichEditControl::Cut() {
 }
 
 void TRichEditControl::Copy() const {
+  TraceClass trace(tlOperation, "TRichEditControl::Copy");
   const CHARRANGE s = ExGetSel();
   if (s.cpMin == s.cpMax) return;
   QMimeData* data = createMimeDataFromSelection();
@@ -226,17 +234,20 @@ void TRichEditControl::Copy() const {
 }
 
 void TRichEditControl::Paste() {
+  TraceClass trace(tlOperation, "TRichEditControl::Paste");
   if (isReadOnly()) return;
   PasteText(QGuiApplication::clipboard()->mimeData(), UID_PASTE);
   ensureCursorVisible();
 }
 
 void TRichEditControl::ClearSel() {
+  TraceClass trace(tlOperation, "TRichEditControl::ClearSel");
   const CHARRANGE s = ExGetSel();
   if (s.cpMin != s.cpMax && !isReadOnly()) Edit(s.cpMin, s.cpMax, QString(), UID_DELETE, WM_CLEAR);
 }
 
 bool TRichEditControl::CanPaste(unsigned format) const {
+  TraceClass trace(tlRead, "TRichEditControl::CanPaste", "format = %u", format);
   const QMimeData* data = QGuiApplication::clipboard()->mimeData();
   if (!data) return false;
   switch (format) {
@@ -249,6 +260,7 @@ bool TRichEditControl::CanPaste(unsigned format) const {
 }
 
 bool TRichEditControl::PasteSpecial(unsigned format) {
+  TraceClass trace(tlOperation, "TRichEditControl::PasteSpecial", "format = %u", format);
   const QMimeData* data = QGuiApplication::clipboard()->mimeData();
   if (!data || isReadOnly()) return false;
   if (format == CF_TEXT || format == CF_UNICODETEXT || PlainMode) {
@@ -269,6 +281,7 @@ bool TRichEditControl::SelectionBarHit(const QPoint& p) const {
 }
 
 bool TRichEditControl::event(QEvent* e) {
+  TraceClass trace(tlMessage, "TRichEditControl::event");
   // The selection bar lies outside the view: its mouse events reach this widget, and its
   // background is painted here.
   if (Options & ECO_SELECTIONBAR) {
@@ -300,6 +313,7 @@ bool TRichEditControl::event(QEvent* e) {
 }
 
 CHARRANGE TRichEditControl::LinkAt(int pos) const {
+  TraceClass trace(tlRead, "TRichEditControl::LinkAt", "pos = %i", pos);
   if (pos < 0 || pos >= TextLength()) return {-1, -1};
   const QTextBlock block = Doc->findBlock(pos);
   if (!block.isValid()) return {-1, -1};
@@ -351,6 +365,7 @@ bool TRichEditControl::HandleLinkMouse(QMouseEvent* e, unsigned msg) {
 }
 
 void TRichEditControl::mousePressEvent(QMouseEvent* e) {
+  TraceClass trace(tlMessage, "TRichEditControl::mousePressEvent");
   if (e->button() == Qt::LeftButton && SelectionBarHit(e->position().toPoint())) {
     const int pos = cursorForPosition(QPoint(0, int(e->position().y()))).position();
     int start = 0, length = 0;
@@ -380,6 +395,7 @@ void TRichEditControl::mousePressEvent(QMouseEvent* e) {
 }
 
 void TRichEditControl::mouseMoveEvent(QMouseEvent* e) {
+  TraceClass trace(tlMessage, "TRichEditControl::mouseMoveEvent");
   if (SelectingLines && (e->buttons() & Qt::LeftButton)) {
     const int pos = cursorForPosition(QPoint(0, int(e->position().y()))).position();
     const int line = ExLineFromChar(pos);
@@ -415,6 +431,7 @@ void TRichEditControl::mouseMoveEvent(QMouseEvent* e) {
 }
 
 void TRichEditControl::mouseReleaseEvent(QMouseEvent* e) {
+  TraceClass trace(tlMessage, "TRichEditControl::mouseReleaseEvent");
   if (SelectingLines) {
     SelectingLines = false;
     e->accept();
@@ -425,11 +442,13 @@ void TRichEditControl::mouseReleaseEvent(QMouseEvent* e) {
 }
 
 void TRichEditControl::mouseDoubleClickEvent(QMouseEvent* e) {
+  TraceClass trace(tlMessage, "TRichEditControl::mouseDoubleClickEvent");
   if (e->button() == Qt::LeftButton && HandleLinkMouse(e, WM_LBUTTONDBLCLK)) { e->accept(); return; }
   QTextEdit::mouseDoubleClickEvent(e);
 }
 
 void TRichEditControl::dropEvent(QDropEvent* e) {
+  TraceClass trace(tlMessage, "TRichEditControl::dropEvent");
   // Ask about protected text before anything moves: a refused drop must not lose the source.
   const int at = cursorForPosition(e->position().toPoint()).position();
   const bool moveHere = e->source() == this && e->dropAction() == Qt::MoveAction;
@@ -450,6 +469,7 @@ void TRichEditControl::dropEvent(QDropEvent* e) {
 }
 
 void TRichEditControl::contextMenuEvent(QContextMenuEvent* e) {
+  TraceClass trace(tlMessage, "TRichEditControl::contextMenuEvent");
   // The standard menu, with its editing commands routed through the control so that they are
   // named for undo and respect protection.
   QMenu menu(this);
@@ -468,12 +488,14 @@ void TRichEditControl::contextMenuEvent(QContextMenuEvent* e) {
 }
 
 void TRichEditControl::paintEvent(QPaintEvent* e) {
+  TraceClass trace(tlMessage, "TRichEditControl::paintEvent");
   if (!RedrawOn) return;
   QTextEdit::paintEvent(e);
 }
 
 
 void TRichEditControl::AutoUrlDetect(bool on) {
+  TraceClass trace(tlOperation, "TRichEditControl::AutoUrlDetect", "on = %i", int(on));
   if (on == UrlDetect) return;
   UrlDetect = on;
   ApplyUrlDetect();

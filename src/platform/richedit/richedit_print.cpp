@@ -10,8 +10,10 @@
 
 #include "platform/richedit/richeditcontrol.h"
 #include "platform/richedit/textformats.h"
+#include "platform/trace.h"
 
 int TRichEditControl::FormatRange(const FORMATRANGE* fr, bool render) {
+  TraceClass trace(tlOperation, "TRichEditControl::FormatRange");
   if (!fr) {
     PrintDoc.reset();
     PrintVersion = 0;

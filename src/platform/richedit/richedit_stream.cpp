@@ -11,12 +11,14 @@
 #include "platform/richedit/rtf/rtfreader.h"
 #include "platform/richedit/rtf/rtfwriter.h"
 #include "platform/textcodec.h"
+#include "platform/trace.h"
 
 namespace {
 constexpr int BlockSize = 64 * 1024;
 }  // namespace
 
 int TRichEditControl::StreamIn(unsigned format, EDITSTREAM& stream) {
+  TraceClass trace(tlOperation, "TRichEditControl::StreamIn");
   stream.dwError = 0;
   StreamError.clear();
   QByteArray bytes;
@@ -103,6 +105,7 @@ int TRichEditControl::StreamIn(unsigned format, EDITSTREAM& stream) {
 }
 
 int TRichEditControl::StreamOut(unsigned format, EDITSTREAM& stream) const {
+  TraceClass trace(tlOperation, "TRichEditControl::StreamOut");
   stream.dwError = 0;
   const bool selection = (format & SFF_SELECTION) != 0;
   const CHARRANGE s = selection ? ExGetSel() : CHARRANGE{0, TextLength()};

@@ -20,9 +20,11 @@
 #include "platform/richedit/plainlayout.h"
 #include "platform/richedit/richedit_internal.h"
 #include "platform/richedit/textformats.h"
+#include "platform/trace.h"
 
 
 TRichEditControl::TRichEditControl(QWidget* parent) : QTextEdit(parent) {
+  TraceClass trace(tlCreate, "TRichEditControl::TRichEditControl");
   Core = new TEditCore(this);
   Doc = Core->Document();
   Core->SetProtectionQuery([this](int from, int to, unsigned msg) { return AskProtected(from, to, msg); });
@@ -45,6 +47,7 @@ TRichEditControl::TRichEditControl(QWidget* parent) : QTextEdit(parent) {
 }
 
 TRichEditControl::~TRichEditControl() {
+  TraceClass trace(tlCreate, "TRichEditControl::~TRichEditControl");
   ReleaseClipboard();
   // The document is a child of this widget; detach the highlighter first.
   delete UrlHighlighter;
@@ -63,11 +66,13 @@ void TRichEditControl::ReleaseClipboard() {
 // ---- selection and text ----------------------------------------------------------------------
 
 CHARRANGE TRichEditControl::ExGetSel() const {
+  TraceClass trace(tlOperation, "TRichEditControl::ExGetSel");
   const QTextCursor c = textCursor();
   return {c.selectionStart(), c.selectionEnd()};
 }
 
 void TRichEditControl::ExSetSel(CHARRANGE range) {
+  TraceClass trace(tlOperation, "TRichEditControl::ExSetSel");
   QTextCursor c = textCursor();
   const int len = TextLength();
   if (range.cpMin < 0) {
@@ -86,26 +91,36 @@ void TRichEditControl::ExSetSel(CHARRANGE range) {
 }
 
 int TRichEditControl::GetTextLengthEx(unsigned flags) const {
+  TraceClass trace(tlRead, "TRichEditControl::GetTextLengthEx", "flags = %u", flags);
   const int len = TextLength();
   if (flags & GTL_USECRLF) return len + Doc->blockCount() - 1;
   return len;
 }
 
-QString TRichEditControl::GetTextRange(int from, int to) const { return Core->TextRange(from, to); }
+QString TRichEditControl::GetTextRange(int from, int to) const {
+  TraceClass trace(tlRead, "TRichEditControl::GetTextRange", "from = %i, to = %i", from, to);
+  return Core->TextRange(from, to);
+}
 
 QString TRichEditControl::GetSelText() const {
+  TraceClass trace(tlRead, "TRichEditControl::GetSelText");
   const CHARRANGE s = ExGetSel();
   return GetTextRange(s.cpMin, s.cpMax);
 }
 
-QString TRichEditControl::GetText(const QString& breakText) const { return Core->Text(breakText); }
+QString TRichEditControl::GetText(const QString& breakText) const {
+  TraceClass trace(tlRead, "TRichEditControl::GetText", [&] { return QStringLiteral("breakText = ") + breakText.left(TraceTextLimit); });
+  return Core->Text(breakText);
+}
 
 void TRichEditControl::SetText(const QString& text) {
+  TraceClass trace(tlWrite, "TRichEditControl::SetText", [&] { return QStringLiteral("text = ") + text.left(TraceTextLimit); });
   Core->SetText(text);
   setTextCursor(QTextCursor(Doc));
 }
 
 void TRichEditControl::ReplaceSel(const QString& text, bool canUndo) {
+  TraceClass trace(tlOperation, "TRichEditControl::ReplaceSel");
   const CHARRANGE s = ExGetSel();
   Edit(s.cpMin, s.cpMax, text, UID_UNKNOWN, EM_REPLACESEL, canUndo, false);
 }
@@ -163,6 +178,7 @@ int TRichEditControl::FirstLineOfBlock(const QTextBlock& target) const {
 }
 
 int TRichEditControl::GetLineCount() const {
+  TraceClass trace(tlRead, "TRichEditControl::GetLineCount");
   if (PlainLayout) {
     PlainLayout->EnsureExactBefore(QTextBlock());
     EnsureBlockLaidOut(Doc->lastBlock());
@@ -228,11 +244,13 @@ bool TRichEditControl::LineRange(int line, int& start, int& length) const {
 }
 
 int TRichEditControl::ExLineFromChar(int pos) const {
+  TraceClass trace(tlOperation, "TRichEditControl::ExLineFromChar", "pos = %i", pos);
   if (pos < 0) pos = ExGetSel().cpMin;
   return DisplayLineOfPos(pos);
 }
 
 int TRichEditControl::LineIndex(int line) const {
+  TraceClass trace(tlOperation, "TRichEditControl::LineIndex", "line = %i", line);
   if (line < 0) {
     int start = 0;
     DisplayLineOfPos(textCursor().position(), &start);
@@ -243,6 +261,7 @@ int TRichEditControl::LineIndex(int line) const {
 }
 
 int TRichEditControl::LineLength(int pos) const {
+  TraceClass trace(tlOperation, "TRichEditControl::LineLength", "pos = %i", pos);
   if (pos < 0) {
     const CHARRANGE s = ExGetSel();
     int firstStart = 0, lastStart = 0, lastLen = 0;
@@ -258,6 +277,7 @@ int TRichEditControl::LineLength(int pos) const {
 }
 
 QString TRichEditControl::GetLine(int line, int maxChars) const {
+  TraceClass trace(tlRead, "TRichEditControl::GetLine", "line = %i, maxChars = %i", line, maxChars);
   int start = 0, length = 0;
   if (maxChars <= 0 || !LineRange(line, start, length)) return QString();
   QString s = GetTextRange(start, start + length);
@@ -270,18 +290,24 @@ QString TRichEditControl::GetLine(int line, int maxChars) const {
 }
 
 QPoint TRichEditControl::PosFromChar(int pos) const {
+  TraceClass trace(tlRead, "TRichEditControl::PosFromChar", "pos = %i", pos);
   QTextCursor c(Doc);
   c.setPosition(ClampPos(pos));
   return cursorRect(c).topLeft();
 }
 
 int TRichEditControl::CharFromPos(const QPoint& viewportPoint) const {
+  TraceClass trace(tlRead, "TRichEditControl::CharFromPos");
   return cursorForPosition(viewportPoint).position();
 }
 
-void TRichEditControl::ScrollCaret() { ensureCursorVisible(); }
+void TRichEditControl::ScrollCaret() {
+  TraceClass trace(tlOperation, "TRichEditControl::ScrollCaret");
+  ensureCursorVisible();
+}
 
 void TRichEditControl::SetRedraw(bool on) {
+  TraceClass trace(tlWrite, "TRichEditControl::SetRedraw", "on = %i", int(on));
   RedrawOn = on;
   viewport()->setUpdatesEnabled(on);
   if (on) viewport()->update();
@@ -290,6 +316,7 @@ void TRichEditControl::SetRedraw(bool on) {
 // ---- modes and options -------------------------------------------------------------------
 
 int TRichEditControl::SetTextMode(unsigned mode) {
+  TraceClass trace(tlWrite, "TRichEditControl::SetTextMode", "mode = %u", mode);
   if (mode & TM_SINGLELEVELUNDO) SetUndoLimit(1);
   const bool plain = (mode & TM_PLAINTEXT) != 0;
   if ((mode & (TM_PLAINTEXT | TM_RICHTEXT)) && plain != PlainMode) {
@@ -301,6 +328,7 @@ int TRichEditControl::SetTextMode(unsigned mode) {
 }
 
 unsigned TRichEditControl::GetTextMode() const {
+  TraceClass trace(tlRead, "TRichEditControl::GetTextMode");
   return (PlainMode ? TM_PLAINTEXT : TM_RICHTEXT) | (Core->UndoLimit() == 1 ? TM_SINGLELEVELUNDO : TM_MULTILEVELUNDO);
 }
 
@@ -326,6 +354,7 @@ void TRichEditControl::UseLayout(bool plain) {
 }
 
 unsigned TRichEditControl::SetOptions(int op, unsigned options) {
+  TraceClass trace(tlWrite, "TRichEditControl::SetOptions", "op = %i, options = %u", op, options);
   unsigned next = Options;
   switch (op) {
     case ECOOP_SET: next = options; break;
@@ -352,6 +381,7 @@ unsigned TRichEditControl::SetOptions(int op, unsigned options) {
 }
 
 void TRichEditControl::HideSelection(bool hide) {
+  TraceClass trace(tlOperation, "TRichEditControl::HideSelection", "hide = %i", int(hide));
   HideSel = hide;
   UpdateSelectionVisibility();
 }
@@ -370,6 +400,7 @@ void TRichEditControl::UpdateSelectionVisibility() {
 }
 
 COLORREF TRichEditControl::SetBkgndColor(bool useSystem, COLORREF color) {
+  TraceClass trace(tlWrite, "TRichEditControl::SetBkgndColor", "useSystem = %i, color = %u", int(useSystem), unsigned(color));
   QPalette p = palette();
   const QColor old = p.color(QPalette::Base);
   const QColor next = useSystem ? QApplication::palette(this).color(QPalette::Base)
@@ -381,14 +412,27 @@ COLORREF TRichEditControl::SetBkgndColor(bool useSystem, COLORREF color) {
   return RGB(old.red(), old.green(), old.blue());
 }
 
-bool TRichEditControl::GetModify() const { return Doc->isModified(); }
-void TRichEditControl::SetModify(bool modified) { Doc->setModified(modified); }
-bool TRichEditControl::GetOverwrite() const { return overwriteMode(); }
-void TRichEditControl::SetOverwrite(bool overwrite) { setOverwriteMode(overwrite); }
+bool TRichEditControl::GetModify() const {
+  TraceClass trace(tlRead, "TRichEditControl::GetModify");
+  return Doc->isModified();
+}
+void TRichEditControl::SetModify(bool modified) {
+  TraceClass trace(tlWrite, "TRichEditControl::SetModify", "modified = %i", int(modified));
+  Doc->setModified(modified);
+}
+bool TRichEditControl::GetOverwrite() const {
+  TraceClass trace(tlRead, "TRichEditControl::GetOverwrite");
+  return overwriteMode();
+}
+void TRichEditControl::SetOverwrite(bool overwrite) {
+  TraceClass trace(tlWrite, "TRichEditControl::SetOverwrite", "overwrite = %i", int(overwrite));
+  setOverwriteMode(overwrite);
+}
 
 // ---- word wrap ---------------------------------------------------------------------------
 
 bool TRichEditControl::SetTargetDevice(QPaintDevice* device, int lineWidthTwips) {
+  TraceClass trace(tlWrite, "TRichEditControl::SetTargetDevice");
   TargetDevice = device;
   TargetWidth = lineWidthTwips;
   ApplyWrap();
@@ -413,11 +457,21 @@ void TRichEditControl::ApplyWrap() {
 
 // ---- undo --------------------------------------------------------------------------------
 
-int TRichEditControl::SetUndoLimit(int limit) { return Core->SetUndoLimit(limit); }
-bool TRichEditControl::CanUndo() const { return Core->CanUndo(); }
-bool TRichEditControl::CanRedo() const { return Core->CanRedo(); }
+int TRichEditControl::SetUndoLimit(int limit) {
+  TraceClass trace(tlWrite, "TRichEditControl::SetUndoLimit", "limit = %i", limit);
+  return Core->SetUndoLimit(limit);
+}
+bool TRichEditControl::CanUndo() const {
+  TraceClass trace(tlRead, "TRichEditControl::CanUndo");
+  return Core->CanUndo();
+}
+bool TRichEditControl::CanRedo() const {
+  TraceClass trace(tlRead, "TRichEditControl::CanRedo");
+  return Core->CanRedo();
+}
 
 bool TRichEditControl::Undo() {
+  TraceClass trace(tlOperation, "TRichEditControl::Undo");
   if (isReadOnly()) return false;
   QTextCursor c = textCursor();
   if (!Core->Undo(&c)) return false;
@@ -427,6 +481,7 @@ bool TRichEditControl::Undo() {
 }
 
 bool TRichEditControl::Redo() {
+  TraceClass trace(tlOperation, "TRichEditControl::Redo");
   if (isReadOnly()) return false;
   QTextCursor c = textCursor();
   if (!Core->Redo(&c)) return false;
@@ -435,25 +490,53 @@ bool TRichEditControl::Redo() {
   return true;
 }
 
-int TRichEditControl::GetUndoName() const { return Core->UndoName(); }
-int TRichEditControl::GetRedoName() const { return Core->RedoName(); }
-void TRichEditControl::StopGroupTyping() { Core->StopGroupTyping(); }
-void TRichEditControl::EmptyUndoBuffer() { Core->EmptyUndoBuffer(); }
+int TRichEditControl::GetUndoName() const {
+  TraceClass trace(tlRead, "TRichEditControl::GetUndoName");
+  return Core->UndoName();
+}
+int TRichEditControl::GetRedoName() const {
+  TraceClass trace(tlRead, "TRichEditControl::GetRedoName");
+  return Core->RedoName();
+}
+void TRichEditControl::StopGroupTyping() {
+  TraceClass trace(tlOperation, "TRichEditControl::StopGroupTyping");
+  Core->StopGroupTyping();
+}
+void TRichEditControl::EmptyUndoBuffer() {
+  TraceClass trace(tlOperation, "TRichEditControl::EmptyUndoBuffer");
+  Core->EmptyUndoBuffer();
+}
 
 // ---- notifications -----------------------------------------------------------------------
 
 uint32_t TRichEditControl::SetEventMask(uint32_t mask) {
+  TraceClass trace(tlWrite, "TRichEditControl::SetEventMask", "mask = %u", unsigned(mask));
   const uint32_t old = EventMask;
   EventMask = mask;
   return old;
 }
 
-void TRichEditControl::SelChangeNotify(const SELCHANGE&) {}
-void TRichEditControl::ChangeNotify() {}
-int TRichEditControl::ProtectedNotify(const ENPROTECTED&) { return 0; }
-int TRichEditControl::LinkNotify(const ENLINK&) { return 0; }
-void TRichEditControl::RequestResizeNotify(const QRect&) {}
-int TRichEditControl::SaveClipboardNotify(int, int) { return 0; }
+void TRichEditControl::SelChangeNotify(const SELCHANGE&) {
+  TraceClass trace(tlMessage, "TRichEditControl::SelChangeNotify");
+}
+void TRichEditControl::ChangeNotify() {
+  TraceClass trace(tlMessage, "TRichEditControl::ChangeNotify");
+}
+int TRichEditControl::ProtectedNotify(const ENPROTECTED&) {
+  TraceClass trace(tlMessage, "TRichEditControl::ProtectedNotify");
+  return 0;
+}
+int TRichEditControl::LinkNotify(const ENLINK&) {
+  TraceClass trace(tlMessage, "TRichEditControl::LinkNotify");
+  return 0;
+}
+void TRichEditControl::RequestResizeNotify(const QRect&) {
+  TraceClass trace(tlMessage, "TRichEditControl::RequestResizeNotify");
+}
+int TRichEditControl::SaveClipboardNotify(int, int) {
+  TraceClass trace(tlMessage, "TRichEditControl::SaveClipboardNotify");
+  return 0;
+}
 
 void TRichEditControl::FireChange() {
   if (EventMask & ENM_CHANGE) ChangeNotify();
@@ -477,7 +560,10 @@ void TRichEditControl::OnDocumentSizeChanged(const QSizeF& size) {
   if ((EventMask & ENM_REQUESTRESIZE) && WantsResizeRequests()) NotifyResize(size);
 }
 
-void TRichEditControl::RequestResize() { NotifyResize(Doc->documentLayout()->documentSize()); }
+void TRichEditControl::RequestResize() {
+  TraceClass trace(tlOperation, "TRichEditControl::RequestResize");
+  NotifyResize(Doc->documentLayout()->documentSize());
+}
 
 void TRichEditControl::NotifyResize(const QSizeF& size) {
   const QRect rect(0, 0, int(std::ceil(size.width())), int(std::ceil(size.height())) + 2 * frameWidth());

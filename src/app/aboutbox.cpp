@@ -1,0 +1,106 @@
+// The About box and the editor control's version report.
+#include "app/aboutbox.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
+
+#include "app/icons.h"
+#include "config/configuration.h"
+#include "platform/dialogs.h"
+#include "richedit/ruxrichedit.h"
+
+namespace {
+
+const char* const kTermsOfUse =
+    "Qor is provided as is, without warranty of any kind, express or implied, including but not "
+    "limited to the warranties of merchantability, fitness for a particular purpose and "
+    "noninfringement.\n\n"
+    "You may use this program and give copies of it to others, provided that every copy is "
+    "complete and unchanged and that no fee is charged for it beyond the cost of the copy.\n\n"
+    "In no event shall the authors be liable for any claim, damages or other liability arising "
+    "from the use of this program, including the loss of documents. Keep copies of your work.";
+
+QLabel* BoldLabel(const QString& name, QWidget* parent) {
+  auto* label = new QLabel(parent);
+  label->setObjectName(name);
+  QFont font(QStringLiteral("Arial"));
+  font.setBold(true);
+  label->setFont(font);
+  return label;
+}
+
+}  // namespace
+
+TAboutBox::TAboutBox(QWidget* parent, const QString& versionFile) : QDialog(parent), VersionInfo(versionFile) {
+  setObjectName(QStringLiteral("AboutBox"));
+  setWindowTitle(QStringLiteral("About ") + Configuration().AppTitle);
+  setFixedSize(399, 280);
+
+  ProgramIcon = new QLabel(this);
+  ProgramIcon->setObjectName(QStringLiteral("ProgramIcon"));
+  ProgramIcon->setAlignment(Qt::AlignCenter);
+  ProgramIcon->setFixedSize(64, 64);
+  ProgramIcon->setPixmap(AppIcon().pixmap(32, 32));
+  ProductName = BoldLabel(QStringLiteral("ProductName"), this);
+  ProductVersion = BoldLabel(QStringLiteral("ProductVersion"), this);
+  Copyright = BoldLabel(QStringLiteral("Copyright"), this);
+  Copyright->setAlignment(Qt::AlignCenter);
+  RichEditVersion = new QLabel(this);
+  RichEditVersion->setObjectName(QStringLiteral("RichEditVersion"));
+  RichEditVersion->hide();
+  Comments = new QPlainTextEdit(this);
+  Comments->setObjectName(QStringLiteral("Comments"));
+  Comments->setReadOnly(true);
+  Comments->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  OKButton = new QPushButton(QStringLiteral("&Close"), this);
+  OKButton->setObjectName(QStringLiteral("OKButton"));
+  OKButton->setDefault(true);
+  InfoBtn = new QPushButton(QStringLiteral("&DLL Info"), this);
+  InfoBtn->setObjectName(QStringLiteral("InfoBtn"));
+  connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
+  connect(InfoBtn, &QPushButton::clicked, this, &TAboutBox::InfoBtnClick);
+
+  auto* names = new QVBoxLayout;
+  names->addWidget(ProductName);
+  names->addWidget(ProductVersion);
+  names->addStretch();
+  auto* top = new QHBoxLayout;
+  top->addWidget(ProgramIcon);
+  top->addLayout(names, 1);
+  auto* buttons = new QHBoxLayout;
+  buttons->addWidget(InfoBtn);
+  buttons->addStretch();
+  buttons->addWidget(OKButton);
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(top);
+  layout->addWidget(Copyright);
+  layout->addWidget(Comments, 1);
+  layout->addLayout(buttons);
+
+  ProductName->setText(VersionInfo.GetCompanyName() + QLatin1Char(' ') + VersionInfo.GetProductName() +
+                       QStringLiteral(" v") + VersionInfo.GetProductVersion());
+  ProductVersion->setText(QStringLiteral("Build ") + VersionInfo.GetFileVersion());
+  Copyright->setText(VersionInfo.GetLegalCopyright());
+  Comments->setPlainText(QString::fromLatin1(kTermsOfUse));
+}
+
+void TAboutBox::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
+}
+
+void TAboutBox::InfoBtnClick() {
+  Dialogs().MessageBox(RichEditVersion->text(), Configuration().AppTitle, MB_OK | MB_ICONINFORMATION);
+}
+
+QString RichEditReport(int richEditVersion, const TDllVersion& version) {
+  return QStringLiteral("Loaded RichEdit DLL version ") + QString::number(richEditVersion) +
+         QStringLiteral("\r\n\r\nMajor Version = ") + QString::number(version.Major) +
+         QStringLiteral("\r\nMinor Version = ") + QString::number(version.Minor) +
+         QStringLiteral("\r\nRelease Version = ") + QString::number(version.Release) +
+         QStringLiteral("\r\nBuild Version = ") + QString::number(version.Build);
+}
