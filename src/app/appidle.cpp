@@ -222,9 +222,9 @@ void TQorMainForm::SetPanelTexts() {
   QString position;
   if (view == vtFileDump) {
     position = QStringLiteral("Offset: ");
-    const int offset = docs.GetDumpOffset();
+    const int64_t offset = docs.GetDumpOffset();
     if (offset >= 0) {
-      const QString hex = QStringLiteral("%1").arg(uint(offset), 8, 16, QLatin1Char('0')).toUpper();
+      const QString hex = QStringLiteral("%1").arg(qulonglong(offset), 8, 16, QLatin1Char('0')).toUpper();
       position += hex.left(4) + u':' + hex.mid(4) + QStringLiteral(" (%1)").arg(offset);
     }
   } else {

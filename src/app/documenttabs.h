@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstdint>
+
 #include "richedit/font2.h"
 #include "richedit/ruxtypes.h"
 
@@ -48,7 +50,7 @@ public:
   virtual bool GetInsertMode() const = 0;
   virtual int GetLine() const = 0;           // zero-based caret line
   virtual int GetColumn() const = 0;         // zero-based caret column
-  virtual int GetDumpOffset() const = 0;     // byte under the caret in a file dump, or -1
+  virtual int64_t GetDumpOffset() const = 0; // byte under the caret in a file dump, or -1
   virtual TSelFormat GetSelFormat() const = 0;
 
   // Commands; each acts on the active tab and does nothing without one.

@@ -42,10 +42,7 @@ public:
   bool GetInsertMode() const override { return P->GetInsertMode(); }
   int GetLine() const override { return P->GetLine(P->ActiveTab()); }
   int GetColumn() const override { return P->GetColumn(P->ActiveTab()); }
-  int GetDumpOffset() const override {
-    const int64_t offset = P->GetDumpOffset();
-    return offset < 0 || offset > INT32_MAX ? -1 : int(offset);
-  }
+  int64_t GetDumpOffset() const override { return P->GetDumpOffset(); }
   TSelFormat GetSelFormat() const override {
     TSelFormat s;
     TRuxRichEdit* e = P->ActiveEditor();

@@ -24,7 +24,7 @@ struct TFakeDocument {
   int SelLength = 0;
   bool Insert = true;
   int Line = 0, Column = 0;
-  int DumpOffset = -1;
+  int64_t DumpOffset = -1;
   TSelFormat Format;
 };
 
@@ -72,7 +72,7 @@ public:
   bool GetInsertMode() const override { return !Current() || Current()->Insert; }
   int GetLine() const override { return Current() ? Current()->Line : 0; }
   int GetColumn() const override { return Current() ? Current()->Column : 0; }
-  int GetDumpOffset() const override { return Current() ? Current()->DumpOffset : -1; }
+  int64_t GetDumpOffset() const override { return Current() ? Current()->DumpOffset : -1; }
   TSelFormat GetSelFormat() const override { return Current() ? Current()->Format : TSelFormat{}; }
 
   void NewFile(const QString& title, TViewType kind) override {

@@ -126,6 +126,8 @@ TEST_F(MainFormTest, StatusPanelsShowTheActiveDocument) {
      "Insert"},
     {"dump past 64 KiB", {.Kind = vtFileDump, .DumpOffset = 0x1ABCD}, "Offset: 0001:ABCD (109517)",
      "File Dump", "", "Insert"},
+    {"dump past 2 GiB", {.Kind = vtFileDump, .DumpOffset = 0xF9FFFFE0}, "Offset: F9FF:FFE0 (4194303968)",
+     "File Dump", "", "Insert"},
     {"dump on the offset column", {.Kind = vtFileDump, .DumpOffset = -1}, "Offset: ", "File Dump", "",
      "Insert"},
   };
