@@ -98,6 +98,45 @@ TEST_F(DumpViewTest, KeyboardWalksFromTheFirstByteToTheLastWithTheOffset) {
   }
 }
 
+TEST_F(DumpViewTest, TheMousePlacesTheCaretAndSelects) {
+  const QByteArray bytes = Pattern(300);
+  TRuxRichEdit* e = Open(File("tool.exe", bytes));
+  ASSERT_TRUE(e);
+  const int64_t stride = DumpLineWidth + 1;
+  // The middle of the character cell that starts at pos.
+  auto at = [&](int64_t pos) {
+    const QPoint here = e->PosFromChar(int(pos)), next = e->PosFromChar(int(pos + 1));
+    return QPointF((here.x() + next.x()) / 2.0 - 0.4, here.y() + 3);
+  };
+  auto mouse = [&](QEvent::Type type, QPointF p, Qt::MouseButtons buttons, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+    QMouseEvent m(type, p, e->viewport()->mapToGlobal(p), type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
+                  buttons, mods);
+    QApplication::sendEvent(e->viewport(), &m);
+  };
+  const int64_t byte5 = 2 * stride + DumpHexColumn + 2 * 5;  // line 2: bytes 32-63
+  mouse(QEvent::MouseButtonPress, at(byte5), Qt::LeftButton);
+  mouse(QEvent::MouseButtonRelease, at(byte5), Qt::NoButton);
+  EXPECT_EQ(e->SelStart64(), byte5);
+  EXPECT_EQ(Pages.GetDumpOffset(), 37);
+  mouse(QEvent::MouseButtonPress, at(3 * stride + 4), Qt::LeftButton, Qt::ShiftModifier);
+  mouse(QEvent::MouseButtonRelease, at(3 * stride + 4), Qt::NoButton, Qt::ShiftModifier);
+  EXPECT_EQ(e->SelStart64(), byte5) << "Shift+click extends from the caret";
+  EXPECT_EQ(e->SelEnd64(), 3 * stride + 4);
+  // A drag from the first line's label to the fourth line.
+  mouse(QEvent::MouseButtonPress, at(stride + 1), Qt::LeftButton);
+  mouse(QEvent::MouseMove, at(4 * stride + 20), Qt::LeftButton);
+  mouse(QEvent::MouseButtonRelease, at(4 * stride + 20), Qt::NoButton);
+  EXPECT_EQ(e->SelStart64(), stride + 1);
+  EXPECT_EQ(e->SelEnd64(), 4 * stride + 20);
+  // A double click takes the word: the run of hexadecimal digits.
+  mouse(QEvent::MouseButtonPress, at(byte5), Qt::LeftButton);
+  mouse(QEvent::MouseButtonRelease, at(byte5), Qt::NoButton);
+  mouse(QEvent::MouseButtonDblClick, at(byte5), Qt::LeftButton);
+  mouse(QEvent::MouseButtonRelease, at(byte5), Qt::NoButton);
+  EXPECT_EQ(e->SelStart64(), 2 * stride + DumpHexColumn);
+  EXPECT_EQ(e->SelEnd64(), 2 * stride + DumpHexColumn + 64);
+}
+
 TEST_F(DumpViewTest, PageKeysMoveTheCaretAndTheViewByAScreen) {
   TRuxRichEdit* e = Open(File("big.bin", Pattern(64 * 1024)));
   ASSERT_TRUE(e);

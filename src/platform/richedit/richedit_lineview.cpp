@@ -73,22 +73,11 @@ QByteArray TLineView::Chars(int64_t from, int64_t to, const char* breakText) con
   to = Clamp(to);
   QByteArray out;
   if (to <= from) return out;
-  const size_t breakLen = std::strlen(breakText);
+  const auto breakLen = qsizetype(std::strlen(breakText));
   const int64_t breaks = LineOf(to) - LineOf(from);
-  out.reserve(qsizetype(to - from - breaks + breaks * int64_t(breakLen)));
-  Write(from, to, [&](const char* data, size_t n) {
-    // Write gives CR LF breaks; they become breakText here.
-    const char* end = data + n;
-    while (data < end) {
-      const char* cr = static_cast<const char*>(std::memchr(data, '\r', size_t(end - data)));
-      if (!cr) {
-        out.append(data, end - data);
-        break;
-      }
-      out.append(data, cr - data);
-      out.append(breakText, qsizetype(breakLen));
-      data = cr + 2;
-    }
+  out.reserve(qsizetype(to - from - breaks + breaks * breakLen));
+  Emit(from, to, std::string_view(breakText, size_t(breakLen)), [&](const char* data, size_t n) {
+    out.append(data, qsizetype(n));
     return true;
   });
   return out;
@@ -96,6 +85,11 @@ QByteArray TLineView::Chars(int64_t from, int64_t to, const char* breakText) con
 
 bool TLineView::Write(int64_t from, int64_t to,
                       const std::function<bool(const char*, size_t)>& write) const {
+  return Emit(from, to, "\r\n", write);
+}
+
+bool TLineView::Emit(int64_t from, int64_t to, std::string_view breakText,
+                     const std::function<bool(const char*, size_t)>& write) const {
   from = Clamp(from);
   to = Clamp(to);
   if (to <= from) return true;
@@ -104,7 +98,7 @@ bool TLineView::Write(int64_t from, int64_t to,
   std::vector<char> text;
   // Lines past the text's end (its last, empty line) have nothing to write.
   for (int64_t line = LineOf(from); line < DataLines && LineStart(line) < to;) {
-    const int64_t count = std::min(ChunkLines, DataLines - line);
+    const int64_t count = std::min({ChunkLines, DataLines - line, (to - LineStart(line) + stride - 1) / stride});
     lines.resize(size_t(count * Width));
     Src->ReadLines(line, count, lines.data());
     text.clear();
@@ -116,10 +110,7 @@ bool TLineView::Write(int64_t from, int64_t to,
       if (b <= a) continue;
       const char* chars = lines.data() + k * Width;
       if (a < Width) text.insert(text.end(), chars + a, chars + std::min<int64_t>(b, Width));
-      if (b > Width) {
-        text.push_back('\r');
-        text.push_back('\n');
-      }
+      if (b > Width) text.insert(text.end(), breakText.begin(), breakText.end());
     }
     if (!text.empty() && !write(text.data(), text.size())) return false;
     line += count;
@@ -318,6 +309,12 @@ void TLineView::EnsureVisible(int64_t pos) {
 
 void TLineView::Paint(QPaintEvent* event) {
   QScrollBar* v = Owner.verticalScrollBar();
+  const QFont font = Owner.Document()->defaultFont();
+  if (font != PaintedFont) {  // a new font: widths are measured again
+    PaintedFont = font;
+    ContentWidth = 0;
+    AdjustScrollBars();
+  }
   // The text edit base class sizes the bars for its (empty) document now and then.
   if (v->maximum() != int(std::min<int64_t>(std::max<int64_t>(0, Lines() - VisibleLines()), INT_MAX)) ||
       v->pageStep() != VisibleLines())
@@ -326,7 +323,6 @@ void TLineView::Paint(QPaintEvent* event) {
   const QPalette& pal = Owner.palette();
   const QPalette::ColorGroup group = Owner.isActiveWindow() ? QPalette::Active : QPalette::Inactive;
   p.fillRect(event->rect(), pal.brush(group, QPalette::Base));
-  const QFont font = Owner.Document()->defaultFont();
   p.setFont(font);
   const QFontMetricsF fm(font, Owner.viewport());
   const qreal lh = LineHeight();

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QBasicTimer>
+#include <QFont>
 #include <QObject>
 #include <QPoint>
 #include <QString>
@@ -11,6 +12,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string_view>
 
 #include "platform/richedit/linesource.h"
 
@@ -71,6 +73,9 @@ protected:
   void timerEvent(QTimerEvent* event) override;
 
 private:
+  // Hands the characters of [from, to), every break as breakText, to write in pieces.
+  bool Emit(int64_t from, int64_t to, std::string_view breakText,
+            const std::function<bool(const char*, size_t)>& write) const;
   QString LineText(int64_t line) const;
   qreal LineHeight() const;
   qreal Margin() const;
@@ -87,7 +92,8 @@ private:
   int64_t FAnchor = 0;
   int64_t FCaret = 0;
   int GoalColumn = -1;           // the column vertical moves keep, -1 when none
-  qreal ContentWidth = 0;        // widest line painted so far
+  qreal ContentWidth = 0;        // widest line painted so far in PaintedFont
+  QFont PaintedFont;
   bool Dragging = false;
   bool DraggingLines = false;    // a drag that started in the selection bar
   int64_t DragLineAnchor = 0;

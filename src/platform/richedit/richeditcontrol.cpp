@@ -116,7 +116,7 @@ QString TRichEditControl::GetSelText() const {
 QString TRichEditControl::GetText(const QString& breakText) const {
   if (LineView) {
     if (LineView->Length() > MaxCopyChars()) return QString();
-    return QString::fromLatin1(LineView->Chars(0, LineView->Length(), "\r")).replace(QLatin1Char('\r'), breakText);
+    return QString::fromLatin1(LineView->Chars(0, LineView->Length(), breakText.toLatin1().constData()));
   }
   return Core->Text(breakText);
 }
