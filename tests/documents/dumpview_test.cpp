@@ -336,3 +336,4 @@ TEST_F(DumpViewTest, AFileOfNearly4GiBOpensAndShowsItsLastLine) {
   EXPECT_EQ(e->FindText64(FR_DOWN | FR_MATCHCASE, "[f3bf:ffe0]", e->TextLength64() - 3 * (DumpLineWidth + 1), -1),
             (lines - 1) * (DumpLineWidth + 1));
 }
+

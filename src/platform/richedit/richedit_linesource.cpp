@@ -20,6 +20,7 @@ void TRichEditControl::SetLineSource(std::shared_ptr<TLineSource> source) {
   if (!source && !LineView) return;
   LineView.reset();
   Core->SetText(QString());
+  Doc->setModified(false);  // nothing typed: the lines are the source's
   setTextCursor(QTextCursor(Doc));
   // While the view shows the source, the base class must not size the scroll bars for its
   // empty document.
