@@ -1,5 +1,6 @@
-// Benchmark of the file dump: MB/s of input for our dump builder and reading loop, against xxd
-// on the same 100 MB file in the same run.
+// Benchmark of the file dump: MB/s of input for our dump builder and for the whole dump text
+// streamed from the file (the Save As path), against xxd on the same 100 MB file in the same
+// run. Opening a dump and its first paint are measured by bench_dumpview.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -12,14 +13,8 @@
 #include <functional>
 #include <random>
 
-#include "config/configuration.h"
+#include "documents/dumpsource.h"
 #include "documents/filedump.h"
-#include "documents/filepagecontrol.h"
-#include "documents/filetabsheet.h"
-#include "documents/loadfiledump.h"
-#include "documents/progressform.h"
-#include "platform/dialogs.h"
-#include "richedit/ruxrichedit.h"
 
 namespace {
 
@@ -40,46 +35,6 @@ double Best(int runs, const std::function<void()>& work, double* first = nullptr
 }
 
 double MBps(double seconds) { return double(FileSize) / double(1 << 20) / seconds; }
-
-// Messages go to the terminal: a benchmark never waits for a click.
-class TPrintingDialogs final : public TDialogService {
-public:
-  int MessageBox(const QString& text, const QString& caption, unsigned) override {
-    std::fprintf(stderr, "message %s: %s\n", qPrintable(caption), qPrintable(text));
-    return IDOK;
-  }
-  TFileDialogResult OpenFileDialog(const TFileDialogRequest&) override { return {}; }
-  TFileDialogResult SaveFileDialog(const TFileDialogRequest&) override { return {}; }
-  void Beep(unsigned) override {}
-};
-
-// Counts the paints of a widget.
-class TPaintWatch : public QObject {
-public:
-  bool Painted = false;
-  bool eventFilter(QObject*, QEvent* e) override {
-    if (e->type() == QEvent::Paint) Painted = true;
-    return false;
-  }
-};
-
-// Opening a binary file of the given size as a file dump in a shown page control, until the
-// dump's editor has painted for the first time. Returns seconds.
-double OpenUntilFirstPaint(const QString& path) {
-  TFilePageControl pages;
-  pages.resize(1000, 700);
-  pages.show();
-  QCoreApplication::processEvents();
-  QElapsedTimer t;
-  t.start();
-  if (!pages.OpenDocument(path, false)) return -1;
-  std::printf("  OpenDocument returned after %lld ms\n", t.elapsed());
-  TPaintWatch watch;
-  pages.ActiveEditor()->viewport()->installEventFilter(&watch);
-  pages.ActiveEditor()->viewport()->update();
-  while (!watch.Painted && t.elapsed() < 120000) QCoreApplication::processEvents();
-  return double(t.nsecsElapsed()) / 1e9;
-}
 
 }  // namespace
 
@@ -110,27 +65,15 @@ int main(int argc, char** argv) {
   text.clear();
   bytes.clear();
 
-  TProgressForm progress("Qor3");
-  {
-    // The window's first showing loads fonts and styles; that is start-up cost, not the dump's.
-    const QString small = dir.filePath("small.bin");
-    QFile f(small);
-    if (f.open(QIODevice::WriteOnly)) f.write("x");
-    f.close();
-    QElapsedTimer t;
-    t.start();
-    QByteArray dump;
-    int64_t size = 0;
-    ReadFileDump(small, progress, dump, size);
-    progress.Close();
-    std::printf("first showing of the progress window: %.1f ms\n", double(t.nsecsElapsed()) / 1e6);
-  }
   double loopFirst = 0;
   const double loop = Best(3, [&] {
-    QByteArray dump;
-    int64_t size = 0;
-    if (!ReadFileDump(path, progress, dump, size)) std::fprintf(stderr, "ReadFileDump failed\n");
-    progress.Close();
+    const auto source = TFileDumpSource::Open(path);
+    qint64 written = 0;
+    if (!source || !source->WriteDump([&](QByteArrayView piece) {
+          written += piece.size();
+          return true;
+        }))
+      std::fprintf(stderr, "WriteDump failed\n");
   }, &loopFirst);
 
   const QString xxd = QStandardPaths::findExecutable("xxd");
@@ -146,31 +89,14 @@ int main(int argc, char** argv) {
 
   std::printf("input: %lld MB\n", FileSize >> 20);
   std::printf("dump text builder (memory to memory): %8.1f MB/s\n", MBps(build));
-  std::printf("ReadFileDump (file, progress, events): %8.1f MB/s (first run %.1f MB/s)\n",
+  std::printf("WriteDump (file to dump text):         %8.1f MB/s (first run %.1f MB/s)\n",
               MBps(loop), MBps(loopFirst));
   if (xxdTime > 0) {
     std::printf("xxd (file to /dev/null):               %8.1f MB/s\n", MBps(xxdTime));
-    std::printf("ratio ReadFileDump / xxd:              %8.1fx\n", xxdTime / loop);
+    std::printf("ratio WriteDump / xxd:                 %8.1fx\n", xxdTime / loop);
   } else {
     std::printf("xxd not found: install Debian's xxd for the comparison\n");
   }
 
-  // Time to first paint of a 10 MB binary opened as a file dump.
-  DEFAULTS config;
-  config.AppTitle = QStringLiteral("Qor3");
-  SetConfiguration(&config);
-  TPrintingDialogs dialogs;
-  SetDialogs(&dialogs);
-  const QString tenMB = dir.filePath("ten.bin");
-  {
-    QFile f(tenMB);
-    QByteArray b(10 << 20, '\0');
-    for (int i = 0; i < b.size(); ++i) b[i] = char((i * 131) >> 3);
-    if (!f.open(QIODevice::WriteOnly) || f.write(b) != b.size()) return 1;
-  }
-  const double paint = OpenUntilFirstPaint(tenMB);
-  std::printf("10 MB binary opened as a file dump, until first paint: %.0f ms\n", paint * 1000);
-  SetDialogs(nullptr);
-  SetConfiguration(nullptr);
   return 0;
 }

@@ -221,9 +221,8 @@ void TQorMainForm::SetPanelTexts(const TFileTabSheet& doc) {
   if (view == vtFileDump) {
     position = QStringLiteral("Offset: ");
     const int64_t offset = doc.GetDumpOffset();
-    // Offsets are shown in eight hexadecimal digits: past 2 GiB the panel names none.
-    if (offset >= 0 && offset <= INT32_MAX) {
-      const QString hex = QStringLiteral("%1").arg(uint(offset), 8, 16, QLatin1Char('0')).toUpper();
+    if (offset >= 0) {
+      const QString hex = QStringLiteral("%1").arg(qulonglong(offset), 8, 16, QLatin1Char('0')).toUpper();
       position += hex.left(4) + u':' + hex.mid(4) + QStringLiteral(" (%1)").arg(offset);
     }
   } else {

@@ -5,7 +5,10 @@
 #include <QFile>
 
 #include "richedit/fileclassify.h"
+#include "documents/dumpsource.h"
 #include "documents/openerror.h"
+#include "platform/filestamp.h"
+#include "platform/safesave.h"
 #include "richedit/ruxrichedit.h"
 #include "richedit/ruxricheditstrings.h"
 
@@ -40,7 +43,30 @@ bool LoadDocumentBytes(TRuxRichEdit* editor, const QByteArray& bytes) {
   return true;
 }
 
+namespace {
+
+// A file dump shown over its file is written from the file, a few MiB at a time.
+bool SaveFileDump(TFileDumpSource& dump, const QString& fileName) {
+  // A file with several names is saved by rewriting it in place: saving the dump over the very
+  // file it is read from would read back what is being written.
+  TFileStamp before;
+  if (FileStampOf(fileName, before) && before.SameFile(dump.OpenedStamp()) && before.Links > 1)
+    return false;
+  const bool saved = SafeSaveFileStreamed(
+      fileName, [&](const TSavePieceWriter& write) { return dump.WriteDump(write); });
+  // Saved over the dumped file itself: the new file under its name is our own doing.
+  TFileStamp target, named;
+  if (saved && FileStampOf(fileName, target) && FileStampOf(dump.FileName(), named) &&
+      target.SameFile(named))
+    dump.ForgetName();
+  return saved;
+}
+
+}  // namespace
+
 bool SaveDocumentFile(TRuxRichEdit* editor, const QString& fileName) {
+  if (auto* dump = dynamic_cast<TFileDumpSource*>(editor->GetLineSource()))
+    return SaveFileDump(*dump, fileName);
   try {
     LinesOf(editor).SaveToFile(fileName);
   } catch (const EOutOfResources&) {

@@ -143,13 +143,3 @@ int64_t DumpOffsetAt(int64_t line, int64_t column, int64_t fileSize) {
   const int64_t offset = (line - 1) * DumpBytesPerLine + b;
   return offset < fileSize ? offset : -1;
 }
-
-uint64_t MaxDumpFileSize(uint64_t physicalMemory) {
-  if (physicalMemory == 0) physicalMemory = uint64_t(4) << 30;
-  const uint64_t textBudget = physicalMemory / 4;
-  // Largest file whose whole dump text fits the budget.
-  const uint64_t lines = textBudget / DumpLineSize;
-  uint64_t bytes = lines > 1 ? (lines - 1) * DumpBytesPerLine : 0;
-  const uint64_t labelLimit = (uint64_t(1) << 32) - 1;
-  return bytes < labelLimit ? bytes : labelLimit;
-}

@@ -23,7 +23,7 @@ uint64_t DumpTextSize(uint64_t fileSize);
 // Writes the data lines for count bytes whose first byte is at file offset offset, cutting them
 // into lines of 32 from data's start (only the last may be shorter and is padded with blanks).
 // out must have room for ((count + 31) / 32) * DumpLineSize bytes; returns the end written.
-// The offset label holds 32 bits: callers keep dumps below 4 GiB (see MaxDumpFileSize).
+// The offset label holds 32 bits: callers keep dumps below 4 GiB (see DumpMaxFileSize).
 char* WriteDumpLines(char* out, const unsigned char* data, size_t count, uint64_t offset);
 
 // The whole dump text of bytes, heading included.
@@ -33,8 +33,6 @@ QByteArray BuildFileDump(const QByteArray& bytes);
 // fileSize bytes; -1 on the heading, the offset label, the separating blanks or past the end.
 int64_t DumpOffsetAt(int64_t line, int64_t column, int64_t fileSize);
 
-// The largest file we build a dump for. The dump text (about 3.5 times the file) is held in
-// memory twice while it is handed to the editor, so it may take at most a quarter of the
-// machine's physical memory; and the offset label has 32 bits, so the file must stay below
-// 4 GiB. physicalMemory 0 (unknown) assumes 4 GiB of memory.
-uint64_t MaxDumpFileSize(uint64_t physicalMemory);
+// The largest file shown as a dump: the offset label has 32 bits (8 hexadecimal digits), so
+// every byte's offset must fit them. The dump itself is never held in memory.
+constexpr uint64_t DumpMaxFileSize = (uint64_t(1) << 32) - 1;

@@ -279,9 +279,6 @@ struct TLoadingScope {
 void TFilePageControl::LoadInto(TFileTabSheet* tab, const QString& fileName, bool dump) {
   TRuxRichEdit* editor = tab->FEditor;
   if (dump) {
-    // One dump at a time: the progress window is shared, and a second one would start while
-    // the first one's events run.
-    if (ProgressForm().isVisible()) throw EOpenError(fileName);
     editor->SetFont2(FEditorDefaults.DumpFont);
     editor->SetReadOnly(false);
     editor->SetWordWrapTo(wwtNone);
@@ -291,7 +288,7 @@ void TFilePageControl::LoadInto(TFileTabSheet* tab, const QString& fileName, boo
     bool ok;
     {
       TLoadingScope loading(tab);
-      ok = LoadFileDump(fileName, editor, size, ProgressForm(), &reason);
+      ok = LoadFileDump(fileName, editor, size, &reason);
     }
     if (!alive) throw EOpenError(fileName);
     if (!ok) throw EOpenError(fileName, reason);

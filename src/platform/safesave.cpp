@@ -72,6 +72,27 @@ bool WriteAll(int fd, const char* data, size_t size, int* err) {
   return true;
 }
 
+// The content of a save: written to a descriptor piece by piece.
+using TProducer = std::function<bool(const TSavePieceWriter&)>;
+
+TProducer Whole(QByteArrayView data) {
+  return [data](const TSavePieceWriter& write) { return write(data); };
+}
+
+// Writes what produce gives; size receives the bytes written. A producer that gives up without
+// a write error fails with EIO.
+bool WriteContent(int fd, const TProducer& produce, int* err, off_t* size) {
+  *size = 0;
+  *err = 0;
+  const bool ok = produce([&](QByteArrayView piece) {
+    if (!WriteAll(fd, piece.data(), size_t(piece.size()), err)) return false;
+    *size += off_t(piece.size());
+    return true;
+  });
+  if (!ok && !*err) *err = EIO;
+  return ok;
+}
+
 bool SyncFolder(const std::string& dir, QString* error) {
   const int fd = open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) {
@@ -92,12 +113,14 @@ mode_t NewFileMode() {
 }
 
 // Writes the whole content to an open descriptor from its start, cuts it there and syncs it.
-bool Rewrite(int fd, QByteArrayView data, int* err) {
-  if (lseek(fd, 0, SEEK_SET) < 0 || !WriteAll(fd, data.data(), size_t(data.size()), err)) {
-    if (!*err) *err = errno;
+bool Rewrite(int fd, const TProducer& content, int* err) {
+  off_t size = 0;
+  if (lseek(fd, 0, SEEK_SET) < 0) {
+    *err = errno;
     return false;
   }
-  if (ftruncate(fd, data.size()) != 0 || fsync(fd) != 0) {
+  if (!WriteContent(fd, content, err, &size)) return false;
+  if (ftruncate(fd, size) != 0 || fsync(fd) != 0) {
     *err = errno;
     return false;
   }
@@ -128,7 +151,7 @@ bool ReadWhole(const std::string& path, std::string* content, int* err) {
 
 // Several names share the file: a new inode would split them, so the content is rewritten in
 // place, with a backup copy beside it for the time of the write.
-bool SaveInPlace(const std::string& path, QByteArrayView data, QString* error) {
+bool SaveInPlace(const std::string& path, const TProducer& data, QString* error) {
   int err = 0;
   std::string old;
   if (!ReadWhole(path, &old, &err)) {
@@ -141,7 +164,7 @@ bool SaveInPlace(const std::string& path, QByteArrayView data, QString* error) {
     *error = SystemError("Cannot create a backup beside", path, errno);
     return false;
   }
-  if (!Rewrite(bfd, QByteArrayView(old.data(), qsizetype(old.size())), &err) || close(bfd) != 0) {
+  if (!Rewrite(bfd, Whole(QByteArrayView(old.data(), qsizetype(old.size()))), &err) || close(bfd) != 0) {
     if (!err) err = errno;
     unlink(backup.c_str());
     *error = SystemError("Cannot write the backup", backup, err);
@@ -165,14 +188,14 @@ bool SaveInPlace(const std::string& path, QByteArrayView data, QString* error) {
   // Put the old content back; the backup stays only when that fails too.
   int restoreErr = 0;
   const int rfd = open(path.c_str(), O_WRONLY | O_CLOEXEC);
-  const bool restored = rfd >= 0 && Rewrite(rfd, QByteArrayView(old.data(), qsizetype(old.size())), &restoreErr);
+  const bool restored = rfd >= 0 && Rewrite(rfd, Whole(QByteArrayView(old.data(), qsizetype(old.size()))), &restoreErr);
   if (rfd >= 0) close(rfd);
   if (restored) unlink(backup.c_str());
   else *error += QStringLiteral("; the old content is kept in %1").arg(QFile::decodeName(backup.c_str()));
   return false;
 }
 
-bool SaveByRename(const std::string& path, const struct stat* existing, QByteArrayView data, QString* error) {
+bool SaveByRename(const std::string& path, const struct stat* existing, const TProducer& data, QString* error) {
   const std::string dir = DirOf(path);
   std::string temp = dir + "/." + BaseOf(path) + ".qor-XXXXXX";
   const int fd = mkostemp(temp.data(), O_CLOEXEC);
@@ -188,7 +211,8 @@ bool SaveByRename(const std::string& path, const struct stat* existing, QByteArr
     // Keeping the owner needs the right to; without it the saver owns the new file.
     if (fchown(fd, existing->st_uid, existing->st_gid) != 0) (void)!fchown(fd, uid_t(-1), existing->st_gid);
   }
-  if (ok && !WriteAll(fd, data.data(), size_t(data.size()), &err)) ok = false;
+  off_t written = 0;
+  if (ok && !WriteContent(fd, data, &err, &written)) ok = false;
   if (ok && fsync(fd) != 0) ok = false, err = errno, step = "Cannot sync";
   if (close(fd) != 0 && ok) ok = false, err = errno, step = "Cannot close";
   if (ok && rename(temp.c_str(), path.c_str()) != 0) ok = false, err = errno, step = "Cannot replace";
@@ -203,6 +227,10 @@ bool SaveByRename(const std::string& path, const struct stat* existing, QByteArr
 }  // namespace
 
 bool SafeSaveFile(const QString& fileName, QByteArrayView data, QString* error) {
+  return SafeSaveFileStreamed(fileName, Whole(data), error);
+}
+
+bool SafeSaveFileStreamed(const QString& fileName, const TProducer& data, QString* error) {
   QString scratch;
   if (!error) error = &scratch;
   error->clear();

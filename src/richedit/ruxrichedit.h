@@ -107,7 +107,8 @@ public:
   bool GetEnableNotifications() const { return FEnableNotifications; }
   void SetEnableNotifications(bool v);
   bool GetReadOnly() const { return isReadOnly(); }
-  void SetReadOnly(bool v) { setReadOnly(v); }
+  // The lines of a source (a file dump) stay read-only whatever is asked.
+  void SetReadOnly(bool v) { setReadOnly(v || GetLineSource()); }
   bool GetModified() const { return GetModify(); }
   void SetModified(bool v) { SetModify(v); }
   int GetMaxLength() const { return FMaxLength; }

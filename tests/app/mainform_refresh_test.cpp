@@ -6,6 +6,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QEventLoop>
+#include <QFile>
 #include <QLineEdit>
 #include <QMenu>
 #include <QTimer>
@@ -126,6 +127,12 @@ TEST_F(MainFormTest, StatusPanelsShowTheActiveDocument) {
   QTemporaryDir dir;
   const QString dump = dir.filePath(QStringLiteral("big.bin"));
   WriteFileBytes(dump, QByteArray(0x1ABCD + 1, 'a'));
+  // A sparse file of nearly 4 GiB: offsets past 2 GiB are shown too.
+  const QString sparse = dir.filePath(QStringLiteral("sparse.bin"));
+  {
+    QFile f(sparse);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly) && f.resize(0xFA000000ll));
+  }
   struct {
     const char* Name;
     std::function<void(TFakeDocumentTabs&)> Make;
@@ -148,6 +155,9 @@ TEST_F(MainFormTest, StatusPanelsShowTheActiveDocument) {
     {"dump past 64 KiB", [&dump](TFakeDocumentTabs& d) {
        d.Open(dump, vtFileDump).GoToPosition(0x1ABCD / 32 + 1, 12 + 2 * (0x1ABCD % 32) + 1);
      }, "Offset: 0001:ABCD (109517)", "File Dump", "Read Only", "Insert"},
+    {"dump past 2 GiB", [&sparse](TFakeDocumentTabs& d) {
+       d.Open(sparse, vtFileDump).GoToPosition(0xF9FFFFE0ll / 32 + 1, 12);
+     }, "Offset: F9FF:FFE0 (4194303968)", "File Dump", "Read Only", "Insert"},
     {"dump on the offset column", [&dump](TFakeDocumentTabs& d) { d.Open(dump, vtFileDump).GoToPosition(1, 5); },
      "Offset: ", "File Dump", "Read Only", "Insert"},
   };

@@ -124,13 +124,3 @@ TEST(FileDump, CaretToOffset) {
   for (const Case& c : cases)
     EXPECT_EQ(DumpOffsetAt(c.line, c.column, c.fileSize), c.offset) << c.what;
 }
-
-TEST(FileDump, MemoryLimit) {
-  // A quarter of memory for the text, and never 4 GiB or more (the offset label has 32 bits).
-  const uint64_t gib = uint64_t(1) << 30;
-  const uint64_t max16 = MaxDumpFileSize(16 * gib);
-  EXPECT_LE(DumpTextSize(max16), 4 * gib);
-  EXPECT_GT(DumpTextSize(max16 + 32), 4 * gib);
-  EXPECT_EQ(MaxDumpFileSize(1024 * gib), (uint64_t(1) << 32) - 1);
-  EXPECT_GT(MaxDumpFileSize(0), 0u);
-}

@@ -1,4 +1,4 @@
-// Reading a file into its dump text: the whole text, failures, and Cancel during reading.
+// Showing a file as a file dump: the text read from the file, the failures, and the progress window.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -7,14 +7,15 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTemporaryDir>
-#include <QTimer>
 
 #include <sys/stat.h>
 
+#include "documents/dumpsource.h"
 #include "documents/filedump.h"
 #include "documents/loadfiledump.h"
 #include "documents/openerror.h"
 #include "documents/progressform.h"
+#include "richedit/ruxrichedit.h"
 #include "support/temp_files.h"
 
 namespace {
@@ -61,46 +62,46 @@ TEST(ProgressForm, CancelByButtonOrEscThenShowAgain) {
   EXPECT_FALSE(form.isVisible());
 }
 
-TEST(ReadFileDump, BuildsTheWholeTextAndKeepsTheFormOpen) {
+TEST(LoadFileDump, ShowsTheDumpTextReadFromTheFile) {
   QTemporaryDir dir;
-  const QString path = dir.filePath("tool.exe");
-  // More than one read block, not a multiple of a line: block edges and the short last line.
-  const QByteArray bytes = Pattern(3 * DumpReadBlockSize + 45);
-  WriteFileBytes(path, bytes);
-  TProgressForm form("Qor3");
-  QByteArray text;
-  int64_t size = -1;
-  ASSERT_TRUE(ReadFileDump(path, form, text, size));
-  EXPECT_EQ(size, bytes.size());
-  EXPECT_EQ(text, BuildFileDump(bytes));
-  EXPECT_TRUE(form.isVisible());
-  EXPECT_EQ(form.findChild<QLabel*>("MessageLbl")->text(),
-            "Qor3 is reading \"" + path + "\".\n\r\n\rPress Cancel to abort.");
-  EXPECT_EQ(form.ProgressBar->maximum(), bytes.size());
-  form.Close();
+  struct Case {
+    const char* what;
+    QByteArray bytes;
+  };
+  const Case cases[] = {
+      {"empty: the heading alone", {}},
+      {"one short line", "Hello"},
+      // Several cache blocks and a short last line: block edges inside the text.
+      {"blocks of the cache", Pattern(3 * TFileDumpSource::BlockBytes + 45)},
+  };
+  for (const Case& c : cases) {
+    const QString path = dir.filePath("tool.exe");
+    WriteFileBytes(path, c.bytes);
+    TRuxRichEdit editor;
+    editor.SetFileName("kept");
+    int64_t size = -1;
+    ASSERT_TRUE(LoadFileDump(path, &editor, size)) << c.what;
+    EXPECT_EQ(size, c.bytes.size()) << c.what;
+    const QByteArray dump = BuildFileDump(c.bytes);
+    EXPECT_EQ(editor.GetText().toLatin1(), dump) << c.what;
+    EXPECT_EQ(editor.GetLineCount(), dump.count('\n') + 1) << c.what << ": the empty line after the last break";
+    EXPECT_EQ(editor.GetTextLen(), dump.size() - dump.count('\n')) << c.what << ": a break counts one";
+    EXPECT_TRUE(editor.GetReadOnly()) << c.what;
+    editor.SetReadOnly(false);
+    EXPECT_TRUE(editor.GetReadOnly()) << c.what << ": the lines of a file stay read-only";
+    EXPECT_EQ(editor.GetFileName(), "kept");
+  }
 }
 
-TEST(ReadFileDump, EmptyFileGivesTheHeading) {
+TEST(LoadFileDump, Failures) {
   QTemporaryDir dir;
-  const QString path = dir.filePath("empty");
-  WriteFileBytes(path, {});
-  TProgressForm form("Qor3");
-  QByteArray text;
-  int64_t size = -1;
-  ASSERT_TRUE(ReadFileDump(path, form, text, size));
-  EXPECT_EQ(size, 0);
-  EXPECT_EQ(text, DumpHeadingLine());
-}
-
-TEST(ReadFileDump, Failures) {
-  QTemporaryDir dir;
-  TProgressForm form("Qor3");
-  QByteArray text = "untouched";
+  TRuxRichEdit editor;
+  editor.SetTextValue("untouched");
   int64_t size = 0;
 
   const QString missing = dir.filePath("missing.bin");
   try {
-    ReadFileDump(missing, form, text, size);
+    LoadFileDump(missing, &editor, size);
     ADD_FAILURE() << "a missing file raises the open error";
   } catch (const EOpenError& e) {
     EXPECT_EQ(e.Message, "FindFirstFile(\"" + missing + "\") failed.");
@@ -108,36 +109,16 @@ TEST(ReadFileDump, Failures) {
 
   const QString fifo = dir.filePath("fifo");
   ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
-  EXPECT_FALSE(ReadFileDump(fifo, form, text, size)) << "a FIFO fails at once instead of blocking";
-  EXPECT_FALSE(ReadFileDump("/dev/zero", form, text, size)) << "a device never ends";
-  EXPECT_FALSE(ReadFileDump(dir.path(), form, text, size)) << "a folder";
+  EXPECT_FALSE(LoadFileDump(fifo, &editor, size)) << "a FIFO fails at once instead of blocking";
+  EXPECT_FALSE(LoadFileDump("/dev/zero", &editor, size)) << "a device never ends";
+  EXPECT_FALSE(LoadFileDump(dir.path(), &editor, size)) << "a folder";
 
   if (geteuid() != 0) {  // root reads whatever the mode says
     const QString locked = dir.filePath("locked.bin");
     WriteFileBytes(locked, "abc");
     QFile::setPermissions(locked, QFileDevice::WriteOwner);
-    EXPECT_FALSE(ReadFileDump(locked, form, text, size));
-    EXPECT_FALSE(form.isVisible());
+    EXPECT_FALSE(LoadFileDump(locked, &editor, size));
   }
-  EXPECT_EQ(text, "untouched");
-}
-
-TEST(ReadFileDump, CancelDuringReadingStopsIt) {
-  QTemporaryDir dir;
-  const QString path = dir.filePath("big.bin");
-  WriteFileBytes(path, Pattern(4 << 20));
-  TProgressForm form("Qor3");
-  // Pressed as soon as the window has shown and the reading loop serves the event queue.
-  QTimer::singleShot(0, &form, [&] {
-    ASSERT_TRUE(form.isVisible());
-    form.CancelBtn->click();
-  });
-  QByteArray text = "untouched";
-  int64_t size = 0;
-  EXPECT_FALSE(ReadFileDump(path, form, text, size));
-  EXPECT_EQ(text, "untouched");
-  EXPECT_FALSE(form.isVisible());
-  // The next run starts afresh.
-  EXPECT_TRUE(ReadFileDump(path, form, text, size));
-  EXPECT_EQ(size, 4 << 20);
+  EXPECT_EQ(editor.GetText(), "untouched");
+  EXPECT_EQ(editor.GetLineSource(), nullptr);
 }

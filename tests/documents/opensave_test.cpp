@@ -5,7 +5,6 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QPushButton>
-#include <QTimer>
 
 #include <csignal>
 
@@ -17,7 +16,6 @@
 
 #include "documents/filedump.h"
 #include "documents/loadfiledump.h"
-#include "documents/progressform.h"
 #include "platform/shellpaths.h"
 #include "richedit/ruxrichedit.h"
 
@@ -130,9 +128,9 @@ TEST_F(OpenTest, WhatCannotBeOpenedLeavesNoTab) {
   EXPECT_EQ(Config.MRU.Count(), 0);
 }
 
-TEST_F(OpenTest, ADumpTooLargeForMemoryIsRefusedWithItsReason) {
-  // A sparse file: 5 GiB of zeros on no disk space. Its dump could not be held in memory (and
-  // its offsets would not fit the 32-bit labels), so it is refused before anything is read.
+TEST_F(OpenTest, ADumpTooLargeForItsOffsetsIsRefusedWithItsReason) {
+  // A sparse file: 5 GiB of zeros on no disk space. Its offsets would not fit the 32-bit
+  // labels, so it is refused before anything is read.
   const QString path = Dir.filePath("huge.bin");
   {
     QFile f(path);
@@ -143,64 +141,6 @@ TEST_F(OpenTest, ADumpTooLargeForMemoryIsRefusedWithItsReason) {
   EXPECT_FALSE(Pages.OpenDocument(path, false));
   EXPECT_EQ(Pages.TabCount(), 0);
   EXPECT_EQ(LastMessage(), OpenError(path) + "\n\n" + DumpTooLargeReason());
-}
-
-TEST_F(OpenTest, CancellingTheDumpLeavesNoTab) {
-  const QString path = File("big.bin", ZeroAt(2 << 20, 0));
-  TProgressForm progress("Qor3");
-  Pages.SetProgressForm(&progress);
-  QTimer::singleShot(0, &progress, [&] { progress.CancelBtn->click(); });
-  Dialogs.Answer(IDOK);
-  EXPECT_FALSE(Pages.OpenDocument(path, false));
-  EXPECT_EQ(Pages.TabCount(), 0);
-  EXPECT_EQ(LastMessage(), OpenError(path));
-  EXPECT_FALSE(progress.isVisible());
-}
-
-TEST_F(OpenTest, CancellingTheDumpKeepsTheTabTheUserMovedTo) {
-  for (const char* name : {"a.txt", "b.txt", "c.txt"}) ASSERT_TRUE(Pages.OpenDocument(File(name), false));
-  TFileTabSheet* b = Pages.Tab(1);
-  const QString path = File("big.bin", ZeroAt(2 << 20, 0));
-  TProgressForm progress("Qor3");
-  Pages.SetProgressForm(&progress);
-  // While the dump is read the user goes to b.txt, then cancels the dump.
-  QTimer::singleShot(0, &progress, [&] {
-    Pages.SetActiveTab(b);
-    progress.CancelBtn->click();
-  });
-  Dialogs.Answer(IDOK);
-  EXPECT_FALSE(Pages.OpenDocument(path, false));
-  EXPECT_EQ(Pages.TabCount(), 3);
-  EXPECT_EQ(Pages.ActiveTab(), b);
-}
-
-TEST_F(OpenTest, CommandsWaitForATabThatIsBeingRead) {
-  const QString path = File("big.bin", ZeroAt(1 << 20, 0));
-  const QString other = File("other.bin", ZeroAt(100, 0));
-  TProgressForm progress("Qor3");
-  Pages.SetProgressForm(&progress);
-  bool ran = false;
-  // Runs while the dump serves the event queue: the tab being read must survive all of these.
-  QTimer::singleShot(0, &Pages, [&] {
-    ran = true;
-    TFileTabSheet* loading = Pages.ActiveTab();
-    EXPECT_FALSE(Pages.CloseDocument(loading));
-    EXPECT_FALSE(Pages.CloseQuery());
-    Pages.ViewAs(Pages.ActiveTab(), vtPlainText);
-    Dialogs.Answer(IDOK);
-    EXPECT_FALSE(Pages.OpenDocument(other, false)) << "a second dump waits for the first";
-    EXPECT_FALSE(Pages.CloseAllDocuments());
-    // Saving now would write the half-read dump over the file being read.
-    EXPECT_FALSE(Pages.SaveDocument(loading));
-    EXPECT_FALSE(Pages.SaveDocumentAs(loading));
-    EXPECT_TRUE(Dialogs.SaveRequests.empty());
-  });
-  ASSERT_TRUE(Pages.OpenDocument(path, false));
-  EXPECT_TRUE(ran);
-  EXPECT_EQ(Pages.TabCount(), 1);
-  EXPECT_EQ(Pages.ActiveTab()->GetViewType(), vtFileDump);
-  EXPECT_EQ(Pages.ActiveTab()->FFileSize, 1 << 20);
-  EXPECT_EQ(ReadFileBytes(path), ZeroAt(1 << 20, 0));
 }
 
 TEST_F(OpenTest, TheFileDumpIsReadOnlyAndHoldsTheDumpText) {

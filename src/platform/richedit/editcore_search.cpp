@@ -5,20 +5,18 @@
 #include <algorithm>
 
 #include "platform/richedit/editcore.h"
+#include "platform/richedit/richedit_internal.h"
 #include "platform/richedit/textformats.h"
 #include "platform/trace.h"
 
-namespace {
 bool IsWordChar(QChar c) { return c.isLetterOrNumber() || c == QLatin1Char('_') || c.isMark(); }
 
-// Word-break classes: 0 white space, 1 word characters, 2 punctuation, 3 a paragraph break.
-int ClassOf(QChar c) {
+int WordBreakClassOf(QChar c) {
   if (c == QChar::ParagraphSeparator || c == QChar::LineSeparator) return 3;
   if (c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QChar::Nbsp || c.isSpace()) return 0;
   if (IsWordChar(c) || c == QLatin1Char('\'')) return 1;
   return 2;
 }
-}  // namespace
 
 int TEditCore::FindText(unsigned flags, FINDTEXTEX& find) const {
   TraceClass trace(tlOperation, "TEditCore::FindText");
@@ -89,64 +87,15 @@ int TEditCore::FindText(unsigned flags, FINDTEXTEX& find) const {
 
 int TEditCore::WordBreakClass(int pos) const {
   if (pos < 0 || pos >= TextLength()) return 3;
-  return ClassOf(FDoc->characterAt(pos));
+  return WordBreakClassOf(FDoc->characterAt(pos));
 }
 
 int TEditCore::FindWordBreak(int code, int pos) const {
   TraceClass trace(tlOperation, "TEditCore::FindWordBreak", "code = %i, pos = %i", code, pos);
   const int len = TextLength();
   pos = std::clamp(pos, 0, len);
-  auto cls = [this](int p) { return WordBreakClass(p); };
-  switch (code) {
-    case WB_CLASSIFY: {
-      const int c = cls(pos);
-      return c | (c == 0 ? WBF_ISWHITE : 0) | (c == 3 ? WBF_BREAKLINE : 0);
-    }
-    case WB_ISDELIMITER: {
-      const int c = cls(pos);
-      return (c == 0 || c == 3) ? 1 : 0;
-    }
-    case WB_LEFT:
-    case WB_MOVEWORDLEFT: {
-      // The start of the word left of pos: skip white space, then the run of one class.
-      int i = pos;
-      while (i > 0 && cls(i - 1) == 0) --i;
-      if (i > 0) {
-        const int c = cls(i - 1);
-        if (c == 3) return i - 1;
-        while (i > 0 && cls(i - 1) == c) --i;
-      }
-      return i;
-    }
-    case WB_RIGHT:
-    case WB_MOVEWORDRIGHT: {
-      // The start of the next word: past the run at pos, then past white space.
-      int i = pos;
-      if (i < len) {
-        const int c = cls(i);
-        if (c == 3) ++i;
-        else if (c != 0) while (i < len && cls(i) == c) ++i;
-      }
-      while (i < len && cls(i) == 0) ++i;
-      return i;
-    }
-    case WB_LEFTBREAK: {
-      // The end of the word left of pos (after skipping delimiters).
-      int i = pos;
-      while (i > 0 && (cls(i - 1) == 0 || cls(i - 1) == 3)) --i;
-      return i;
-    }
-    case WB_RIGHTBREAK: {
-      // The end of the word at or right of pos.
-      int i = pos;
-      if (i < len && cls(i) != 0 && cls(i) != 3) {
-        const int c = cls(i);
-        while (i < len && cls(i) == c) ++i;
-      }
-      return i;
-    }
-    default: return pos;
-  }
+  return int(WordBreakWalk(code, int64_t(pos), int64_t(len),
+                           [this](int64_t p) { return WordBreakClass(int(p)); }));
 }
 
 bool TEditCore::IsProtected(int from, int to) const {

@@ -226,6 +226,10 @@ void TRichEditControl::Cut() {
 
 void TRichEditControl::Copy() const {
   TraceClass trace(tlOperation, "TRichEditControl::Copy");
+  if (LineView) {
+    LineCopy();
+    return;
+  }
   const CHARRANGE s = ExGetSel();
   if (s.cpMin == s.cpMax) return;
   QMimeData* data = createMimeDataFromSelection();
@@ -282,6 +286,7 @@ bool TRichEditControl::SelectionBarHit(const QPoint& p) const {
 
 bool TRichEditControl::event(QEvent* e) {
   TraceClass trace(tlMessage, "TRichEditControl::event");
+  if (LineView && LineViewEvent(e)) return true;
   // The selection bar lies outside the view: its mouse events reach this widget, and its
   // background is painted here.
   if (Options & ECO_SELECTIONBAR) {

@@ -5,6 +5,7 @@
 #include <QTextCharFormat>
 #include <QTextBlockFormat>
 
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -36,3 +37,67 @@ PARAFORMAT2 BlockFormatToPf(const QTextBlockFormat& format, int numbering, qreal
 void ApplyPf(QTextBlockFormat& format, const PARAFORMAT2& pf, const QTextBlockFormat& current);
 uint32_t PfDifference(const PARAFORMAT2& a, const PARAFORMAT2& b);
 
+
+// A 64-bit position or count as the int operations answer it: INT_MAX when it does not fit.
+inline int ClampToInt(int64_t v) { return v > 0x7FFFFFFF ? 0x7FFFFFFF : v < -0x7FFFFFFF - 1 ? -0x7FFFFFFF - 1 : int(v); }
+
+// Characters that make up words for whole-word search.
+bool IsWordChar(QChar c);
+// Word-break classes: 0 white space, 1 word characters, 2 punctuation, 3 a paragraph break.
+int WordBreakClassOf(QChar c);
+
+// The answer to a word-break request (WB_ code) at pos in a text of len positions, whose
+// characters' classes cls gives; shared by the document core and the line view.
+template <class Classes>
+int64_t WordBreakWalk(int code, int64_t pos, int64_t len, Classes cls) {
+  switch (code) {
+    case WB_CLASSIFY: {
+      const int c = cls(pos);
+      return c | (c == 0 ? WBF_ISWHITE : 0) | (c == 3 ? WBF_BREAKLINE : 0);
+    }
+    case WB_ISDELIMITER: {
+      const int c = cls(pos);
+      return (c == 0 || c == 3) ? 1 : 0;
+    }
+    case WB_LEFT:
+    case WB_MOVEWORDLEFT: {
+      // The start of the word left of pos: skip white space, then the run of one class.
+      int64_t i = pos;
+      while (i > 0 && cls(i - 1) == 0) --i;
+      if (i > 0) {
+        const int c = cls(i - 1);
+        if (c == 3) return i - 1;
+        while (i > 0 && cls(i - 1) == c) --i;
+      }
+      return i;
+    }
+    case WB_RIGHT:
+    case WB_MOVEWORDRIGHT: {
+      // The start of the next word: past the run at pos, then past white space.
+      int64_t i = pos;
+      if (i < len) {
+        const int c = cls(i);
+        if (c == 3) ++i;
+        else if (c != 0) while (i < len && cls(i) == c) ++i;
+      }
+      while (i < len && cls(i) == 0) ++i;
+      return i;
+    }
+    case WB_LEFTBREAK: {
+      // The end of the word left of pos (after skipping delimiters).
+      int64_t i = pos;
+      while (i > 0 && (cls(i - 1) == 0 || cls(i - 1) == 3)) --i;
+      return i;
+    }
+    case WB_RIGHTBREAK: {
+      // The end of the word at or right of pos.
+      int64_t i = pos;
+      if (i < len && cls(i) != 0 && cls(i) != 3) {
+        const int c = cls(i);
+        while (i < len && cls(i) == c) ++i;
+      }
+      return i;
+    }
+    default: return pos;
+  }
+}

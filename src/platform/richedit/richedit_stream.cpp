@@ -7,6 +7,7 @@
 #include <QTextDocument>
 
 #include "platform/richedit/richedit_internal.h"
+#include "platform/richedit/richedit_lineview.h"
 #include "platform/richedit/richeditcontrol.h"
 #include "platform/richedit/rtf/rtfreader.h"
 #include "platform/richedit/rtf/rtfwriter.h"
@@ -107,6 +108,7 @@ int TRichEditControl::StreamIn(unsigned format, EDITSTREAM& stream) {
 int TRichEditControl::StreamOut(unsigned format, EDITSTREAM& stream) const {
   TraceClass trace(tlOperation, "TRichEditControl::StreamOut");
   stream.dwError = 0;
+  if (LineView) return LineStreamOut(format, stream);
   const bool selection = (format & SFF_SELECTION) != 0;
   const CHARRANGE s = selection ? ExGetSel() : CHARRANGE{0, TextLength()};
   const unsigned kind = format & 0xFF & ~(SF_UNICODE | SF_USECODEPAGE);
@@ -150,4 +152,41 @@ int TRichEditControl::StreamOut(unsigned format, EDITSTREAM& stream) const {
     done += std::min(taken, n);
   }
   return int(done);
+}
+
+int TRichEditControl::LineStreamOut(unsigned format, EDITSTREAM& stream) const {
+  const unsigned kind = format & 0xFF & ~(SF_UNICODE | SF_USECODEPAGE);
+  if (kind != SF_TEXT || !stream.pfnCallback) {
+    stream.dwError = 1;  // the lines of a source are plain text only
+    return 0;
+  }
+  const bool selection = (format & SFF_SELECTION) != 0;
+  const int64_t from = selection ? LineView->SelMin() : 0;
+  const int64_t to = selection ? LineView->SelMax() : LineView->Length();
+  int64_t done = 0;
+  std::vector<uint8_t> buf;
+  // The lines are Latin-1: as UTF-16 every character takes two bytes, as UTF-8 or Windows-1252
+  // the ASCII ones one (the others are encoded one by one).
+  LineView->Write(from, to, [&](const char* data, size_t n) {
+    const QString text = QString::fromLatin1(data, qsizetype(n));
+    QByteArray bytes;
+    if (format & SF_UNICODE) bytes = QByteArray(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
+    else if ((format & SF_USECODEPAGE) && (format >> 16) == CP_WINDOWS1252) EncodeWindows1252(text, &bytes);
+    else bytes = text.toUtf8();
+    for (qsizetype at = 0; at < bytes.size();) {
+      const int chunk = int(std::min<qsizetype>(BlockSize, bytes.size() - at));
+      buf.assign(reinterpret_cast<const uint8_t*>(bytes.constData() + at),
+                 reinterpret_cast<const uint8_t*>(bytes.constData() + at + chunk));
+      int taken = 0;
+      if (const unsigned err = stream.pfnCallback(buf.data(), chunk, &taken)) {
+        stream.dwError = err;
+        return false;
+      }
+      if (taken <= 0) return false;
+      at += std::min(taken, chunk);
+      done += std::min(taken, chunk);
+    }
+    return true;
+  });
+  return ClampToInt(done);
 }

@@ -19,6 +19,7 @@
 #include "platform/dialogs.h"
 #include "platform/richedit/plainlayout.h"
 #include "platform/richedit/richedit_internal.h"
+#include "platform/richedit/richedit_lineview.h"
 #include "platform/richedit/textformats.h"
 #include "platform/trace.h"
 
@@ -67,12 +68,20 @@ void TRichEditControl::ReleaseClipboard() {
 
 CHARRANGE TRichEditControl::ExGetSel() const {
   TraceClass trace(tlOperation, "TRichEditControl::ExGetSel");
+  if (LineView) return {ClampToInt(LineView->SelMin()), ClampToInt(LineView->SelMax())};
   const QTextCursor c = textCursor();
   return {c.selectionStart(), c.selectionEnd()};
 }
 
 void TRichEditControl::ExSetSel(CHARRANGE range) {
   TraceClass trace(tlOperation, "TRichEditControl::ExSetSel");
+  if (LineView) {
+    const int64_t len = LineView->Length();
+    if (range.cpMin < 0) LineView->SetSel(LineView->SelMin(), LineView->SelMin());
+    else if (range.cpMin == 0 && range.cpMax == -1) LineView->SetSel(0, len);
+    else LineView->SetSel(range.cpMin, range.cpMax < 0 ? len : range.cpMax);
+    return;
+  }
   QTextCursor c = textCursor();
   const int len = TextLength();
   if (range.cpMin < 0) {
@@ -92,6 +101,8 @@ void TRichEditControl::ExSetSel(CHARRANGE range) {
 
 int TRichEditControl::GetTextLengthEx(unsigned flags) const {
   TraceClass trace(tlRead, "TRichEditControl::GetTextLengthEx", "flags = %u", flags);
+  if (LineView)
+    return ClampToInt(LineView->Length() + ((flags & GTL_USECRLF) ? LineView->Lines() - 1 : 0));
   const int len = TextLength();
   if (flags & GTL_USECRLF) return len + Doc->blockCount() - 1;
   return len;
@@ -99,22 +110,29 @@ int TRichEditControl::GetTextLengthEx(unsigned flags) const {
 
 QString TRichEditControl::GetTextRange(int from, int to) const {
   TraceClass trace(tlRead, "TRichEditControl::GetTextRange", "from = %i, to = %i", from, to);
+  if (LineView) return TextRange64(from, to < 0 ? LineView->Length() : to);
   return Core->TextRange(from, to);
 }
 
 QString TRichEditControl::GetSelText() const {
   TraceClass trace(tlRead, "TRichEditControl::GetSelText");
+  if (LineView) return TextRange64(LineView->SelMin(), LineView->SelMax());
   const CHARRANGE s = ExGetSel();
   return GetTextRange(s.cpMin, s.cpMax);
 }
 
 QString TRichEditControl::GetText(const QString& breakText) const {
   TraceClass trace(tlRead, "TRichEditControl::GetText", [&] { return QStringLiteral("breakText = ") + breakText.left(TraceTextLimit); });
+  if (LineView) {
+    if (LineView->Length() > MaxCopyChars()) return QString();
+    return QString::fromLatin1(LineView->Chars(0, LineView->Length(), breakText.toLatin1().constData()));
+  }
   return Core->Text(breakText);
 }
 
 void TRichEditControl::SetText(const QString& text) {
   TraceClass trace(tlWrite, "TRichEditControl::SetText", [&] { return QStringLiteral("text = ") + text.left(TraceTextLimit); });
+  if (LineView) SetLineSource(nullptr);
   Core->SetText(text);
   setTextCursor(QTextCursor(Doc));
 }
@@ -135,6 +153,7 @@ bool TRichEditControl::AskProtected(int from, int to, unsigned msg) {
 
 bool TRichEditControl::Edit(int from, int to, const QString& text, int undoKind, unsigned msg,
                             bool canUndo, bool groupable) {
+  if (LineView) return false;  // the lines of a source are read-only
   const QTextCursor caret = textCursor();
   const QTextCharFormat typed = caret.charFormat();  // what is typed takes the caret's format
   TEditRequest request;
@@ -179,6 +198,7 @@ int TRichEditControl::FirstLineOfBlock(const QTextBlock& target) const {
 
 int TRichEditControl::GetLineCount() const {
   TraceClass trace(tlRead, "TRichEditControl::GetLineCount");
+  if (LineView) return ClampToInt(LineView->Lines());
   if (PlainLayout) {
     PlainLayout->EnsureExactBefore(QTextBlock());
     EnsureBlockLaidOut(Doc->lastBlock());
@@ -245,12 +265,17 @@ bool TRichEditControl::LineRange(int line, int& start, int& length) const {
 
 int TRichEditControl::ExLineFromChar(int pos) const {
   TraceClass trace(tlOperation, "TRichEditControl::ExLineFromChar", "pos = %i", pos);
+  if (LineView) return ClampToInt(LineView->LineOf(pos < 0 ? LineView->SelMin() : pos));
   if (pos < 0) pos = ExGetSel().cpMin;
   return DisplayLineOfPos(pos);
 }
 
 int TRichEditControl::LineIndex(int line) const {
   TraceClass trace(tlOperation, "TRichEditControl::LineIndex", "line = %i", line);
+  if (LineView) {
+    const int64_t start = line < 0 ? LineView->LineStart(LineView->LineOf(LineView->Caret())) : LineIndex64(line);
+    return start > INT_MAX ? -1 : int(start);
+  }
   if (line < 0) {
     int start = 0;
     DisplayLineOfPos(textCursor().position(), &start);
@@ -262,6 +287,14 @@ int TRichEditControl::LineIndex(int line) const {
 
 int TRichEditControl::LineLength(int pos) const {
   TraceClass trace(tlOperation, "TRichEditControl::LineLength", "pos = %i", pos);
+  if (LineView) {
+    const TLineView& v = *LineView;
+    if (pos >= 0) return pos > v.Length() ? 0 : v.LineLength(v.LineOf(pos));
+    const int64_t first = v.LineOf(v.SelMin()), last = v.LineOf(v.SelMax());
+    if (v.SelMin() == v.SelMax()) return v.LineLength(last);
+    return ClampToInt((v.SelMin() - v.LineStart(first)) +
+                      std::max<int64_t>(0, v.LineStart(last) + v.LineLength(last) - v.SelMax()));
+  }
   if (pos < 0) {
     const CHARRANGE s = ExGetSel();
     int firstStart = 0, lastStart = 0, lastLen = 0;
@@ -278,6 +311,13 @@ int TRichEditControl::LineLength(int pos) const {
 
 QString TRichEditControl::GetLine(int line, int maxChars) const {
   TraceClass trace(tlRead, "TRichEditControl::GetLine", "line = %i, maxChars = %i", line, maxChars);
+  if (LineView) {
+    if (maxChars <= 0 || line < 0 || line >= LineView->Lines()) return QString();
+    const int64_t start = LineView->LineStart(line);
+    QString s = TextRange64(start, std::min(LineView->Length(), start + LineView->Stride()));
+    if (s.size() > maxChars) s.truncate(maxChars);
+    return s;
+  }
   int start = 0, length = 0;
   if (maxChars <= 0 || !LineRange(line, start, length)) return QString();
   QString s = GetTextRange(start, start + length);
@@ -291,6 +331,7 @@ QString TRichEditControl::GetLine(int line, int maxChars) const {
 
 QPoint TRichEditControl::PosFromChar(int pos) const {
   TraceClass trace(tlRead, "TRichEditControl::PosFromChar", "pos = %i", pos);
+  if (LineView) return LineView->PointOf(pos);
   QTextCursor c(Doc);
   c.setPosition(ClampPos(pos));
   return cursorRect(c).topLeft();
@@ -298,12 +339,14 @@ QPoint TRichEditControl::PosFromChar(int pos) const {
 
 int TRichEditControl::CharFromPos(const QPoint& viewportPoint) const {
   TraceClass trace(tlRead, "TRichEditControl::CharFromPos");
+  if (LineView) return ClampToInt(LineView->PosAt(viewportPoint));
   return cursorForPosition(viewportPoint).position();
 }
 
 void TRichEditControl::ScrollCaret() {
   TraceClass trace(tlOperation, "TRichEditControl::ScrollCaret");
-  ensureCursorVisible();
+  if (LineView) LineView->EnsureVisible(LineView->Caret());
+  else ensureCursorVisible();
 }
 
 void TRichEditControl::SetRedraw(bool on) {

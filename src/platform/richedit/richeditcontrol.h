@@ -12,12 +12,14 @@
 #include <vector>
 
 #include "platform/richedit/editcore.h"
+#include "platform/richedit/linesource.h"
 #include "platform/richedit/richeditdefs.h"
 
 class QPaintDevice;
 class QPainter;
 class QTextBlock;
 class QTextDocument;
+class TLineView;
 class TPlainTextLayout;
 class TUrlHighlighter;
 
@@ -121,9 +123,29 @@ public:
   // ---- search and words ---------------------------------------------------------------------
   // FR_DOWN searches from cpMin towards cpMax (-1: the end); without it from cpMin back towards
   // cpMax (or 0). Returns the match start or -1; FindTextEx also sets chrgText.
-  int FindText(unsigned flags, FINDTEXTEX& find) const { return Core->FindText(flags, find); }
-  int FindTextEx(unsigned flags, FINDTEXTEX& find) const { return Core->FindText(flags, find); }
-  int FindWordBreak(int code, int pos) const { return Core->FindWordBreak(code, pos); }
+  int FindText(unsigned flags, FINDTEXTEX& find) const;
+  int FindTextEx(unsigned flags, FINDTEXTEX& find) const { return FindText(flags, find); }
+  int FindWordBreak(int code, int pos) const;
+
+  // ---- lines from a source ------------------------------------------------------------------
+  // Shows the source's lines in place of the document: read-only, with caret and selection by
+  // keyboard and mouse, and every operation above answering from the source (positions that do
+  // not fit an int answer as INT_MAX, or as missing). The document is emptied. A null source,
+  // SetText or Clear go back to the (empty) document.
+  void SetLineSource(std::shared_ptr<TLineSource> source);
+  TLineSource* GetLineSource() const;
+  // 64-bit positions, in either mode (a paragraph break counts one character).
+  int64_t TextLength64() const;
+  int64_t SelStart64() const;
+  int64_t SelEnd64() const;
+  void SetSel64(int64_t anchor, int64_t caret);  // clamped into the text; the caret is shown
+  int64_t LineFromChar64(int64_t pos) const;
+  int64_t LineIndex64(int64_t line) const;     // -1 when the line does not exist
+  QString TextRange64(int64_t from, int64_t to) const;  // breaks as "\r"
+  // The search of FindText over 64-bit positions; returns the match start or -1.
+  int64_t FindText64(unsigned flags, const QString& text, int64_t from, int64_t to) const;
+  // The largest selection Copy puts on the clipboard in line-source mode.
+  static int64_t MaxCopyChars();
 
   // ---- formats ------------------------------------------------------------------------------
   // SCF_SELECTION: the selection (the format at the caret when it is empty); SCF_DEFAULT: the
@@ -197,6 +219,9 @@ protected:
   void dropEvent(QDropEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
+  bool viewportEvent(QEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void scrollContentsBy(int dx, int dy) override;
   bool canInsertFromMimeData(const QMimeData* source) const override;
   void insertFromMimeData(const QMimeData* source) override;
   QMimeData* createMimeDataFromSelection() const override;
@@ -213,9 +238,14 @@ protected:
   void ReleaseClipboard();
 
 public:
-  int TextLength() const { return Core->TextLength(); }  // GetTextLengthEx(GTL_PRECISE)
+  int TextLength() const;  // GetTextLengthEx(GTL_PRECISE)
 
 private:
+  friend class TLineView;
+  void LineSelectionChanged();
+  bool LineViewEvent(QEvent* event);
+  void LineCopy() const;
+  int LineStreamOut(unsigned format, EDITSTREAM& stream) const;
   void UseLayout(bool plain);
   void ApplyWrap();
   void ApplyUrlDetect();
@@ -241,6 +271,7 @@ private:
 
   TEditCore* Core = nullptr;
   QTextDocument* Doc = nullptr;  // the core's
+  std::unique_ptr<TLineView> LineView;  // set while lines come from a source
   TPlainTextLayout* PlainLayout = nullptr;
   TUrlHighlighter* UrlHighlighter = nullptr;
   bool PlainMode = false;

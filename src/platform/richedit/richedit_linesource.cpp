@@ -1,0 +1,226 @@
+// The rich edit control in line-source mode: switching the mode, the 64-bit operations, search,
+// copy and the events that go to the line view instead of the text edit base class.
+#include <QAbstractTextDocumentLayout>
+#include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QScrollBar>
+#include <QTextDocument>
+
+#include <algorithm>
+
+#include "platform/dialogs.h"
+#include "platform/richedit/richedit_internal.h"
+#include "platform/richedit/richedit_lineview.h"
+#include "platform/richedit/richeditcontrol.h"
+#include "platform/sysmemory.h"
+
+void TRichEditControl::SetLineSource(std::shared_ptr<TLineSource> source) {
+  if (!source && !LineView) return;
+  LineView.reset();
+  Core->SetText(QString());
+  Doc->setModified(false);  // nothing typed: the lines are the source's
+  setTextCursor(QTextCursor(Doc));
+  // While the view shows the source, the base class must not size the scroll bars for its
+  // empty document.
+  Doc->documentLayout()->blockSignals(bool(source));
+  verticalScrollBar()->setValue(0);
+  horizontalScrollBar()->setValue(0);
+  if (source) {
+    LineView = std::make_unique<TLineView>(*this, std::move(source));
+    setReadOnly(true);
+    LineView->AdjustScrollBars();
+  } else {
+    verticalScrollBar()->setRange(0, 0);
+    horizontalScrollBar()->setRange(0, 0);
+  }
+  viewport()->update();
+  OnCursorMoved();
+}
+
+TLineSource* TRichEditControl::GetLineSource() const { return LineView ? &LineView->Source() : nullptr; }
+
+int TRichEditControl::TextLength() const {
+  return LineView ? ClampToInt(LineView->Length()) : Core->TextLength();
+}
+
+int64_t TRichEditControl::TextLength64() const { return LineView ? LineView->Length() : TextLength(); }
+int64_t TRichEditControl::SelStart64() const { return LineView ? LineView->SelMin() : ExGetSel().cpMin; }
+int64_t TRichEditControl::SelEnd64() const { return LineView ? LineView->SelMax() : ExGetSel().cpMax; }
+
+void TRichEditControl::SetSel64(int64_t anchor, int64_t caret) {
+  if (!LineView) {
+    SetSel(ClampToInt(anchor), ClampToInt(caret));
+    return;
+  }
+  LineView->SetSel(anchor, caret);
+  LineView->EnsureVisible(LineView->Caret());
+}
+
+int64_t TRichEditControl::LineFromChar64(int64_t pos) const {
+  return LineView ? LineView->LineOf(pos) : ExLineFromChar(ClampToInt(pos));
+}
+
+int64_t TRichEditControl::LineIndex64(int64_t line) const {
+  if (!LineView) return line > INT_MAX ? -1 : LineIndex(int(line));
+  if (line < 0 || line >= LineView->Lines()) return -1;
+  return LineView->LineStart(line);
+}
+
+QString TRichEditControl::TextRange64(int64_t from, int64_t to) const {
+  if (!LineView) return Core->TextRange(ClampToInt(from), ClampToInt(to));
+  if (to < 0) to = LineView->Length();
+  if (to - from > MaxCopyChars()) return QString();
+  return QString::fromLatin1(LineView->Chars(from, to, "\r"));
+}
+
+int64_t TRichEditControl::MaxCopyChars() {
+  // A character costs two bytes in the text and about as much again on its way to the clipboard.
+  constexpr int64_t cap = int64_t(256) << 20;
+  const uint64_t memory = PhysicalMemoryBytes();
+  return memory == 0 ? cap : std::min<int64_t>(cap, int64_t(memory / 16));
+}
+
+int64_t TRichEditControl::FindText64(unsigned flags, const QString& text, int64_t from, int64_t to) const {
+  if (!LineView) {
+    FINDTEXTEX find;
+    find.chrg = {ClampToInt(from), ClampToInt(to)};
+    find.lpstrText = text;
+    return Core->FindText(flags, find);
+  }
+  const int64_t len = LineView->Length();
+  int64_t lo, hi;
+  if (flags & FR_DOWN) {
+    lo = std::clamp<int64_t>(from, 0, len);
+    hi = to < 0 ? len : std::clamp<int64_t>(to, 0, len);
+  } else {
+    hi = from < 0 ? len : std::clamp<int64_t>(from, 0, len);
+    lo = to < 0 ? 0 : std::clamp<int64_t>(to, 0, len);
+    if (lo > hi) std::swap(lo, hi);
+  }
+  return LineView->Find(text, flags, lo, hi, flags & FR_DOWN);
+}
+
+int TRichEditControl::FindText(unsigned flags, FINDTEXTEX& find) const {
+  if (!LineView) return Core->FindText(flags, find);
+  // Only the part of the text that int positions name is searched: "the end" is INT_MAX there.
+  find.chrgText = {-1, -1};
+  const int64_t from = find.chrg.cpMin < 0 ? INT_MAX : find.chrg.cpMin;
+  const int64_t to = find.chrg.cpMax < 0 ? ((flags & FR_DOWN) ? INT_MAX : 0) : find.chrg.cpMax;
+  const int64_t at = FindText64(flags, find.lpstrText, from, to);
+  if (at < 0) return -1;
+  QString needle = find.lpstrText;
+  needle.replace(QLatin1String("\r\n"), QLatin1String("\r"));
+  const int64_t end = at + needle.size();
+  if (end > INT_MAX) return -1;
+  find.chrgText = {int(at), int(end)};
+  return int(at);
+}
+
+int TRichEditControl::FindWordBreak(int code, int pos) const {
+  return LineView ? ClampToInt(LineView->WordBreak(code, pos)) : Core->FindWordBreak(code, pos);
+}
+
+void TRichEditControl::LineSelectionChanged() { OnCursorMoved(); }
+
+void TRichEditControl::LineCopy() const {
+  const int64_t from = LineView->SelMin(), to = LineView->SelMax();
+  if (from == to) return;
+  if (to - from > MaxCopyChars()) {
+    Dialogs().MessageBox(QStringLiteral("The selection is too large to be copied to the clipboard."),
+                         QGuiApplication::applicationDisplayName(), MB_OK | MB_ICONWARNING);
+    return;
+  }
+  auto* data = new QMimeData;
+  data->setText(QString::fromLatin1(LineView->Chars(from, to, "\n")));
+  QGuiApplication::clipboard()->setMimeData(data);
+  OwnClipboard = data;
+}
+
+bool TRichEditControl::LineViewEvent(QEvent* e) {
+  switch (e->type()) {
+    case QEvent::KeyPress: {
+      auto* key = static_cast<QKeyEvent*>(e);
+      if (key->key() == Qt::Key_Insert && !(key->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)))
+        setOverwriteMode(!overwriteMode());
+      ControlKeyDown(key);
+      if (key == QKeySequence::Copy) LineCopy();
+      else if (!LineView->Key(key)) {
+        key->ignore();
+        return true;
+      }
+      key->accept();
+      return true;
+    }
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::MouseButtonRelease: {
+      // Outside the view only the selection bar takes the mouse.
+      auto* me = static_cast<QMouseEvent*>(e);
+      const QPoint p = viewport()->mapFrom(this, me->position().toPoint());
+      if (!SelectionBarHit(p)) return false;
+      QMouseEvent inner(e->type(), QPointF(p), me->globalPosition(), me->button(), me->buttons(), me->modifiers());
+      if (e->type() == QEvent::MouseButtonPress) LineView->MousePress(&inner, true);
+      else if (e->type() == QEvent::MouseMove) LineView->MouseMove(&inner);
+      else if (e->type() == QEvent::MouseButtonRelease) LineView->MouseRelease(&inner);
+      return true;
+    }
+    case QEvent::FocusIn:
+    case QEvent::FocusOut:
+      viewport()->update();  // the caret shows only with the focus
+      return false;
+    default:
+      return false;
+  }
+}
+
+bool TRichEditControl::viewportEvent(QEvent* e) {
+  if (!LineView) return QTextEdit::viewportEvent(e);
+  switch (e->type()) {
+    case QEvent::Paint:
+      if (RedrawOn) LineView->Paint(static_cast<QPaintEvent*>(e));
+      return true;
+    case QEvent::MouseButtonPress: {
+      auto* me = static_cast<QMouseEvent*>(e);
+      if (me->button() == Qt::LeftButton) setFocus(Qt::MouseFocusReason);
+      LineView->MousePress(me, false);
+      return true;
+    }
+    case QEvent::MouseMove:
+      LineView->MouseMove(static_cast<QMouseEvent*>(e));
+      return true;
+    case QEvent::MouseButtonRelease:
+      LineView->MouseRelease(static_cast<QMouseEvent*>(e));
+      return true;
+    case QEvent::MouseButtonDblClick:
+      LineView->MouseDoubleClick(static_cast<QMouseEvent*>(e));
+      return true;
+    case QEvent::Wheel:
+      // No zooming of the read-only view: Ctrl+wheel does nothing.
+      if (static_cast<QWheelEvent*>(e)->modifiers() & Qt::ControlModifier) return true;
+      return QTextEdit::viewportEvent(e);
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+    case QEvent::Drop:
+      e->ignore();
+      return true;
+    default:
+      return QTextEdit::viewportEvent(e);
+  }
+}
+
+void TRichEditControl::resizeEvent(QResizeEvent* e) {
+  if (!LineView) {
+    QTextEdit::resizeEvent(e);
+    return;
+  }
+  QAbstractScrollArea::resizeEvent(e);
+  LineView->AdjustScrollBars();
+}
+
+void TRichEditControl::scrollContentsBy(int dx, int dy) {
+  if (LineView) viewport()->update();
+  else QTextEdit::scrollContentsBy(dx, dy);
+}
