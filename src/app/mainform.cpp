@@ -211,7 +211,11 @@ bool TQorMainForm::HandleFileDrag(QWidget* target, QDropEvent* event) {
 }
 
 bool TQorMainForm::event(QEvent* event) {
-  if (event->type() == QEvent::WindowActivate) RefreshPrinterState();
+  if (event->type() == QEvent::WindowActivate) {
+    RefreshPrinterState();
+    // After the activation is done, so that a question comes over the active window.
+    QMetaObject::invokeMethod(this, [this] { FDocuments->CheckChangedFiles(); }, Qt::QueuedConnection);
+  }
   if (event->type() == QEvent::StatusTip) {
     ShowHint(static_cast<QStatusTipEvent*>(event)->tip());
     return true;

@@ -32,6 +32,7 @@ public:
   bool CloseAllDocuments() override { return P->CloseAllDocuments(); }
   bool QueryCloseAll(QStringList& fileNames) override { return P->CloseQuery(&fileNames); }
   void ViewAs(TFileTabSheet& doc, TViewType kind) override { P->ViewAs(&doc, kind); }
+  void CheckChangedFiles() override { P->CheckChangedFiles(); }
   void SetMultiLine(bool on) override { P->SetMultiLine(on); }
   void SetAutoWordSelect(bool on) override { P->SetAutoWordSelect(on); }
   void SetSelectionBar(bool on) override { P->SetSelectionBar(on); }

@@ -3,6 +3,7 @@
 // active one.
 #pragma once
 
+#include <QDateTime>
 #include <QString>
 #include <QWidget>
 
@@ -25,6 +26,17 @@ struct TSelFormat {
   int Alignment = 0;                         // 0 left, 1 centre, 2 right, -1 mixed
   TThreeState Bullets = tsNo;                // tsMaybe: the numbering differs
 };
+
+// What the file looked like when the document last read or wrote it: a change by another
+// program shows as a different stamp. An absent file has no stamp (Exists false).
+struct TFileStamp {
+  bool Exists = false;
+  QDateTime Modified;
+  QDateTime MetadataChanged;
+  qint64 Size = 0;
+  bool operator==(const TFileStamp&) const = default;
+};
+TFileStamp FileStampOf(const QString& fileName);
 
 class TFileTabSheet : public QWidget {
   Q_OBJECT
@@ -100,4 +112,5 @@ public:
   TWordWrapTo FWordWrap = wwtNone;
   bool FOpenedReadOnly = false;  // read-only state requested at opening; re-applied on reload
   int FLoading = 0;            // a file is being read into the tab (events run meanwhile)
+  TFileStamp FDiskStamp;       // the file as the document last read or wrote it
 };
