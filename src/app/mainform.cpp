@@ -166,6 +166,11 @@ void TQorMainForm::CopyHints() {
   };
   for (auto [target, source] : pairs)
     SetActionHint(Button(QString::fromLatin1(target)), Item(QString::fromLatin1(source))->statusTip());
+  // Menu entries show the small images of the buttons they share a command with.
+  for (auto [target, source] : pairs) {
+    const QString image = Button(QString::fromLatin1(target))->property("Image").toString();
+    if (!image.isEmpty()) Item(QString::fromLatin1(source))->setIcon(ToolIcon(image, false, false));
+  }
 }
 
 bool TQorMainForm::OpenDocument(const QString& fileName, bool readOnly) {
