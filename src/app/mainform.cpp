@@ -274,14 +274,42 @@ void TQorMainForm::InstallIdleHandler() {
           &TQorMainForm::AppIdle);
 }
 
+// Every show installs the idle refresh and signals a tab change, so that the window refreshes
+// its state; the first show also clears the active document's modified flag and builds the
+// editor library report. The remembered and command-line files open after it (program entry).
 void TQorMainForm::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
   InstallIdleHandler();
+  FDocuments->Change();
+  if (FShown) return;
+  FShown = true;
+  if (TFileTabSheet* doc = FDocuments->ActiveDocument()) doc->SetModified(false);
+  const TDllVersion& dll = RuxRichEdit1->DllVersion;
+  RichEditVersion = QStringLiteral("Loaded RichEdit DLL version %1").arg(RuxRichEdit1->RichEditVersion) +
+                    QStringLiteral("\r\n\r\nMajor Version = %1").arg(dll.Major) +
+                    QStringLiteral("\r\nMinor Version = %1").arg(dll.Minor) +
+                    QStringLiteral("\r\nRelease Version = %1").arg(dll.Release) +
+                    QStringLiteral("\r\nBuild Version = %1").arg(dll.Build);
+}
+
+void TQorMainForm::changeEvent(QEvent* event) {
+  QMainWindow::changeEvent(event);
+  if (event->type() != QEvent::WindowStateChange) return;
+  const auto* change = static_cast<QWindowStateChangeEvent*>(event);
+  if ((change->oldState() & Qt::WindowMinimized) && !isMinimized()) AppRestore();
+}
+
+void TQorMainForm::AppRestore() {
+  // A window that was not shown at the start becomes visible when the program is restored.
+  if (!isVisible()) show();
+  raise();
+  activateWindow();
+  FDocuments->Change();
 }
 
 void TQorMainForm::closeEvent(QCloseEvent* event) {
   // The close request: every document with unsaved changes is asked about; a cancel refuses.
-  if (!CloseQuery()) {
+  if (!FormCloseQuery()) {
     event->ignore();
     return;
   }

@@ -76,9 +76,12 @@ TRuxRichEdit* TFilePageControl::ActiveEditor() const {
   return tab ? tab->FEditor : nullptr;
 }
 
-void TFilePageControl::Change() {
-  if (TFileTabSheet* tab = ActiveTab()) tab->SetFocus();
+void TFilePageControl::SetFocus() {
+  if (count() > 0)
+    if (TFileTabSheet* tab = ActiveTab()) tab->SetFocus();
 }
+
+void TFilePageControl::Change() { SetFocus(); }
 
 TFileTabSheet* TFilePageControl::CreateTab(const QString& title, const QIcon& icon,
                                            TViewType viewType) {

@@ -95,6 +95,8 @@ public:
   QString OpenInitialDir() const { return FOpenDir; }
   void SetOpenInitialDir(const QString& dir) { FOpenDir = dir; }
 
+  // Gives the keyboard focus to the active tab's editor, when there is an active tab.
+  void SetFocus();
   // Runs the change notification and focuses the active editor.
   void Change();
 

@@ -120,7 +120,9 @@ void TRuxRichEdit::ToggleInsertMode() {
   InsertEventDetached = false;
 }
 
-void TRuxRichEdit::ControlKeyDown(QKeyEvent* event) {
+void TRuxRichEdit::ControlKeyDown(QKeyEvent* event) { KeyDown(event); }
+
+void TRuxRichEdit::KeyDown(QKeyEvent* event) {
   if (OnKeyDown) OnKeyDown(this, event);
   if (event->key() == Qt::Key_Insert &&
       (event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) == 0) {
@@ -422,7 +424,9 @@ void TRuxRichEdit::ExecuteUrl(QObject*, const QString& url) {
 
 // ---- notifications -----------------------------------------------------------------------
 
-void TRuxRichEdit::SelChangeNotify(const SELCHANGE&) {
+void TRuxRichEdit::SelChangeNotify(const SELCHANGE&) { SelectionChange(); }
+
+void TRuxRichEdit::SelectionChange() {
   if (OnSelectionChange) OnSelectionChange(this);
 }
 
@@ -462,7 +466,9 @@ int TRuxRichEdit::LinkNotify(const ENLINK& link) {
   return message.Result;
 }
 
-void TRuxRichEdit::RequestResizeNotify(const QRect& rect) {
+void TRuxRichEdit::RequestResizeNotify(const QRect& rect) { RequestSize(rect); }
+
+void TRuxRichEdit::RequestSize(const QRect& rect) {
   if (OnResizeRequest) OnResizeRequest(this, rect);
 }
 
