@@ -73,6 +73,7 @@ public:
     return true;
   }
   void ViewAs(TFileTabSheet& doc, TViewType kind) override { Logged(QStringLiteral("view %1").arg(int(kind)), doc); }
+  void CheckChangedFiles() override { ++ChangeChecks; }
   void Change() override {
     ++Changes;
     FPages->Change();
@@ -86,6 +87,7 @@ public:
   QString OpenDir;
   int RefuseCloseAt = -1;
   int Changes = 0;  // tab change notifications
+  int ChangeChecks = 0;  // looks for files changed by another program
   bool MultiLine = false, AutoWordSelect = false, SelectionBar = true;
 
 private:

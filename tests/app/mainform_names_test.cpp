@@ -1,6 +1,9 @@
-// The main window's names, handlers and first show: controls carry their names, the file
-// handlers act on the document set, the restore handler shows the window and focuses the editor.
+// The main window's names, handlers and window events: controls carry their names, the file
+// handlers act on the document set, the restore handler shows the window and focuses the editor,
+// activation looks for files changed by another program.
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QMenu>
 #include <QStatusBar>
 #include <QToolBar>
@@ -112,4 +115,13 @@ TEST(PageControl, SetFocusGivesTheFocusToTheActiveEditor) {
     EXPECT_EQ(pages.focusWidget(), first->FEditor);
   }
   SetConfiguration(nullptr);
+}
+
+// Activating the window looks for files another program changed, once the activation is done.
+TEST_F(MainFormTest, ActivationLooksForFilesChangedElsewhere) {
+  QEvent activate(QEvent::WindowActivate);
+  QCoreApplication::sendEvent(Form.get(), &activate);
+  EXPECT_EQ(Docs->ChangeChecks, 0);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(Docs->ChangeChecks, 1);
 }
