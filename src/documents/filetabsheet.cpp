@@ -26,7 +26,6 @@ TFileStamp FileStampOf(const QString& fileName) {
   if (!info.exists()) return stamp;
   stamp.Exists = true;
   stamp.Modified = info.lastModified();
-  stamp.MetadataChanged = info.metadataChangeTime();
   stamp.Size = info.size();
   return stamp;
 }

@@ -28,11 +28,11 @@ struct TSelFormat {
 };
 
 // What the file looked like when the document last read or wrote it: a change by another
-// program shows as a different stamp. An absent file has no stamp (Exists false).
+// program shows as a different modification time or size (a change of permissions alone is
+// none). An absent file has no stamp (Exists false).
 struct TFileStamp {
   bool Exists = false;
   QDateTime Modified;
-  QDateTime MetadataChanged;
   qint64 Size = 0;
   bool operator==(const TFileStamp&) const = default;
 };

@@ -542,6 +542,11 @@ TEST_F(SaveTest, SaveAsksBeforeWritingOverAFileChangedByAnotherProgram) {
   tab->InsertText("again ");
   ASSERT_TRUE(Pages.SaveDocument(tab));
   EXPECT_TRUE(Dialogs.Messages.empty());
+  // Permissions changed elsewhere are no change of the text.
+  QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::ReadGroup);
+  tab->InsertText("more ");
+  ASSERT_TRUE(Pages.SaveDocument(tab));
+  EXPECT_TRUE(Dialogs.Messages.empty());
 
   ChangeBehindTheEditor(path, "theirs\n");
   tab->InsertText("x");
