@@ -35,7 +35,7 @@ void TQorMainForm::RestoreConfigurationClick() {
   if (RestoreConfigurationCommand(Configuration())) ApplyConfiguration();
 }
 
-bool TQorMainForm::CloseQuery() {
+bool TQorMainForm::FormCloseQuery() {
   // The remembered files are gathered while every document is asked about its changes; a
   // cancel keeps the names gathered so far.
   DEFAULTS& c = Configuration();

@@ -43,18 +43,24 @@ void TQorMainForm::ConnectCommands() {
   auto button = [this](const char* name) { return Button(QString::fromLatin1(name)); };
 
   // File
-  on(item("NewPlainTextItem"), [this] { NewClick(vtPlainText); });
-  on(item("NewRichTextItem"), [this] { NewClick(vtRichText); });
-  on(item("NewFileDumpItem"), [this] { NewClick(vtFileDump); });
-  on(button("NewTypePlainItem"), [this] { NewClick(vtPlainText); });
-  on(button("NewTypeRichItem"), [this] { NewClick(vtRichText); });
-  on(button("NewTypeDumpItem"), [this] { NewClick(vtFileDump); });
-  on(button("NewBtn"), [this] { NewClick(FNewKind); });
+  on(item("NewPlainTextItem"), [this] { NewItemClick(vtPlainText); });
+  on(item("NewRichTextItem"), [this] { NewItemClick(vtRichText); });
+  on(item("NewFileDumpItem"), [this] { NewItemClick(vtFileDump); });
+  on(button("NewTypePlainItem"), [this] { NewItemClick(vtPlainText); });
+  on(button("NewTypeRichItem"), [this] { NewItemClick(vtRichText); });
+  on(button("NewTypeDumpItem"), [this] { NewItemClick(vtFileDump); });
+  on(button("NewBtn"), [this] { NewItemClick(FNewKind); });
   for (QAction* a : {item("FileOpenItem"), button("OpenBtn")})
-    on(a, [this] { FDocuments->OpenDocumentDialog(); });
-  on(item("FileSaveAllItem"), [this] { FDocuments->SaveAllDocuments(); });
+    on(a, [this] { OpenItemClick(); });
+  for (QAction* a : {item("FileSaveItem"), button("SaveBtn"), button("PopupSaveItem")})
+    on(a, [this] { SaveItemClick(); });
+  for (QAction* a : {item("FileSaveAsItem"), button("PopupSaveAsItem")})
+    on(a, [this] { SaveAsItemClick(); });
+  on(item("FileSaveAllItem"), [this] { SaveAllItemClick(); });
+  for (QAction* a : {item("FileCloseItem"), button("CloseBtn"), button("PopupCloseItem")})
+    on(a, [this] { CloseItemClick(); });
   for (QAction* a : {item("FileCloseAllItem"), button("PopupCloseAllItem")})
-    on(a, [this] { CloseAllClick(); });
+    on(a, [this] { CloseAllItemClick(); });
   on(item("FileExitItem"), [this] { close(); });
   connect(Menu.Menu("FileMenu"), &QMenu::aboutToShow, this, &TQorMainForm::RebuildRecentMenus);
   connect(PopupMenu2, &QMenu::aboutToShow, this, &TQorMainForm::RebuildRecentMenus);
@@ -70,6 +76,9 @@ void TQorMainForm::ConnectCommands() {
   on(item("GoToLastTabItem"), [this] { GoToTab(1); });
   on(item("GoToNextTabItem"), [this] { GoToTab(2); });
   on(item("GoToPrevTabItem"), [this] { GoToTab(3); });
+  on(item("ViewAsPlainTextItem"), [this] { ViewAsItemClick(vtPlainText); });
+  on(item("ViewAsRichTextItem"), [this] { ViewAsItemClick(vtRichText); });
+  on(item("ViewAsFileDumpItem"), [this] { ViewAsItemClick(vtFileDump); });
 
   // Options
   on(item("OptionsDocTypesItem"), [this] {
@@ -92,9 +101,6 @@ void TQorMainForm::ConnectCommands() {
     std::vector<const char*> Actions;
     std::function<void(TDoc&)> Run;
   } documentCommands[] = {
-    {{"FileSaveItem", "SaveBtn", "PopupSaveItem"}, [this](TDoc& d) { FDocuments->SaveDocument(d); }},
-    {{"FileSaveAsItem", "PopupSaveAsItem"}, [this](TDoc& d) { FDocuments->SaveDocumentAs(d); }},
-    {{"FileCloseItem", "CloseBtn", "PopupCloseItem"}, [this](TDoc& d) { FDocuments->CloseDocument(d); }},
     {{"FileSendItem"}, [this](TDoc& d) { SendMailClick(AppTitle(), d); }},
     {{"EditUndoItem", "UndoBtn"}, &TDoc::Undo},
     {{"EditRepeatItem", "RedoBtn"}, &TDoc::Redo},
@@ -108,9 +114,6 @@ void TQorMainForm::ConnectCommands() {
     {{"WordWrapWindowItem"}, [](TDoc& d) { d.SetWordWrap(wwtWindow); }},
     {{"WordWrapPrinterItem"}, [](TDoc& d) { d.SetWordWrap(wwtPrinter); }},
     {{"DocResetFontItem"}, [this](TDoc& d) { ResetFontClick(d); }},
-    {{"ViewAsPlainTextItem"}, [this](TDoc& d) { ViewAsClick(d, vtPlainText); }},
-    {{"ViewAsRichTextItem"}, [this](TDoc& d) { ViewAsClick(d, vtRichText); }},
-    {{"ViewAsFileDumpItem"}, [this](TDoc& d) { ViewAsClick(d, vtFileDump); }},
     {{"TestBtn"}, &TDoc::InsertTestLine},
   };
   for (const auto& command : documentCommands)
@@ -127,9 +130,27 @@ void TQorMainForm::SetNewKind(TViewType kind) {
   NewTypeMenu->setDefaultAction(Button(QString::fromLatin1(buttonNames[i])));
 }
 
-void TQorMainForm::NewClick(TViewType kind) {
+void TQorMainForm::NewItemClick(TViewType kind) {
   SetNewKind(kind);
   FDocuments->NewFile(UntitledName(), kind);
+}
+
+void TQorMainForm::OpenItemClick() { FDocuments->OpenDocumentDialog(); }
+
+void TQorMainForm::SaveItemClick() {
+  OnActiveDocument([this](TFileTabSheet& d) { FDocuments->SaveDocument(d); });
+}
+
+void TQorMainForm::SaveAsItemClick() {
+  OnActiveDocument([this](TFileTabSheet& d) { FDocuments->SaveDocumentAs(d); });
+}
+
+void TQorMainForm::SaveAllItemClick() { FDocuments->SaveAllDocuments(); }
+
+// The keyboard focus goes back to the active editor, after the question or to the next tab.
+void TQorMainForm::CloseItemClick() {
+  OnActiveDocument([this](TFileTabSheet& d) { FDocuments->CloseDocument(d); });
+  FDocuments->Change();
 }
 
 void TQorMainForm::ReopenClick(const QString& fileName) {
@@ -154,8 +175,9 @@ void TQorMainForm::ResetFontClick(TFileTabSheet& doc) {
   doc.SetDocumentFont(view == vtRichText ? c.RtfFont : view == vtFileDump ? c.DumpFont : c.TextFont);
 }
 
-void TQorMainForm::CloseAllClick() {
+void TQorMainForm::CloseAllItemClick() {
   if (FDocuments->PageCount() > 0) FDocuments->CloseAllDocuments();
+  FDocuments->Change();
 }
 
 void TQorMainForm::InsertDateClick(TFileTabSheet& doc) {
@@ -183,8 +205,10 @@ void TQorMainForm::GoToTab(int which) {
 }
 
 // The view already shown asks nothing.
-void TQorMainForm::ViewAsClick(TFileTabSheet& doc, TViewType kind) {
-  if (doc.GetViewType() != kind) FDocuments->ViewAs(doc, kind);
+void TQorMainForm::ViewAsItemClick(TViewType kind) {
+  OnActiveDocument([this, kind](TFileTabSheet& doc) {
+    if (doc.GetViewType() != kind) FDocuments->ViewAs(doc, kind);
+  });
 }
 
 void TQorMainForm::WrapTabsClick() {

@@ -41,6 +41,11 @@ public:
   // View As: asks about unsaved changes, then reloads the document in the other view.
   virtual void ViewAs(TFileTabSheet& doc, TViewType kind) = 0;
 
+  // The tab change notification: the active document's editor takes the keyboard focus.
+  virtual void Change() {}
+  // The window was activated: documents whose files another program changed may be reloaded.
+  virtual void CheckChangedFiles() {}
+
   // Page-wide settings.
   virtual void SetMultiLine(bool multiLine) = 0;
   virtual void SetAutoWordSelect(bool on) = 0;

@@ -169,6 +169,11 @@ void TQorMainForm::CopyHints() {
   };
   for (auto [target, source] : pairs)
     SetActionHint(Button(QString::fromLatin1(target)), Item(QString::fromLatin1(source))->statusTip());
+  // Menu entries show the small images of the buttons they share a command with.
+  for (auto [target, source] : pairs) {
+    const QString image = Button(QString::fromLatin1(target))->property("Image").toString();
+    if (!image.isEmpty()) Item(QString::fromLatin1(source))->setIcon(ToolIcon(image, false, false));
+  }
 }
 
 bool TQorMainForm::OpenDocument(const QString& fileName, bool readOnly) {
@@ -214,7 +219,11 @@ bool TQorMainForm::HandleFileDrag(QWidget* target, QDropEvent* event) {
 }
 
 bool TQorMainForm::event(QEvent* event) {
-  if (event->type() == QEvent::WindowActivate) RefreshPrinterState();
+  if (event->type() == QEvent::WindowActivate) {
+    RefreshPrinterState();
+    // After the activation is done, so that a question comes over the active window.
+    QMetaObject::invokeMethod(this, [this] { FDocuments->CheckChangedFiles(); }, Qt::QueuedConnection);
+  }
   if (event->type() == QEvent::StatusTip) {
     ShowHint(static_cast<QStatusTipEvent*>(event)->tip());
     return true;
@@ -268,16 +277,37 @@ void TQorMainForm::InstallIdleHandler() {
           &TQorMainForm::AppIdle);
 }
 
+// Every show installs the idle refresh and signals a tab change, so that the window refreshes
+// its state; the first show also clears the active document's modified flag and builds the
+// editor library report. The remembered and command-line files open after it (program entry).
 void TQorMainForm::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
   InstallIdleHandler();
-  if (AboutBox->RichEditVersion->text().isEmpty())
-    AboutBox->RichEditVersion->setText(RichEditReport(RuxRichEdit1->RichEditVersion, RuxRichEdit1->DllVersion));
+  FDocuments->Change();
+  if (FShown) return;
+  FShown = true;
+  if (TFileTabSheet* doc = FDocuments->ActiveDocument()) doc->SetModified(false);
+  AboutBox->RichEditVersion->setText(RichEditReport(RuxRichEdit1->RichEditVersion, RuxRichEdit1->DllVersion));
+}
+
+void TQorMainForm::changeEvent(QEvent* event) {
+  QMainWindow::changeEvent(event);
+  if (event->type() != QEvent::WindowStateChange) return;
+  const auto* change = static_cast<QWindowStateChangeEvent*>(event);
+  if ((change->oldState() & Qt::WindowMinimized) && !isMinimized()) AppRestore();
+}
+
+void TQorMainForm::AppRestore() {
+  // A window that was not shown at the start becomes visible when the program is restored.
+  if (!isVisible()) show();
+  raise();
+  activateWindow();
+  FDocuments->Change();
 }
 
 void TQorMainForm::closeEvent(QCloseEvent* event) {
   // The close request: every document with unsaved changes is asked about; a cancel refuses.
-  if (!CloseQuery()) {
+  if (!FormCloseQuery()) {
     event->ignore();
     return;
   }

@@ -53,6 +53,21 @@ public:
   // Rebuilds File > Reopen and the Open button's drop-down from the recent files.
   void RebuildRecentMenus();
 
+  // The file commands. New makes a document of the kind (the New button passes the kind last
+  // chosen); Save, Save As and Close act on the active document, when there is one; Close and
+  // Close All give the focus back to the active editor.
+  void NewItemClick(TViewType kind);
+  void OpenItemClick();
+  void SaveItemClick();
+  void SaveAsItemClick();
+  void SaveAllItemClick();
+  void CloseItemClick();
+  void CloseAllItemClick();
+  // View As: the active document in another view, after the question about its changes.
+  void ViewAsItemClick(TViewType kind);
+  // The restore handler: shows the window, out of minimised, and gives it the focus.
+  void AppRestore();
+
   // The last search text (empty: nothing searched yet) and whether a search dialog is open.
   std::function<QString()> LastSearchText;
   bool FSearchDialogOpen = false;
@@ -85,6 +100,7 @@ protected:
   bool event(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
   void showEvent(QShowEvent* event) override;
+  void changeEvent(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -104,20 +120,17 @@ private:
   QString UntitledName() const;
   void StoreWindowSettings();
   QStringList RecentFiles() const;
-  bool CloseQuery();
+  bool FormCloseQuery();
   void FormClose();
   void RefreshPrinterState();
 
   // Commands. A command on the active document runs through OnActiveDocument, which does
   // nothing while there is no document.
   void OnActiveDocument(const std::function<void(TFileTabSheet&)>& command);
-  void NewClick(TViewType kind);
   void ReopenClick(const QString& fileName);
   void ResetFontClick(TFileTabSheet& doc);
-  void CloseAllClick();
   void InsertDateClick(TFileTabSheet& doc);
   void GoToTab(int which);
-  void ViewAsClick(TFileTabSheet& doc, TViewType kind);
   void WrapTabsClick();
   void StayOnTopClick();
   void AutoWordSelectClick();
@@ -129,6 +142,7 @@ private:
   TWindowSettings FSettings;
   TViewType FNewKind = vtPlainText;
   bool FIdleInstalled = false;
+  bool FShown = false;
   bool FInIdle = false;
   // Whether a printer is installed, read when documents come or go and when the window is
   // activated rather than on every refresh: the system's list is a round trip to the print server.

@@ -8,7 +8,7 @@ namespace {
 class TPageControlTabs final : public TDocumentTabs {
 public:
   explicit TPageControlTabs(TFilePageControl* pc) : P(pc) {
-    P->setObjectName(QStringLiteral("MainPageControlRunTime"));
+    P->setObjectName(QStringLiteral("MainPageControl"));
   }
 
   QWidget* Widget() override { return P; }
@@ -32,6 +32,8 @@ public:
   bool CloseAllDocuments() override { return P->CloseAllDocuments(); }
   bool QueryCloseAll(QStringList& fileNames) override { return P->CloseQuery(&fileNames); }
   void ViewAs(TFileTabSheet& doc, TViewType kind) override { P->ViewAs(&doc, kind); }
+  void CheckChangedFiles() override { P->CheckChangedFiles(); }
+  void Change() override { P->Change(); }
   void SetMultiLine(bool on) override { P->SetMultiLine(on); }
   void SetAutoWordSelect(bool on) override { P->SetAutoWordSelect(on); }
   void SetSelectionBar(bool on) override { P->SetSelectionBar(on); }

@@ -64,6 +64,20 @@ QByteArray HandOffName(const QByteArray& argument, const QByteArray& workingFold
   return name + argument;
 }
 
+QList<QByteArray> CommandLineFiles(int argc, char** argv) {
+  QList<QByteArray> files;
+  bool endOfOptions = false;
+  for (int i = 1; i < argc; ++i) {
+    const QByteArray argument(argv[i]);
+    if (!endOfOptions && argument == "--") {
+      endOfOptions = true;
+      continue;
+    }
+    files << argument;
+  }
+  return files;
+}
+
 void HandOff(TMailSlot& slot, const QList<QByteArray>& arguments) {
   const QByteArray folder = WorkingFolder();
   slot.WriteMsg(msBegin, QByteArray());
@@ -148,6 +162,28 @@ void BringToFront(QWidget& form) {
   form.activateWindow();
 }
 
+void ShowException(const QString& message) {
+  Dialogs().MessageBox(message.isEmpty() ? QStringLiteral("Unknown exception.") : message,
+                       QStringLiteral("Qor3"), MB_OK | MB_ICONERROR);
+}
+
+TQorApplication::TQorApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+
+bool TQorApplication::notify(QObject* receiver, QEvent* event) {
+  return Deliver([&] { return QApplication::notify(receiver, event); });
+}
+
+bool TQorApplication::Deliver(const std::function<bool()>& deliver) {
+  try {
+    return deliver();
+  } catch (const std::exception& e) {
+    ShowException(QString::fromUtf8(e.what()));
+  } catch (...) {
+    ShowException(QString());
+  }
+  return false;
+}
+
 namespace {
 
 int closeSignalPipe[2] = {-1, -1};
@@ -219,8 +255,14 @@ private:
   bool FDone = false;
 };
 
-int FirstCopy(TMailSlot& slot, int argc, char** argv) {
-  QApplication app(argc, argv);
+int FirstCopy(TMailSlot& slot, const QList<QByteArray>& arguments, char* programName) {
+  // Qt sees no argument but the program's name: every other one names a file, also one that
+  // Qt would take as an option of its own.
+  static char fallbackName[] = "qor";
+  static int qtArgc = 1;
+  static char* qtArgv[] = {fallbackName, nullptr};
+  if (programName) qtArgv[0] = programName;
+  TQorApplication app(qtArgc, qtArgv);
   QApplication::setApplicationName(QStringLiteral("Qor3"));
   {
     // Loaded before any window exists (a first start shows the reading warning once) and written
@@ -228,7 +270,7 @@ int FirstCopy(TMailSlot& slot, int argc, char** argv) {
     TConfigurationScope configuration;
     try {
       QStringList files;
-      for (int i = 1; i < argc; ++i) files << QFile::decodeName(argv[i]);
+      for (const QByteArray& argument : arguments) files << QFile::decodeName(argument);
       TQorMainForm form;
       TAppMessageHook hook(slot, form);
       // The starter gives no show command on this platform: the default one.
@@ -241,8 +283,7 @@ int FirstCopy(TMailSlot& slot, int argc, char** argv) {
       // start.
       configuration.Config().SaveWindowState(form);
     } catch (const std::exception& e) {
-      Dialogs().MessageBox(QString::fromLocal8Bit(e.what()), QStringLiteral("Qor3"),
-                           MB_OK | MB_ICONERROR);
+      ShowException(QString::fromUtf8(e.what()));
     }
   }
   // The configuration is written while this copy still owns the slot: a start that follows at
@@ -257,9 +298,8 @@ int QorMain(int argc, char** argv) {
   TMailSlot slot(QorSlotBaseName);
   // A later copy uses nothing of the configuration, so it neither loads nor writes it: writing
   // back what it read could only undo a change that the running copy saved meanwhile.
+  const QList<QByteArray> arguments = CommandLineFiles(argc, argv);
   if (!slot.GetServer() && !slot.GetUnavailable()) {
-    QList<QByteArray> arguments;
-    for (int i = 1; i < argc; ++i) arguments << QByteArray(argv[i]);
     HandOff(slot, arguments);
     return 1;
   }
@@ -268,5 +308,5 @@ int QorMain(int argc, char** argv) {
                  "Qor3: cannot tell whether the editor is already running (%s); "
                  "this copy runs on its own.\n",
                  slot.GetLastError().toLocal8Bit().constData());
-  return FirstCopy(slot, argc, argv);
+  return FirstCopy(slot, arguments, argc > 0 ? argv[0] : nullptr);
 }

@@ -2,6 +2,7 @@
 // start-up with its receiving side.
 #pragma once
 
+#include <QApplication>
 #include <QByteArray>
 #include <QList>
 #include <QObject>
@@ -24,6 +25,10 @@ extern const QString QorSlotBaseName;
 using TOpenDocumentHandler = std::function<void(const QString& fileName, bool readOnly)>;
 void SetOpenDocumentHandler(TOpenDocumentHandler handler);
 void CallOpenDocument(const QString& fileName, bool readOnly);
+
+// The files named on a command line: every argument after the program's name, in order. The
+// first "--" only ends the options (there are none) and names no file; a later one is a file.
+QList<QByteArray> CommandLineFiles(int argc, char** argv);
 
 // The name a later copy sends for one argument. The first copy runs in another working folder,
 // so a relative name is made absolute against the sender's working folder; the bytes are kept.
@@ -57,6 +62,21 @@ private:
   QPointer<QWidget> FMainForm;
   std::unique_ptr<QSocketNotifier> FRecordNotifier, FWakeNotifier;
   QByteArray FTraceFile;
+};
+
+// The standard exception box: the message (a generic one when it is empty), captioned with the
+// program's title, an error icon and OK.
+void ShowException(const QString& message);
+
+// The program's application object. An exception that escapes the handling of one event is
+// shown in the standard exception box; the event counts as not handled and the program goes on
+// with the next one, its documents as they were.
+class TQorApplication : public QApplication {
+public:
+  TQorApplication(int& argc, char** argv);
+  bool notify(QObject* receiver, QEvent* event) override;
+  // One delivery under that rule; false when an exception escaped it.
+  static bool Deliver(const std::function<bool()>& deliver);
 };
 
 // Brings the main form to the front: out of minimised (keeping maximised), shown when it was

@@ -4,6 +4,7 @@
 #include <QActionGroup>
 #include <QComboBox>
 #include <QFontDatabase>
+#include <QPixmap>
 #include <QMenu>
 #include <QToolBar>
 #include <QToolButton>
@@ -63,7 +64,19 @@ QToolBar* MakeBar(const char* name, QWidget* parent) {
   bar->setFloatable(false);
   bar->setMinimumHeight(22);
   bar->setToolButtonStyle(Qt::ToolButtonIconOnly);
+  // Button captions are in Arial, at the size the desktop gives.
+  QFont font = bar->font();
+  font.setFamily(QStringLiteral("Arial"));
+  bar->setFont(font);
   return bar;
+}
+
+// An image of the size that shows nothing: a button with neither image nor caption stays blank
+// (Qt would show the caption of a button that has no image).
+QIcon BlankIcon(int size) {
+  QPixmap blank(size, size);
+  blank.fill(Qt::transparent);
+  return QIcon(blank);
 }
 
 }  // namespace
@@ -153,13 +166,14 @@ void TQorMainForm::ApplySettings(const TWindowSettings& s) {
   else if (s.ToolbarText)
     style = s.ToolbarTextBelow ? Qt::ToolButtonTextUnderIcon : Qt::ToolButtonTextBesideIcon;
   const int size = s.ToolbarLargeIcons ? 24 : 16;
+  const QIcon none = s.ToolbarText ? QIcon() : BlankIcon(size);
   for (QToolBar* bar : {StandardTB, FormatTB}) {
     bar->setToolButtonStyle(style);
     bar->setIconSize(QSize(size, size));
     for (QAction* a : bar->actions()) {
       const QString image = a->property("Image").toString();
       if (image.isEmpty()) continue;
-      a->setIcon(s.ToolbarIcons ? ToolIcon(image, s.ToolbarLargeIcons, s.ToolbarHot) : QIcon());
+      a->setIcon(s.ToolbarIcons ? ToolIcon(image, s.ToolbarLargeIcons, s.ToolbarHot) : none);
       if (auto* tb = qobject_cast<QToolButton*>(bar->widgetForAction(a))) tb->setAutoRaise(s.ToolbarFlat);
     }
     bar->updateGeometry();

@@ -9,6 +9,7 @@
 
 #include "config/configuration.h"
 #include "richedit/fileclassify.h"
+#include "richedit/font2.h"
 #include "documents/documentio.h"
 #include "documents/loadfiledump.h"
 #include "documents/openerror.h"
@@ -75,9 +76,12 @@ TRuxRichEdit* TFilePageControl::ActiveEditor() const {
   return tab ? tab->FEditor : nullptr;
 }
 
-void TFilePageControl::Change() {
-  if (TFileTabSheet* tab = ActiveTab()) tab->SetFocus();
+void TFilePageControl::SetFocus() {
+  if (count() > 0)
+    if (TFileTabSheet* tab = ActiveTab()) tab->SetFocus();
 }
+
+void TFilePageControl::Change() { SetFocus(); }
 
 TFileTabSheet* TFilePageControl::CreateTab(const QString& title, const QIcon& icon,
                                            TViewType viewType) {
@@ -215,6 +219,9 @@ bool TFilePageControl::IsOpenElsewhere(const QString& fileName, const TFileTabSh
 
 void TFilePageControl::SetViewType(TFileTabSheet* tab, TViewType viewType) {
   if (!tab || tab->FViewType == viewType) return;
+  // The dump's font is the dump's own: text shown again starts with its kind's default font.
+  if (tab->FViewType == vtFileDump)
+    tab->FEditor->SetFont2(viewType == vtRichText ? FEditorDefaults.RtfFont : FEditorDefaults.TextFont);
   tab->FViewType = viewType;
   tab->FEditor->SetPlainText(viewType != vtRichText);
   ReloadFile(tab);
@@ -276,7 +283,7 @@ struct TLoadingScope {
 
 }  // namespace
 
-void TFilePageControl::LoadInto(TFileTabSheet* tab, const QString& fileName, bool dump) {
+void TFilePageControl::LoadInto(TFileTabSheet* tab, const QString& fileName, bool dump, const TFont2* font) {
   TRuxRichEdit* editor = tab->FEditor;
   if (dump) {
     editor->SetFont2(FEditorDefaults.DumpFont);
@@ -295,8 +302,8 @@ void TFilePageControl::LoadInto(TFileTabSheet* tab, const QString& fileName, boo
     tab->FFileSize = size;
     editor->SetReadOnly(true);
   } else {
-    // The default font of the kind, also when a dump is switched back to text.
-    editor->SetFont2(editor->GetPlainText() ? FEditorDefaults.TextFont : FEditorDefaults.RtfFont);
+    // The text takes the given font where the file sets none (a whole plain-text file).
+    editor->SetFont2(font ? *font : editor->GetPlainText() ? FEditorDefaults.TextFont : FEditorDefaults.RtfFont);
     LoadDocumentFile(editor, fileName);
   }
 }
@@ -326,6 +333,7 @@ TFileTabSheet* TFilePageControl::OpenFile(const QString& fileName, bool readOnly
     }
     editor->SetModified(false);
     editor->ClearUndoBuffer();
+    tab->FDiskKnown = FileStampOf(fileName, tab->FDiskStamp);
   } catch (...) {
     // Nothing of a failed opening stays behind. The user may have gone to another tab while a
     // dump was read: that tab stays active.
@@ -350,11 +358,16 @@ void TFilePageControl::ReloadFile(TFileTabSheet* tab) {
     LoadInto(tab, tab->FFileName, true);
   } else {
     if (!IsRegularFile(tab->FFileName)) throw EOpenError(tab->FFileName);
-    LoadInto(tab, tab->FFileName, false);
+    // The document keeps the font it had (a font chosen for it stays chosen), and its tab stops
+    // are measured again in that font.
+    const TFont2 font = editor->GetFont();
+    LoadInto(tab, tab->FFileName, false, &font);
     editor->SetReadOnly(tab->FOpenedReadOnly);
     editor->SetWordWrapTo(tab->FWordWrap);
+    tab->SetTabStops(tab->FTabStops);
   }
   editor->SetModified(false);
+  tab->FDiskKnown = FileStampOf(tab->FFileName, tab->FDiskStamp);
 }
 
 bool TFilePageControl::SaveFile(TFileTabSheet* tab) {
@@ -364,6 +377,8 @@ bool TFilePageControl::SaveFile(TFileTabSheet* tab) {
 bool TFilePageControl::SaveFileAs(TFileTabSheet* tab, const QString& fileName) {
   if (!tab || fileName.isEmpty()) return false;
   if (!SaveDocumentFile(tab->FEditor, fileName)) return false;
+  // What this program wrote is never reported as changed by another one.
+  tab->FDiskKnown = FileStampOf(fileName, tab->FDiskStamp);
   tab->FEditor->SetModified(false);
   tab->FEditor->SetReadOnly(false);  // a read-only document saved under any name is editable
   return true;

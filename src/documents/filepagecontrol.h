@@ -14,6 +14,7 @@
 #include "richedit/ruxtypes.h"
 
 class DEFAULTS;
+class TFont2;
 class TFileTabSheet;
 class TProgressForm;
 class TRuxRichEdit;
@@ -85,10 +86,17 @@ public:
   bool SaveDocumentAs(TFileTabSheet* tab);     // Save As
   void ReportSaveError(TFileTabSheet* tab, const QString& fileName);
   bool CloseDocument(TFileTabSheet* tab);      // Close, after the save question
+  // When the window is activated: every unmodified text document whose file another program
+  // changed since it was read or saved is offered a reload, once for each change.
+  void CheckChangedFiles();
+  // Whether another program changed the tab's file since the document read or wrote it.
+  bool ChangedOnDisk(const TFileTabSheet* tab) const;
   // Where the next Open dialog starts.
   QString OpenInitialDir() const { return FOpenDir; }
   void SetOpenInitialDir(const QString& dir) { FOpenDir = dir; }
 
+  // Gives the keyboard focus to the active tab's editor, when there is an active tab.
+  void SetFocus();
   // Runs the change notification and focuses the active editor.
   void Change();
 
@@ -98,7 +106,8 @@ signals:
 
 private:
   TFileTabSheet* CreateTab(const QString& title, const QIcon& icon, TViewType viewType);
-  void LoadInto(TFileTabSheet* tab, const QString& fileName, bool dump);
+  // Reads the file into the tab's editor; text takes the font given, or its kind's default.
+  void LoadInto(TFileTabSheet* tab, const QString& fileName, bool dump, const TFont2* font = nullptr);
   int NextDuplicateNumber(const QString& title, const TFileTabSheet* except = nullptr);
   void SetTabTitle(TFileTabSheet* tab, const QString& title, int number);
   void SetTabIcon(TFileTabSheet* tab, const QIcon& icon);
@@ -117,6 +126,7 @@ private:
   TProgressForm* FOwnProgress = nullptr;
   bool FMultiLine = false;
   QString FOpenDir;
+  bool FCheckingFiles = false;
 };
 
 // The icon of a file name's type (an empty name as "nul.txt"); a null icon when there is none.

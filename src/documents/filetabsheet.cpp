@@ -1,12 +1,15 @@
 // One document tab: its state and the operations on its document, most of them the editor's.
 #include "documents/filetabsheet.h"
 
+#include <QFileInfo>
+
 #include <algorithm>
 
 #include "documents/filedump.h"
 #include "platform/mailclient.h"
 #include "platform/richedit/richeditdefs.h"
 #include "richedit/ruxrichedit.h"
+#include "richedit/ruxricheditstrings.h"
 
 namespace {
 
@@ -127,13 +130,9 @@ void TFileTabSheet::SetSelection(int start, int end) { FEditor->SetExSel(start, 
 void TFileTabSheet::InsertText(const QString& text) { FEditor->ReplaceSelectedText(text, true); }
 void TFileTabSheet::ScrollToCaret() { FEditor->ScrollToCaret(); }
 
-void TFileTabSheet::InsertTestLine() {
-  // Line 2 (zero-based): before the third paragraph, or appended when there are fewer.
-  const int at = FEditor->LineIndex(2);
-  const int start = at >= 0 ? at : FEditor->GetTextLen();
-  FEditor->SetSel(start, start);
-  FEditor->ReplaceSelectedText(at >= 0 ? QStringLiteral("Some Text\r") : QStringLiteral("\rSome Text"), true);
-}
+// Through the line list: before line 2 (zero-based), after line 1 when it is the last one,
+// and nothing when the document has fewer lines or line 1 is empty.
+void TFileTabSheet::InsertTestLine() { FEditor->Lines().Insert(2, QStringLiteral("Some Text")); }
 
 // ---- mail
 

@@ -3,11 +3,13 @@
 // active one.
 #pragma once
 
+#include <QDateTime>
 #include <QString>
 #include <QWidget>
 
 #include <cstdint>
 
+#include "platform/filestamp.h"
 #include "richedit/ruxtypes.h"
 
 class TFont2;
@@ -105,4 +107,7 @@ public:
   TWordWrapTo FWordWrap = wwtNone;
   bool FOpenedReadOnly = false;  // read-only state requested at opening; re-applied on reload
   int FLoading = 0;            // a file is being read into the tab (events run meanwhile)
+  // The file as the document last read or wrote it (FDiskKnown false: never read, or gone).
+  TFileStamp FDiskStamp;
+  bool FDiskKnown = false;
 };

@@ -1,5 +1,6 @@
 // Opening and saving documents: the File menu's commands, their questions and their messages.
 #include <QFileInfo>
+#include <QPointer>
 
 #include "config/configuration.h"
 #include "richedit/fileclassify.h"
@@ -36,8 +37,10 @@ bool TFilePageControl::OpenDocument(const QString& fileName, bool readOnly) {
     SetActiveTab(open);
     return true;
   }
-  // A folder, FIFO, device or socket is refused before anything opens it.
-  if (!IsRegularFile(fileName)) {
+  // A folder, FIFO, device or socket is refused before anything opens it (reading a FIFO or a
+  // device could block). A name that does not exist goes the way of any file that cannot be
+  // read: its tab is made, and closed again when the reading fails.
+  if (QFileInfo::exists(fileName) && !IsRegularFile(fileName)) {
     ShowOpenError(fileName, {});
     return false;
   }
@@ -55,6 +58,44 @@ bool TFilePageControl::OpenDocument(const QString& fileName, bool readOnly) {
   FConfig.MRU.Add(LongPathName(fileName));
   Change();
   return true;
+}
+
+bool TFilePageControl::ChangedOnDisk(const TFileTabSheet* tab) const {
+  // A file that is gone is simply written again; one that was never read has nothing to compare.
+  if (!tab || tab->FFileName.isEmpty() || !tab->FDiskKnown) return false;
+  // A change by another program shows as another size or modification time; a change of
+  // permissions alone is none.
+  TFileStamp now;
+  return FileStampOf(tab->FFileName, now) &&
+         (now.Size != tab->FDiskStamp.Size || now.ModifiedNs != tab->FDiskStamp.ModifiedNs);
+}
+
+void TFilePageControl::CheckChangedFiles() {
+  if (FCheckingFiles) return;  // the question itself activates the window again
+  FCheckingFiles = true;
+  for (int i = 0; i < count(); ++i) {
+    QPointer<TFileTabSheet> tab(Tab(i));
+    // A changed document is asked about when it is saved; a dump is read-only and stays as read.
+    if (!tab || tab->FLoading || tab->GetModified() || tab->FViewType == vtFileDump || !ChangedOnDisk(tab))
+      continue;
+    TFileStamp now;
+    FileStampOf(tab->FFileName, now);
+    const int answer = Dialogs().MessageBox(
+        tab->FFileName + QStringLiteral(" has been changed by another program.  Do you want to reload it?"),
+        FConfig.AppTitle, MB_YESNO | MB_ICONQUESTION);
+    if (!tab) continue;
+    if (answer != IDYES || tab->GetModified()) {
+      tab->FDiskStamp = now;  // asked once for this change
+      continue;
+    }
+    try {
+      ReloadFile(tab);
+    } catch (const std::exception&) {
+      tab->FDiskStamp = now;
+      ShowOpenError(tab->FFileName, {});
+    }
+  }
+  FCheckingFiles = false;
 }
 
 void TFilePageControl::NewDocument(TViewType viewType) {
@@ -99,6 +140,12 @@ bool TFilePageControl::SaveDocument(TFileTabSheet* tab) {
   // the partial text over its file.
   if (!tab || tab->FLoading) return false;
   if (tab->FFileName.isEmpty() || tab->GetReadOnly()) return SaveDocumentAs(tab);
+  if (ChangedOnDisk(tab)) {
+    const int answer = Dialogs().MessageBox(
+        tab->FFileName + QStringLiteral(" has been changed by another program since it was opened. Save anyway?"),
+        SavingCaption(FConfig, tab), MB_YESNO | MB_ICONWARNING);
+    if (answer != IDYES) return false;
+  }
   if (SaveFile(tab)) return true;
   ReportSaveError(tab, tab->FFileName);
   return false;

@@ -1,11 +1,15 @@
 // Qt implementation of the dialog service.
 #include "platform/dialogs.h"
 
+#include "platform/filedialog.h"
+
 #include <QApplication>
 #include <QCheckBox>
-#include <QFileDialog>
+#include <QDir>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QMessageBox>
+#include <QRegularExpression>
 
 namespace {
 
@@ -52,42 +56,9 @@ public:
 
 private:
   static TFileDialogResult Run(const TFileDialogRequest& request, QFileDialog::AcceptMode mode) {
-    QFileDialog dialog(DialogParent(), request.Title, request.InitialDir);
-    // Qt's own dialog, so that the read-only box can sit inside it.
-    dialog.setOption(QFileDialog::DontUseNativeDialog, true);
-    dialog.setAcceptMode(mode);
-    if (mode == QFileDialog::AcceptOpen)
-      dialog.setFileMode(request.AllowMultiSelect ? QFileDialog::ExistingFiles
-                                                  : QFileDialog::ExistingFile);
-    else
-      dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.OverwritePrompt);
-    const QStringList filters = DialogFilterToQt(request.Filter);
-    if (!filters.isEmpty()) {
-      dialog.setNameFilters(filters);
-      const int index = request.FilterIndex - 1;
-      if (index >= 0 && index < filters.size()) dialog.selectNameFilter(filters[index]);
-    }
-    if (!request.DefaultExt.isEmpty()) dialog.setDefaultSuffix(request.DefaultExt);
-    if (!request.FileName.isEmpty()) dialog.selectFile(request.FileName);
-    QCheckBox* readOnly = nullptr;
-    if (request.ShowReadOnly) {
-      if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout())) {
-        readOnly = new QCheckBox(QObject::tr("Open as &read-only"), &dialog);
-        readOnly->setChecked(request.ReadOnlyChecked);
-        grid->addWidget(readOnly, grid->rowCount(), 0, 1, grid->columnCount());
-      }
-    }
-    TFileDialogResult result;
-    result.FilterIndex = request.FilterIndex;
-    result.ReadOnly = request.ReadOnlyChecked;
-    if (dialog.exec() != QDialog::Accepted) return result;
-    result.Accepted = true;
-    result.Files = dialog.selectedFiles();
-    const int chosen = filters.indexOf(dialog.selectedNameFilter());
-    if (chosen >= 0) result.FilterIndex = chosen + 1;
-    if (readOnly) result.ReadOnly = readOnly->isChecked();
-    return result;
+    TFileDialog dialog(DialogParent(), request, mode);
+    dialog.exec();
+    return dialog.Result();
   }
 };
 
@@ -104,21 +75,109 @@ TDialogService& Dialogs() { return current ? *current : QtService(); }
 
 void SetDialogs(TDialogService* service) { current = service; }
 
+namespace {
+
+// One stored pattern as the dialog matches it. Stored patterns follow the classic file dialog:
+// "*.*" is every file, a final ".*" also takes names without an extension (read*.* finds
+// README), and letters match in either case.
+QStringList TranslatePattern(const QString& pattern) {
+  QStringList forms;
+  if (pattern.endsWith(QLatin1String(".*"))) {
+    const QString stem = pattern.chopped(2);
+    forms << (stem.isEmpty() ? QStringLiteral("*") : stem);
+    if (!stem.endsWith(QLatin1Char('*'))) forms << pattern;
+  } else {
+    forms << pattern;
+  }
+  for (QString& form : forms) {
+    QString any;
+    for (QChar c : form) {
+      if (c.isLetter() && c.unicode() < 128 && c.toLower() != c.toUpper())
+        any += QLatin1Char('[') + c.toLower() + c.toUpper() + QLatin1Char(']');
+      else
+        any += c;
+    }
+    form = any;
+  }
+  return forms;
+}
+
+}  // namespace
+
+QString DialogPatternsToQt(const QString& patterns) {
+  QStringList result;
+  for (const QString& p : patterns.split(QRegularExpression(QStringLiteral("[;\\s]+")), Qt::SkipEmptyParts))
+    for (const QString& form : TranslatePattern(p))
+      if (!result.contains(form)) result << form;
+  return result.join(QLatin1Char(' '));
+}
+
 QStringList DialogFilterToQt(const QString& filter) {
   QStringList result;
   const QStringList parts = filter.split(QLatin1Char('|'));
-  for (int i = 0; i + 1 < parts.size(); i += 2) {
-    QString patterns = parts[i + 1];
-    patterns.replace(QLatin1Char(';'), QLatin1Char(' '));
-    QString description = parts[i];
-    // Qt reads the patterns from the last parentheses; keep a description that already shows
-    // them and add them otherwise.
-    if (!description.contains(QLatin1Char('(')))
-      description += QStringLiteral(" (") + patterns + QLatin1Char(')');
-    else
-      description = description.left(description.lastIndexOf(QLatin1Char('('))).trimmed() +
-                    QStringLiteral(" (") + patterns + QLatin1Char(')');
-    result << description;
+  for (int i = 0; i + 1 < parts.size(); i += 2)
+    result << parts[i].trimmed() + QStringLiteral(" (") + DialogPatternsToQt(parts[i + 1]) + QLatin1Char(')');
+  return result;
+}
+
+// ---- TFileDialog
+
+TFileDialog::TFileDialog(QWidget* parent, const TFileDialogRequest& request, AcceptMode mode)
+    : QFileDialog(parent, request.Title, request.InitialDir), FRequest(request) {
+  // Qt's own dialog, so that the read-only box can sit inside it and the description shows as
+  // the user wrote it, without the translated patterns.
+  setOption(QFileDialog::DontUseNativeDialog, true);
+  setOption(QFileDialog::HideNameFilterDetails, true);
+  setAcceptMode(mode);
+  if (mode == QFileDialog::AcceptOpen)
+    setFileMode(request.AllowMultiSelect ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile);
+  else
+    setFileMode(QFileDialog::AnyFile);
+  setOption(QFileDialog::DontConfirmOverwrite, !request.OverwritePrompt);
+  FFilters = DialogFilterToQt(request.Filter);
+  if (!FFilters.isEmpty()) {
+    setNameFilters(FFilters);
+    const int index = request.FilterIndex - 1;
+    if (index >= 0 && index < FFilters.size()) selectNameFilter(FFilters[index]);
   }
+  if (!request.DefaultExt.isEmpty()) setDefaultSuffix(request.DefaultExt);
+  if (!request.FileName.isEmpty()) selectFile(request.FileName);
+  if (request.ShowReadOnly) {
+    if (auto* grid = qobject_cast<QGridLayout*>(layout())) {
+      FReadOnly = new QCheckBox(QObject::tr("Open as &read-only"), this);
+      FReadOnly->setChecked(request.ReadOnlyChecked);
+      grid->addWidget(FReadOnly, grid->rowCount(), 0, 1, grid->columnCount());
+    }
+  }
+}
+
+void TFileDialog::accept() {
+  if (acceptMode() == QFileDialog::AcceptSave) {
+    const QStringList files = selectedFiles();
+    if (!files.isEmpty()) {
+      const QFileInfo chosen(files.first());
+      // A name that is a folder only opens that folder; the dialog handles it.
+      if (!chosen.isDir() && !QFileInfo(chosen.absolutePath()).isDir()) {
+        Dialogs().MessageBox(chosen.absolutePath() +
+                                 QStringLiteral("\n\nThe folder does not exist.  Check the folder "
+                                                "name and try again."),
+                             windowTitle(), MB_OK | MB_ICONWARNING);
+        return;
+      }
+    }
+  }
+  QFileDialog::accept();
+}
+
+TFileDialogResult TFileDialog::Result() const {
+  TFileDialogResult result;
+  result.FilterIndex = FRequest.FilterIndex;
+  result.ReadOnly = FRequest.ReadOnlyChecked;
+  if (this->result() != QDialog::Accepted) return result;
+  result.Accepted = true;
+  result.Files = selectedFiles();
+  const int chosen = FFilters.indexOf(selectedNameFilter());
+  if (chosen >= 0) result.FilterIndex = chosen + 1;
+  if (FReadOnly) result.ReadOnly = FReadOnly->isChecked();
   return result;
 }

@@ -29,7 +29,8 @@ struct TFileDialogRequest {
   bool AllowMultiSelect = false;
   bool ShowReadOnly = false;     // offer the "Open as read-only" box
   bool ReadOnlyChecked = false;
-  bool OverwritePrompt = false;
+  bool OverwritePrompt = false;  // a save asks before replacing a file; a save always needs
+                                 // an existing folder
 };
 
 struct TFileDialogResult {
@@ -54,5 +55,10 @@ TDialogService& Dialogs();
 // Installs a service (not owned); nullptr restores the Qt service.
 void SetDialogs(TDialogService* service);
 
-// Converts "Description|pattern;pattern|..." into Qt's "Description (pattern pattern);;..." form.
+// Converts "Description|pattern;pattern|..." into Qt's "Description (pattern pattern)" filters,
+// for a dialog that shows only the description. The patterns are translated: see
+// DialogPatternsToQt.
 QStringList DialogFilterToQt(const QString& filter);
+// Stored patterns ("*.*;read*.*") as the dialog matches them, separated by blanks: "*.*" is
+// every file, a final ".*" also takes names without an extension, letters match in either case.
+QString DialogPatternsToQt(const QString& patterns);

@@ -145,8 +145,10 @@ void TRuxRichEdit::ToggleInsertMode() {
   InsertEventDetached = false;
 }
 
-void TRuxRichEdit::ControlKeyDown(QKeyEvent* event) {
-  TraceClass trace(tlMessage, "TRuxRichEdit::ControlKeyDown");
+void TRuxRichEdit::ControlKeyDown(QKeyEvent* event) { KeyDown(event); }
+
+void TRuxRichEdit::KeyDown(QKeyEvent* event) {
+  TraceClass trace(tlMessage, "TRuxRichEdit::KeyDown");
   if (OnKeyDown) OnKeyDown(this, event);
   if (event->key() == Qt::Key_Insert &&
       (event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) == 0) {
@@ -519,8 +521,10 @@ void TRuxRichEdit::ExecuteUrl(QObject*, const QString& url) {
 
 // ---- notifications -----------------------------------------------------------------------
 
-void TRuxRichEdit::SelChangeNotify(const SELCHANGE&) {
-  TraceClass trace(tlMessage, "TRuxRichEdit::SelChangeNotify");
+void TRuxRichEdit::SelChangeNotify(const SELCHANGE&) { SelectionChange(); }
+
+void TRuxRichEdit::SelectionChange() {
+  TraceClass trace(tlMessage, "TRuxRichEdit::SelectionChange");
   if (OnSelectionChange) OnSelectionChange(this);
 }
 
@@ -563,8 +567,10 @@ int TRuxRichEdit::LinkNotify(const ENLINK& link) {
   return message.Result;
 }
 
-void TRuxRichEdit::RequestResizeNotify(const QRect& rect) {
-  TraceClass trace(tlMessage, "TRuxRichEdit::RequestResizeNotify");
+void TRuxRichEdit::RequestResizeNotify(const QRect& rect) { RequestSize(rect); }
+
+void TRuxRichEdit::RequestSize(const QRect& rect) {
+  TraceClass trace(tlMessage, "TRuxRichEdit::RequestSize");
   if (OnResizeRequest) OnResizeRequest(this, rect);
 }
 

@@ -230,6 +230,12 @@ protected:
   bool WantsResizeRequests() const override { return bool(OnResizeRequest); }
   int SaveClipboardNotify(int objects, int chars) override;
   void ControlKeyDown(QKeyEvent* event) override;
+  // The control's notifications as the editor's own operations, for subclasses: a size request
+  // fires OnResizeRequest, a selection change OnSelectionChange; a key press fires OnKeyDown and
+  // then flips the insert mode on a plain Insert key.
+  virtual void RequestSize(const QRect& rect);
+  virtual void SelectionChange();
+  virtual void KeyDown(QKeyEvent* event);
   // Fires OnProtectChange; AllowChange starts false.
   bool ProtectChange(int startPos, int endPos);
   bool SaveClipboard(int numObjects, int numChars);

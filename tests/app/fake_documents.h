@@ -73,6 +73,11 @@ public:
     return true;
   }
   void ViewAs(TFileTabSheet& doc, TViewType kind) override { Logged(QStringLiteral("view %1").arg(int(kind)), doc); }
+  void CheckChangedFiles() override { ++ChangeChecks; }
+  void Change() override {
+    ++Changes;
+    FPages->Change();
+  }
   void SetMultiLine(bool on) override { MultiLine = on; }
   void SetAutoWordSelect(bool on) override { AutoWordSelect = on; }
   void SetSelectionBar(bool on) override { SelectionBar = on; }
@@ -81,6 +86,8 @@ public:
   QStringList Log;
   QString OpenDir;
   int RefuseCloseAt = -1;
+  int Changes = 0;  // tab change notifications
+  int ChangeChecks = 0;  // looks for files changed by another program
   bool MultiLine = false, AutoWordSelect = false, SelectionBar = true;
 
 private:

@@ -97,8 +97,9 @@ TEST_F(MainFormTest, EditingCommandsActOnTheActiveEditor) {
   Button("InsertDateBtn")->trigger();
   EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d\\d/\\d\\d/\\d{4} \\d\\d:\\d\\d$")).match(text()).hasMatch())
       << text().toStdString();
+  doc.FEditor->SetText(QStringLiteral("one\rtwo\rthree"));
   Button("TestBtn")->trigger();
-  EXPECT_TRUE(text().endsWith(QStringLiteral("Some Text"))) << text().toStdString();
+  EXPECT_EQ(doc.FEditor->GetText(QStringLiteral("\r")), QStringLiteral("one\rtwo\rSome Text\rthree"));
 
   for (auto [item, mode] : {std::pair{"WordWrapWindowItem", wwtWindow}, std::pair{"WordWrapPrinterItem", wwtPrinter},
                             std::pair{"WordWrapNoneItem", wwtNone}}) {

@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QEventLoop>
 #include <QFile>
+#include <QImage>
 #include <QLineEdit>
 #include <QMenu>
 #include <QTimer>
@@ -222,6 +223,31 @@ TEST_F(MainFormTest, UndoRedoSaveAndSearchStates) {
   Form->AppIdle();
   EXPECT_FALSE(Item("FileSaveAllItem")->isEnabled());
   EXPECT_FALSE(Item("DocGoToTabItem")->isEnabled());
+}
+
+// The Word Wrap check mark shows the mode the editor is in: To Printer while the editor wraps to
+// a printer, None when it had no printer to wrap to.
+TEST_F(MainFormTest, WordWrapCheckFollowsTheModeInEffect) {
+  TFileTabSheet& doc = Docs->Add();
+  QImage page(200, 200, QImage::Format_RGB32);
+  doc.FEditor->SetPrinterWrapSource([&page] { return TPrinterWrapTarget{&page, 9000}; });
+  const struct { const char* Chosen; const char* Checked; } cases[] = {
+    {"WordWrapPrinterItem", "WordWrapPrinterItem"}, {"WordWrapWindowItem", "WordWrapWindowItem"},
+    {"WordWrapPrinterItem", "WordWrapPrinterItem"}, {"WordWrapNoneItem", "WordWrapNoneItem"},
+  };
+  for (const auto& c : cases) {
+    Item(c.Chosen)->trigger();
+    Form->AppIdle();
+    for (const char* n : {"WordWrapNoneItem", "WordWrapWindowItem", "WordWrapPrinterItem"})
+      EXPECT_EQ(Item(n)->isChecked(), QLatin1String(n) == QLatin1String(c.Checked)) << c.Chosen << " " << n;
+    EXPECT_TRUE(Item("WordWrapPrinterItem")->isEnabled());
+  }
+  doc.FEditor->SetPrinterWrapSource({});
+  Item("WordWrapWindowItem")->trigger();
+  Item("WordWrapPrinterItem")->trigger();
+  Form->AppIdle();
+  EXPECT_TRUE(Item("WordWrapNoneItem")->isChecked()) << "no printer to wrap to: no wrapping";
+  EXPECT_FALSE(Item("WordWrapPrinterItem")->isChecked());
 }
 
 TEST_F(MainFormTest, NoPrinterDisablesPrintingCommands) {

@@ -1,6 +1,12 @@
 // The main window hands the configuration's editor defaults, page settings and page styles to
-// the document tabs when it is made and again when the configuration is applied (Restore).
+// the document tabs when it is made and again when the configuration is applied (Restore), and
+// applies the tool bar settings to its bars.
 #include <gtest/gtest.h>
+
+#include <QImage>
+#include <QSet>
+#include <QToolBar>
+#include <QToolButton>
 
 #include "app/mainform.h"
 #include "config/configuration.h"
@@ -34,6 +40,55 @@ TEST(MainFormSettings, TabsGetTheSettingsOfTheLastApply) {
     EXPECT_EQ((after)->GetTabStops(), 3);
     EXPECT_EQ(after->FPrint->Margins(), QMargins());
     EXPECT_EQ((before)->GetTabStops(), 7);  // open documents keep theirs
+  }
+  SetConfiguration(nullptr);
+}
+
+namespace {
+
+// The colours a widget shows, as it paints itself.
+int Colours(QWidget* w) {
+  const QImage image = w->grab().toImage();
+  QSet<QRgb> colours;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) colours.insert(image.pixel(x, y));
+  return int(colours.size());
+}
+
+}  // namespace
+
+// Tool bar buttons without images and without captions are blank; captions are in Arial; menu
+// entries carry the images of the buttons that share their command.
+TEST(MainFormSettings, ToolBarCaptionsImagesAndMenuImages) {
+  DEFAULTS config;
+  SetConfiguration(&config);
+  TScriptedDialogs dialogs;
+  {
+    TQorMainForm form;
+    form.resize(1000, 600);
+    form.show();
+    auto* save = qobject_cast<QToolButton*>(form.StandardTB->widgetForAction(form.Button("SaveBtn")));
+    auto* bold = qobject_cast<QToolButton*>(form.FormatTB->widgetForAction(form.Button("BoldBtn")));
+    ASSERT_TRUE(save && bold);
+    EXPECT_EQ(save->font().family(), "Arial");
+    EXPECT_EQ(bold->font().family(), "Arial");
+
+    const struct { bool Icons, Text; bool Blank; } cases[] = {
+      {false, false, true}, {true, false, false}, {false, true, false}, {true, true, false},
+    };
+    for (const auto& c : cases) {
+      config.ToolbarIcons = c.Icons;
+      config.ToolbarText = c.Text;
+      config.ToolbarFlat = true;
+      form.ApplyConfiguration();
+      for (QToolButton* b : {save, bold})
+        EXPECT_EQ(Colours(b) == 1, c.Blank) << b->objectName().toStdString() << " icons " << c.Icons << " text " << c.Text;
+    }
+
+    for (const char* item : {"FileSaveItem", "FileOpenItem", "EditCutItem", "SearchFindItem", "FormatBoldItem",
+                             "AlignLeftItem", "FormatBulletStyleItem"})
+      EXPECT_FALSE(form.Item(QString::fromLatin1(item))->icon().isNull()) << item;
+    EXPECT_TRUE(form.Item(QStringLiteral("FileSaveAsItem"))->icon().isNull());
   }
   SetConfiguration(nullptr);
 }

@@ -128,6 +128,24 @@ TEST_F(OpenTest, WhatCannotBeOpenedLeavesNoTab) {
   EXPECT_EQ(Config.MRU.Count(), 0);
 }
 
+// A name that does not exist gets its tab before the reading fails, as any unreadable file:
+// a same-titled tab is numbered on the way and keeps its number. A special file is refused
+// before any tab is made.
+TEST_F(OpenTest, AMissingFileNumbersSameTitledTabsBeforeItFails) {
+  ASSERT_TRUE(Pages.OpenDocument(File("a/y.txt"), false));
+  Dialogs.Answer(IDOK);
+  EXPECT_FALSE(Pages.OpenDocument(Dir.filePath("b/y.txt"), false));
+  EXPECT_EQ(LastMessage(), OpenError(Dir.filePath("b/y.txt")));
+  EXPECT_EQ(Captions(), QStringList({"y.txt(1)"}));
+
+  const QString special = Dir.filePath("c/y.txt");
+  ASSERT_TRUE(QDir().mkpath(special));
+  Dialogs.Answer(IDOK);
+  EXPECT_FALSE(Pages.OpenDocument(special, false));
+  EXPECT_EQ(Captions(), QStringList({"y.txt(1)"}));
+  EXPECT_EQ(Config.MRU.Count(), 1);
+}
+
 TEST_F(OpenTest, ADumpTooLargeForItsOffsetsIsRefusedWithItsReason) {
   // A sparse file: 5 GiB of zeros on no disk space. Its offsets would not fit the 32-bit
   // labels, so it is refused before anything is read.
@@ -438,4 +456,79 @@ TEST_F(SaveTest, CloseQueryAsksInTabOrderAndRemembersOpenFiles) {
   Dialogs.Answer(IDNO).Answer(IDNO).Answer(IDNO);
   EXPECT_TRUE(Pages.CloseAllDocuments());
   EXPECT_EQ(Pages.TabCount(), 0);
+}
+
+namespace {
+
+// Another program writes the file: new bytes and a modification time that differs from the one
+// the document saw, also on a file system with coarse times.
+void ChangeBehindTheEditor(const QString& path, const QByteArray& bytes) {
+  const QDateTime before = QFileInfo(path).lastModified();
+  WriteFileBytes(path, bytes);
+  QFile f(path);
+  ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+  ASSERT_TRUE(f.setFileTime(before.addSecs(5), QFileDevice::FileModificationTime));
+}
+
+}  // namespace
+
+TEST_F(SaveTest, SaveAsksBeforeWritingOverAFileChangedByAnotherProgram) {
+  const QString path = File("x.txt", "mine\n");
+  ASSERT_TRUE(Pages.OpenDocument(path, false));
+  TFileTabSheet* tab = Pages.ActiveTab();
+  tab->InsertText("more ");
+  ASSERT_TRUE(Pages.SaveDocument(tab)) << "what this program wrote itself asks nothing";
+  EXPECT_TRUE(Dialogs.Messages.empty());
+  tab->InsertText("again ");
+  ASSERT_TRUE(Pages.SaveDocument(tab));
+  EXPECT_TRUE(Dialogs.Messages.empty());
+  // Permissions changed elsewhere are no change of the text.
+  QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::ReadGroup);
+  tab->InsertText("more ");
+  ASSERT_TRUE(Pages.SaveDocument(tab));
+  EXPECT_TRUE(Dialogs.Messages.empty());
+
+  ChangeBehindTheEditor(path, "theirs\n");
+  tab->InsertText("x");
+  Dialogs.Answer(IDNO);
+  EXPECT_FALSE(Pages.SaveDocument(tab));
+  ASSERT_EQ(Dialogs.Messages.size(), 1u);
+  EXPECT_EQ(Dialogs.Messages[0].Text,
+            LongPathName(path) + " has been changed by another program since it was opened. Save anyway?");
+  EXPECT_EQ(Dialogs.Messages[0].Caption, "Qor3 - Saving x.txt");
+  EXPECT_EQ(Dialogs.Messages[0].Flags & MB_BUTTONMASK, unsigned(MB_YESNO));
+  EXPECT_EQ(ReadFileBytes(path), "theirs\n");
+  EXPECT_TRUE(tab->GetModified());
+
+  Dialogs.Answer(IDYES);
+  EXPECT_TRUE(Pages.SaveDocument(tab));
+  EXPECT_NE(ReadFileBytes(path), "theirs\n");
+  EXPECT_FALSE(tab->GetModified());
+  EXPECT_TRUE(Pages.SaveDocument(tab)) << "saved over it: no question any more";
+  EXPECT_EQ(Dialogs.Messages.size(), 2u);
+}
+
+TEST_F(OpenTest, ActivationOffersToReloadAChangedUnmodifiedDocument) {
+  const QString kept = File("kept.txt", "kept\n");
+  const QString reloaded = File("reloaded.txt", "old\n");
+  const QString edited = File("edited.txt", "edited\n");
+  for (const QString& p : {kept, reloaded, edited}) ASSERT_TRUE(Pages.OpenDocument(p, false));
+  Pages.Tab(2)->InsertText("typed ");
+  Pages.CheckChangedFiles();
+  EXPECT_TRUE(Dialogs.Messages.empty()) << "nothing changed";
+
+  for (const QString& p : {kept, reloaded, edited}) ChangeBehindTheEditor(p, "new\n");
+  Dialogs.Answer(IDNO).Answer(IDYES);
+  Pages.CheckChangedFiles();
+  ASSERT_EQ(Dialogs.Messages.size(), 2u) << "the edited document is asked about when it is saved";
+  EXPECT_EQ(Dialogs.Messages[0].Text,
+            LongPathName(kept) + " has been changed by another program.  Do you want to reload it?");
+  EXPECT_EQ(Dialogs.Messages[1].Text,
+            LongPathName(reloaded) + " has been changed by another program.  Do you want to reload it?");
+  EXPECT_TRUE(Pages.Tab(0)->FEditor->GetText().startsWith("kept"));
+  EXPECT_TRUE(Pages.Tab(1)->FEditor->GetText().startsWith("new"));
+  EXPECT_FALSE(Pages.Tab(1)->GetModified());
+
+  Pages.CheckChangedFiles();
+  EXPECT_EQ(Dialogs.Messages.size(), 2u) << "each change is asked about once";
 }

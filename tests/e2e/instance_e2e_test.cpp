@@ -172,3 +172,39 @@ TEST(Instance, UnsafeRuntimeFolderIsReportedAndTheEditorStillStarts) {
   qor.kill();
   qor.waitForFinished(20000);
 }
+
+// Every argument after the program's name is a file, in both copies, also one that Qt would take
+// as an option of its own; "--" only ends the options.
+TEST(Instance, ArgumentsThatLookLikeOptionsAreFiles) {
+  TQorRun run;
+  for (const char* name : {"-reverse", "b.txt"}) {
+    QFile f(run.Dir() + "/" + name);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("text\n");
+  }
+  run.WithRegistry([] {
+    TRegistry r;
+    ASSERT_TRUE(r.OpenKey(ConfigurationKey(), false));
+    r.WriteBool("RememberOpenFiles", true);
+    ASSERT_TRUE(r.CloseKey());
+  });
+  ASSERT_TRUE(run.StartFirst({"--", "-reverse", "b.txt"}));
+  // Both files are open when the window closes, so both are remembered for the next start.
+  QStringList remembered;
+  EXPECT_EQ(run.StopFirst(), 0);
+  run.WithRegistry([&] {
+    DEFAULTS c;
+    c.ReadConfiguration();
+    remembered = c.OpenFiles;
+  });
+  EXPECT_EQ(remembered, QStringList({run.Dir() + "/-reverse", run.Dir() + "/b.txt"}));
+
+  ASSERT_TRUE(run.StartFirst());
+  const qint64 before = qint64(run.Records().size());
+  EXPECT_EQ(run.RunSecond({"--", "-reverse", "--"}, run.Dir()), 1);
+  ASSERT_TRUE(run.WaitForRecords(std::size_t(before) + 5));
+  const std::vector<TTraceRecord> all = run.Records();
+  const std::vector<TTraceRecord> last(all.end() - 5, all.end());
+  EXPECT_EQ(last, (std::vector<TTraceRecord>{
+                      {0, ""}, {1, ""}, {2, run.Dir() + "/-reverse"}, {2, run.Dir() + "/--"}, {3, ""}}));
+}

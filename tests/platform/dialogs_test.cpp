@@ -1,16 +1,120 @@
-// The dialog filter conversion that every open and save dialog relies on.
+// The file dialog: the stored filters as the dialog shows and matches them, and what it accepts.
 #include <gtest/gtest.h>
 
-#include "platform/dialogs.h"
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileSystemModel>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 
-TEST(DialogFilter, ConvertsPairsToQtFilters) {
+#include "platform/dialogs.h"
+#include "platform/filedialog.h"
+#include "support/scripted_dialogs.h"
+
+TEST(DialogFilter, DescriptionsStayAsWrittenAndPatternsAreTranslated) {
   struct Case { const char* in; QStringList out; };
   const Case cases[] = {
-      {"Text files (*.txt)|*.txt", {"Text files (*.txt)"}},
-      {"All|*.*|Rich|*.rtf;*.doc", {"All (*.*)", "Rich (*.rtf *.doc)"}},
+      {"Text files (*.txt)|*.txt", {"Text files (*.txt) (*.[tT][xX][tT])"}},
+      {"All|*.*|Rich|*.rtf;*.doc", {"All (*)", "Rich (*.[rR][tT][fF] *.[dD][oO][cC])"}},
+      {"Notes (mine) for work|*.note;*.nt", {"Notes (mine) for work (*.[nN][oO][tT][eE] *.[nN][tT])"}},
+      {"ReadMe|read*.*", {"ReadMe ([rR][eE][aA][dD]*)"}},
+      {"Exact|make.*", {"Exact ([mM][aA][kK][eE] [mM][aA][kK][eE].*)"}},
       {"", {}},
       {"Dangling|", {"Dangling ()"}},
       {"Odd", {}},
   };
   for (const auto& c : cases) EXPECT_EQ(DialogFilterToQt(c.in), c.out) << c.in;
+}
+
+TEST(DialogFilter, TranslatedPatternsMatchAsTheClassicDialogDid) {
+  struct Case { const char* patterns; const char* name; bool matches; };
+  const Case cases[] = {
+      {"*.*", "README", true},         {"*.*", "Makefile", true},   {"*.*", "a.txt", true},
+      {"read*.*", "README", true},     {"read*.*", "readme.txt", true}, {"read*.*", "thread.c", false},
+      {"*.txt", "NOTES.TXT", true},    {"*.txt", "notes.txt.bak", false},
+      {"make.*", "make", true},        {"make.*", "make.inc", true}, {"make.*", "makefile", false},
+  };
+  for (const auto& c : cases) {
+    bool any = false;
+    for (const QString& p : DialogPatternsToQt(QString::fromLatin1(c.patterns)).split(QLatin1Char(' ')))
+      any = any || QRegularExpression(QRegularExpression::wildcardToRegularExpression(p))
+                       .match(QString::fromLatin1(c.name)).hasMatch();
+    EXPECT_EQ(any, c.matches) << c.patterns << " " << c.name;
+  }
+}
+
+namespace {
+
+QStringList ListedNames(TFileDialog& dialog, const QString& dir) {
+  auto* view = dialog.findChild<QAbstractItemView*>(QStringLiteral("listView"));
+  auto* model = dialog.findChild<QFileSystemModel*>();
+  if (!view || !model) return {};
+  QElapsedTimer timer;
+  timer.start();
+  QStringList names;
+  while (timer.elapsed() < 5000) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    const QModelIndex root = view->rootIndex();
+    names.clear();
+    for (int i = 0; i < view->model()->rowCount(root); ++i)
+      names << view->model()->index(i, 0, root).data().toString();
+    if (!names.isEmpty() && model->filePath(model->index(dir)) == dir) break;
+  }
+  names.sort();
+  return names;
+}
+
+}  // namespace
+
+TEST(FileDialog, ShowsTheDescriptionAndListsNamesWithoutADot) {
+  QTemporaryDir dir;
+  for (const char* name : {"README", "Makefile", "a.txt"}) {
+    QFile f(dir.filePath(QString::fromLatin1(name)));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  }
+  TFileDialogRequest request;
+  request.Filter = QStringLiteral("All Files (*.*)|*.*|ReadMe Files (*.txt;*.doc;read*.*)|*.txt;*.doc;read*.*|"
+                                  "Notes (mine) for work|*.note");
+  request.InitialDir = dir.path();
+  TFileDialog dialog(nullptr, request, QFileDialog::AcceptOpen);
+  auto* types = dialog.findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+  ASSERT_TRUE(types);
+  QStringList shown;
+  for (int i = 0; i < types->count(); ++i) shown << types->itemText(i);
+  EXPECT_EQ(shown, QStringList({"All Files (*.*)", "ReadMe Files (*.txt;*.doc;read*.*)", "Notes (mine) for work"}));
+  dialog.show();
+  EXPECT_EQ(ListedNames(dialog, dir.path()), QStringList({"Makefile", "README", "a.txt"}));
+  dialog.selectNameFilter(dialog.nameFilters()[1]);
+  EXPECT_EQ(ListedNames(dialog, dir.path()), QStringList({"README", "a.txt"}));
+  EXPECT_EQ(dialog.Result().FilterIndex, 1);  // not accepted: the request's own index
+}
+
+TEST(FileDialog, SaveNeedsAnExistingFolder) {
+  QTemporaryDir dir;
+  TScriptedDialogs scripted;
+  scripted.Answer(IDOK);
+  TFileDialogRequest request;
+  request.Title = QStringLiteral("Qor3 - Saving untitled");
+  request.Filter = QStringLiteral("All Files (*.*)|*.*");
+  request.InitialDir = dir.path();
+  TFileDialog dialog(nullptr, request, QFileDialog::AcceptSave);
+  dialog.show();
+  dialog.selectFile(dir.filePath(QStringLiteral("missing/new.txt")));
+  dialog.accept();
+  EXPECT_TRUE(dialog.isVisible());
+  EXPECT_FALSE(dialog.Result().Accepted);
+  ASSERT_EQ(scripted.Messages.size(), 1u);
+  EXPECT_TRUE(scripted.Messages[0].Text.contains(QStringLiteral("The folder does not exist.")));
+  EXPECT_EQ(scripted.Messages[0].Caption, request.Title);
+
+  dialog.selectFile(dir.filePath(QStringLiteral("new.txt")));
+  dialog.accept();
+  EXPECT_FALSE(dialog.isVisible());
+  const TFileDialogResult result = dialog.Result();
+  EXPECT_TRUE(result.Accepted);
+  EXPECT_EQ(result.Files, QStringList({dir.filePath(QStringLiteral("new.txt"))}));
+  EXPECT_EQ(scripted.Messages.size(), 1u);
 }

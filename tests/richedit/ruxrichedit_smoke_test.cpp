@@ -1,6 +1,8 @@
 // First checks of the editor control: text, selection, lines and undo names.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QTextDocument>
 #include <climits>
 #include <cstdio>
@@ -46,4 +48,53 @@ TEST(RuxRichEditSmoke, UndoNames) {
   EXPECT_TRUE(e.Undo());
   EXPECT_EQ(e.Text(), "");
   EXPECT_EQ(e.GetUndoTypeString(), "Cannot Undo");
+}
+
+namespace {
+
+// An editor that records its notification operations and keeps their behaviour.
+class TRecordingEdit : public TRuxRichEdit {
+public:
+  QStringList Calls;
+
+protected:
+  void RequestSize(const QRect& rect) override {
+    Calls << "RequestSize";
+    TRuxRichEdit::RequestSize(rect);
+  }
+  void SelectionChange() override {
+    Calls << "SelectionChange";
+    TRuxRichEdit::SelectionChange();
+  }
+  void KeyDown(QKeyEvent* event) override {
+    Calls << "KeyDown";
+    TRuxRichEdit::KeyDown(event);
+  }
+};
+
+}  // namespace
+
+// Subclasses see the control's size requests, selection changes and key presses through the
+// editor's own operations, which still fire the events.
+TEST(RuxRichEditSmoke, NotificationsReachTheEditorsOperations) {
+  TRecordingEdit e;
+  int resized = 0, selections = 0, keys = 0;
+  e.OnResizeRequest = [&](TRuxRichEdit*, const QRect&) { ++resized; };
+  e.OnSelectionChange = [&](TRuxRichEdit*) { ++selections; };
+  e.OnKeyDown = [&](TRuxRichEdit*, QKeyEvent*) { ++keys; };
+  e.resize(300, 200);
+  e.show();
+  e.SetTextValue("abc\r\ndef");
+  e.SetSel(1, 2);
+  const bool insert = e.GetInsertMode();
+  QKeyEvent press(QEvent::KeyPress, Qt::Key_Insert, Qt::NoModifier);
+  QCoreApplication::sendEvent(&e, &press);
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(e.Calls.contains("SelectionChange"));
+  EXPECT_TRUE(e.Calls.contains("KeyDown"));
+  EXPECT_TRUE(e.Calls.contains("RequestSize")) << e.Calls.join(' ').toStdString();
+  EXPECT_EQ(selections, e.Calls.count("SelectionChange"));
+  EXPECT_EQ(keys, 1);
+  EXPECT_EQ(resized, e.Calls.count("RequestSize"));
+  EXPECT_NE(e.GetInsertMode(), insert) << "the Insert key still flips the mode";
 }

@@ -577,6 +577,16 @@ bool TRichEditControl::SetParaFormat(const PARAFORMAT2& format) {
       lf.setIndent(0);
       lc.createList(lf);
     }
+    // Bullets are drawn at the hanging indent (the offset given, or the default); other
+    // numbering and none take the marks off.
+    const bool bullet = format.wNumbering != 0 && ListStyleOf(format.wNumbering) == QTextListFormat::ListDisc;
+    const int hanging = (format.dwMask & PFM_OFFSET) && format.dxOffset > 0 ? format.dxOffset : 0;
+    for (QTextBlock b = firstBlock; b.isValid(); b = b.next()) {
+      QTextBlockFormat nf = b.blockFormat();
+      SetOwnBullet(nf, bullet, hanging);
+      if (!(nf == b.blockFormat())) QTextCursor(b).setBlockFormat(nf);
+      if (b == lastBlock) break;
+    }
   }
   return true;
 }

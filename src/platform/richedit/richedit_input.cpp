@@ -16,6 +16,7 @@
 #include "platform/richedit/plainlayout.h"
 #include "platform/richedit/richedit_internal.h"
 #include "platform/richedit/richeditcontrol.h"
+#include "platform/richedit/textformats.h"
 #include "platform/richedit/rtf/rtfreader.h"
 #include "platform/richedit/rtf/rtfwriter.h"
 #include "platform/trace.h"
@@ -496,6 +497,11 @@ void TRichEditControl::paintEvent(QPaintEvent* e) {
   TraceClass trace(tlMessage, "TRichEditControl::paintEvent");
   if (!RedrawOn) return;
   QTextEdit::paintEvent(e);
+  if (PlainLayout) return;  // plain text has no lists
+  QPainter painter(viewport());
+  const QPointF scroll(horizontalScrollBar()->value(), verticalScrollBar()->value());
+  painter.translate(-scroll);
+  PaintListMarkers(painter, *Doc, QRectF(e->rect()).translated(scroll), palette().text());
 }
 
 

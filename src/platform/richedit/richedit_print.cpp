@@ -89,6 +89,7 @@ int TRichEditControl::FormatRange(const FORMATRANGE* fr, bool render) {
     ctx.clip = QRectF(0, top, width, bottom - top + 1);
     ctx.palette.setColor(QPalette::Text, Qt::black);
     layout->draw(p, ctx);
+    PaintListMarkers(*p, *PrintDoc, ctx.clip, QBrush(Qt::black));
     p->restore();
   }
   return next;

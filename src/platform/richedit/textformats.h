@@ -5,6 +5,8 @@
 
 #include <QTextFormat>
 
+class QTextBlockFormat;
+
 // Character properties that Qt's own formats do not carry.
 enum TRichCharProperty : int {
   // bool: the text is protected; edits that touch it ask the owner first.
@@ -39,7 +41,28 @@ enum TRichBlockProperty : int {
   RichNumberingStart,
   RichNumberingStyle,
   RichNumberingTab,
+  // int: the hanging indent of a bulleted paragraph in twips: its bullet stands that far left of
+  // its text, with the tab after the bullet up to the text. Bulleted paragraphs also carry
+  // QTextFormat::ListStyle = ListStyleUndefined, which keeps Qt from drawing a bullet of its own
+  // against the text; the control draws it (PaintListMarkers).
+  RichListHanging,
 };
+
+class QPainter;
+class QRectF;
+class QTextBlock;
+class QTextDocument;
+class QBrush;
+
+// Whether the block is a paragraph of a bulleted list whose bullet the control draws.
+bool DrawsOwnBullet(const QTextBlock& block);
+// Marks a block format as a bulleted paragraph with the hanging indent (twips; 0 or less: the
+// default) or, with bullet false, clears the marks.
+void SetOwnBullet(QTextBlockFormat& format, bool bullet, int hangingTwips = 0);
+// Draws the bullets of the bulleted paragraphs that meet the clip (document coordinates), each
+// at its hanging indent left of the paragraph's first line, in the colour of the paragraph mark
+// or the given text brush.
+void PaintListMarkers(QPainter& painter, const QTextDocument& document, const QRectF& clip, const QBrush& text);
 
 // Image properties.
 enum TRichImageProperty : int {

@@ -719,6 +719,10 @@ void TRtfReader::ApplyBlock(const TParaState& p) {
     FPnLists.clear();
   }
   FAppliedFormat = BlockFormatOf(p, slot != nullptr, level);
+  // A bullet stands at the paragraph's hanging indent, the tab after it up to the text.
+  if (slot && (style == QTextListFormat::ListDisc || style == QTextListFormat::ListCircle ||
+               style == QTextListFormat::ListSquare) && (p.ls > 0 || p.pnKind == pnBullet))
+    SetOwnBullet(FAppliedFormat, true, p.fi < 0 ? -p.fi : 0);
   // A new block starts with the format of the one before (most paragraphs share it), so the
   // format is set only where it differs.
   if (!FBlockHasGuess || !(FAppliedFormat == FGuessFormat)) FCursor.setBlockFormat(FAppliedFormat);

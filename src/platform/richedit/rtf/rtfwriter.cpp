@@ -189,7 +189,9 @@ void TRtfWriter::ParaProps(const QTextBlock& block) {
   if (list) {
     const int level = std::max(1, list->format().indent());
     li += LayoutToTwips(level * FDoc.indentWidth());
-    if (fi == 0) fi = -360;  // a hanging indent gives other readers room for the marker
+    // A hanging indent gives other readers room for the marker: the paragraph's own, or a
+    // quarter inch.
+    if (fi == 0) fi = b.hasProperty(RichListHanging) ? -b.intProperty(RichListHanging) : -360;
   }
   if (li) Num("li", li);
   if (const int ri = LayoutToTwips(b.rightMargin())) Num("ri", ri);

@@ -1,0 +1,85 @@
+// The bullets of bulleted paragraphs, drawn where the document puts them: at the hanging indent
+// left of the text, so that the tab after the bullet shows as the room up to the text (Qt would
+// draw the bullet against the text).
+#include <QAbstractTextDocumentLayout>
+#include <QBrush>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
+#include <QTextList>
+
+#include <algorithm>
+
+#include "platform/richedit/textformats.h"
+
+namespace {
+
+// The hanging indent of a bulleted paragraph when the document gives none.
+constexpr int DefaultHangingTwips = 360;
+
+bool IsBulletStyle(int style) {
+  return style == QTextListFormat::ListDisc || style == QTextListFormat::ListCircle ||
+         style == QTextListFormat::ListSquare;
+}
+
+}  // namespace
+
+bool DrawsOwnBullet(const QTextBlock& block) {
+  const QTextList* list = block.textList();
+  return list && IsBulletStyle(list->format().style()) && block.blockFormat().hasProperty(QTextFormat::ListStyle) &&
+         block.blockFormat().intProperty(QTextFormat::ListStyle) == QTextListFormat::ListStyleUndefined;
+}
+
+void SetOwnBullet(QTextBlockFormat& format, bool bullet, int hangingTwips) {
+  if (!bullet) {
+    format.clearProperty(QTextFormat::ListStyle);
+    format.clearProperty(RichListHanging);
+    return;
+  }
+  format.setProperty(QTextFormat::ListStyle, int(QTextListFormat::ListStyleUndefined));
+  format.setProperty(RichListHanging, hangingTwips > 0 ? hangingTwips : DefaultHangingTwips);
+}
+
+void PaintListMarkers(QPainter& painter, const QTextDocument& document, const QRectF& clip, const QBrush& text) {
+  QAbstractTextDocumentLayout* layout = document.documentLayout();
+  if (!layout) return;
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing, true);
+  for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+    if (!block.textList() || !DrawsOwnBullet(block)) continue;
+    const QRectF bounds = layout->blockBoundingRect(block);
+    if (bounds.bottom() < clip.top()) continue;
+    if (bounds.top() > clip.bottom()) break;
+    const QTextLayout* textLayout = block.layout();
+    if (!textLayout || textLayout->lineCount() == 0) continue;
+    const QTextLine first = textLayout->lineAt(0);
+    const QTextCharFormat mark = block.charFormat();
+    const QFontMetricsF metrics(mark.font());
+    const qreal size = metrics.lineSpacing() / 3;
+    const qreal textLeft = textLayout->position().x() + first.naturalTextRect().left();
+    qreal left = textLeft - TwipsToLayout(block.blockFormat().intProperty(RichListHanging));
+    // No room at the hanging indent (the paragraph starts near the margin): against the text,
+    // a blank's width before it.
+    if (left < 0) left = std::max<qreal>(0, textLeft - metrics.horizontalAdvance(QLatin1Char(' ')) - size);
+    const qreal top = textLayout->position().y() + first.y() + (metrics.height() - size) / 2;
+    const QRectF r(left, top, size, size);
+    const QBrush brush = mark.hasProperty(QTextFormat::ForegroundBrush) && mark.foreground().style() != Qt::NoBrush
+                             ? mark.foreground()
+                             : text;
+    painter.setPen(QPen(brush, 1));
+    switch (block.textList()->format().style()) {
+      case QTextListFormat::ListCircle:
+        painter.setBrush(Qt::NoBrush);
+        painter.drawEllipse(r);
+        break;
+      case QTextListFormat::ListSquare: painter.fillRect(r, brush); break;
+      default:
+        painter.setBrush(brush);
+        painter.drawEllipse(r);
+        break;
+    }
+  }
+  painter.restore();
+}
