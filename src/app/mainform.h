@@ -57,6 +57,12 @@ public:
   bool FSearchDialogOpen = false;
   // The kind the New button creates: the last one chosen from either New menu.
   TViewType NewKind() const { return FNewKind; }
+  // A colour chosen for the selection's text or background: applied to the active document and
+  // kept as the one a click on the colour button itself applies next.
+  void ApplyFontColor(TColor color);
+  void ApplyBkgColor(TColor color);
+  TColor FontColor() const { return FFontColor; }
+  TColor BkgColor() const { return FBkgColor; }
 
   // Named controls.
   QWidget* CoolBar1 = nullptr;
@@ -94,6 +100,12 @@ private:
   void SetNewKind(TViewType kind);
   void RefreshPresence(bool present);
   void RefreshFormatBar(const TFileTabSheet& doc);
+  // The font boxes, the size box's keys and the colour buttons of the formatting bar.
+  void ConnectFormatCommands();
+  // Font size box: handles a key press or the loss of focus; true when the event is consumed.
+  bool FontSizeEvent(QEvent* event);
+  void ApplyFontSize();
+  void FormatFontClick(TFileTabSheet& doc);
   void SetPanelTexts(const TFileTabSheet& doc);
   bool IsMenuShortcut(const QKeyCombination& key) const;
   void InstallIdleHandler();
@@ -132,4 +144,6 @@ private:
   // activated rather than on every refresh: the system's list is a round trip to the print server.
   bool FPrinterInstalled = true;
   QActionGroup* FAlignGroup = nullptr;
+  TColor FFontColor = clBlack;  // the colour pop-ups start with black on top
+  TColor FBkgColor = clBlack;
 };

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QFileDialog>
+#include <QFontDialog>
 #include <QGridLayout>
 #include <QMessageBox>
 
@@ -49,6 +50,12 @@ public:
     return Run(request, QFileDialog::AcceptSave);
   }
   void Beep(unsigned) override { QApplication::beep(); }
+  bool FontDialog(QFont& font, QColor&) override {
+    bool ok = false;
+    const QFont chosen = QFontDialog::getFont(&ok, font, DialogParent());
+    if (ok) font = chosen;
+    return ok;
+  }
 
 private:
   static TFileDialogResult Run(const TFileDialogRequest& request, QFileDialog::AcceptMode mode) {

@@ -2,6 +2,8 @@
 // that tests can script every answer; the Qt implementation shows real dialogs.
 #pragma once
 
+#include <QColor>
+#include <QFont>
 #include <QString>
 #include <QStringList>
 
@@ -47,6 +49,9 @@ public:
   virtual TFileDialogResult OpenFileDialog(const TFileDialogRequest& request) = 0;
   virtual TFileDialogResult SaveFileDialog(const TFileDialogRequest& request) = 0;
   virtual void Beep(unsigned kind = MB_BEEP_DEFAULT) = 0;
+  // The font dialog, opened with font and color; true when confirmed, with the choice in them.
+  // Qt's dialog offers no colour and leaves it as it was.
+  virtual bool FontDialog(QFont& font, QColor& color) = 0;
 };
 
 // The service the program uses. Starts as the Qt service; tests install their own.

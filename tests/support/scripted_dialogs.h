@@ -13,6 +13,12 @@ struct TAskedMessage {
   unsigned Flags = 0;
 };
 
+struct TFontDialogAnswer {
+  bool Accepted = false;
+  QFont Font;
+  QColor Color;
+};
+
 class TScriptedDialogs final : public TDialogService {
 public:
   TScriptedDialogs();            // installs itself as the program's dialog service
@@ -27,12 +33,16 @@ public:
   TFileDialogResult OpenFileDialog(const TFileDialogRequest& request) override;
   TFileDialogResult SaveFileDialog(const TFileDialogRequest& request) override;
   void Beep(unsigned kind) override { Beeps.push_back(kind); }
+  // Records the font and colour it opened with; an unscripted font dialog fails the test.
+  bool FontDialog(QFont& font, QColor& color) override;
 
   std::vector<TAskedMessage> Messages;
   std::vector<TFileDialogRequest> OpenRequests, SaveRequests;
   std::vector<unsigned> Beeps;
   std::deque<int> Answers;
   std::deque<TFileDialogResult> OpenResults, SaveResults;
+  std::vector<TFontDialogAnswer> FontRequests;  // Accepted unused: what each dialog opened with
+  std::deque<TFontDialogAnswer> FontAnswers;
   // When true, a message box without a queued answer is allowed and answers OK/Cancel.
   bool AllowUnscripted = false;
 
