@@ -262,3 +262,16 @@ TEST_F(FormatCommandsTest, PlainTextDocumentsAreNotFormatted) {
   EXPECT_FALSE(plain.CanUndo());
   EXPECT_EQ(plain.FEditor->Paragraph().FirstIndent2(), 0);
 }
+
+TEST_F(FormatCommandsTest, AtAnEmptySelectionTheCommandsSetWhatIsTypedNext) {
+  Doc.SetSelection(10, 10);
+  Item("BoldItem")->trigger();
+  Form->ApplyFontColor(clRed);
+  EXPECT_FALSE(Doc.CanUndo());  // no text changed format
+  QTest::keyClicks(&E, "xy");
+  E.SetSel(10, 12);
+  EXPECT_EQ(E.GetSelText(), QStringLiteral("xy"));
+  EXPECT_EQ(E.SelAttributes().Bold2(), tsYes);
+  EXPECT_EQ(E.SelAttributes().Color(), clRed);
+  EXPECT_EQ(At(9).dwEffects & CFE_BOLD, 0u);
+}
