@@ -275,3 +275,13 @@ TEST_F(FormatCommandsTest, AtAnEmptySelectionTheCommandsSetWhatIsTypedNext) {
   EXPECT_EQ(E.SelAttributes().Color(), clRed);
   EXPECT_EQ(At(9).dwEffects & CFE_BOLD, 0u);
 }
+
+TEST_F(FormatCommandsTest, SizeBoxShowsWholePointsRoundedDown) {
+  CHARFORMAT2 f;
+  f.dwMask = CFM_SIZE;
+  f.yHeight = 215;
+  E.SetSel(0, 4);
+  E.SetCharFormat(SCF_SELECTION, f);
+  Form->AppIdle();
+  EXPECT_EQ(Form->FontSizeCB->currentText(), QStringLiteral("10"));
+}
