@@ -123,7 +123,8 @@ void TQorMainForm::CreateToolBars() {
 
   FAlignGroup = new QActionGroup(this);
   FAlignGroup->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
-  for (const char* n : {"ParagraphLeftBtn", "ParagraphCenterBtn", "ParagraphRightBtn"}) FAlignGroup->addAction(Button(n));
+  for (const char* n : {"ParagraphLeftBtn", "ParagraphCenterBtn", "ParagraphRightBtn"})
+    FAlignGroup->addAction(Button(n));
 
   FontColorPopup = new QMenu(this);
   FontColorPopup->setObjectName(QStringLiteral("FontColorPopup"));

@@ -1,5 +1,5 @@
-// The dialog service: message boxes, file dialogs and beeps. The program asks through here so
-// that tests can script every answer; the Qt implementation shows real dialogs.
+// The dialog service: message boxes, file and font dialogs and beeps. The program asks through
+// here so that tests can script every answer; the Qt implementation shows real dialogs.
 #pragma once
 
 #include <QColor>
