@@ -96,14 +96,12 @@ void TQorMainForm::ApplyFontSize() {
   OnActiveDocument([size](TFileTabSheet& d) { d.SetSelFontSize(size); });
 }
 
-void TQorMainForm::ApplyFontColor(TColor color) {
-  FFontColor = color;
-  OnActiveDocument([color](TFileTabSheet& d) { d.SetSelColor(color); });
-}
-
-void TQorMainForm::ApplyBkgColor(TColor color) {
-  FBkgColor = color;
-  OnActiveDocument([color](TFileTabSheet& d) { d.SetSelBackColor(color); });
+void TQorMainForm::ColorButtonClick(bool background, TColor color) {
+  (background ? FBkgColor : FFontColor) = color;
+  OnActiveDocument([background, color](TFileTabSheet& d) {
+    if (background) d.SetSelBackColor(color);
+    else d.SetSelColor(color);
+  });
 }
 
 // The dialog opens with the selection's attributes; its font applies to the whole selection.

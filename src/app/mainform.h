@@ -57,12 +57,9 @@ public:
   bool FSearchDialogOpen = false;
   // The kind the New button creates: the last one chosen from either New menu.
   TViewType NewKind() const { return FNewKind; }
-  // A colour chosen for the selection's text or background: applied to the active document and
-  // kept as the one a click on the colour button itself applies next.
-  void ApplyFontColor(TColor color);
-  void ApplyBkgColor(TColor color);
-  TColor FontColor() const { return FFontColor; }
-  TColor BkgColor() const { return FBkgColor; }
+  // A colour chosen for the selection's text (background: behind it): applied to the active
+  // document and kept as the one a click on the colour button itself applies next.
+  void ColorButtonClick(bool background, TColor color);
 
   // Named controls.
   QWidget* CoolBar1 = nullptr;

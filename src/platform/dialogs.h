@@ -46,12 +46,13 @@ public:
   virtual ~TDialogService() = default;
   // Shows a modal message box; returns IDOK, IDCANCEL, IDYES or IDNO.
   virtual int MessageBox(const QString& text, const QString& caption, unsigned flags) = 0;
+  // The font dialog, opened with font and color; true when confirmed, with the choice in them.
+  // Qt's dialog offers no colour and leaves it as it was. A service that is never asked for a
+  // font need not answer: by default the user cancels.
+  virtual bool FontDialog(QFont& font, QColor& color) { return false; }
   virtual TFileDialogResult OpenFileDialog(const TFileDialogRequest& request) = 0;
   virtual TFileDialogResult SaveFileDialog(const TFileDialogRequest& request) = 0;
   virtual void Beep(unsigned kind = MB_BEEP_DEFAULT) = 0;
-  // The font dialog, opened with font and color; true when confirmed, with the choice in them.
-  // Qt's dialog offers no colour and leaves it as it was.
-  virtual bool FontDialog(QFont& font, QColor& color) = 0;
 };
 
 // The service the program uses. Starts as the Qt service; tests install their own.

@@ -76,8 +76,10 @@ TEST_F(FormatCommandsTest, EachCommandIsOneUndoStepThatRestoresTheFormats) {
     {"ItalicsItem", [&] { Item("ItalicsItem")->trigger(); }},
     {"UnderlineItem", [&] { Item("UnderlineItem")->trigger(); }},
     {"UnderscoreBtn", [&] { Button("UnderscoreBtn")->trigger(); }},
-    {"FontColorBtn", [&] { Form->ApplyFontColor(clRed); }},
-    {"BkgColorBtn", [&] { Form->ApplyBkgColor(0x00FFFF); }},
+    {"FontColorPopup", [&] { Form->ColorButtonClick(false, clRed); }},
+    {"FontColorBtn", [&] { Button("FontColorBtn")->trigger(); }},  // red again, as picked last
+    {"BkgColorPopup", [&] { Form->ColorButtonClick(true, 0x00FFFF); }},
+    {"BkgColorBtn", [&] { Button("BkgColorBtn")->trigger(); }},
     {"FormatAlignCenterItem", [&] { Item("FormatAlignCenterItem")->trigger(); }},
     {"ParagraphRightBtn", [&] { Button("ParagraphRightBtn")->trigger(); }},
     {"FormatBulletItem", [&] { Item("FormatBulletItem")->trigger(); }},
@@ -173,8 +175,8 @@ TEST_F(FormatCommandsTest, ColourButtonsApplyTheLastChosenColour) {
   Doc.SetSelection(0, 4);
   Button("FontColorBtn")->trigger();  // nothing chosen yet: black, as the pop-up starts
   EXPECT_EQ(E.SelAttributes().Color(), clBlack);
-  Form->ApplyFontColor(clRed);
-  Form->ApplyBkgColor(clLime);
+  Form->ColorButtonClick(false, clRed);
+  Form->ColorButtonClick(true, clLime);
   EXPECT_EQ(E.SelAttributes().Color(), clRed);
   Doc.SetSelection(5, 10);
   Button("FontColorBtn")->trigger();
@@ -256,7 +258,7 @@ TEST_F(FormatCommandsTest, PlainTextDocumentsAreNotFormatted) {
   plain.SelectAll();
   plain.FEditor->EmptyUndoBuffer();
   Item("BoldItem")->trigger();
-  Form->ApplyFontColor(clRed);
+  Form->ColorButtonClick(false, clRed);
   Item("FormatIndentItem")->trigger();
   EXPECT_EQ(plain.FEditor->SelAttributes().Bold2(), tsNo);
   EXPECT_FALSE(plain.CanUndo());
@@ -266,7 +268,7 @@ TEST_F(FormatCommandsTest, PlainTextDocumentsAreNotFormatted) {
 TEST_F(FormatCommandsTest, AtAnEmptySelectionTheCommandsSetWhatIsTypedNext) {
   Doc.SetSelection(10, 10);
   Item("BoldItem")->trigger();
-  Form->ApplyFontColor(clRed);
+  Form->ColorButtonClick(false, clRed);
   EXPECT_FALSE(Doc.CanUndo());  // no text changed format
   QTest::keyClicks(&E, "xy");
   E.SetSel(10, 12);

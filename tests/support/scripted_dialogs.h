@@ -30,11 +30,11 @@ public:
   TScriptedDialogs& SaveAnswer(TFileDialogResult r) { SaveResults.push_back(std::move(r)); return *this; }
 
   int MessageBox(const QString& text, const QString& caption, unsigned flags) override;
+  // Records the font and colour it opened with; an unscripted font dialog fails the test.
+  bool FontDialog(QFont& font, QColor& color) override;
   TFileDialogResult OpenFileDialog(const TFileDialogRequest& request) override;
   TFileDialogResult SaveFileDialog(const TFileDialogRequest& request) override;
   void Beep(unsigned kind) override { Beeps.push_back(kind); }
-  // Records the font and colour it opened with; an unscripted font dialog fails the test.
-  bool FontDialog(QFont& font, QColor& color) override;
 
   std::vector<TAskedMessage> Messages;
   std::vector<TFileDialogRequest> OpenRequests, SaveRequests;
