@@ -1,6 +1,5 @@
 // The formatting bar's boxes and colour buttons and the Format > Font... dialog: the parts of the
 // character formatting commands that need more than one call on the active document.
-#include <QAbstractItemView>
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QKeyEvent>
