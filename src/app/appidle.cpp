@@ -194,12 +194,12 @@ void TQorMainForm::RefreshFormatBar(const TFileTabSheet& doc) {
   const TSelFormat f = doc.GetSelFormat();
   SetButtonState(FormatTB, Button("BoldBtn"), f.Bold);
   SetButtonState(FormatTB, Button("ItalicsBtn"), f.Italic);
-  SetButtonState(FormatTB, Button("UnderlineBtn"), f.Underline);
-  Button("LeftBtn")->setChecked(f.Alignment == 0);
-  Button("CenterBtn")->setChecked(f.Alignment == 1);
-  Button("RightBtn")->setChecked(f.Alignment == 2);
-  SetButtonState(FormatTB, Button("BulletsBtn"), f.Bullets);
-  Item("FormatBulletStyleItem")->setChecked(Button("BulletsBtn")->isChecked());
+  SetButtonState(FormatTB, Button("UnderscoreBtn"), f.Underline);
+  Button("ParagraphLeftBtn")->setChecked(f.Alignment == 0);
+  Button("ParagraphCenterBtn")->setChecked(f.Alignment == 1);
+  Button("ParagraphRightBtn")->setChecked(f.Alignment == 2);
+  SetButtonState(FormatTB, Button("ParagraphBulletBtn"), f.Bullets);
+  Item("FormatBulletItem")->setChecked(Button("ParagraphBulletBtn")->isChecked());
 
   const int face = f.FaceConsistent ? FontNameCB->findText(f.FaceName) : -1;
   FontNameCB->setCurrentIndex(face);

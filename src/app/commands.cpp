@@ -115,10 +115,31 @@ void TQorMainForm::ConnectCommands() {
     {{"WordWrapPrinterItem"}, [](TDoc& d) { d.SetWordWrap(wwtPrinter); }},
     {{"DocResetFontItem"}, [this](TDoc& d) { ResetFontClick(d); }},
     {{"TestBtn"}, &TDoc::InsertTestLine},
+    {{"BoldItem"}, [](TDoc& d) { d.ToggleSelEffect(seBold); }},
+    {{"ItalicsItem"}, [](TDoc& d) { d.ToggleSelEffect(seItalic); }},
+    {{"UnderlineItem"}, [](TDoc& d) { d.ToggleSelEffect(seUnderline); }},
+    {{"BoldBtn"}, [this](TDoc& d) { d.SetSelEffect(seBold, Button("BoldBtn")->isChecked()); }},
+    {{"ItalicsBtn"}, [this](TDoc& d) { d.SetSelEffect(seItalic, Button("ItalicsBtn")->isChecked()); }},
+    {{"UnderscoreBtn"}, [this](TDoc& d) { d.SetSelEffect(seUnderline, Button("UnderscoreBtn")->isChecked()); }},
+    {{"FormatFontItem"}, [this](TDoc& d) { FormatFontClick(d); }},
+    {{"FontColorBtn"}, [this](TDoc&) { ColorButtonClick(false, FFontColor); }},
+    {{"BkgColorBtn"}, [this](TDoc&) { ColorButtonClick(true, FBkgColor); }},
+    {{"FormatAlignLeftItem", "ParagraphLeftBtn"}, [](TDoc& d) { d.SetParaAlignment(taLeftJustify); }},
+    {{"FormatAlignCenterItem", "ParagraphCenterBtn"}, [](TDoc& d) { d.SetParaAlignment(taCenter); }},
+    {{"FormatAlignRightItem", "ParagraphRightBtn"}, [](TDoc& d) { d.SetParaAlignment(taRightJustify); }},
+    {{"ParagraphBulletBtn"}, [this](TDoc& d) { d.SetParaBullets(Button("ParagraphBulletBtn")->isChecked()); }},
+    {{"FormatBulletItem"}, [this](TDoc& d) {
+       QAction* bullets = Button("ParagraphBulletBtn");
+       bullets->setChecked(!bullets->isChecked());
+       d.SetParaBullets(bullets->isChecked());
+     }},
+    {{"FormatIndentItem", "IndentBtn"}, &TDoc::IndentPara},
+    {{"FormatOutdentItem", "OutdentBtn"}, &TDoc::OutdentPara},
   };
   for (const auto& command : documentCommands)
     for (const char* name : command.Actions)
       on(item(name) ? item(name) : button(name), [this, run = command.Run] { OnActiveDocument(run); });
+  ConnectFormatCommands();
 }
 
 void TQorMainForm::SetNewKind(TViewType kind) {

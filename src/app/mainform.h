@@ -73,6 +73,9 @@ public:
   bool FSearchDialogOpen = false;
   // The kind the New button creates: the last one chosen from either New menu.
   TViewType NewKind() const { return FNewKind; }
+  // A colour chosen for the selection's text (background: behind it): applied to the active
+  // document and kept as the one a click on the colour button itself applies next.
+  void ColorButtonClick(bool background, TColor color);
 
   // Named controls.
   QWidget* CoolBar1 = nullptr;
@@ -112,6 +115,12 @@ private:
   void SetNewKind(TViewType kind);
   void RefreshPresence(bool present);
   void RefreshFormatBar(const TFileTabSheet& doc);
+  // The font boxes, the size box's keys and the colour buttons of the formatting bar.
+  void ConnectFormatCommands();
+  // Font size box: handles a key press or the loss of focus; true when the event is consumed.
+  bool FontSizeEvent(QEvent* event);
+  void ApplyFontSize();
+  void FormatFontClick(TFileTabSheet& doc);
   void SetPanelTexts(const TFileTabSheet& doc);
   bool IsMenuShortcut(const QKeyCombination& key) const;
   void InstallIdleHandler();
@@ -148,4 +157,6 @@ private:
   // activated rather than on every refresh: the system's list is a round trip to the print server.
   bool FPrinterInstalled = true;
   QActionGroup* FAlignGroup = nullptr;
+  TColor FFontColor = clBlack;  // the colour pop-ups start with black on top
+  TColor FBkgColor = clBlack;
 };

@@ -44,13 +44,13 @@ const TButtonDef StandardButtons[] = {
 // The formatting bar after its two combo boxes.
 const TButtonDef FormatButtons[] = {
   {"BoldBtn", "Bold", "bold", true}, {"ItalicsBtn", "Italics", "italic", true},
-  {"UnderlineBtn", "Underline", "underline", true},
+  {"UnderscoreBtn", "Underline", "underline", true},
   {"FontColorBtn", "Font Color", "fontcolor", false}, {"BkgColorBtn", "Background Color", "bkgcolor", false},
   {"-", "", "", false},
-  {"LeftBtn", "Left", "alignleft", true}, {"CenterBtn", "Center", "aligncenter", true},
-  {"RightBtn", "Right", "alignright", true},
+  {"ParagraphLeftBtn", "Left", "alignleft", true}, {"ParagraphCenterBtn", "Center", "aligncenter", true},
+  {"ParagraphRightBtn", "Right", "alignright", true},
   {"-", "", "", false},
-  {"BulletsBtn", "Bullets", "bullets", true},
+  {"ParagraphBulletBtn", "Bullets", "bullets", true},
   {"-", "", "", false},
   {"IndentBtn", "Indent", "indent", false}, {"OutdentBtn", "Outdent", "outdent", false},
   {"-", "", "", false},
@@ -136,7 +136,8 @@ void TQorMainForm::CreateToolBars() {
 
   FAlignGroup = new QActionGroup(this);
   FAlignGroup->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
-  for (const char* n : {"LeftBtn", "CenterBtn", "RightBtn"}) FAlignGroup->addAction(Button(n));
+  for (const char* n : {"ParagraphLeftBtn", "ParagraphCenterBtn", "ParagraphRightBtn"})
+    FAlignGroup->addAction(Button(n));
 
   FontColorPopup = new QMenu(this);
   FontColorPopup->setObjectName(QStringLiteral("FontColorPopup"));

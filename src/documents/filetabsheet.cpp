@@ -72,7 +72,7 @@ TSelFormat TFileTabSheet::GetSelFormat() const {
   s.Underline = Effect(cf, CFM_UNDERLINE, CFE_UNDERLINE);
   s.FaceConsistent = (cf.dwMask & CFM_FACE) != 0;
   s.FaceName = cf.szFaceName;
-  s.SizePoints = (cf.dwMask & CFM_SIZE) ? (cf.yHeight + 10) / 20 : 0;
+  s.SizePoints = (cf.dwMask & CFM_SIZE) ? cf.yHeight / 20 : 0;  // as SelAttributes.Size reads it
   PARAFORMAT2 pf;
   FEditor->GetParaFormat(pf);
   if (!(pf.dwMask & PFM_ALIGNMENT)) s.Alignment = -1;
@@ -149,6 +149,78 @@ QString TFileTabSheet::MailText() const {
 int TFileTabSheet::SendMail() {
   const int code = SendMailMessage(GetTitle(), MailText());
   return code == MAIL_USER_ABORT ? 0 : code;
+}
+
+
+// ---- formatting
+
+void TFileTabSheet::Format(const std::function<void(TRuxRichEdit&)>& change) {
+  if (FViewType != vtRichText) return;
+  TUndoGroup step(FEditor->EditCore(), UID_UNKNOWN);
+  change(*FEditor);
+}
+
+void TFileTabSheet::SetSelEffect(TSelEffect effect, bool on) {
+  Format([effect, on](TRuxRichEdit& e) {
+    const TThreeState v = on ? tsYes : tsNo;
+    TRuxTextAttributes2& a = e.SelAttributes();
+    switch (effect) {
+      case seBold: a.SetBold2(v); break;
+      case seItalic: a.SetItalic2(v); break;
+      case seUnderline: a.SetUnderline2(v); break;
+    }
+  });
+}
+
+void TFileTabSheet::ToggleSelEffect(TSelEffect effect) {
+  if (FViewType != vtRichText) return;
+  const TRuxTextAttributes2& a = FEditor->SelAttributes();
+  const TThreeState now = effect == seBold ? a.Bold2() : effect == seItalic ? a.Italic2() : a.Underline2();
+  SetSelEffect(effect, now == tsNo);
+}
+
+void TFileTabSheet::SetSelFontName(const QString& name) {
+  Format([&name](TRuxRichEdit& e) { e.SelAttributes().SetName(name); });
+}
+
+void TFileTabSheet::SetSelFontSize(int points) {
+  Format([points](TRuxRichEdit& e) { e.SelAttributes().SetSize(points); });
+}
+
+void TFileTabSheet::SetSelColor(TColor color) {
+  Format([color](TRuxRichEdit& e) { e.SelAttributes().SetColor(color); });
+}
+
+void TFileTabSheet::SetSelBackColor(TColor color) {
+  Format([color](TRuxRichEdit& e) { e.SelAttributes().SetBackColor(color); });
+}
+
+void TFileTabSheet::SetSelFont(const TFont2& font) {
+  Format([&font](TRuxRichEdit& e) { e.SelAttributes().Assign(font); });
+}
+
+void TFileTabSheet::GetSelFont(TFont2& font) const { FEditor->SelAttributes().AssignTo(font); }
+
+void TFileTabSheet::SetParaAlignment(TAlignment alignment) {
+  Format([alignment](TRuxRichEdit& e) { e.Paragraph().SetAlignment(alignment); });
+}
+
+void TFileTabSheet::SetParaBullets(bool on) {
+  Format([on](TRuxRichEdit& e) { e.Paragraph().SetNumbering(on ? nsBullet : nsNone); });
+}
+
+void TFileTabSheet::IndentPara() {
+  Format([](TRuxRichEdit& e) {
+    TRuxParaAttributes2& p = e.Paragraph();
+    p.SetFirstIndent2(p.NextTab(p.FirstIndent2()));
+  });
+}
+
+void TFileTabSheet::OutdentPara() {
+  Format([](TRuxRichEdit& e) {
+    TRuxParaAttributes2& p = e.Paragraph();
+    p.SetFirstIndent2(p.PriorTab(p.FirstIndent2()));
+  });
 }
 
 // Seams: embedded objects, preview and converters arrive with their own units.

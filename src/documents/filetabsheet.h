@@ -8,11 +8,13 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <functional>
 
 #include "platform/filestamp.h"
+#include "richedit/font2.h"
+#include "richedit/ruxattributes.h"
 #include "richedit/ruxtypes.h"
 
-class TFont2;
 class TRuxRichEdit;
 class TRuxRichEditPrint;
 
@@ -27,6 +29,9 @@ struct TSelFormat {
   int Alignment = 0;                         // 0 left, 1 centre, 2 right, -1 mixed
   TThreeState Bullets = tsNo;                // tsMaybe: the numbering differs
 };
+
+// The character effects the formatting commands switch on and off.
+enum TSelEffect : quint8 { seBold, seItalic, seUnderline };
 
 class TFileTabSheet : public QWidget {
   Q_OBJECT
@@ -81,6 +86,20 @@ public:
   void InsertText(const QString& text);  // replaces the selection
   void ScrollToCaret();
   void InsertTestLine();
+  // Formatting of the selection (or of what is typed next at an empty one) in a rich text
+  // document; other views are left alone. Each command over a selection is one undo step.
+  void SetSelEffect(TSelEffect effect, bool on);
+  void ToggleSelEffect(TSelEffect effect);  // on where it was off throughout, else off
+  void SetSelFontName(const QString& name);
+  void SetSelFontSize(int points);
+  void SetSelColor(TColor color);           // clWindowText: the automatic colour
+  void SetSelBackColor(TColor color);       // clWindow: no background of its own
+  void SetSelFont(const TFont2& font);      // every attribute of the font
+  void GetSelFont(TFont2& font) const;      // the selection's attributes
+  void SetParaAlignment(TAlignment alignment);
+  void SetParaBullets(bool on);
+  void IndentPara();                        // the first line to the next tab stop
+  void OutdentPara();                       // the first line to the prior tab stop
   // Seams for embedded objects, preview and converters: they act when those parts exist.
   void PasteSpecial();
   void InsertObject();
@@ -110,4 +129,8 @@ public:
   // The file as the document last read or wrote it (FDiskKnown false: never read, or gone).
   TFileStamp FDiskStamp;
   bool FDiskKnown = false;
+
+private:
+  // Runs a formatting change of a rich text document as one undo step.
+  void Format(const std::function<void(TRuxRichEdit&)>& change);
 };

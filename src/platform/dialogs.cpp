@@ -6,7 +6,9 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QFileDialog>
 #include <QFileInfo>
+#include <QFontDialog>
 #include <QGridLayout>
 #include <QMessageBox>
 #include <QRegularExpression>
@@ -53,6 +55,12 @@ public:
     return Run(request, QFileDialog::AcceptSave);
   }
   void Beep(unsigned) override { QApplication::beep(); }
+  bool FontDialog(QFont& font, QColor&) override {
+    bool ok = false;
+    const QFont chosen = QFontDialog::getFont(&ok, font, DialogParent());
+    if (ok) font = chosen;
+    return ok;
+  }
 
 private:
   static TFileDialogResult Run(const TFileDialogRequest& request, QFileDialog::AcceptMode mode) {

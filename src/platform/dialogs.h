@@ -1,7 +1,9 @@
-// The dialog service: message boxes, file dialogs and beeps. The program asks through here so
-// that tests can script every answer; the Qt implementation shows real dialogs.
+// The dialog service: message boxes, file and font dialogs and beeps. The program asks through
+// here so that tests can script every answer; the Qt implementation shows real dialogs.
 #pragma once
 
+#include <QColor>
+#include <QFont>
 #include <QString>
 #include <QStringList>
 
@@ -45,6 +47,10 @@ public:
   virtual ~TDialogService() = default;
   // Shows a modal message box; returns IDOK, IDCANCEL, IDYES or IDNO.
   virtual int MessageBox(const QString& text, const QString& caption, unsigned flags) = 0;
+  // The font dialog, opened with font and color; true when confirmed, with the choice in them.
+  // Qt's dialog offers no colour and leaves it as it was. A service that is never asked for a
+  // font need not answer: by default the user cancels.
+  virtual bool FontDialog(QFont& font, QColor& color) { return false; }
   virtual TFileDialogResult OpenFileDialog(const TFileDialogRequest& request) = 0;
   virtual TFileDialogResult SaveFileDialog(const TFileDialogRequest& request) = 0;
   virtual void Beep(unsigned kind = MB_BEEP_DEFAULT) = 0;

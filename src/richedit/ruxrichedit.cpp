@@ -25,7 +25,11 @@ constexpr uint32_t NotificationBits = ENM_CHANGE | ENM_REQUESTRESIZE | ENM_SELCH
 static_assert(NotificationBits == 0x042C0001);
 }  // namespace
 
-TRuxRichEdit::TRuxRichEdit(QWidget* parent) : TRichEditControl(parent) {
+TRuxRichEdit::TRuxRichEdit(QWidget* parent)
+    : TRichEditControl(parent),
+      FSelAttributes(std::make_unique<TRuxTextAttributes2>(*this, atSelected)),
+      FDefAttributes(std::make_unique<TRuxTextAttributes2>(*this, atDefaultText)),
+      FParagraph(std::make_unique<TRuxParaAttributes2>(*this)) {
   TraceClass trace(tlCreate, "TRuxRichEdit::TRuxRichEdit");
   resize(185, 89);
   SetWantTabs(false);  // the component's defaults: Tab moves on, Enter starts a paragraph

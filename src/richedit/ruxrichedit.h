@@ -14,6 +14,7 @@
 
 #include "platform/richedit/richeditcontrol.h"
 #include "richedit/font2.h"
+#include "richedit/ruxattributes.h"
 #include "richedit/ruxprintlayout.h"
 #include "richedit/ruxtypes.h"
 
@@ -122,6 +123,13 @@ public:
   void SetOleSupport(bool v) { FOleSupport = v; }
   bool GetUseDefaultFileFont() const { return FUseDefaultFileFont; }
   void SetUseDefaultFileFont(bool v) { FUseDefaultFileFont = v; }
+
+  // ---- attributes -------------------------------------------------------------------------
+  // Character attributes of the selection and of the default format; paragraph attributes of
+  // the paragraphs the selection touches.
+  TRuxTextAttributes2& SelAttributes() const { return *FSelAttributes; }
+  TRuxTextAttributes2& DefAttributes() const { return *FDefAttributes; }
+  TRuxParaAttributes2& Paragraph() const { return *FParagraph; }
 
   // ---- fonts ------------------------------------------------------------------------------
   // The font of text without formatting of its own; changing it changes the default format.
@@ -267,4 +275,7 @@ private:
   std::unique_ptr<TRuxPrintLayout> FPrintLayout;
   bool InsertEventDetached = false;
   std::unique_ptr<TRuxRichEditStrings> FLines;
+  std::unique_ptr<TRuxTextAttributes2> FSelAttributes;
+  std::unique_ptr<TRuxTextAttributes2> FDefAttributes;
+  std::unique_ptr<TRuxParaAttributes2> FParagraph;
 };

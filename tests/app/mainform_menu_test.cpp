@@ -200,8 +200,8 @@ TEST(MainFormMenus, ButtonsCarryTheMenuHints) {
     {"PreviewBtn", "Preview|Display the current document formatted to print"},
     {"SearchPrevBtn", "Seach Backward|Repeat last search operation backward"},
     {"RedoBtn", "Redo|Redo last undone change"},
-    {"UnderlineBtn", "Underline|Add/remove underline format to/from selected text"},
-    {"BulletsBtn", "Bullets|Toggle paragraph bullet style"},
+    {"UnderscoreBtn", "Underline|Add/remove underline format to/from selected text"},
+    {"ParagraphBulletBtn", "Bullets|Toggle paragraph bullet style"},
     {"FontColorBtn", "Font Color|Select font color from list"},
     {"TestBtn", "Test feature"},
   };

@@ -33,7 +33,7 @@ TEST_F(MainFormTest, FirstDocumentEnablesEverythingAndLastCloseDisablesAgain) {
   for (const char* n : {"FileNewItem", "NewPlainTextItem", "NewRichTextItem", "FileOpenItem", "FileExitItem",
                         "OptionsPreferencesItem", "OptionsWrapTabsItem", "OptionsSaveConfigItem", "HelpAboutItem"})
     EXPECT_TRUE(Item(n)->isEnabled()) << n;
-  for (const char* n : {"FileCloseItem", "FileSaveAsItem", "EditUndoItem", "SearchFindItem", "AlignLeftItem",
+  for (const char* n : {"FileCloseItem", "FileSaveAsItem", "EditUndoItem", "SearchFindItem", "FormatAlignLeftItem",
                         "DocGoToTabItem", "GoToNextTabItem", "HelpCommandsItem"})
     EXPECT_FALSE(Item(n)->isEnabled()) << n;
   EXPECT_TRUE(Button("NewBtn")->isEnabled());
@@ -301,11 +301,11 @@ TEST_F(MainFormTest, FormattingBarFollowsTheSelection) {
   EXPECT_FALSE(Button("BoldBtn")->isChecked());
   EXPECT_TRUE(Button("BoldBtn")->property("Indeterminate").toBool());
   EXPECT_TRUE(Button("ItalicsBtn")->isChecked());
-  EXPECT_FALSE(Button("UnderlineBtn")->isChecked());
-  EXPECT_TRUE(Button("CenterBtn")->isChecked());
-  EXPECT_FALSE(Button("LeftBtn")->isChecked());
-  EXPECT_TRUE(Button("BulletsBtn")->isChecked());
-  EXPECT_TRUE(Item("FormatBulletStyleItem")->isChecked());
+  EXPECT_FALSE(Button("UnderscoreBtn")->isChecked());
+  EXPECT_TRUE(Button("ParagraphCenterBtn")->isChecked());
+  EXPECT_FALSE(Button("ParagraphLeftBtn")->isChecked());
+  EXPECT_TRUE(Button("ParagraphBulletBtn")->isChecked());
+  EXPECT_TRUE(Item("FormatBulletItem")->isChecked());
   EXPECT_EQ(Form->FontNameCB->currentIndex(), 0);
   EXPECT_EQ(Form->FontSizeCB->currentText(), QStringLiteral("12"));
 
@@ -317,9 +317,9 @@ TEST_F(MainFormTest, FormattingBarFollowsTheSelection) {
   Form->AppIdle();
   EXPECT_FALSE(Button("BoldBtn")->isChecked());
   EXPECT_FALSE(Button("BoldBtn")->property("Indeterminate").toBool());
-  for (const char* n : {"LeftBtn", "CenterBtn", "RightBtn"}) EXPECT_FALSE(Button(n)->isChecked()) << n;
-  EXPECT_TRUE(Button("BulletsBtn")->property("Indeterminate").toBool());
-  EXPECT_FALSE(Item("FormatBulletStyleItem")->isChecked());
+  for (const char* n : {"ParagraphLeftBtn", "ParagraphCenterBtn", "ParagraphRightBtn"}) EXPECT_FALSE(Button(n)->isChecked()) << n;
+  EXPECT_TRUE(Button("ParagraphBulletBtn")->property("Indeterminate").toBool());
+  EXPECT_FALSE(Item("FormatBulletItem")->isChecked());
   EXPECT_EQ(Form->FontNameCB->currentIndex(), -1);
   EXPECT_EQ(Form->FontSizeCB->currentText(), QString());
 }

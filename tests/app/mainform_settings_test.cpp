@@ -85,8 +85,8 @@ TEST(MainFormSettings, ToolBarCaptionsImagesAndMenuImages) {
         EXPECT_EQ(Colours(b) == 1, c.Blank) << b->objectName().toStdString() << " icons " << c.Icons << " text " << c.Text;
     }
 
-    for (const char* item : {"FileSaveItem", "FileOpenItem", "EditCutItem", "SearchFindItem", "FormatBoldItem",
-                             "AlignLeftItem", "FormatBulletStyleItem"})
+    for (const char* item : {"FileSaveItem", "FileOpenItem", "EditCutItem", "SearchFindItem", "BoldItem",
+                             "FormatAlignLeftItem", "FormatBulletItem"})
       EXPECT_FALSE(form.Item(QString::fromLatin1(item))->icon().isNull()) << item;
     EXPECT_TRUE(form.Item(QStringLiteral("FileSaveAsItem"))->icon().isNull());
   }

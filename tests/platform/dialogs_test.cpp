@@ -1,14 +1,18 @@
-// The file dialog: the stored filters as the dialog shows and matches them, and what it accepts.
+// The file dialog (the stored filters as the dialog shows and matches them, what it accepts) and
+// the font dialog.
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileSystemModel>
+#include <QFontDialog>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include "platform/dialogs.h"
 #include "platform/filedialog.h"
@@ -117,4 +121,34 @@ TEST(FileDialog, SaveNeedsAnExistingFolder) {
   EXPECT_TRUE(result.Accepted);
   EXPECT_EQ(result.Files, QStringList({dir.filePath(QStringLiteral("new.txt"))}));
   EXPECT_EQ(scripted.Messages.size(), 1u);
+}
+// The Qt font dialog: confirmed, it hands back the font shown (with its effects) and leaves the
+// colour; cancelled, it changes nothing.
+TEST(QtFontDialog, ConfirmedAndCancelled) {
+  // The Qt service, in place of the tests' scripted one, for this test only.
+  struct TRestore {
+    TDialogService* Previous = &Dialogs();
+    ~TRestore() { SetDialogs(Previous); }
+  } restore;
+  SetDialogs(nullptr);
+  for (const bool confirm : {true, false}) {
+    QFont font(QStringLiteral("Liberation Serif"));
+    font.setPointSize(13);
+    font.setUnderline(true);
+    QColor color(Qt::darkGreen);
+    QTimer::singleShot(0, [confirm] {
+      auto* dialog = qobject_cast<QFontDialog*>(QApplication::activeModalWidget());
+      ASSERT_NE(dialog, nullptr);
+      QFont chosen = dialog->currentFont();
+      chosen.setStrikeOut(true);
+      dialog->setCurrentFont(chosen);
+      confirm ? dialog->accept() : dialog->reject();
+    });
+    EXPECT_EQ(Dialogs().FontDialog(font, color), confirm);
+    EXPECT_EQ(font.family(), QStringLiteral("Liberation Serif"));
+    EXPECT_EQ(font.pointSize(), 13);
+    EXPECT_TRUE(font.underline());
+    EXPECT_EQ(font.strikeOut(), confirm);
+    EXPECT_EQ(color, QColor(Qt::darkGreen));
+  }
 }

@@ -46,6 +46,20 @@ TFileDialogResult TScriptedDialogs::SaveFileDialog(const TFileDialogRequest& req
   return r;
 }
 
+bool TScriptedDialogs::FontDialog(QFont& font, QColor& color) {
+  FontRequests.push_back({false, font, color});
+  if (FontAnswers.empty()) {
+    ADD_FAILURE() << "unexpected font dialog";
+    return false;
+  }
+  const TFontDialogAnswer a = FontAnswers.front();
+  FontAnswers.pop_front();
+  if (!a.Accepted) return false;
+  font = a.Font;
+  color = a.Color;
+  return true;
+}
+
 TFileDialogResult Chosen(QStringList files, int filterIndex, bool readOnly) {
   TFileDialogResult r;
   r.Accepted = true;

@@ -13,6 +13,12 @@ struct TAskedMessage {
   unsigned Flags = 0;
 };
 
+struct TFontDialogAnswer {
+  bool Accepted = false;
+  QFont Font;
+  QColor Color;
+};
+
 class TScriptedDialogs final : public TDialogService {
 public:
   TScriptedDialogs();            // installs itself as the program's dialog service
@@ -24,6 +30,8 @@ public:
   TScriptedDialogs& SaveAnswer(TFileDialogResult r) { SaveResults.push_back(std::move(r)); return *this; }
 
   int MessageBox(const QString& text, const QString& caption, unsigned flags) override;
+  // Records the font and colour it opened with; an unscripted font dialog fails the test.
+  bool FontDialog(QFont& font, QColor& color) override;
   TFileDialogResult OpenFileDialog(const TFileDialogRequest& request) override;
   TFileDialogResult SaveFileDialog(const TFileDialogRequest& request) override;
   void Beep(unsigned kind) override { Beeps.push_back(kind); }
@@ -33,6 +41,8 @@ public:
   std::vector<unsigned> Beeps;
   std::deque<int> Answers;
   std::deque<TFileDialogResult> OpenResults, SaveResults;
+  std::vector<TFontDialogAnswer> FontRequests;  // Accepted unused: what each dialog opened with
+  std::deque<TFontDialogAnswer> FontAnswers;
   // When true, a message box without a queued answer is allowed and answers OK/Cancel.
   bool AllowUnscripted = false;
 
