@@ -53,10 +53,11 @@ install(SCRIPT ${PROJECT_SOURCE_DIR}/cmake/QorInstallConfigured.cmake)
 set(CPACK_PACKAGE_NAME qor)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "tabbed editor for plain text and rich text")
+# Lines of the extended description stay under 80 characters.
 set(CPACK_PACKAGE_DESCRIPTION
-    "Qor edits plain text and rich text (RTF) documents, each in a tab of its own, and shows any
-other file read-only as a dump of its bytes. Files opened while it runs join the running editor's
-window as new tabs.")
+    "Qor edits plain text and rich text (RTF) documents, each in a tab of its own,
+and shows any other file read-only as a dump of its bytes. Files opened while
+it runs join the running editor's window as new tabs.")
 set(CPACK_PACKAGE_CONTACT "${QOR_PACKAGE_MAINTAINER}")
 set(CPACK_SET_DESTDIR ON)
 set(CPACK_INSTALL_PREFIX /usr)
