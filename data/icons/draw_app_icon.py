@@ -2,8 +2,8 @@
 # Draws the desktop's application icon: the hicolor theme's PNG sizes and a scalable SVG, all
 # from the drawing of the window icon in src/app/icons/draw_icons.py (its full-colour form), so
 # that the menu, the file manager and the window show one picture. Run it after changing that
-# drawing; the files under hicolor/ are committed.
-import os, sys
+# drawing; the files under hicolor/ are committed, and --check (a test) finds them out of date.
+import os, struct, sys, zlib
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, '..', '..', 'src', 'app', 'icons'))
@@ -47,14 +47,56 @@ def svg(shapes):
             '<svg xmlns="http://www.w3.org/2000/svg" width="24" height="24" viewBox="0 0 24 24">\n'
             f'{body}\n</svg>\n')
 
-if __name__ == '__main__':
+# The pixels of a PNG file as written by draw_icons.png (8-bit RGBA, no row filters), or None.
+def png_pixels(path):
+    with open(path, 'rb') as f:
+        data = f.read()
+    pos, idat, size = 8, b'', None
+    while pos + 8 <= len(data):
+        length, kind = struct.unpack('>I4s', data[pos:pos + 8])
+        body = data[pos + 8:pos + 8 + length]
+        if kind == b'IHDR':
+            size = struct.unpack('>II', body[:8])
+        elif kind == b'IDAT':
+            idat += body
+        pos += 12 + length
+    if size is None:
+        return None
+    w, h = size
+    raw = zlib.decompress(idat)
+    rows = [raw[y * (4 * w + 1):(y + 1) * (4 * w + 1)] for y in range(h)]
+    if any(len(r) != 4 * w + 1 or r[0] != 0 for r in rows):
+        return None
+    return [tuple(r[1 + 4 * x:5 + 4 * x]) for r in rows for x in range(w)]
+
+def outputs():
     shapes = draw_icons.ICONS['app']
     for size in SIZES:
-        folder = os.path.join(HERE, 'hicolor', f'{size}x{size}', 'apps')
-        os.makedirs(folder, exist_ok=True)
-        draw_icons.png(os.path.join(folder, f'{NAME}.png'), size, size,
-                       draw_icons.render(shapes, size, hot=True))
-    folder = os.path.join(HERE, 'hicolor', 'scalable', 'apps')
-    os.makedirs(folder, exist_ok=True)
-    with open(os.path.join(folder, f'{NAME}.svg'), 'w') as f:
-        f.write(svg(shapes))
+        yield (os.path.join('hicolor', f'{size}x{size}', 'apps', f'{NAME}.png'),
+               lambda size=size: draw_icons.render(shapes, size, hot=True), size)
+    yield os.path.join('hicolor', 'scalable', 'apps', f'{NAME}.svg'), lambda: svg(shapes), None
+
+if __name__ == '__main__':
+    # --check: fail when a committed file is not what the drawing gives now.
+    check = sys.argv[1:] == ['--check']
+    stale = []
+    for name, make, size in outputs():
+        path = os.path.join(HERE, name)
+        if check:
+            if size is None:
+                with open(path) as f:
+                    same = f.read() == make()
+            else:
+                same = os.path.exists(path) and png_pixels(path) == make()
+            if not same:
+                stale.append(name)
+            continue
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        if size is None:
+            with open(path, 'w') as f:
+                f.write(make())
+        else:
+            draw_icons.png(path, size, size, make())
+    if stale:
+        sys.exit('not what the window icon\'s drawing gives (run data/icons/draw_app_icon.py): '
+                 + ', '.join(stale))
