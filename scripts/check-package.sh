@@ -91,7 +91,10 @@ if kill -0 "$pid" 2>/dev/null; then
   code=0
   "${private[@]}" qor "$tmp/b.txt" || code=$?
   [ "$code" -eq 1 ] || fail "a second start ended with $code, not 1 (handed over)"
-  sleep 1
+  for _ in $(seq 100); do
+    grep -qF "$tmp/b.txt" "$tmp/trace" 2>/dev/null && break
+    sleep 0.1
+  done
   grep -qF "$tmp/b.txt" "$tmp/trace" 2>/dev/null || fail "the running copy did not receive b.txt"
   kill -TERM "$pid"
   code=0
