@@ -2,7 +2,8 @@
 # Installs the built editor into a temporary DESTDIR for several prefixes and checks the layout:
 # exactly the expected files, the machine hive where the machine configuration folder of that
 # prefix is, and a desktop entry, icons, AppStream metadata and manual page that their own
-# validators accept and that agree with one another.
+# validators accept and that agree with one another. Then starts the installed editor through
+# the desktop entry's Exec line twice and checks that the files of both starts reach one copy.
 #
 #   tests/install/check-install.sh BUILD_DIR WORK_DIR
 set -euo pipefail
@@ -124,6 +125,78 @@ check_prefix() {
   rm -rf "$root" "$root.log"
 }
 
+# Waits up to ten seconds for a command to succeed.
+wait_for() {
+  local i
+  for i in $(seq 100); do
+    "$@" && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+# Starts the installed editor through the desktop entry's Exec line, as a launcher does (%F
+# becomes the chosen files): once with one file, then again with two while the first runs. The
+# second start hands both files to the first and ends with 1; the first ends with 0 on SIGTERM.
+check_desktop_start() {
+  local prefix=$1
+  case_name="desktop entry start, prefix $prefix"
+  local root=$work/start
+  rm -rf "$root"
+  mkdir -p "$root/config" "$root/docs" && mkdir -m 700 "$root/runtime"
+  if ! DESTDIR=$root/dest cmake --install "$build" --prefix "$prefix" >"$root/install.log" 2>&1; then
+    fail "cmake --install failed"; cat "$root/install.log" >&2
+    return
+  fi
+  local exec
+  exec=$(desktop_value "$root/dest$prefix/share/applications/qor.desktop" Exec)
+  printf 'one\n' >"$root/docs/one.txt"
+  printf 'two\n' >"$root/docs/two.txt"
+  printf 'three\n' >"$root/docs/three.txt"
+  # Runs the Exec line with %F replaced by the given files, the installed bin/ first on PATH.
+  # It ends in exec, so that a background launch's $! is the program itself; a launch in the
+  # foreground runs in a subshell.
+  launch() {
+    local -a words=()
+    local w
+    for w in $exec; do
+      if [ "$w" = %F ]; then words+=("$@"); else words+=("$w"); fi
+    done
+    exec env PATH="$root/dest$prefix/bin:$PATH" XDG_CONFIG_HOME="$root/config" XDG_RUNTIME_DIR="$root/runtime" \
+      QOR_SYSTEM_CONFIG_DIR="$root/dest/etc/qor" QT_QPA_PLATFORM=offscreen QOR_SLOT_TRACE="$root/trace" \
+      "${words[@]}"
+  }
+  # A first start ever writes a fresh configuration and then warns in a message box; that run
+  # only prepares the configuration.
+  launch & local pid=$!
+  wait_for test -s "$root/config/qor/HKEY_CURRENT_USER.reg" || fail "the first start wrote no configuration"
+  kill -KILL "$pid" 2>/dev/null || true
+  wait "$pid" 2>/dev/null || true
+  rm -rf "$root/runtime/qor"
+
+  launch "$root/docs/one.txt" & pid=$!
+  if ! wait_for test -S "$root/runtime/qor/RUX_Qor3_MailSlot"; then
+    fail "the first start did not open its slot"
+    kill -KILL "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+    return
+  fi
+  local code=0
+  (launch "$root/docs/two.txt" "$root/docs/three.txt") || code=$?
+  [ "$code" -eq 1 ] || fail "the second start ended with $code, not 1 (handed over)"
+  wait_for grep -qF "$root/docs/three.txt" "$root/trace" 2>/dev/null ||
+    fail "the running copy did not receive the second start's files"
+  local f
+  for f in two.txt three.txt; do
+    grep -qF "$root/docs/$f" "$root/trace" 2>/dev/null || fail "$f did not arrive at the running copy"
+  done
+  kill -TERM "$pid" 2>/dev/null || true
+  code=0
+  wait "$pid" || code=$?
+  [ "$code" -eq 0 ] || fail "the first start ended with $code after SIGTERM, not 0"
+  rm -rf "$root"
+}
+
 rm -rf "$work"
 mkdir -p "$work"
 # prefix and the machine configuration folder it installs to
@@ -135,6 +208,7 @@ done <<'TABLE'
 /opt/qor /etc/opt/qor/qor
 /home/someone/.local /home/someone/.local/etc/qor
 TABLE
+check_desktop_start /usr
 
 if [ "$failures" -ne 0 ]; then
   echo "$failures check(s) failed" >&2
