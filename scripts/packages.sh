@@ -1,7 +1,10 @@
-# Shared by ./run and ./test: the Debian packages the editor needs, and their installation.
+# Shared by ./run, ./test and the package scripts: the Debian packages the editor needs, and
+# their installation.
 # ensure_packages PKG... installs what is missing (as root) or prints the one line to run.
 QOR_BUILD_PACKAGES="build-essential cmake ninja-build qt6-base-dev libgl-dev libglx-dev fonts-liberation"
-QOR_TEST_PACKAGES="libgtest-dev libgmock-dev libbenchmark-dev xxd pandoc xvfb xdotool"
+QOR_TEST_PACKAGES="libgtest-dev libgmock-dev libbenchmark-dev xxd pandoc xvfb xdotool desktop-file-utils appstream man-db python3"
+# What scripts/check-package.sh needs besides the build.
+QOR_PACKAGE_PACKAGES="lintian"
 
 ensure_packages() {
   local missing=()
