@@ -295,7 +295,7 @@ void TFilePageControl::LoadInto(TFileTabSheet* tab, const QString& fileName, boo
     bool ok;
     {
       TLoadingScope loading(tab);
-      ok = LoadFileDump(fileName, editor, size, &reason);
+      ok = LoadFileDump(fileName, editor, size, FConfig.AppTitle, &reason);
     }
     if (!alive) throw EOpenError(fileName);
     if (!ok) throw EOpenError(fileName, reason);

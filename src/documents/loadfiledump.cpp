@@ -6,7 +6,6 @@
 #include <QPointer>
 #include <QTimer>
 
-#include "config/configuration.h"
 #include "documents/dumpsource.h"
 #include "documents/filedump.h"
 #include "documents/openerror.h"
@@ -30,7 +29,8 @@ QString DumpChangedMessage(const QString& fileName) {
                         "the file again to see its current content.");
 }
 
-bool LoadFileDump(const QString& fileName, TRuxRichEdit* editor, int64_t& fileSize, QString* reason) {
+bool LoadFileDump(const QString& fileName, TRuxRichEdit* editor, int64_t& fileSize, const QString& appTitle,
+                  QString* reason) {
   const QFileInfo info(fileName);
   if (!info.exists())
     throw EOpenError(QStringLiteral("FindFirstFile(") + Quote + fileName + Quote +
@@ -49,10 +49,9 @@ bool LoadFileDump(const QString& fileName, TRuxRichEdit* editor, int64_t& fileSi
   }
   // Told from the event loop: the change is noticed while lines are read, during a paint.
   QPointer<TRuxRichEdit> target(editor);
-  source->SetChangeHandler([target, fileName] {
-    QTimer::singleShot(0, target, [fileName] {
-      Dialogs().MessageBox(DumpChangedMessage(fileName),
-                           Configuration().AppTitle + QStringLiteral(" - File Dump"),
+  source->SetChangeHandler([target, fileName, appTitle] {
+    QTimer::singleShot(0, target, [fileName, appTitle] {
+      Dialogs().MessageBox(DumpChangedMessage(fileName), appTitle + QStringLiteral(" - File Dump"),
                            MB_OK | MB_ICONWARNING);
     });
   });

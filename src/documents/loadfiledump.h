@@ -13,10 +13,10 @@ class TRuxRichEdit;
 // file, cannot be opened, or is too large for the dump's 32-bit offsets (reason then says so);
 // the editor is then not touched. A file that does not exist raises EOpenError
 // ("FindFirstFile(...) failed."). When the file changes, shrinks or is replaced on disk while it
-// is shown, the user is told once (see DumpChangedMessage). The caller has turned word wrap off;
-// the editor is read-only while it shows the dump.
+// is shown, the user is told once (see DumpChangedMessage), in a box captioned with appTitle.
+// The caller has turned word wrap off; the editor is read-only while it shows the dump.
 bool LoadFileDump(const QString& fileName, TRuxRichEdit* editor, int64_t& fileSize,
-                  QString* reason = nullptr);
+                  const QString& appTitle, QString* reason = nullptr);
 
 // Why a file is refused as too large for a dump.
 QString DumpTooLargeReason();

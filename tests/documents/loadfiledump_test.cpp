@@ -80,7 +80,7 @@ TEST(LoadFileDump, ShowsTheDumpTextReadFromTheFile) {
     TRuxRichEdit editor;
     editor.SetFileName("kept");
     int64_t size = -1;
-    ASSERT_TRUE(LoadFileDump(path, &editor, size)) << c.what;
+    ASSERT_TRUE(LoadFileDump(path, &editor, size, "Qor3")) << c.what;
     EXPECT_EQ(size, c.bytes.size()) << c.what;
     const QByteArray dump = BuildFileDump(c.bytes);
     EXPECT_EQ(editor.GetText().toLatin1(), dump) << c.what;
@@ -101,7 +101,7 @@ TEST(LoadFileDump, Failures) {
 
   const QString missing = dir.filePath("missing.bin");
   try {
-    LoadFileDump(missing, &editor, size);
+    LoadFileDump(missing, &editor, size, "Qor3");
     ADD_FAILURE() << "a missing file raises the open error";
   } catch (const EOpenError& e) {
     EXPECT_EQ(e.Message, "FindFirstFile(\"" + missing + "\") failed.");
@@ -109,15 +109,15 @@ TEST(LoadFileDump, Failures) {
 
   const QString fifo = dir.filePath("fifo");
   ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
-  EXPECT_FALSE(LoadFileDump(fifo, &editor, size)) << "a FIFO fails at once instead of blocking";
-  EXPECT_FALSE(LoadFileDump("/dev/zero", &editor, size)) << "a device never ends";
-  EXPECT_FALSE(LoadFileDump(dir.path(), &editor, size)) << "a folder";
+  EXPECT_FALSE(LoadFileDump(fifo, &editor, size, "Qor3")) << "a FIFO fails at once instead of blocking";
+  EXPECT_FALSE(LoadFileDump("/dev/zero", &editor, size, "Qor3")) << "a device never ends";
+  EXPECT_FALSE(LoadFileDump(dir.path(), &editor, size, "Qor3")) << "a folder";
 
   if (geteuid() != 0) {  // root reads whatever the mode says
     const QString locked = dir.filePath("locked.bin");
     WriteFileBytes(locked, "abc");
     QFile::setPermissions(locked, QFileDevice::WriteOwner);
-    EXPECT_FALSE(LoadFileDump(locked, &editor, size));
+    EXPECT_FALSE(LoadFileDump(locked, &editor, size, "Qor3"));
   }
   EXPECT_EQ(editor.GetText(), "untouched");
   EXPECT_EQ(editor.GetLineSource(), nullptr);
