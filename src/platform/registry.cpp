@@ -54,7 +54,8 @@ private:
   QString FError;
 };
 
-enum class TRead { Missing, Parsed, Damaged, Unreadable };
+// Earlier: parsed, but stored in the earlier form that a cut file cannot be told from.
+enum class TRead { Missing, Parsed, Earlier, Damaged, Unreadable };
 
 TRead ReadHiveFile(const QString& fileName, const QString& rootName, THive& hive) {
   QFile f(fileName);
@@ -62,10 +63,11 @@ TRead ReadHiveFile(const QString& fileName, const QString& rootName, THive& hive
   if (!f.open(QIODevice::ReadOnly)) return TRead::Unreadable;
   const QByteArray text = f.readAll();
   if (f.error() != QFileDevice::NoError) return TRead::Unreadable;
-  auto parsed = ParseHive(text, rootName);
+  bool earlier = false;
+  auto parsed = ParseHive(text, rootName, nullptr, &earlier);
   if (!parsed) return TRead::Damaged;
   hive = std::move(*parsed);
-  return TRead::Parsed;
+  return earlier ? TRead::Earlier : TRead::Parsed;
 }
 
 // Moves a hive that does not parse out of the way, keeping it for the user. The caller holds
@@ -176,16 +178,23 @@ THive TRegistry::LoadHive() {
   const QString file = HiveFile();
   THive hive(RootKeyName(FRoot));
   const TRead r = ReadHiveFile(file, hive.RootName, hive);
-  if (r != TRead::Damaged || ReadOnlyRoot()) return r == TRead::Parsed ? hive : THive(RootKeyName(FRoot));
-  // Damaged: look again under the lock (a writer may just have replaced it) before moving it aside.
+  const bool parsed = r == TRead::Parsed || r == TRead::Earlier;
+  if ((r != TRead::Earlier && r != TRead::Damaged) || ReadOnlyRoot()) return parsed ? hive : THive(RootKeyName(FRoot));
+  // Damaged: look again under the lock (a writer may just have replaced it) before moving it
+  // aside. Earlier form: written again in the current form, once, so that from now on a cut
+  // file is told from a whole one.
   THiveLock lock(file);
   if (lock.Held()) {
     THive again(RootKeyName(FRoot));
     const TRead r2 = ReadHiveFile(file, again.RootName, again);
-    if (r2 == TRead::Parsed) return again;
+    if (r2 == TRead::Earlier && ::access(QFile::encodeName(file).constData(), W_OK) == 0) {
+      QString ignored;
+      ReplaceFile(file, FormatHive(again), ignored);
+    }
+    if (r2 == TRead::Parsed || r2 == TRead::Earlier) return again;
     if (r2 == TRead::Damaged) RenameAside(file);
   }
-  return THive(RootKeyName(FRoot));
+  return parsed ? hive : THive(RootKeyName(FRoot));
 }
 
 bool TRegistry::OpenKey(const QString& key, bool canCreate) {
@@ -251,7 +260,8 @@ bool TRegistry::Commit() {
   THive hive(RootKeyName(FRoot));
   switch (ReadHiveFile(file, hive.RootName, hive)) {
     case TRead::Missing:
-    case TRead::Parsed: break;
+    case TRead::Parsed:
+    case TRead::Earlier: break;
     case TRead::Unreadable:
       FLastError = QStringLiteral("Cannot read %1").arg(file);
       return false;
