@@ -1,6 +1,8 @@
 // The registry over hive files: reading a key, and merging its changes into the file on close.
 #include "platform/registry.h"
 
+#include "platform/safesave.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -80,55 +82,18 @@ bool RenameAside(const QString& fileName) {
   return ::rename(QFile::encodeName(fileName).constData(), QFile::encodeName(target).constData()) == 0;
 }
 
-bool WriteAll(int fd, const QByteArray& bytes) {
-  const char* p = bytes.constData();
-  qsizetype left = bytes.size();
-  while (left > 0) {
-    const ssize_t n = ::write(fd, p, size_t(left));
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    p += n;
-    left -= n;
-  }
-  return true;
-}
-
-// Writes the hive beside the target, flushes it to disk and renames it over the target, so the
-// file is always either the old or the new hive. Keeps the target's permission bits.
+// Writes the hive through a safe save, so the file is always either the old or the new hive; a
+// new hive is private to the user. The caller holds the lock, so no other writer runs: the
+// temporary files that writers of earlier versions left under their own naming go as well.
 bool ReplaceFile(const QString& fileName, const QByteArray& bytes, QString& error) {
-  const QByteArray target = QFile::encodeName(fileName);
-  QByteArray temp = target + ".tmp-XXXXXX";
-  const int fd = ::mkstemp(temp.data());
-  if (fd < 0) {
-    error = QStringLiteral("Cannot create a temporary file (%1)").arg(SysError());
-    return false;
-  }
-  struct stat st {};
-  const mode_t mode = ::stat(target.constData(), &st) == 0 ? (st.st_mode & 07777) : 0600;
-  bool ok = ::fchmod(fd, mode) == 0 && WriteAll(fd, bytes) && ::fsync(fd) == 0;
-  if (!ok) error = QStringLiteral("Cannot write the hive (%1)").arg(SysError());
-  if (::close(fd) != 0 && ok) {
-    ok = false;
-    error = QStringLiteral("Cannot write the hive (%1)").arg(SysError());
-  }
-  if (ok && ::rename(temp.constData(), target.constData()) != 0) {
-    ok = false;
-    error = QStringLiteral("Cannot replace the hive (%1)").arg(SysError());
-  }
-  if (!ok) {
-    ::unlink(temp.constData());
-    return false;
-  }
-  // Make the rename itself durable.
-  const QByteArray dir = QFile::encodeName(QFileInfo(fileName).absolutePath());
-  const int dfd = ::open(dir.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dfd >= 0) {
-    ::fsync(dfd);
-    ::close(dfd);
-  }
-  return true;
+  const QFileInfo info(fileName);
+  const QStringList earlier = QDir(info.absolutePath()).entryList({info.fileName() + QStringLiteral(".tmp-??????")},
+                                                                 QDir::Files | QDir::Hidden | QDir::System);
+  for (const QString& name : earlier) QFile::remove(info.absolutePath() + QLatin1Char('/') + name);
+  QString detail;
+  if (SafeSaveFile(fileName, bytes, &detail, 0600)) return true;
+  error = QStringLiteral("Cannot write the hive (%1)").arg(detail);
+  return false;
 }
 
 bool ValidKeyName(const QString& path) {
