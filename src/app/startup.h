@@ -12,9 +12,10 @@
 #include <functional>
 #include <memory>
 
+#include "app/mailslot.h"
+
 class QSocketNotifier;
 class QWidget;
-class TMailSlot;
 
 // The base name that every copy of the program opens its slot with.
 extern const QString QorSlotBaseName;
@@ -28,8 +29,9 @@ void CallOpenDocument(const QString& fileName, bool readOnly);
 // The name a later copy sends for one argument. The first copy runs in another working folder,
 // so a relative name is made absolute against the sender's working folder; the bytes are kept.
 QByteArray HandOffName(const QByteArray& argument, const QByteArray& workingFolder);
-// A later copy's whole hand-off: begin, activate, one record per argument in order, end, wake.
-// Write failures are not examined.
+// A later copy's whole hand-off: begin, activate, one record per argument in order (a name too
+// long for one record goes on in continuation records), end, wake. Write failures are not
+// examined.
 void HandOff(TMailSlot& slot, const QList<QByteArray>& arguments);
 
 // The first copy's receiving side: the slot's sockets are watched on the GUI thread; a wake-up
@@ -57,6 +59,7 @@ private:
   QPointer<QWidget> FMainForm;
   std::unique_ptr<QSocketNotifier> FRecordNotifier, FWakeNotifier;
   QByteArray FTraceFile;
+  TMsMsgJoiner FJoiner;  // long names arrive in several records
 };
 
 // Brings the main form to the front: out of minimised (keeping maximised), shown when it was

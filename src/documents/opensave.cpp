@@ -20,13 +20,6 @@ QString SavingCaption(const TFileTabSheet* tab) {
   return Configuration().AppTitle + QStringLiteral(" - Saving ") + tab->FFileTitle;
 }
 
-void ShowOpenError(const QString& fileName, const QString& reason) {
-  QString text = QStringLiteral("Error opening file ") + Quote + fileName + Quote +
-                 QStringLiteral(".");
-  if (!reason.isEmpty()) text += QStringLiteral("\n\n") + reason;
-  Dialogs().MessageBox(text, QStringLiteral("File Open Error"), MB_OK | MB_ICONERROR);
-}
-
 // A save of the file that was cut off left the file's earlier content beside it: the user
 // chooses between that copy (Yes), the file as it is now (No) and not opening it (Cancel).
 bool OfferInterruptedSaveBackup(const QString& fileName) {
@@ -50,6 +43,13 @@ bool OfferInterruptedSaveBackup(const QString& fileName) {
 qsizetype NameStart(const QString& path) { return path.lastIndexOf(QLatin1Char('/')) + 1; }
 
 }  // namespace
+
+void ShowOpenError(const QString& fileName, const QString& reason) {
+  QString text = QStringLiteral("Error opening file ") + Quote + fileName + Quote +
+                 QStringLiteral(".");
+  if (!reason.isEmpty()) text += QStringLiteral("\n\n") + reason;
+  Dialogs().MessageBox(text, QStringLiteral("File Open Error"), MB_OK | MB_ICONERROR);
+}
 
 bool TFilePageControl::OpenDocument(const QString& fileName, bool readOnly) {
   if (TFileTabSheet* open = FindTab(fileName)) {
