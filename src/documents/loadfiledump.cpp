@@ -53,7 +53,7 @@ QString DumpTooLargeReason() {
 }
 
 bool ReadFileDump(const QString& fileName, TProgressForm& progress, QByteArray& text,
-                  int64_t& fileSize, QString* reason) {
+                  int64_t& fileSize, QString* reason, uint64_t maxFileSize) {
   const QFileInfo info(fileName);
   if (!info.exists())
     throw EOpenError(QStringLiteral("FindFirstFile(") + Quote + fileName + Quote +
@@ -61,7 +61,7 @@ bool ReadFileDump(const QString& fileName, TProgressForm& progress, QByteArray& 
   // Only a regular file has an end: a FIFO would block the open, a device never ends.
   if (!info.isFile()) return false;
   fileSize = info.size();
-  const uint64_t limit = MaxDumpFileSize(PhysicalMemoryBytes());
+  const uint64_t limit = maxFileSize ? maxFileSize : MaxDumpFileSize(PhysicalMemoryBytes());
   if (uint64_t(fileSize) > limit) {
     if (reason) *reason = DumpTooLargeReason();
     return false;
@@ -102,15 +102,17 @@ bool ReadFileDump(const QString& fileName, TProgressForm& progress, QByteArray& 
       const qint64 got = ReadBlock(file, block.data());
       if (got < 0) { ok = false; break; }
       if (got == 0) break;
+      // A file that reported a smaller size (a pseudo-file may report none and never end) is
+      // refused as soon as it passes the limit, and the buffer never grows past the limit's.
+      if (offset + uint64_t(got) > limit) {
+        if (reason) *reason = DumpTooLargeReason();
+        ok = false;
+        break;
+      }
       const qsizetype need = qsizetype((got + DumpBytesPerLine - 1) / DumpBytesPerLine) * DumpLineSize;
       if (used + need > buffer.size()) {
-        if (offset + uint64_t(got) > limit) {
-          if (reason) *reason = DumpTooLargeReason();
-          ok = false;
-          break;
-        }
         try {
-          buffer.resize(std::max(buffer.size() * 2, used + need));
+          buffer.resize(std::max(std::min(buffer.size() * 2, qsizetype(DumpTextSize(limit))), used + need));
           AdviseLargeBuffer(buffer.data(), size_t(buffer.size()));
         } catch (const std::bad_alloc&) {
           if (reason) *reason = DumpTooLargeReason();
@@ -131,7 +133,7 @@ bool ReadFileDump(const QString& fileName, TProgressForm& progress, QByteArray& 
       if (progress.Cancelled()) { ok = false; break; }
     }
     file.close();
-    if (ok) fileSize = int64_t(offset);
+    fileSize = int64_t(offset);
   }
   if (!ok) {
     progress.Close();

@@ -17,13 +17,15 @@ constexpr int DumpReadBlockSize = 32768;
 constexpr int DumpPumpIntervalMs = 8;
 
 // The first stage of LoadFileDump: shows the progress window, reads fileName in blocks and builds
-// its whole dump text into text. fileSize receives the number of bytes dumped. Returns false when
-// the user pressed Cancel, the file is not a regular file, cannot be opened or read, or its dump
-// would not fit in memory (see MaxDumpFileSize); reason then says why when the user should know.
-// A file that does not exist raises EOpenError ("FindFirstFile(...) failed."). The progress
-// window stays open on success, for the loading stage.
+// its whole dump text into text. fileSize receives the number of bytes dumped (when the reading
+// stopped early, the number read until then). Returns false when the user pressed Cancel, the
+// file is not a regular file, cannot be opened or read, or is larger than maxFileSize (0: what
+// MaxDumpFileSize allows for this computer's memory), whatever size it reported; reason then
+// says why when the user should know. A file that does not exist raises EOpenError
+// ("FindFirstFile(...) failed."). The progress window stays open on success, for the loading
+// stage.
 bool ReadFileDump(const QString& fileName, TProgressForm& progress, QByteArray& text,
-                  int64_t& fileSize, QString* reason = nullptr);
+                  int64_t& fileSize, QString* reason = nullptr, uint64_t maxFileSize = 0);
 
 // Builds the dump of fileName and loads it into the editor as plain text: ReadFileDump, then the
 // loading stage with its own progress message (Cancel is no longer polled there). fileSize

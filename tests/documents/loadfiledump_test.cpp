@@ -122,6 +122,30 @@ TEST(ReadFileDump, Failures) {
   EXPECT_EQ(text, "untouched");
 }
 
+// A file that reports no size but never ends is refused as soon as it passes the limit, not
+// read on until a larger buffer is needed; a real file of exactly the limit is still read.
+TEST(ReadFileDump, AFileWithoutEndIsRefusedAtTheLimit) {
+  TProgressForm form("Qor3");
+  QByteArray text = "untouched";
+  int64_t size = 0;
+  QString reason;
+  const uint64_t limit = 48 * DumpReadBlockSize + 100;
+  if (!QFileInfo("/proc/self/pagemap").isReadable() || QFileInfo("/proc/self/pagemap").size() != 0)
+    GTEST_SKIP() << "no endless pseudo-file here";
+  EXPECT_FALSE(ReadFileDump("/proc/self/pagemap", form, text, size, &reason, limit));
+  EXPECT_EQ(reason, DumpTooLargeReason());
+  EXPECT_EQ(size, 48 * DumpReadBlockSize) << "reading stops with the block that passes the limit";
+  EXPECT_EQ(text, "untouched");
+
+  QTemporaryDir dir;
+  const QString exact = dir.filePath("exact.bin");
+  WriteFileBytes(exact, QByteArray(qsizetype(limit), '\x01'));
+  reason.clear();
+  EXPECT_TRUE(ReadFileDump(exact, form, text, size, &reason, limit)) << reason.toStdString();
+  EXPECT_EQ(size, int64_t(limit));
+  form.Close();
+}
+
 TEST(ReadFileDump, CancelDuringReadingStopsIt) {
   QTemporaryDir dir;
   const QString path = dir.filePath("big.bin");
