@@ -5,13 +5,42 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
+#include <vector>
+
 #include "platform/richedit/richedit_internal.h"
 #include "platform/richedit/richeditcontrol.h"
 #include "platform/richedit/rtfadapter.h"
+#include "platform/richedit/textformats.h"
 #include "platform/textcodec.h"
 
 namespace {
 constexpr int BlockSize = 64 * 1024;
+
+// What ends each block that plain text becomes, in order: the breaks and the characters at
+// which Qt starts a new block.
+std::vector<TPlainBlockBreak> BlockBreaks(const QString& text) {
+  std::vector<TPlainBlockBreak> breaks;
+  const QChar* p = text.constData();
+  const qsizetype n = text.size();
+  for (qsizetype i = 0; i < n; ++i) {
+    switch (p[i].unicode()) {
+      case u'\n': breaks.push_back(pbLf); break;
+      case u'\r':
+        if (i + 1 < n && p[i + 1] == QLatin1Char('\n')) {
+          breaks.push_back(pbCrLf);
+          ++i;
+        } else {
+          breaks.push_back(pbCr);
+        }
+        break;
+      case 0x2029: breaks.push_back(pbParagraphSeparator); break;
+      case 0xFDD0: breaks.push_back(pbFrameStart); break;
+      case 0xFDD1: breaks.push_back(pbFrameEnd); break;
+      default: break;
+    }
+  }
+  return breaks;
+}
 }  // namespace
 
 int TRichEditControl::StreamIn(unsigned format, EDITSTREAM& stream) {
@@ -99,8 +128,13 @@ int TRichEditControl::StreamIn(unsigned format, EDITSTREAM& stream) {
     unsigned cp = (format & SF_USECODEPAGE) ? (format >> 16) : 0;
     if (cp == 0) cp = IsValidUtf8(bytes) ? CP_UTF8 : CP_WINDOWS1252;
     StreamCodePage = cp;
-    if (cp == CP_UTF8) text = QString::fromUtf8(bytes);
-    else text = DecodeWindows1252(bytes);
+    if (cp == CP_UTF8) {
+      // Every character stays, a byte order mark at the start too: the caller decides on it.
+      auto decode = QStringDecoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+      text = decode(bytes);
+    } else {
+      text = DecodeWindows1252(bytes);
+    }
   }
   if (selection) {
     const CHARRANGE s = ExGetSel();
@@ -108,11 +142,19 @@ int TRichEditControl::StreamIn(unsigned format, EDITSTREAM& stream) {
     if (!Edit(s.cpMin, s.cpMax, text, UID_UNKNOWN, EM_STREAMIN)) return 0;
     return TextLength() - before + (s.cpMax - s.cpMin);
   }
+  const std::vector<TPlainBlockBreak> breaks = BlockBreaks(text);
   const QString normal = NormaliseBreaks(text);
   {
     TNotifyScope scope(this);
     Doc->setUndoRedoEnabled(false);
     Doc->setPlainText(normal);
+    if (size_t(Doc->blockCount()) == breaks.size() + 1) {
+      QTextBlock block = Doc->begin();
+      for (const TPlainBlockBreak b : breaks) {
+        block.setUserState(b);
+        block = block.next();
+      }
+    }
     Doc->setUndoRedoEnabled(UndoLimit > 0);
     ChangePending = true;
   }
