@@ -207,6 +207,24 @@ TEST_F(RegistryTest, EarlierFormAndByteOrderMarkAreRead) {
   }
 }
 
+// Temporary files that writers cut off left beside the hive go with the next write: those of
+// the safe save and those of the earlier naming, never other files.
+TEST_F(RegistryTest, AWriteRemovesTemporariesThatCutWritesLeft) {
+  const QString folder = Dir.path() + "/config/qor/";
+  const QStringList stale = {".HKEY_CURRENT_USER.reg.qor-abc123", "HKEY_CURRENT_USER.reg.tmp-Xy12Zq"};
+  const QStringList kept = {"HKEY_CURRENT_USER.reg.tmp-notmine", "notes.txt"};
+  for (const QString& name : stale + kept) WriteFileBytes(folder + name, "partial");
+  TRegistry r;
+  ASSERT_TRUE(r.OpenKey(kKey, true));
+  r.WriteInteger("A", 1);
+  ASSERT_TRUE(r.CloseKey()) << r.LastError().toStdString();
+  QStringList now = QDir(folder).entryList(QDir::Files | QDir::Hidden);
+  now.sort();
+  QStringList expected = kept + QStringList{"HKEY_CURRENT_USER.reg", "HKEY_CURRENT_USER.reg.lock"};
+  expected.sort();
+  EXPECT_EQ(now, expected);
+}
+
 TEST_F(RegistryTest, UnwritableFolderFailsTheCloseAndKeepsTheFile) {
   // A file where the folder should be: nothing can be created there, even by root.
   WriteFileBytes(Dir.path() + "/config/qor", "not a folder");
