@@ -418,11 +418,16 @@ QStringList InterruptedSaveBackups(const QString& fileName) {
   std::string path;
   if (!Resolve(fileName, &path, &error)) return {};
   std::vector<TLeftover> found = Leftovers(DirOf(path), BaseOf(path), TKind::Backup, false);
-  // A backup equal to the file tells of a save cut before it changed anything: it goes.
+  // A backup equal to the file tells of a save cut before it changed anything: it goes. Only a
+  // backup of the file's size is read to be compared.
+  struct stat file;
   std::string content;
   int err = 0;
-  const bool readable = ReadWhole(path, &content, &err);
+  bool read = false, readable = stat(path.c_str(), &file) == 0;
   std::erase_if(found, [&](const TLeftover& f) {
+    struct stat backup;
+    if (!readable || stat(f.path.c_str(), &backup) != 0 || backup.st_size != file.st_size) return false;
+    if (!read) readable = ReadWhole(path, &content, &err), read = true;
     std::string copy;
     if (!readable || !ReadWhole(f.path, &copy, &err) || copy != content) return false;
     unlink(f.path.c_str());
