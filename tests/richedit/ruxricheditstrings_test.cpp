@@ -76,25 +76,10 @@ TEST(RuxRichEditStrings, PlainFilesSaveByteForByteAsTheyWereRead) {
   }
 }
 
-// A line separator or an object replacement character in a plain-text file is the file's own
-// character, not a soft break or a picture, and is saved as it was read.
-TEST(RuxRichEditStrings, PlainFilesKeepSeparatorAndObjectCharacters) {
-  const QByteArray cases[] = {"a\xE2\x80\xA8" "b\n", "x\xEF\xBF\xBCy\n", "v\vt\n"};
-  QTemporaryDir dir;
-  for (const QByteArray& bytes : cases) {
-    SCOPED_TRACE(bytes.toHex().toStdString());
-    const QString path = dir.filePath("file.txt");
-    WriteFileBytes(path, bytes);
-    TEditor e(true);
-    e.lines.LoadFromFile(path);
-    const QString copy = dir.filePath("copy.txt");
-    e.lines.SaveToFile(copy);
-    EXPECT_EQ(ReadFileBytes(copy), bytes);
-  }
-}
-
 // Every line keeps the break it was read with, and every character of the file survives, so an
-// unedited file saves byte for byte whatever mixture of breaks and special characters it has.
+// unedited file saves byte for byte whatever mixture of breaks and special characters it has. A
+// line separator or an object replacement character in a plain-text file is the file's own
+// character, not a soft break or a picture.
 TEST(RuxRichEditStrings, UneditedPlainTextSavesByteForByte) {
   const QByteArray cases[] = {
       "a\r\nb\nc\r\n",
@@ -107,6 +92,9 @@ TEST(RuxRichEditStrings, UneditedPlainTextSavesByteForByte) {
       "a\xE2\x80\xA8" "b\xEF\xB7\x90" "c\xEF\xB7\x91" "d\xEF\xBF\xBC" "e\n",
       "\xEF\xB7\x90\xEF\xB7\x91\xE2\x80\xA9\r\n",
       "caf\xE9\r\nx\n\x85\r",  // Windows-1252
+      "a\xE2\x80\xA8" "b\n",
+      "x\xEF\xBF\xBCy\n",
+      "v\vt\n",
   };
   QTemporaryDir dir;
   for (const QByteArray& bytes : cases) {
