@@ -116,6 +116,40 @@ bool TMailSlot::WriteMsg(tagTMsMsgID id, const QByteArray& text) {
   return WriteMsg(msg);
 }
 
+bool TMailSlot::WriteWholeMsg(tagTMsMsgID id, const QByteArray& text) {
+  if (!WriteMsg(id, text)) return false;
+  if (text.size() < MsTextSize) return true;
+  for (qsizetype at = MsTextSize;; at += MsTextSize) {
+    if (!WriteMsg(msContinue, text.mid(at, MsTextSize))) return false;
+    if (text.size() - at < MsTextSize) return true;
+  }
+}
+
+void TMsMsgJoiner::Add(const tagTMsMsg& msg, std::vector<TJoined>& out) {
+  const QByteArray text = MsMsgText(msg);
+  const bool full = text.size() == MsTextSize;
+  const auto pending = FPending.find(msg.ProcessId);
+  if (msg.ID == msContinue) {
+    if (pending == FPending.end()) return;
+    pending->second.Text += text;
+    if (!full) {
+      out.push_back(std::move(pending->second));
+      FPending.erase(pending);
+    }
+    return;
+  }
+  if (pending != FPending.end()) {
+    pending->second.Cut = true;
+    out.push_back(std::move(pending->second));
+    FPending.erase(pending);
+  }
+  TJoined joined{msg.ProcessId, tagTMsMsgID(msg.ID), text, false};
+  if (full)
+    FPending[msg.ProcessId] = std::move(joined);
+  else
+    out.push_back(std::move(joined));
+}
+
 void TMailSlot::TouchServer() {
   // The wake-up goes to the other copy only, never to this process.
   if (FHandle && !GetServer()) FHandle->Wake();

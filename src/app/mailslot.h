@@ -7,12 +7,16 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <map>
 #include <memory>
+#include <vector>
 
 class TInstanceSlot;
 
 // What a record asks of the first copy.
-enum tagTMsMsgID : std::uint8_t { msBegin = 0, msActivate = 1, msOpenFile = 2, msEnd = 3 };
+// msContinue carries the next part of the text of the writer's previous record (see
+// TMailSlot::WriteWholeMsg).
+enum tagTMsMsgID : std::uint8_t { msBegin = 0, msActivate = 1, msOpenFile = 2, msEnd = 3, msContinue = 4 };
 // The identifier that the text-returning ReadMsg reports when no record was read.
 constexpr tagTMsMsgID msNoRecord = tagTMsMsgID(255);
 
@@ -60,6 +64,10 @@ public:
   bool WriteMsg(tagTMsMsgID id, const QString& text);
   // The same with the text as raw bytes, so that a file name is sent byte for byte.
   bool WriteMsg(tagTMsMsgID id, const QByteArray& text);
+  // Sends a text of any length whole: a text of 260 bytes or more fills the first record's field
+  // and goes on in msContinue records, each full but the last, which has fewer than 260 bytes
+  // (none when the text fills its records exactly). TMsMsgJoiner puts it together again.
+  bool WriteWholeMsg(tagTMsMsgID id, const QByteArray& text);
   void TouchServer();
 
   QString Name() const { return FName; }
@@ -75,4 +83,24 @@ private:
   std::uint32_t FProcessId = 0;
   int FWakeMessage = 0;
   bool FUnavailable = false;
+};
+
+// Puts texts sent with WriteWholeMsg together again on the reading side. Records of one writer
+// come in the order written; those of different writers may come between them.
+class TMsMsgJoiner {
+public:
+  struct TJoined {
+    std::uint32_t ProcessId = 0;
+    tagTMsMsgID ID = msBegin;
+    QByteArray Text;
+    bool Cut = false;  // the record filled its field and its continuation never came
+  };
+  // Adds one record read from the slot and appends to out, in order, what is now complete: the
+  // record itself when it needs no joining, a joined text when its last part came, and a text
+  // whose continuation did not follow (another record of its writer came first) marked Cut.
+  // Continuations without a text to continue are dropped.
+  void Add(const tagTMsMsg& msg, std::vector<TJoined>& out);
+
+private:
+  std::map<std::uint32_t, TJoined> FPending;  // by writer
 };

@@ -22,6 +22,7 @@
 #include "app/mainform.h"
 #include "app/startwindow.h"
 #include "config/configuration.h"
+#include "documents/openerror.h"
 #include "platform/dialogs.h"
 #include "platform/instanceslot.h"
 #include "platform/shellpaths.h"
@@ -83,7 +84,7 @@ void HandOff(TMailSlot& slot, const QList<QByteArray>& arguments) {
   slot.WriteMsg(msBegin, QByteArray());
   slot.WriteMsg(msActivate, QByteArray());
   for (const QByteArray& argument : arguments)
-    slot.WriteMsg(msOpenFile, HandOffName(argument, folder));
+    slot.WriteWholeMsg(msOpenFile, HandOffName(argument, folder));
   slot.WriteMsg(msEnd, QByteArray());
   slot.TouchServer();
 }
@@ -136,17 +137,27 @@ bool TAppMessageHook::AppMessage(QEvent* event) {
   if (!active) Dialogs().Beep(MB_BEEP_DEFAULT);
   int count = 0, nextSize = 0;
   if (FSlot.GetInfo(count, nextSize) && count != 0) {
+    std::vector<TMsMsgJoiner::TJoined> complete;
     for (int i = 0; i < count; ++i) {
       tagTMsMsg msg;
       if (!FSlot.ReadMsg(msg)) break;
-      const QByteArray text = MsMsgText(msg);
-      Trace(QByteArray::number(msg.ProcessId) + ' ' + QByteArray::number(msg.ID) + ' ' + text +
-            '\n');
-      if (!active || !FMainForm) continue;
-      switch (msg.ID) {
-        case msActivate: BringToFront(*FMainForm); break;
-        case msOpenFile: CallOpenDocument(LongPathName(QFile::decodeName(text)), false); break;
-        default: break;
+      Trace(QByteArray::number(msg.ProcessId) + ' ' + QByteArray::number(msg.ID) + ' ' +
+            MsMsgText(msg) + '\n');
+      complete.clear();
+      FJoiner.Add(msg, complete);
+      for (const TMsMsgJoiner::TJoined& record : complete) {
+        if (!active || !FMainForm) continue;
+        switch (record.ID) {
+          case msActivate: BringToFront(*FMainForm); break;
+          case msOpenFile:
+            // A cut name may name another file: it is refused, never opened.
+            if (record.Cut)
+              ShowOpenError(QFile::decodeName(record.Text), QStringLiteral("The file name was cut off on its way from another copy of the program."));
+            else
+              CallOpenDocument(LongPathName(QFile::decodeName(record.Text)), false);
+            break;
+          default: break;
+        }
       }
     }
   }

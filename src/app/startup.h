@@ -13,9 +13,10 @@
 #include <functional>
 #include <memory>
 
+#include "app/mailslot.h"
+
 class QSocketNotifier;
 class QWidget;
-class TMailSlot;
 
 // The base name that every copy of the program opens its slot with.
 extern const QString QorSlotBaseName;
@@ -33,8 +34,9 @@ QList<QByteArray> CommandLineFiles(int argc, char** argv);
 // The name a later copy sends for one argument. The first copy runs in another working folder,
 // so a relative name is made absolute against the sender's working folder; the bytes are kept.
 QByteArray HandOffName(const QByteArray& argument, const QByteArray& workingFolder);
-// A later copy's whole hand-off: begin, activate, one record per argument in order, end, wake.
-// Write failures are not examined.
+// A later copy's whole hand-off: begin, activate, one record per argument in order (a name too
+// long for one record goes on in continuation records), end, wake. Write failures are not
+// examined.
 void HandOff(TMailSlot& slot, const QList<QByteArray>& arguments);
 
 // The first copy's receiving side: the slot's sockets are watched on the GUI thread; a wake-up
@@ -62,6 +64,7 @@ private:
   QPointer<QWidget> FMainForm;
   std::unique_ptr<QSocketNotifier> FRecordNotifier, FWakeNotifier;
   QByteArray FTraceFile;
+  TMsMsgJoiner FJoiner;  // long names arrive in several records
 };
 
 // The standard exception box: the message (a generic one when it is empty), captioned with the

@@ -14,3 +14,7 @@ public:
   QString Message;
   QString Reason;
 };
+
+// Tells the user that fileName could not be opened ("Error opening file "name"."), with the
+// reason below it when there is one.
+void ShowOpenError(const QString& fileName, const QString& reason = {});

@@ -9,6 +9,7 @@
 #include "documents/filetabsheet.h"
 #include "documents/openerror.h"
 #include "platform/dialogs.h"
+#include "platform/safesave.h"
 #include "platform/shellpaths.h"
 #include "richedit/ruxrichedit.h"
 
@@ -20,17 +21,36 @@ QString SavingCaption(const DEFAULTS& config, const TFileTabSheet* tab) {
   return config.AppTitle + QStringLiteral(" - Saving ") + tab->FFileTitle;
 }
 
-void ShowOpenError(const QString& fileName, const QString& reason) {
-  QString text = QStringLiteral("Error opening file ") + Quote + fileName + Quote +
-                 QStringLiteral(".");
-  if (!reason.isEmpty()) text += QStringLiteral("\n\n") + reason;
-  Dialogs().MessageBox(text, QStringLiteral("File Open Error"), MB_OK | MB_ICONERROR);
+// A save of the file that was cut off left the file's earlier content beside it: the user
+// chooses between that copy (Yes), the file as it is now (No) and not opening it (Cancel).
+bool OfferInterruptedSaveBackup(const QString& fileName) {
+  const QStringList backups = InterruptedSaveBackups(fileName);
+  if (backups.isEmpty()) return true;
+  const int answer = Dialogs().MessageBox(
+      QStringLiteral("Saving ") + Quote + fileName + Quote +
+          QStringLiteral(" was cut off before it finished, so the file may be incomplete.  A copy of "
+                         "the file as it was before that save was kept.\n\nRestore the file from that "
+                         "copy?  (No opens the file as it is now and removes the copy.)"),
+      Configuration().AppTitle + QStringLiteral(" - Open Document"), MB_YESNOCANCEL | MB_ICONWARNING);
+  if (answer == IDNO) DiscardSaveBackups(fileName);
+  if (answer != IDYES) return answer == IDNO;
+  QString error;
+  if (RestoreSaveBackup(fileName, backups.first(), &error)) return true;
+  ShowOpenError(fileName, error);
+  return false;
 }
 
 // The name part of a path: full stops in folder names do not count as extensions.
 qsizetype NameStart(const QString& path) { return path.lastIndexOf(QLatin1Char('/')) + 1; }
 
 }  // namespace
+
+void ShowOpenError(const QString& fileName, const QString& reason) {
+  QString text = QStringLiteral("Error opening file ") + Quote + fileName + Quote +
+                 QStringLiteral(".");
+  if (!reason.isEmpty()) text += QStringLiteral("\n\n") + reason;
+  Dialogs().MessageBox(text, QStringLiteral("File Open Error"), MB_OK | MB_ICONERROR);
+}
 
 bool TFilePageControl::OpenDocument(const QString& fileName, bool readOnly) {
   if (TFileTabSheet* open = FindTab(fileName)) {
@@ -44,6 +64,7 @@ bool TFilePageControl::OpenDocument(const QString& fileName, bool readOnly) {
     ShowOpenError(fileName, {});
     return false;
   }
+  if (!OfferInterruptedSaveBackup(fileName)) return false;
   const TViewType viewType = ClassifyFile(fileName);
   if (viewType == vtFileDump) readOnly = true;
   try {

@@ -1,11 +1,18 @@
 // Reading and writing the registry hive text format.
 #include "platform/hivefile.h"
 
+#include <QSet>
 #include <QStringDecoder>
 
 namespace {
 
-const QByteArray kHeader = "; Qor registry hive";
+// The header of the current form; the earlier form's header is the same without the number.
+// A complete hive of the current form always ends with the end line, so that a file cut at a
+// line end is told from a whole one.
+const QByteArray kHeader = "; Qor registry hive 2";
+const QByteArray kEarlierHeader = "; Qor registry hive";
+const QByteArray kEndLine = "; end of hive";
+const QByteArray kByteOrderMark = "\xEF\xBB\xBF";
 
 int HexDigit(char c) {
   if (c >= '0' && c <= '9') return c - '0';
@@ -14,22 +21,43 @@ int HexDigit(char c) {
   return -1;
 }
 
+// UTF-8 text into out; false when it is not UTF-8. Plain ASCII, the common case, skips the
+// decoder.
+bool DecodeUtf8(QByteArrayView bytes, QString& out) {
+  bool ascii = true;
+  for (char c : bytes)
+    if (static_cast<unsigned char>(c) >= 0x80) {
+      ascii = false;
+      break;
+    }
+  if (ascii) {
+    out = QString::fromLatin1(bytes);
+    return true;
+  }
+  auto decode = QStringDecoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+  out = decode(bytes);
+  return !decode.hasError();
+}
+
 // Reads a quoted, escaped string starting at line[pos] == '"'; leaves pos after the closing quote.
-bool ParseQuoted(const QByteArray& line, int& pos, QString& out) {
+bool ParseQuoted(QByteArrayView line, qsizetype& pos, QString& out) {
   if (pos >= line.size() || line[pos] != '"') return false;
   ++pos;
   QByteArray raw;
   while (pos < line.size()) {
+    // The run up to the next quote or escape goes over at once.
+    qsizetype end = pos;
+    while (end < line.size() && line[end] != '"' && line[end] != '\\') ++end;
+    if (end >= line.size()) return false;  // no closing quote
+    if (line[end] == '"' && raw.isEmpty()) {
+      const bool ok = DecodeUtf8(line.sliced(pos, end - pos), out);
+      pos = end + 1;
+      return ok;
+    }
+    raw.append(line.sliced(pos, end - pos));
+    pos = end;
     const char c = line[pos++];
-    if (c == '"') {
-      auto decode = QStringDecoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-      out = decode(raw);
-      return !decode.hasError();
-    }
-    if (c != '\\') {
-      raw += c;
-      continue;
-    }
+    if (c == '"') return DecodeUtf8(raw, out);
     if (pos >= line.size()) return false;
     const char e = line[pos++];
     switch (e) {
@@ -52,16 +80,14 @@ bool ParseQuoted(const QByteArray& line, int& pos, QString& out) {
   return false;  // no closing quote
 }
 
-bool ParseValueData(const QByteArray& data, THiveValue& value) {
+bool ParseValueData(QByteArrayView data, THiveValue& value) {
   if (data.startsWith('"')) {
-    int pos = 0;
-    QString text;
-    if (!ParseQuoted(data, pos, text) || pos != data.size()) return false;
-    value = THiveValue::String(text);
-    return true;
+    qsizetype pos = 0;
+    value.Kind = THiveValue::hvString;
+    return ParseQuoted(data, pos, value.Text) && pos == data.size();
   }
   if (data.startsWith("dword:")) {
-    const QByteArray digits = data.mid(6);
+    const QByteArrayView digits = data.sliced(6);
     if (digits.size() != 8) return false;
     quint32 n = 0;
     for (char c : digits) {
@@ -73,15 +99,15 @@ bool ParseValueData(const QByteArray& data, THiveValue& value) {
     return true;
   }
   if (data.startsWith("hex:")) {
-    const QByteArray list = data.mid(4);
+    // Pairs of hex digits separated by commas: "hex:" alone is no bytes.
+    const QByteArrayView list = data.sliced(4);
+    if (!list.isEmpty() && list.size() % 3 != 2) return false;
     QByteArray bytes;
-    if (!list.isEmpty()) {
-      for (const QByteArray& pair : list.split(',')) {
-        if (pair.size() != 2) return false;
-        const int hi = HexDigit(pair[0]), lo = HexDigit(pair[1]);
-        if (hi < 0 || lo < 0) return false;
-        bytes += char(hi * 16 + lo);
-      }
+    bytes.reserve((list.size() + 1) / 3);
+    for (qsizetype i = 0; i < list.size(); i += 3) {
+      const int hi = HexDigit(list[i]), lo = HexDigit(list[i + 1]);
+      if (hi < 0 || lo < 0 || (i + 2 < list.size() && list[i + 2] != ',')) return false;
+      bytes += char(hi * 16 + lo);
     }
     value = THiveValue::Binary(bytes);
     return true;
@@ -91,9 +117,8 @@ bool ParseValueData(const QByteArray& data, THiveValue& value) {
 
 bool ValidKeyPath(const QString& path) {
   if (path.isEmpty()) return true;
-  for (const QString& part : path.split(QLatin1Char('\\')))
-    if (part.isEmpty()) return false;
-  return true;
+  return !path.startsWith(QLatin1Char('\\')) && !path.endsWith(QLatin1Char('\\')) &&
+         !path.contains(QLatin1String("\\\\"));
 }
 
 }  // namespace
@@ -108,45 +133,65 @@ bool THiveValue::operator==(const THiveValue& o) const {
   return false;
 }
 
+// A few values are searched in order; more get an index by name.
+constexpr size_t kIndexedValues = 8;
+
+qsizetype THiveKey::IndexOf(const QString& name) const {
+  if (Values.size() <= kIndexedValues) {
+    for (size_t i = 0; i < Values.size(); ++i)
+      if (Values[i].first == name) return qsizetype(i);
+    return -1;
+  }
+  if (FIndex.size() != qsizetype(Values.size())) {
+    FIndex.clear();
+    FIndex.reserve(qsizetype(Values.size()));
+    for (size_t i = 0; i < Values.size(); ++i) FIndex.insert(Values[i].first, qsizetype(i));
+  }
+  return FIndex.value(name, -1);
+}
+
 const THiveValue* THiveKey::Find(const QString& name) const {
-  for (const auto& [n, v] : Values)
-    if (n == name) return &v;
-  return nullptr;
+  const qsizetype i = IndexOf(name);
+  return i < 0 ? nullptr : &Values[size_t(i)].second;
 }
 
 void THiveKey::Set(const QString& name, const THiveValue& value) {
-  for (auto& [n, v] : Values)
-    if (n == name) {
-      v = value;
-      return;
-    }
+  const qsizetype i = IndexOf(name);
+  if (i >= 0) {
+    Values[size_t(i)].second = value;
+    return;
+  }
+  const bool indexed = !FIndex.isEmpty() && FIndex.size() == qsizetype(Values.size());
   Values.emplace_back(name, value);
+  if (indexed) FIndex.insert(name, qsizetype(Values.size()) - 1);
 }
 
 bool THiveKey::Remove(const QString& name) {
-  for (auto it = Values.begin(); it != Values.end(); ++it)
-    if (it->first == name) {
-      Values.erase(it);
-      return true;
-    }
-  return false;
+  const qsizetype i = IndexOf(name);
+  if (i < 0) return false;
+  Values.erase(Values.begin() + i);
+  FIndex.clear();  // the positions after it moved; rebuilt on the next use
+  return true;
 }
 
-THiveKey* THive::FindKey(const QString& path) {
-  for (auto& k : Keys)
-    if (k.Path == path) return &k;
-  return nullptr;
+const THiveKey* THive::Lookup(const QString& path) const {
+  if (FIndex.size() != qsizetype(Keys.size())) {
+    FIndex.clear();
+    FIndex.reserve(qsizetype(Keys.size()));
+    for (size_t i = 0; i < Keys.size(); ++i) FIndex.insert(Keys[i].Path, qsizetype(i));
+  }
+  const qsizetype i = FIndex.value(path, -1);
+  return i < 0 ? nullptr : &Keys[size_t(i)];
 }
 
-const THiveKey* THive::FindKey(const QString& path) const {
-  for (const auto& k : Keys)
-    if (k.Path == path) return &k;
-  return nullptr;
-}
+THiveKey* THive::FindKey(const QString& path) { return const_cast<THiveKey*>(Lookup(path)); }
+
+const THiveKey* THive::FindKey(const QString& path) const { return Lookup(path); }
 
 THiveKey& THive::AddKey(const QString& path) {
   if (auto* k = FindKey(path)) return *k;
   Keys.push_back(THiveKey{path, {}});
+  FIndex.insert(path, qsizetype(Keys.size()) - 1);
   return Keys.back();
 }
 
@@ -161,44 +206,60 @@ bool THive::KeyExists(const QString& path) const {
 QStringList THive::SubKeyNames(const QString& path) const {
   const QString below = path.isEmpty() ? QString() : path + QLatin1Char('\\');
   QStringList names;
+  QSet<QString> seen;
   for (const auto& k : Keys) {
     if (k.Path.isEmpty() || !k.Path.startsWith(below) || k.Path.size() == below.size()) continue;
     const QString rest = k.Path.mid(below.size());
     const QString name = rest.section(QLatin1Char('\\'), 0, 0);
-    if (!names.contains(name)) names << name;
+    if (!seen.contains(name)) {
+      seen.insert(name);
+      names << name;
+    }
   }
   return names;
 }
 
-std::optional<THive> ParseHive(const QByteArray& text, const QString& rootName, QString* error) {
-  auto fail = [&](int lineNo, const char* what) -> std::optional<THive> {
+std::optional<THive> ParseHive(const QByteArray& whole, const QString& rootName, QString* error,
+                               bool* earlierForm) {
+  auto fail = [&](qsizetype lineNo, const char* what) -> std::optional<THive> {
     if (error) *error = QStringLiteral("line %1: %2").arg(lineNo).arg(QLatin1String(what));
     return std::nullopt;
   };
-  if (!text.isEmpty() && !text.endsWith('\n')) return fail(int(text.count('\n')) + 1, "the file is cut off");
-  QList<QByteArray> lines = text.split('\n');
-  lines.removeLast();  // the empty piece after the final line feed
-  if (lines.isEmpty()) return fail(1, "the file is empty");
+  if (earlierForm) *earlierForm = false;
+  const QByteArrayView text =
+      QByteArrayView(whole).startsWith(kByteOrderMark) ? QByteArrayView(whole).sliced(3) : QByteArrayView(whole);
+  if (!text.isEmpty() && !text.endsWith('\n')) return fail(text.count('\n') + 1, "the file is cut off");
+  if (text.isEmpty()) return fail(1, "the file is empty");
   THive hive(rootName);
+  const QByteArray rootBytes = rootName.toUtf8();
   THiveKey* current = nullptr;
-  for (int i = 0; i < lines.size(); ++i) {
-    QByteArray line = lines[i];
+  bool earlier = false, ended = false;
+  qsizetype lineNo = 0;
+  for (qsizetype start = 0; start < text.size();) {
+    const qsizetype end = text.indexOf('\n', start);
+    QByteArrayView line = text.sliced(start, end - start);
+    start = end + 1;
+    const qsizetype i = lineNo++;
     if (line.endsWith('\r')) line.chop(1);
     if (i == 0) {
-      if (line != kHeader) return fail(1, "the header line is missing");
+      if (line == kEarlierHeader) earlier = true;
+      else if (line != kHeader) return fail(1, "the header line is missing");
+      continue;
+    }
+    if (ended) return fail(i + 1, "text follows the end line");
+    if (line == kEndLine) {
+      ended = true;
       continue;
     }
     if (line.isEmpty() || line.startsWith(';')) continue;
     if (line.startsWith('[')) {
       if (!line.endsWith(']')) return fail(i + 1, "a section line does not end in ']'");
-      auto decode = QStringDecoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-      const QString name = decode(line.mid(1, line.size() - 2));
-      if (decode.hasError()) return fail(i + 1, "the section name is not UTF-8");
+      const QByteArrayView name = line.sliced(1, line.size() - 2);
       QString path;
-      if (name == rootName) {
+      if (name == rootBytes) {
         path.clear();
-      } else if (name.startsWith(rootName + QLatin1Char('\\'))) {
-        path = name.mid(rootName.size() + 1);
+      } else if (name.size() > rootBytes.size() && name.startsWith(rootBytes) && name[rootBytes.size()] == '\\') {
+        if (!DecodeUtf8(name.sliced(rootBytes.size() + 1), path)) return fail(i + 1, "the section name is not UTF-8");
       } else {
         return fail(i + 1, "the section belongs to another root");
       }
@@ -208,14 +269,17 @@ std::optional<THive> ParseHive(const QByteArray& text, const QString& rootName, 
     }
     if (!line.startsWith('"')) return fail(i + 1, "the line is neither a section nor a value");
     if (!current) return fail(i + 1, "a value comes before any section");
-    int pos = 0;
+    qsizetype pos = 0;
     QString valueName;
     if (!ParseQuoted(line, pos, valueName)) return fail(i + 1, "the value name does not parse");
     if (pos >= line.size() || line[pos] != '=') return fail(i + 1, "'=' is missing after the value name");
     THiveValue value;
-    if (!ParseValueData(line.mid(pos + 1), value)) return fail(i + 1, "the value data does not parse");
+    if (!ParseValueData(line.sliced(pos + 1), value)) return fail(i + 1, "the value data does not parse");
     current->Set(valueName, value);
   }
+  // The earlier form had no end line; a file of the current form without one was cut off.
+  if (!ended && !earlier) return fail(lineNo, "the file is cut off (no end line)");
+  if (earlierForm) *earlierForm = earlier && !ended;
   return hive;
 }
 
@@ -279,5 +343,6 @@ QByteArray FormatHive(const THive& hive) {
       out += '\n';
     }
   }
+  out += '\n' + kEndLine + '\n';
   return out;
 }

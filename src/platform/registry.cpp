@@ -1,6 +1,8 @@
 // The registry over hive files: reading a key, and merging its changes into the file on close.
 #include "platform/registry.h"
 
+#include "platform/safesave.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -54,7 +56,8 @@ private:
   QString FError;
 };
 
-enum class TRead { Missing, Parsed, Damaged, Unreadable };
+// Earlier: parsed, but stored in the earlier form that a cut file cannot be told from.
+enum class TRead { Missing, Parsed, Earlier, Damaged, Unreadable };
 
 TRead ReadHiveFile(const QString& fileName, const QString& rootName, THive& hive) {
   QFile f(fileName);
@@ -62,10 +65,11 @@ TRead ReadHiveFile(const QString& fileName, const QString& rootName, THive& hive
   if (!f.open(QIODevice::ReadOnly)) return TRead::Unreadable;
   const QByteArray text = f.readAll();
   if (f.error() != QFileDevice::NoError) return TRead::Unreadable;
-  auto parsed = ParseHive(text, rootName);
+  bool earlier = false;
+  auto parsed = ParseHive(text, rootName, nullptr, &earlier);
   if (!parsed) return TRead::Damaged;
   hive = std::move(*parsed);
-  return TRead::Parsed;
+  return earlier ? TRead::Earlier : TRead::Parsed;
 }
 
 // Moves a hive that does not parse out of the way, keeping it for the user. The caller holds
@@ -78,55 +82,18 @@ bool RenameAside(const QString& fileName) {
   return ::rename(QFile::encodeName(fileName).constData(), QFile::encodeName(target).constData()) == 0;
 }
 
-bool WriteAll(int fd, const QByteArray& bytes) {
-  const char* p = bytes.constData();
-  qsizetype left = bytes.size();
-  while (left > 0) {
-    const ssize_t n = ::write(fd, p, size_t(left));
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    p += n;
-    left -= n;
-  }
-  return true;
-}
-
-// Writes the hive beside the target, flushes it to disk and renames it over the target, so the
-// file is always either the old or the new hive. Keeps the target's permission bits.
+// Writes the hive through a safe save, so the file is always either the old or the new hive; a
+// new hive is private to the user. The caller holds the lock, so no other writer runs: the
+// temporary files that writers of earlier versions left under their own naming go as well.
 bool ReplaceFile(const QString& fileName, const QByteArray& bytes, QString& error) {
-  const QByteArray target = QFile::encodeName(fileName);
-  QByteArray temp = target + ".tmp-XXXXXX";
-  const int fd = ::mkstemp(temp.data());
-  if (fd < 0) {
-    error = QStringLiteral("Cannot create a temporary file (%1)").arg(SysError());
-    return false;
-  }
-  struct stat st {};
-  const mode_t mode = ::stat(target.constData(), &st) == 0 ? (st.st_mode & 07777) : 0600;
-  bool ok = ::fchmod(fd, mode) == 0 && WriteAll(fd, bytes) && ::fsync(fd) == 0;
-  if (!ok) error = QStringLiteral("Cannot write the hive (%1)").arg(SysError());
-  if (::close(fd) != 0 && ok) {
-    ok = false;
-    error = QStringLiteral("Cannot write the hive (%1)").arg(SysError());
-  }
-  if (ok && ::rename(temp.constData(), target.constData()) != 0) {
-    ok = false;
-    error = QStringLiteral("Cannot replace the hive (%1)").arg(SysError());
-  }
-  if (!ok) {
-    ::unlink(temp.constData());
-    return false;
-  }
-  // Make the rename itself durable.
-  const QByteArray dir = QFile::encodeName(QFileInfo(fileName).absolutePath());
-  const int dfd = ::open(dir.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dfd >= 0) {
-    ::fsync(dfd);
-    ::close(dfd);
-  }
-  return true;
+  const QFileInfo info(fileName);
+  const QStringList earlier = QDir(info.absolutePath()).entryList({info.fileName() + QStringLiteral(".tmp-??????")},
+                                                                 QDir::Files | QDir::Hidden | QDir::System);
+  for (const QString& name : earlier) QFile::remove(info.absolutePath() + QLatin1Char('/') + name);
+  QString detail;
+  if (SafeSaveFile(fileName, bytes, &detail, 0600)) return true;
+  error = QStringLiteral("Cannot write the hive (%1)").arg(detail);
+  return false;
 }
 
 bool ValidKeyName(const QString& path) {
@@ -189,16 +156,23 @@ THive TRegistry::LoadHive() {
   const QString file = HiveFile();
   THive hive(RootKeyName(FRoot));
   const TRead r = ReadHiveFile(file, hive.RootName, hive);
-  if (r != TRead::Damaged || ReadOnlyRoot()) return r == TRead::Parsed ? hive : THive(RootKeyName(FRoot));
-  // Damaged: look again under the lock (a writer may just have replaced it) before moving it aside.
+  const bool parsed = r == TRead::Parsed || r == TRead::Earlier;
+  if ((r != TRead::Earlier && r != TRead::Damaged) || ReadOnlyRoot()) return parsed ? hive : THive(RootKeyName(FRoot));
+  // Damaged: look again under the lock (a writer may just have replaced it) before moving it
+  // aside. Earlier form: written again in the current form, once, so that from now on a cut
+  // file is told from a whole one.
   THiveLock lock(file);
   if (lock.Held()) {
     THive again(RootKeyName(FRoot));
     const TRead r2 = ReadHiveFile(file, again.RootName, again);
-    if (r2 == TRead::Parsed) return again;
+    if (r2 == TRead::Earlier && ::access(QFile::encodeName(file).constData(), W_OK) == 0) {
+      QString ignored;
+      ReplaceFile(file, FormatHive(again), ignored);
+    }
+    if (r2 == TRead::Parsed || r2 == TRead::Earlier) return again;
     if (r2 == TRead::Damaged) RenameAside(file);
   }
-  return THive(RootKeyName(FRoot));
+  return parsed ? hive : THive(RootKeyName(FRoot));
 }
 
 bool TRegistry::OpenKey(const QString& key, bool canCreate) {
@@ -265,7 +239,8 @@ bool TRegistry::Commit() {
   THive hive(RootKeyName(FRoot));
   switch (ReadHiveFile(file, hive.RootName, hive)) {
     case TRead::Missing:
-    case TRead::Parsed: break;
+    case TRead::Parsed:
+    case TRead::Earlier: break;
     case TRead::Unreadable:
       FLastError = QStringLiteral("Cannot read %1").arg(file);
       return false;

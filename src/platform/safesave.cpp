@@ -3,17 +3,30 @@
 
 #include <QFile>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
+#include <random>
 #include <string>
+#include <vector>
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
 constexpr int kMaxLinkHops = 40;
+constexpr int kMaxNameTries = 16;
+
+TSafeSaveStepHook StepHook = nullptr;
+
+void Step(TSafeSaveStep step) {
+  if (StepHook) StepHook(step);
+}
 
 QString SystemError(const char* what, const std::string& path, int err) {
   return QStringLiteral("%1 %2: %3").arg(QLatin1String(what), QFile::decodeName(path.c_str()),
@@ -72,7 +85,6 @@ bool WriteAll(int fd, const char* data, size_t size, int* err) {
   return true;
 }
 
-// The content of a save: written to a descriptor piece by piece.
 using TProducer = std::function<bool(const TSavePieceWriter&)>;
 
 TProducer Whole(QByteArrayView data) {
@@ -113,14 +125,12 @@ mode_t NewFileMode() {
 }
 
 // Writes the whole content to an open descriptor from its start, cuts it there and syncs it.
-bool Rewrite(int fd, const TProducer& content, int* err) {
-  off_t size = 0;
-  if (lseek(fd, 0, SEEK_SET) < 0) {
-    *err = errno;
+bool Rewrite(int fd, QByteArrayView data, int* err) {
+  if (lseek(fd, 0, SEEK_SET) < 0 || !WriteAll(fd, data.data(), size_t(data.size()), err)) {
+    if (!*err) *err = errno;
     return false;
   }
-  if (!WriteContent(fd, content, err, &size)) return false;
-  if (ftruncate(fd, size) != 0 || fsync(fd) != 0) {
+  if (ftruncate(fd, data.size()) != 0 || fsync(fd) != 0) {
     *err = errno;
     return false;
   }
@@ -149,63 +159,208 @@ bool ReadWhole(const std::string& path, std::string* content, int* err) {
   return true;
 }
 
+// ---- names beside the target ------------------------------------------------------------------
+// A save of "name" writes ".name.qor-XXXXXX" (six letters or digits, as mkstemp makes them);
+// an in-place save keeps its backup as ".name.qor-backup-XXXXXX".
+
+std::string TempPrefix(const std::string& base) { return "." + base + ".qor-"; }
+std::string BackupPrefix(const std::string& base) { return "." + base + ".qor-backup-"; }
+
+bool HasSuffixOfSix(const std::string& name, const std::string& prefix) {
+  if (name.size() != prefix.size() + 6 || name.compare(0, prefix.size(), prefix) != 0) return false;
+  return std::all_of(name.begin() + qsizetype(prefix.size()), name.end(), [](char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+  });
+}
+
+enum class TKind { Temporary, Backup };
+
+bool IsNamed(const std::string& name, const std::string& base, TKind kind) {
+  return HasSuffixOfSix(name, kind == TKind::Temporary ? TempPrefix(base) : BackupPrefix(base));
+}
+
+struct TLeftover {
+  std::string path;
+  struct timespec modified;
+};
+
+// The regular files of that kind beside the target that no running save holds locked. With
+// `remove`, each is removed as it is found.
+std::vector<TLeftover> Leftovers(const std::string& dir, const std::string& base, TKind kind, bool remove) {
+  std::vector<TLeftover> found;
+  const int dfd = open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dfd < 0) return found;
+  DIR* d = fdopendir(dfd);
+  if (!d) {
+    close(dfd);
+    return found;
+  }
+  while (const dirent* e = readdir(d)) {
+    const std::string name = e->d_name;
+    if (!IsNamed(name, base, kind)) continue;
+    const int fd = openat(dfd, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) continue;
+    struct stat st, now;
+    // Unlocked, and the name still denotes the file that was locked.
+    if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && flock(fd, LOCK_EX | LOCK_NB) == 0 &&
+        fstatat(dfd, name.c_str(), &now, AT_SYMLINK_NOFOLLOW) == 0 && now.st_ino == st.st_ino &&
+        now.st_dev == st.st_dev) {
+      if (remove)
+        unlinkat(dfd, name.c_str(), 0);
+      else
+        found.push_back({dir + "/" + name, st.st_mtim});
+    }
+    close(fd);
+  }
+  closedir(d);
+  return found;
+}
+
+void RemoveLeftovers(const std::string& dir, const std::string& base, TKind kind) {
+  Leftovers(dir, base, kind, true);
+}
+
+// A new temporary file beside the target, locked for as long as fd stays open, so that no other
+// save takes it for a leftover.
+bool CreateLockedTemporary(const std::string& dir, const std::string& base, int* fd, std::string* path,
+                           QString* error) {
+  for (int attempt = 0; attempt < kMaxNameTries; ++attempt) {
+    std::string name = dir + "/" + TempPrefix(base) + "XXXXXX";
+    const int f = mkostemp(name.data(), O_CLOEXEC);
+    if (f < 0) {
+      *error = SystemError("Cannot create a temporary file in", dir, errno);
+      return false;
+    }
+    int rc;
+    do rc = flock(f, LOCK_EX);
+    while (rc != 0 && errno == EINTR);
+    struct stat mine, named;
+    // Another save may have taken it for a leftover between its creation and the lock.
+    if (rc == 0 && fstat(f, &mine) == 0 && lstat(name.c_str(), &named) == 0 && mine.st_ino == named.st_ino &&
+        mine.st_dev == named.st_dev) {
+      *fd = f;
+      *path = name;
+      return true;
+    }
+    close(f);
+  }
+  *error = SystemError("Cannot create a temporary file in", dir, EEXIST);
+  return false;
+}
+
+// Gives the finished backup its backup name, never over an existing file.
+bool NameBackup(const std::string& temp, const std::string& dir, const std::string& base, std::string* backup,
+                int* err) {
+  std::string suffix = temp.substr(temp.size() - 6);
+  std::random_device random;
+  static const char letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+  for (int attempt = 0; attempt < kMaxNameTries; ++attempt) {
+    const std::string name = dir + "/" + BackupPrefix(base) + suffix;
+    if (renameat2(AT_FDCWD, temp.c_str(), AT_FDCWD, name.c_str(), RENAME_NOREPLACE) == 0) {
+      *backup = name;
+      return true;
+    }
+    if (errno == EINVAL) {
+      // The file system cannot refuse an existing name itself: look first.
+      struct stat st;
+      if (lstat(name.c_str(), &st) != 0 && errno == ENOENT && rename(temp.c_str(), name.c_str()) == 0) {
+        *backup = name;
+        return true;
+      }
+    } else if (errno != EEXIST) {
+      *err = errno;
+      return false;
+    }
+    for (char& c : suffix) c = letters[random() % (sizeof letters - 1)];
+  }
+  *err = EEXIST;
+  return false;
+}
+
 // Several names share the file: a new inode would split them, so the content is rewritten in
-// place, with a backup copy beside it for the time of the write.
+// place. The backup is whole and synced under its backup name before the file's first byte
+// changes, and it is held locked until the save ends.
 bool SaveInPlace(const std::string& path, const TProducer& data, QString* error) {
+  const std::string dir = DirOf(path), base = BaseOf(path);
   int err = 0;
   std::string old;
   if (!ReadWhole(path, &old, &err)) {
     *error = SystemError("Cannot read", path, err);
     return false;
   }
-  std::string backup = DirOf(path) + "/." + BaseOf(path) + ".qor-backup-XXXXXX";
-  const int bfd = mkostemp(backup.data(), O_CLOEXEC);
-  if (bfd < 0) {
-    *error = SystemError("Cannot create a backup beside", path, errno);
-    return false;
-  }
-  if (!Rewrite(bfd, Whole(QByteArrayView(old.data(), qsizetype(old.size()))), &err) || close(bfd) != 0) {
+  const QByteArrayView oldView(old.data(), qsizetype(old.size()));
+  RemoveLeftovers(dir, base, TKind::Temporary);
+  int bfd = -1;
+  std::string temp, backup;
+  if (!CreateLockedTemporary(dir, base, &bfd, &temp, error)) return false;
+  Step(TSafeSaveStep::TemporaryCreated);
+  if (!Rewrite(bfd, oldView, &err)) {
     if (!err) err = errno;
-    unlink(backup.c_str());
-    *error = SystemError("Cannot write the backup", backup, err);
+    unlink(temp.c_str());
+    close(bfd);
+    *error = SystemError("Cannot write the backup", temp, err);
     return false;
   }
+  Step(TSafeSaveStep::BackupWritten);
+  if (!NameBackup(temp, dir, base, &backup, &err)) {
+    unlink(temp.c_str());
+    close(bfd);
+    *error = SystemError("Cannot name the backup", temp, err);
+    return false;
+  }
+  if (!SyncFolder(dir, error)) {
+    unlink(backup.c_str());
+    close(bfd);
+    return false;
+  }
+  Step(TSafeSaveStep::BackupNamed);
   const int fd = open(path.c_str(), O_WRONLY | O_CLOEXEC);
   if (fd < 0) {
     err = errno;
     unlink(backup.c_str());
+    close(bfd);
     *error = SystemError("Cannot open", path, err);
     return false;
   }
   err = 0;
-  bool ok = Rewrite(fd, data, &err);
+  off_t written = 0;
+  bool ok = lseek(fd, 0, SEEK_SET) == 0 && WriteContent(fd, data, &err, &written);
+  if (ok) Step(TSafeSaveStep::FileWritten);
+  ok = ok && ftruncate(fd, written) == 0 && fsync(fd) == 0;
+  if (!ok && !err) err = errno;
   if (close(fd) != 0 && ok) ok = false, err = errno;
   if (ok) {
+    Step(TSafeSaveStep::FileSynced);
     unlink(backup.c_str());
-    return SyncFolder(DirOf(path), error);
+    close(bfd);
+    if (!SyncFolder(dir, error)) return false;
+    Step(TSafeSaveStep::BackupRemoved);
+    RemoveLeftovers(dir, base, TKind::Backup);  // older cut saves' backups are out of date now
+    return true;
   }
   *error = SystemError("Cannot write", path, err);
   // Put the old content back; the backup stays only when that fails too.
   int restoreErr = 0;
   const int rfd = open(path.c_str(), O_WRONLY | O_CLOEXEC);
-  const bool restored = rfd >= 0 && Rewrite(rfd, Whole(QByteArrayView(old.data(), qsizetype(old.size()))), &restoreErr);
+  const bool restored = rfd >= 0 && Rewrite(rfd, oldView, &restoreErr);
   if (rfd >= 0) close(rfd);
   if (restored) unlink(backup.c_str());
   else *error += QStringLiteral("; the old content is kept in %1").arg(QFile::decodeName(backup.c_str()));
+  close(bfd);
   return false;
 }
 
-bool SaveByRename(const std::string& path, const struct stat* existing, const TProducer& data, QString* error) {
-  const std::string dir = DirOf(path);
-  std::string temp = dir + "/." + BaseOf(path) + ".qor-XXXXXX";
-  const int fd = mkostemp(temp.data(), O_CLOEXEC);
-  if (fd < 0) {
-    *error = SystemError("Cannot create a temporary file in", dir, errno);
-    return false;
-  }
+bool SaveByRename(const std::string& path, const struct stat* existing, mode_t newMode, const TProducer& data,
+                  QString* error) {
+  const std::string dir = DirOf(path), base = BaseOf(path);
+  RemoveLeftovers(dir, base, TKind::Temporary);
+  int fd = -1;
+  std::string temp;
+  if (!CreateLockedTemporary(dir, base, &fd, &temp, error)) return false;
+  Step(TSafeSaveStep::TemporaryCreated);
   int err = 0;
   const char* step = "Cannot write";
-  bool ok = fchmod(fd, existing ? existing->st_mode & 07777 : NewFileMode()) == 0;
+  bool ok = fchmod(fd, existing ? existing->st_mode & 07777 : newMode) == 0;
   if (!ok) err = errno, step = "Cannot set the mode of";
   if (ok && existing && (existing->st_uid != geteuid() || existing->st_gid != getegid())) {
     // Keeping the owner needs the right to; without it the saver owns the new file.
@@ -214,44 +369,142 @@ bool SaveByRename(const std::string& path, const struct stat* existing, const TP
   off_t written = 0;
   if (ok && !WriteContent(fd, data, &err, &written)) ok = false;
   if (ok && fsync(fd) != 0) ok = false, err = errno, step = "Cannot sync";
-  if (close(fd) != 0 && ok) ok = false, err = errno, step = "Cannot close";
+  if (ok) Step(TSafeSaveStep::TemporaryWritten);
+  // The lock stays until the rename, so the file is never taken for a leftover.
   if (ok && rename(temp.c_str(), path.c_str()) != 0) ok = false, err = errno, step = "Cannot replace";
   if (!ok) {
     unlink(temp.c_str());
+    close(fd);
     *error = SystemError(step, path, err);
     return false;
   }
-  return SyncFolder(dir, error);
+  Step(TSafeSaveStep::Replaced);
+  close(fd);  // the content was synced; nothing is left to report here
+  if (!SyncFolder(dir, error)) return false;
+  RemoveLeftovers(dir, base, TKind::Backup);
+  return true;
 }
 
-}  // namespace
-
-bool SafeSaveFile(const QString& fileName, QByteArrayView data, QString* error) {
-  return SafeSaveFileStreamed(fileName, Whole(data), error);
+// Whether this process may replace the file: write permission on it, and a folder with the
+// sticky bit lets only the owners of the file or folder replace it.
+bool Replaceable(const std::string& path, const struct stat& st, QString* error) {
+  if (faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0) {
+    *error = SystemError("Cannot save over the write-protected file", path, errno);
+    return false;
+  }
+  struct stat folder;
+  const uid_t me = geteuid();
+  if (st.st_nlink <= 1 && me != 0 && stat(DirOf(path).c_str(), &folder) == 0 && (folder.st_mode & S_ISVTX) &&
+      st.st_uid != me && folder.st_uid != me) {
+    *error = SystemError("The folder does not let this user replace", path, EPERM);
+    return false;
+  }
+  return true;
 }
 
-bool SafeSaveFileStreamed(const QString& fileName, const TProducer& data, QString* error) {
-  QString scratch;
-  if (!error) error = &scratch;
-  error->clear();
+bool Resolve(const QString& fileName, std::string* path, QString* error) {
   if (fileName.isEmpty()) {
     *error = QStringLiteral("No file name");
     return false;
   }
+  return ResolveLinks(QFile::encodeName(fileName).toStdString(), path, error);
+}
+
+bool SafeSave(const QString& fileName, const TProducer& data, QString* error, int newFileMode) {
+  QString scratch;
+  if (!error) error = &scratch;
+  error->clear();
   std::string path;
-  if (!ResolveLinks(QFile::encodeName(fileName).toStdString(), &path, error)) return false;
+  if (!Resolve(fileName, &path, error)) return false;
   struct stat st;
   if (stat(path.c_str(), &st) != 0) {
     if (errno != ENOENT) {
       *error = SystemError("Cannot inspect", path, errno);
       return false;
     }
-    return SaveByRename(path, nullptr, data, error);
+    return SaveByRename(path, nullptr, newFileMode >= 0 ? mode_t(newFileMode) : NewFileMode(), data, error);
   }
   if (!S_ISREG(st.st_mode)) {
     *error = SystemError("Cannot save over", path, S_ISDIR(st.st_mode) ? EISDIR : EINVAL);
     return false;
   }
+  if (!Replaceable(path, st, error)) return false;
   if (st.st_nlink > 1) return SaveInPlace(path, data, error);
-  return SaveByRename(path, &st, data, error);
+  return SaveByRename(path, &st, 0, data, error);
 }
+
+}  // namespace
+
+bool SafeSaveFile(const QString& fileName, QByteArrayView data, QString* error, int newFileMode) {
+  return SafeSave(fileName, Whole(data), error, newFileMode);
+}
+
+bool SafeSaveFileStreamed(const QString& fileName, const TProducer& produce, QString* error) {
+  return SafeSave(fileName, produce, error, -1);
+}
+
+QStringList InterruptedSaveBackups(const QString& fileName) {
+  QString error;
+  std::string path;
+  if (!Resolve(fileName, &path, &error)) return {};
+  std::vector<TLeftover> found = Leftovers(DirOf(path), BaseOf(path), TKind::Backup, false);
+  // A backup equal to the file tells of a save cut before it changed anything: it goes. Only a
+  // backup of the file's size is read to be compared.
+  struct stat file;
+  std::string content;
+  int err = 0;
+  bool read = false, readable = stat(path.c_str(), &file) == 0;
+  std::erase_if(found, [&](const TLeftover& f) {
+    struct stat backup;
+    if (!readable || stat(f.path.c_str(), &backup) != 0 || backup.st_size != file.st_size) return false;
+    if (!read) readable = ReadWhole(path, &content, &err), read = true;
+    std::string copy;
+    if (!readable || !ReadWhole(f.path, &copy, &err) || copy != content) return false;
+    unlink(f.path.c_str());
+    return true;
+  });
+  std::sort(found.begin(), found.end(), [](const TLeftover& a, const TLeftover& b) {
+    return a.modified.tv_sec != b.modified.tv_sec ? a.modified.tv_sec > b.modified.tv_sec
+                                                  : a.modified.tv_nsec > b.modified.tv_nsec;
+  });
+  QStringList names;
+  for (const TLeftover& f : found) names << QFile::decodeName(f.path.c_str());
+  return names;
+}
+
+bool RestoreSaveBackup(const QString& fileName, const QString& backup, QString* error) {
+  QString scratch;
+  if (!error) error = &scratch;
+  error->clear();
+  std::string path;
+  if (!Resolve(fileName, &path, error)) return false;
+  const std::string from = QFile::encodeName(backup).toStdString();
+  std::string content;
+  int err = 0;
+  if (!ReadWhole(from, &content, &err)) {
+    *error = SystemError("Cannot read", from, err);
+    return false;
+  }
+  // In place, so that every name of the file sees it; the backups go only once it is synced.
+  const int fd = open(path.c_str(), O_WRONLY | O_CLOEXEC);
+  if (fd < 0) {
+    *error = SystemError("Cannot open", path, errno);
+    return false;
+  }
+  bool ok = Rewrite(fd, QByteArrayView(content.data(), qsizetype(content.size())), &err);
+  if (close(fd) != 0 && ok) ok = false, err = errno;
+  if (!ok) {
+    *error = SystemError("Cannot write", path, err);
+    return false;
+  }
+  DiscardSaveBackups(fileName);
+  return SyncFolder(DirOf(path), error);
+}
+
+void DiscardSaveBackups(const QString& fileName) {
+  QString error;
+  std::string path;
+  if (Resolve(fileName, &path, &error)) RemoveLeftovers(DirOf(path), BaseOf(path), TKind::Backup);
+}
+
+void SetSafeSaveStepHook(TSafeSaveStepHook hook) { StepHook = hook; }

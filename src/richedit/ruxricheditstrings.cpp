@@ -1,6 +1,7 @@
 // The line list of the editor control and its file and stream transfers.
 #include "richedit/ruxricheditstrings.h"
 
+#include "platform/richedit/textformats.h"
 #include "platform/safesave.h"
 #include "platform/shellpaths.h"
 #include "platform/trace.h"
@@ -10,6 +11,8 @@
 #include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
+#include <QTextBlock>
+#include <QTextDocument>
 
 #include <cstring>
 #include <list>
@@ -247,31 +250,26 @@ bool TRuxRichEditStrings::LoadRtf(QIODevice& stream, TConversion& converter) {
 }
 
 void TRuxRichEditStrings::LoadText(QIODevice& stream, TConversion& converter) {
-  // The block reader: half a block is read so that the normalised text always fits the
-  // platform's buffer (a CR held back from the block before adds one byte).
-  TLineBreakNormalizer normalizer;
-  bool ended = false, first = true, bom = false;
-  QByteArray work, out;
+  // The block reader: the bytes go to the control as they are, so that it keeps the break each
+  // line ended with; the breaks are counted here for the style of lines that have none.
+  TLineBreakNormalizer counter;
+  bool first = true, bom = false;
+  QByteArray scratch;
   EDITSTREAM es;
   es.pfnCallback = [&](uint8_t* buf, int cb, int* pcb) -> unsigned {
     *pcb = 0;
     try {
-      out.clear();
-      while (out.isEmpty() && !ended) {
-        work.resize(std::max(1, cb / 2));
-        const qint64 n = converter.ConvertReadStream(stream, work.data(), work.size());
-        if (n <= 0) {
-          normalizer.Finish(out);
-          ended = true;
-          break;
-        }
-        const QByteArrayView block(work.constData(), n);
-        if (first) bom = block.startsWith("\xEF\xBB\xBF");
-        first = false;
-        normalizer.Feed(block, out);
+      const qint64 n = converter.ConvertReadStream(stream, reinterpret_cast<char*>(buf), cb);
+      if (n <= 0) {
+        counter.Finish(scratch);
+        return 0;
       }
-      std::memcpy(buf, out.constData(), size_t(out.size()));
-      *pcb = int(out.size());
+      const QByteArrayView block(reinterpret_cast<const char*>(buf), n);
+      if (first) bom = block.startsWith("\xEF\xBB\xBF");
+      first = false;
+      scratch.clear();
+      counter.Feed(block, scratch);
+      *pcb = int(n);
       return 0;
     } catch (...) {
       return 1;
@@ -279,7 +277,7 @@ void TRuxRichEditStrings::LoadText(QIODevice& stream, TConversion& converter) {
   };
   FControl.StreamIn(SF_TEXT, es);
   if (es.dwError != 0) throw EOutOfResources(kLoadFailure, FControl.LastStreamError());
-  FLineBreak = normalizer.Counts().Dominant(TLineBreak::lbLf);
+  FLineBreak = counter.Counts().Dominant(TLineBreak::lbLf);
   FEncodingChanged = false;
   if (FControl.LastCodePage() != CP_UTF8) {
     FEncoding = TTextEncoding::teWindows1252;
@@ -315,6 +313,26 @@ void TRuxRichEditStrings::LoadFromStream(QIODevice& stream) {
   LoadText(stream, *converter);
 }
 
+QString TRuxRichEditStrings::PlainTextWithBreaks() const {
+  static const QString kBreaks[] = {
+      {}, QStringLiteral("\n"), QStringLiteral("\r\n"), QStringLiteral("\r"),
+      QString(QChar(QChar::ParagraphSeparator)), QString(QChar(0xFDD0)), QString(QChar(0xFDD1)),
+  };
+  int kind = FLineBreak == TLineBreak::lbCrLf ? pbCrLf : FLineBreak == TLineBreak::lbCr ? pbCr : pbLf;
+  QString text;
+  const QTextDocument* doc = FControl.Document();
+  for (QTextBlock block = doc->begin(); block.isValid(); block = block.next()) {
+    text += block.text();
+    if (!block.next().isValid()) break;
+    // A block without a break of its own (a line made since) takes the line break of the
+    // line above; the characters that Qt ends a block at are the file's own characters.
+    const int own = block.userState();
+    if (own >= pbLf && own <= pbCr) kind = own;
+    text += kBreaks[own > pbCr && own <= pbFrameEnd ? own : kind];
+  }
+  return text;
+}
+
 void TRuxRichEditStrings::SaveToStream(QIODevice& stream) {
   TraceClass trace(tlOperation, "TRuxRichEditStrings::SaveToStream");
   std::unique_ptr<TConversion> temporary;
@@ -331,11 +349,7 @@ void TRuxRichEditStrings::SaveToStream(QIODevice& stream) {
     return 0;
   };
   if (FControl.GetPlainText()) {
-    FControl.StreamOut(SF_TEXT | SF_UNICODE, es);
-    if (es.dwError != 0) throw EOutOfResources(kSaveFailure, FControl.LastStreamError());
-    QString text = QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.constData()), bytes.size() / 2);
-    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    text = ApplyLineBreaks(text, FLineBreak);
+    const QString text = PlainTextWithBreaks();
     if (!EncodeText(text, FEncoding, &bytes)) {
       // Characters Windows-1252 lacks would become '?': the file becomes UTF-8 instead.
       FEncoding = TTextEncoding::teUtf8;

@@ -106,6 +106,8 @@ public:
 
 private:
   void LoadText(QIODevice& stream, TConversion& converter);
+  // The plain text as it is written to a file: each line with the break it was read with.
+  QString PlainTextWithBreaks() const;
   bool LoadRtf(QIODevice& stream, TConversion& converter);
   void ApplyDefaultFileFont(const QString& path);
 

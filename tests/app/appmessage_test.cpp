@@ -93,6 +93,31 @@ TEST_F(AppMessage, OpensHandedOverFilesInOrderUnderTheirLongNames) {
   EXPECT_FALSE(Hook.AppMessage(&other)) << "other events pass on";
 }
 
+// A long name opens whole; a name that a writer cut to its first record is refused with the open
+// error and never opened, as it may name another file.
+TEST_F(AppMessage, LongNamesOpenWholeAndCutNamesAreRefused) {
+  const QString longName = "/tmp/" + QString(300, 'n') + "/" + QString(250, 'm') + ".txt";
+  HandOff(Writer, {longName.toUtf8(), "/tmp/after.txt"});
+  ASSERT_TRUE(WaitFor([&] { return Opened.size() >= 2; }));
+  EXPECT_EQ(Opened[0].Name, longName);
+  EXPECT_EQ(Opened[1].Name, "/tmp/after.txt");
+  Opened.clear();
+
+  // As a writer that cuts names sends it.
+  Dialogs.Answer(IDOK);
+  Writer.WriteMsg(msBegin, QByteArray());
+  Writer.WriteMsg(msOpenFile, longName.toUtf8());
+  Writer.WriteMsg(msOpenFile, QByteArray("/tmp/next.txt"));
+  Writer.WriteMsg(msEnd, QByteArray());
+  Writer.TouchServer();
+  ASSERT_TRUE(WaitFor([&] { return !Opened.empty(); }));
+  ASSERT_EQ(Opened.size(), 1u);
+  EXPECT_EQ(Opened[0].Name, "/tmp/next.txt");
+  ASSERT_EQ(Dialogs.Messages.size(), 1u);
+  EXPECT_TRUE(Dialogs.Messages[0].Text.startsWith("Error opening file \"" + longName.left(260) + "\"."));
+  EXPECT_EQ(Dialogs.Messages[0].Caption, "File Open Error");
+}
+
 TEST_F(AppMessage, AnotherFormInFrontBeepsAndDropsTheHandOff) {
   QDialog dialog(&Form);
   dialog.setModal(true);

@@ -141,3 +141,72 @@ TEST(MailSlot, ShortAndLongDatagramsAreDroppedNotBlocking) {
   EXPECT_EQ(server.ReadMsg(id, ok), "/b");
   EXPECT_FALSE(server.GetInfo(count, nextSize));
 }
+
+namespace {
+
+tagTMsMsg Record(std::uint32_t pid, tagTMsMsgID id, const QByteArray& text) {
+  tagTMsMsg msg;
+  msg.ID = id;
+  msg.ProcessId = pid;
+  SetMsMsgText(msg, text);
+  return msg;
+}
+
+}  // namespace
+
+// A name of any length travels whole and comes back in one piece, whatever its length against
+// the 260-byte field.
+// (The lengths stay within what the kernel queues for a reader that is not pumping.)
+TEST(MailSlot, LongTextsTravelWholeInContinuationRecords) {
+  TMailSlot server("Test\\Long"), writer("Test\\Long");
+  for (const int length : {0, 1, 259, 260, 261, 519, 520, 521, 1500}) {
+    QByteArray text(length, '\0');
+    for (int i = 0; i < length; ++i) text[i] = char('a' + i % 26);
+    ASSERT_TRUE(writer.WriteWholeMsg(msOpenFile, text)) << length;
+    ASSERT_TRUE(writer.WriteMsg(msEnd, QByteArray())) << length;
+    TMsMsgJoiner joiner;
+    std::vector<TMsMsgJoiner::TJoined> out;
+    int records = 0;
+    tagTMsMsg msg;
+    while (server.ReadMsg(msg)) {
+      ++records;
+      joiner.Add(msg, out);
+    }
+    EXPECT_EQ(records, 2 + length / 260) << length;
+    ASSERT_EQ(out.size(), 2u) << length;
+    EXPECT_EQ(out[0].ID, msOpenFile);
+    EXPECT_EQ(out[0].Text, text) << length;
+    EXPECT_FALSE(out[0].Cut) << length;
+    EXPECT_EQ(out[1].ID, msEnd);
+  }
+}
+
+TEST(MsMsgJoiner, JoinsPerWriterAndMarksCutTexts) {
+  const QByteArray full(260, 'f');
+  TMsMsgJoiner joiner;
+  std::vector<TMsMsgJoiner::TJoined> out;
+  // Two writers' records interleaved; each text is joined from its own writer's records.
+  joiner.Add(Record(1, msOpenFile, full), out);
+  joiner.Add(Record(2, msOpenFile, full), out);
+  joiner.Add(Record(2, msContinue, "two"), out);
+  joiner.Add(Record(1, msContinue, "one"), out);
+  ASSERT_EQ(out.size(), 2u);
+  EXPECT_EQ(out[0].ProcessId, 2u);
+  EXPECT_EQ(out[0].Text, full + "two");
+  EXPECT_EQ(out[1].ProcessId, 1u);
+  EXPECT_EQ(out[1].Text, full + "one");
+  // A writer that cut its name (a full field and no continuation): the name is marked cut when
+  // the writer's next record comes, which then follows as itself.
+  out.clear();
+  joiner.Add(Record(3, msOpenFile, full), out);
+  joiner.Add(Record(3, msEnd, ""), out);
+  ASSERT_EQ(out.size(), 2u);
+  EXPECT_TRUE(out[0].Cut);
+  EXPECT_EQ(out[0].Text, full);
+  EXPECT_EQ(out[1].ID, msEnd);
+  EXPECT_FALSE(out[1].Cut);
+  // A continuation with nothing to continue is dropped.
+  out.clear();
+  joiner.Add(Record(4, msContinue, "stray"), out);
+  EXPECT_TRUE(out.empty());
+}

@@ -115,8 +115,11 @@ QByteArray FirstStartKey() {
   k.D("FiltersCount", 6);
   k.S("PrinterName", "Office Laser");
   k.D("PrinterPortrait", 1);
-  return "; Qor registry hive\n\n[HKEY_CURRENT_USER\\Software\\Marrowick\\Qor\\3.0]\n" + k.Text;
+  return "; Qor registry hive 2\n\n[HKEY_CURRENT_USER\\Software\\Marrowick\\Qor\\3.0]\n" + k.Text;
 }
+
+// The whole hive file whose only key holds the given lines.
+QByteArray HiveText(const QByteArray& key) { return key + "\n; end of hive\n"; }
 
 class ConfigurationTest : public ::testing::Test {
 protected:
@@ -163,11 +166,11 @@ protected:
 
 TEST_F(ConfigurationTest, FirstStartWritesTheWholeKeyAndASecondStartChangesNothing) {
   EXPECT_FALSE(RunProgram([&](DEFAULTS&) {
-    EXPECT_EQ(Hive(), FirstStartKey());  // written right after the failed read
+    EXPECT_EQ(Hive(), HiveText(FirstStartKey()));  // written right after the failed read
   }));
   const QByteArray placementLine = "\"QorMainForm\"=hex:" + Placement.toHex(',') + "\n";
   EXPECT_TRUE(Placement.startsWith(QByteArray("\x2c\0\0\0", 4)));
-  EXPECT_EQ(Hive(), FirstStartKey() + placementLine + "\"QorMainFormState\"=dword:00000000\n");
+  EXPECT_EQ(Hive(), HiveText(FirstStartKey() + placementLine + "\"QorMainFormState\"=dword:00000000\n"));
 
   const QByteArray afterFirst = Hive();
   EXPECT_TRUE(RunProgram([](DEFAULTS& c) {
@@ -323,7 +326,7 @@ TEST_F(ConfigurationTest, GarbageOrTruncatedHiveIsKeptAsideAndDefaultsAreWritten
     const QStringList aside = dir.entryList({"HKEY_CURRENT_USER.reg.damaged-*"});
     ASSERT_EQ(aside.size(), 1);
     EXPECT_EQ(ReadFileBytes(dir.filePath(aside[0])), damaged);
-    EXPECT_EQ(Hive(), FirstStartKey());
+    EXPECT_EQ(Hive(), HiveText(FirstStartKey()));
   }
 }
 

@@ -16,6 +16,7 @@
 
 #include "documents/filedump.h"
 #include "documents/loadfiledump.h"
+#include "platform/safesave.h"
 #include "platform/shellpaths.h"
 #include "richedit/ruxrichedit.h"
 
@@ -126,6 +127,43 @@ TEST_F(OpenTest, WhatCannotBeOpenedLeavesNoTab) {
   EXPECT_THROW(Pages.OpenFile(Dir.filePath("gone.bin"), false, vtFileDump), std::exception);
   EXPECT_EQ(Pages.TabCount(), 1);
   EXPECT_EQ(Config.MRU.Count(), 0);
+}
+
+// A file whose in-place save was cut off has the backup of its earlier content beside it: opening
+// it asks first, and restores (Yes), keeps the file and drops the backup (No) or opens nothing.
+TEST_F(OpenTest, AFileWhoseSaveWasCutOffOffersItsBackup) {
+  const QByteArray torn = "new text of the old tail\n", old = "old text of the old tail\n";
+  struct TCase { int answer; bool opens; QByteArray file; bool backupStays; };
+  const TCase cases[] = {
+      {IDYES, true, old, false},
+      {IDNO, true, torn, false},
+      {IDCANCEL, false, torn, true},
+  };
+  for (const TCase& c : cases) {
+    const QString path = File("cut.txt", torn);
+    const QString backup = Dir.filePath(".cut.txt.qor-backup-Ab12Cd");
+    WriteFileBytes(backup, old);
+    Dialogs.Answer(c.answer);
+    EXPECT_EQ(Pages.OpenDocument(path, false), c.opens) << c.answer;
+    ASSERT_EQ(Dialogs.Messages.size(), 1u) << c.answer;
+    EXPECT_TRUE(Dialogs.Messages[0].Text.contains("\"" + path + "\" was cut off")) << Dialogs.Messages[0].Text.toStdString();
+    EXPECT_EQ(Dialogs.Messages[0].Flags, MB_YESNOCANCEL | MB_ICONWARNING);
+    EXPECT_EQ(ReadFileBytes(path), c.file) << c.answer;
+    EXPECT_EQ(QFileInfo::exists(backup), c.backupStays) << c.answer;
+    EXPECT_EQ(Pages.TabCount(), c.opens ? 1 : 0) << c.answer;
+    if (c.opens) {
+      EXPECT_EQ(Pages.ActiveTab()->GetTextLength(), c.file.size()) << c.answer;
+    }
+    while (Pages.TabCount() > 0) Pages.CloseTab(Pages.ActiveTab());
+    QFile::remove(backup);
+    Dialogs.Messages.clear();
+  }
+  // A backup equal to the file (the save was cut before it changed the file) goes unasked.
+  const QString path = File("same.txt", old);
+  WriteFileBytes(Dir.filePath(".same.txt.qor-backup-Ab12Cd"), old);
+  EXPECT_TRUE(Pages.OpenDocument(path, false));
+  EXPECT_TRUE(Dialogs.Messages.empty());
+  EXPECT_FALSE(QFileInfo::exists(Dir.filePath(".same.txt.qor-backup-Ab12Cd")));
 }
 
 // A name that does not exist gets its tab before the reading fails, as any unreadable file:

@@ -99,17 +99,20 @@ TEST(Instance, KilledFirstCopyDoesNotStopTheNextFirstCopy) {
   EXPECT_EQ(records[records.size() - 2], (TTraceRecord{2, "/tmp/after.txt"}));
 }
 
-TEST(Instance, LongArgumentArrivesCutTo260Bytes) {
+TEST(Instance, LongArgumentArrivesWholeInContinuationRecords) {
   TQorRun run;
   ASSERT_TRUE(run.StartFirst());
   const QString exact = "/" + QString(259, 'e');
   const QString longer = "/" + QString(400, 'l');
   EXPECT_EQ(run.RunSecond({exact, longer}, run.Dir()), 1);
-  ASSERT_TRUE(run.WaitForRecords(5));
+  ASSERT_TRUE(run.WaitForRecords(7));
   const auto records = run.Records();
-  ASSERT_EQ(records.size(), 5u);
-  EXPECT_EQ(records[2].Text, exact);
-  EXPECT_EQ(records[3].Text, longer.left(260));
+  ASSERT_EQ(records.size(), 7u);
+  EXPECT_EQ(records[2], (TTraceRecord{2, exact}));
+  EXPECT_EQ(records[3], (TTraceRecord{4, ""})) << "a name that fills its record ends in an empty one";
+  EXPECT_EQ(records[4], (TTraceRecord{2, longer.left(260)}));
+  EXPECT_EQ(records[5], (TTraceRecord{4, longer.mid(260)}));
+  EXPECT_EQ(records[6], (TTraceRecord{3, ""}));
 }
 
 TEST(Instance, WindowPlacementSurvivesARestart) {

@@ -56,8 +56,9 @@ TEST_F(RegistryTest, ValuesReachTheFileOnCloseInFirstWrittenOrder) {
     EXPECT_TRUE(r.CloseKey());
   }
   EXPECT_EQ(ReadFileBytes(UserHive()),
-            "; Qor registry hive\n\n[HKEY_CURRENT_USER\\Software\\Marrowick\\Qor\\3.0]\n"
-            "\"B\"=\"again\"\n\"A\"=dword:fffffffe\n\"C\"=dword:00000001\n\"D\"=hex:01,02\n");
+            "; Qor registry hive 2\n\n[HKEY_CURRENT_USER\\Software\\Marrowick\\Qor\\3.0]\n"
+            "\"B\"=\"again\"\n\"A\"=dword:fffffffe\n\"C\"=dword:00000001\n\"D\"=hex:01,02\n"
+            "\n; end of hive\n");
 
   TRegistry r;
   ASSERT_TRUE(r.OpenKeyReadOnly(kKey));
@@ -172,6 +173,56 @@ TEST_F(RegistryTest, DamagedHiveIsKeptAsideAndReadsAsEmpty) {
     ASSERT_TRUE(r.OpenKey(kKey, false));
     EXPECT_EQ(r.ReadInteger("A"), 1);
   }
+}
+
+// A hive stored in the earlier form (no end line) or with a byte order mark is read as it is,
+// never moved aside; the earlier form is written again once, in the current form.
+TEST_F(RegistryTest, EarlierFormAndByteOrderMarkAreRead) {
+  const QByteArray body = "[HKEY_CURRENT_USER\\Software\\Marrowick\\Qor\\3.0]\n\"A\"=dword:00000007\n";
+  struct TCase { const char* why; QByteArray text; bool rewritten; };
+  const TCase cases[] = {
+      {"earlier form", "; Qor registry hive\n" + body, true},
+      {"earlier form with a byte order mark", "\xEF\xBB\xBF; Qor registry hive\n" + body, true},
+      {"current form with a byte order mark", "\xEF\xBB\xBF; Qor registry hive 2\n" + body + "; end of hive\n", false},
+  };
+  for (const TCase& c : cases) {
+    WriteFileBytes(UserHive(), c.text);
+    TRegistry r;
+    ASSERT_TRUE(r.OpenKey(kKey, false)) << c.why;
+    EXPECT_EQ(r.ReadInteger("A"), 7) << c.why;
+    EXPECT_TRUE(DamagedFiles().isEmpty()) << c.why;
+    const QByteArray now = ReadFileBytes(UserHive());
+    if (c.rewritten) {
+      EXPECT_TRUE(now.startsWith("; Qor registry hive 2\n")) << c.why;
+      EXPECT_TRUE(now.endsWith("; end of hive\n")) << c.why;
+    } else {
+      EXPECT_EQ(now, c.text) << c.why;
+    }
+    // Cut at a line end from now on, the file counts as damaged.
+    WriteFileBytes(UserHive(), FormatHive(*ParseHive(now, "HKEY_CURRENT_USER")).chopped(int(strlen("; end of hive\n"))));
+    TRegistry again;
+    EXPECT_FALSE(again.OpenKey(kKey, false)) << c.why;
+    EXPECT_EQ(DamagedFiles().size(), 1) << c.why;
+    for (const QString& f : DamagedFiles()) QFile::remove(Dir.path() + "/config/qor/" + f);
+  }
+}
+
+// Temporary files that writers cut off left beside the hive go with the next write: those of
+// the safe save and those of the earlier naming, never other files.
+TEST_F(RegistryTest, AWriteRemovesTemporariesThatCutWritesLeft) {
+  const QString folder = Dir.path() + "/config/qor/";
+  const QStringList stale = {".HKEY_CURRENT_USER.reg.qor-abc123", "HKEY_CURRENT_USER.reg.tmp-Xy12Zq"};
+  const QStringList kept = {"HKEY_CURRENT_USER.reg.tmp-notmine", "notes.txt"};
+  for (const QString& name : stale + kept) WriteFileBytes(folder + name, "partial");
+  TRegistry r;
+  ASSERT_TRUE(r.OpenKey(kKey, true));
+  r.WriteInteger("A", 1);
+  ASSERT_TRUE(r.CloseKey()) << r.LastError().toStdString();
+  QStringList now = QDir(folder).entryList(QDir::Files | QDir::Hidden);
+  now.sort();
+  QStringList expected = kept + QStringList{"HKEY_CURRENT_USER.reg", "HKEY_CURRENT_USER.reg.lock"};
+  expected.sort();
+  EXPECT_EQ(now, expected);
 }
 
 TEST_F(RegistryTest, UnwritableFolderFailsTheCloseAndKeepsTheFile) {

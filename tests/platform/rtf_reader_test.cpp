@@ -217,15 +217,34 @@ TEST(RtfReader, EveryCodePageDecodes) {
   }
 }
 
-TEST(RtfReader, DeepNestingIsBoundedAndTheRestLoads) {
+TEST(RtfReader, DeepNestingKeepsItsTextWithTheDeepestKeptFormat) {
   const int depth = 100000;
-  const QByteArray rtf = "{\\rtf1 a" + QByteArray(depth, '{') + "x" + QByteArray(depth, '}') + "b}";
+  auto nested = [](int n, const QByteArray& inner) { return QByteArray(n, '{') + inner + QByteArray(n, '}'); };
+  const QByteArray rtf = "{\\rtf1 a" + nested(depth, "deep") + " tail}";
   TRead r(rtf);
   ASSERT_TRUE(r.ok);
-  EXPECT_EQ(r.Text(), "ab");
+  EXPECT_EQ(r.Text(), "adeep tail");
+  // Past the cap the text takes the format of the deepest kept group; formatting set inside an
+  // overflow group ends with it, and a destination there is skipped whole.
+  TRead bold("{\\rtf1 {\\b " + nested(400, "x{\\i y}z{\\*\\unknown {j}unk}{\\fonttbl{\\f0 F;}}w") + "}n}");
+  ASSERT_TRUE(bold.ok);
+  EXPECT_EQ(bold.Text(), "xyzwn");
+  Check(bold, "x:b,!i");
+  Check(bold, "y:b,i");
+  Check(bold, "z:b,!i");
+  Check(bold, "n:!b");
   // Moderate nesting, as real files have, keeps its text.
-  TRead moderate("{\\rtf1 " + QByteArray(100, '{') + "x" + QByteArray(100, '}') + "}");
+  TRead moderate("{\\rtf1 " + nested(100, "x") + "}");
   EXPECT_EQ(moderate.Text(), "x");
+}
+
+TEST(RtfReader, UnicodeOutsideTheSixteenBitRangeIsNoCharacter) {
+  for (const QByteArray n : {"-65536", "-32769", "65536", "2147483647", "-2147483648"}) {
+    TRead r("{\\rtf1 a\\u" + n + "?b}");
+    EXPECT_EQ(r.Text(), U(u"a\uFFFDb")) << n.constData();
+  }
+  TRead edge("{\\rtf1 \\u-32768?\\u65535?}");
+  EXPECT_EQ(edge.Text(), U(u"\u8000\uFFFF"));
 }
 
 TEST(RtfReader, NotRtfIsRefusedAndChangesNothing) {

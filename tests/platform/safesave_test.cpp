@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QTemporaryDir>
 
+#include <sys/file.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -175,6 +176,149 @@ TEST(SafeSave, RefusesAFolder) {
   EXPECT_FALSE(SafeSaveFile(dir.path(), "x", &error));
   EXPECT_FALSE(error.isEmpty());
   EXPECT_FALSE(SafeSaveFile(QString(), "x", &error));
+}
+
+// ---- a save cut off between two steps ---------------------------------------------------------
+
+TSafeSaveStep StopAt;
+
+// Ends the process at the chosen step, as a kill between that step and the next would.
+void StopHere(TSafeSaveStep step) {
+  if (step == StopAt) _exit(42);
+}
+
+const TSafeSaveStep kSteps[] = {
+    TSafeSaveStep::TemporaryCreated, TSafeSaveStep::TemporaryWritten, TSafeSaveStep::Replaced,
+    TSafeSaveStep::BackupWritten,    TSafeSaveStep::BackupNamed,      TSafeSaveStep::FileWritten,
+    TSafeSaveStep::FileSynced,       TSafeSaveStep::BackupRemoved,
+};
+
+// After a save cut at any step, every name of the file holds the old or the new content, or a
+// complete backup of the old content is offered; restoring it gives every name the old content,
+// and the next save leaves nothing beside the file.
+TEST(SafeSave, SaveCutBetweenAnyTwoStepsLosesNothing) {
+  const QByteArray oldContent = "the old content, longer than the new one\n";
+  const QByteArray newContent = "new\n";
+  for (const bool linked : {false, true}) {
+    int stopped = 0;
+    for (const TSafeSaveStep step : kSteps) {
+      const std::string what = (linked ? "hard-linked, step " : "single, step ") + std::to_string(int(step));
+      QTemporaryDir dir;
+      const QString a = dir.filePath("a.txt"), b = dir.filePath("b.txt");
+      WriteFileBytes(a, oldContent);
+      if (linked) {
+        ASSERT_EQ(link(QFile::encodeName(a).constData(), QFile::encodeName(b).constData()), 0);
+      }
+      const int code = InChild([&] {
+        StopAt = step;
+        SetSafeSaveStepHook(StopHere);
+        return SafeSaveFile(a, newContent) ? 0 : 1;
+      });
+      if (code == 0) continue;  // the step is not on this path
+      ASSERT_EQ(code, 42) << what;
+      ++stopped;
+      const QByteArray now = ReadFileBytes(a);
+      if (linked) {
+        EXPECT_EQ(ReadFileBytes(b), now) << what;
+      }
+      const QStringList backups = InterruptedSaveBackups(a);
+      if (now != oldContent && now != newContent) {
+        ASSERT_FALSE(backups.isEmpty()) << what << ": torn file without a backup";
+      }
+      if (!backups.isEmpty()) {
+        EXPECT_EQ(ReadFileBytes(backups.first()), oldContent) << what;
+        QString error;
+        ASSERT_TRUE(RestoreSaveBackup(a, backups.first(), &error)) << error.toStdString();
+        EXPECT_EQ(ReadFileBytes(a), oldContent) << what;
+        if (linked) {
+          EXPECT_EQ(ReadFileBytes(b), oldContent) << what;
+        }
+        EXPECT_TRUE(InterruptedSaveBackups(a).isEmpty()) << what;
+      }
+      ASSERT_TRUE(SafeSaveFile(a, "final"));
+      EXPECT_EQ(ReadFileBytes(a), "final") << what;
+      EXPECT_EQ(Entries(dir.path()), linked ? QStringList({"a.txt", "b.txt"}) : QStringList{"a.txt"}) << what;
+    }
+    EXPECT_EQ(stopped, linked ? 6 : 3);
+  }
+}
+
+// A backup is offered only when no save holds it: a running save's backup is not a cut one.
+TEST(SafeSave, BackupOfARunningSaveIsNotOffered) {
+  QTemporaryDir dir;
+  const QString a = dir.filePath("a.txt");
+  WriteFileBytes(a, "old");
+  ASSERT_EQ(link(QFile::encodeName(a).constData(), QFile::encodeName(dir.filePath("b.txt")).constData()), 0);
+  static QStringList seen;
+  seen.clear();
+  static QString target;
+  target = a;
+  SetSafeSaveStepHook([](TSafeSaveStep step) {
+    if (step == TSafeSaveStep::BackupNamed) seen = InterruptedSaveBackups(target);
+  });
+  EXPECT_TRUE(SafeSaveFile(a, "new"));
+  SetSafeSaveStepHook(nullptr);
+  EXPECT_TRUE(seen.isEmpty()) << seen.join(", ").toStdString();
+  EXPECT_EQ(Entries(dir.path()), (QStringList{"a.txt", "b.txt"}));
+}
+
+// A save removes the unlocked temporary files of this program's naming beside its own file,
+// and nothing else.
+TEST(SafeSave, RemovesStaleTemporariesOfTheSameFileOnly) {
+  QTemporaryDir dir;
+  const QString doc = dir.filePath("doc.txt");
+  WriteFileBytes(doc, "old");
+  const QStringList stale = {".doc.txt.qor-abc123", ".doc.txt.qor-Z9y8X7"};
+  const QStringList kept = {".doc.txt.qor-abc12", ".doc.txt.qor-abc1234", ".doc.txt.qor-abc-12", "doc.txt.qor-abc123",
+                            ".doc.txx.qor-abc123", ".other.txt.qor-abc123", ".doc.txt.qor-LOCKED", "doc.txt.bak"};
+  for (const QString& name : stale + kept) WriteFileBytes(dir.filePath(name), "x");
+  QDir().mkpath(dir.filePath(".doc.txt.qor-folder"));
+  ASSERT_EQ(symlink("doc.txt.bak", QFile::encodeName(dir.filePath(".doc.txt.qor-link01")).constData()), 0);
+  // A save in another process still writing its temporary file holds it locked.
+  const int held = open(QFile::encodeName(dir.filePath(".doc.txt.qor-LOCKED")).constData(), O_RDONLY);
+  ASSERT_GE(held, 0);
+  ASSERT_EQ(flock(held, LOCK_EX), 0);
+  ASSERT_TRUE(SafeSaveFile(doc, "new"));
+  close(held);
+  QStringList expected = kept + QStringList{"doc.txt", ".doc.txt.qor-folder", ".doc.txt.qor-link01"};
+  expected.sort();
+  QStringList now = Entries(dir.path());
+  now.sort();
+  EXPECT_EQ(now, expected);
+}
+
+// Files this user may not replace are refused, as the rename would otherwise replace them.
+TEST(SafeSave, RefusesWriteProtectedFilesAndFoldersThatRefuseTheReplace) {
+  struct TCase {
+    const char* why;
+    mode_t folderMode;
+    mode_t fileMode;
+  };
+  const TCase cases[] = {
+      {"read-only file in a writable folder", 0777, 0444},
+      {"another user's file in a sticky folder", 01777, 0666},
+  };
+  for (const TCase& c : cases) {
+    QTemporaryDir dir;
+    chmod(QFile::encodeName(dir.path()).constData(), 0755);
+    const QString folder = dir.filePath("shared");
+    QDir().mkpath(folder);
+    const QString path = folder + "/doc.txt";
+    WriteFileBytes(path, "old");
+    chmod(QFile::encodeName(path).constData(), c.fileMode);
+    chmod(QFile::encodeName(folder).constData(), c.folderMode);
+    const uid_t other = geteuid() == 0 ? 65534 : geteuid();
+    if (geteuid() != 0 && Stat(path).st_uid == other && c.folderMode & S_ISVTX) continue;  // needs two users
+    const int code = InChild([&] {
+      if (geteuid() == 0 && (setgid(65534) != 0 || setuid(other) != 0)) return 10;
+      QString error;
+      if (SafeSaveFile(path, "new", &error)) return 1;
+      return error.isEmpty() ? 2 : 0;
+    });
+    EXPECT_EQ(code, 0) << c.why;
+    EXPECT_EQ(ReadFileBytes(path), "old") << c.why;
+    EXPECT_EQ(Entries(folder), QStringList{"doc.txt"}) << c.why;
+  }
 }
 
 }  // namespace

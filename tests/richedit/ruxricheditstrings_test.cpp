@@ -76,10 +76,26 @@ TEST(RuxRichEditStrings, PlainFilesSaveByteForByteAsTheyWereRead) {
   }
 }
 
-// A line separator or an object replacement character in a plain-text file is the file's own
-// character, not a soft break or a picture, and is saved as it was read.
-TEST(RuxRichEditStrings, PlainFilesKeepSeparatorAndObjectCharacters) {
-  const QByteArray cases[] = {"a\xE2\x80\xA8" "b\n", "x\xEF\xBF\xBCy\n", "v\vt\n"};
+// Every line keeps the break it was read with, and every character of the file survives, so an
+// unedited file saves byte for byte whatever mixture of breaks and special characters it has. A
+// line separator or an object replacement character in a plain-text file is the file's own
+// character, not a soft break or a picture.
+TEST(RuxRichEditStrings, UneditedPlainTextSavesByteForByte) {
+  const QByteArray cases[] = {
+      "a\r\nb\nc\r\n",
+      "a\nb\rc\nd\n",
+      "a\r\r\nb",
+      "\r\n\n\r\r\n\r",
+      "\xEF\xBB\xBF\xEF\xBB\xBFtwo marks\n",
+      "\xEF\xBB\xBFx\xEF\xBB\xBFy",
+      "a\xE2\x80\xA9" "b\n",
+      "a\xE2\x80\xA8" "b\xEF\xB7\x90" "c\xEF\xB7\x91" "d\xEF\xBF\xBC" "e\n",
+      "\xEF\xB7\x90\xEF\xB7\x91\xE2\x80\xA9\r\n",
+      "caf\xE9\r\nx\n\x85\r",  // Windows-1252
+      "a\xE2\x80\xA8" "b\n",
+      "x\xEF\xBF\xBCy\n",
+      "v\vt\n",
+  };
   QTemporaryDir dir;
   for (const QByteArray& bytes : cases) {
     SCOPED_TRACE(bytes.toHex().toStdString());
@@ -89,19 +105,29 @@ TEST(RuxRichEditStrings, PlainFilesKeepSeparatorAndObjectCharacters) {
     e.lines.LoadFromFile(path);
     const QString copy = dir.filePath("copy.txt");
     e.lines.SaveToFile(copy);
-    EXPECT_EQ(ReadFileBytes(copy), bytes);
+    EXPECT_EQ(ReadFileBytes(copy).toHex(), bytes.toHex());
   }
 }
 
-TEST(RuxRichEditStrings, MixedBreaksKeepEveryLineAndSaveInOneStyle) {
+// A line that is split takes the break of the line above; a new document uses LF.
+TEST(RuxRichEditStrings, NewLinesTakeTheBreakOfTheLineAbove) {
   QTemporaryDir dir;
   const QString path = dir.filePath("mixed.txt");
-  WriteFileBytes(path, "a\r\nb\nc\rd\r\ne");
+  WriteFileBytes(path, "one\r\ntwo\nthree");
   TEditor e(true);
   e.lines.LoadFromFile(path);
-  EXPECT_EQ(e.Text(), "a\nb\nc\nd\ne");
+  EXPECT_EQ(e.Text(), "one\ntwo\nthree");
+  e.edit.SetSel(2, 2);  // inside "one", whose break is CR LF
+  e.edit.ReplaceSel("\r");
+  const int inTwo = int(QString("on\ne\ntw").size());
+  e.edit.SetSel(inTwo, inTwo);  // inside "two", whose break is LF
+  e.edit.ReplaceSel("\r");
   e.lines.SaveToFile(path);
-  EXPECT_EQ(ReadFileBytes(path), "a\r\nb\r\nc\r\nd\r\ne");
+  EXPECT_EQ(ReadFileBytes(path), "on\r\ne\r\ntw\no\nthree");
+  TEditor fresh(true);
+  fresh.edit.ReplaceSel("a\rb");
+  fresh.lines.SaveToFile(path);
+  EXPECT_EQ(ReadFileBytes(path), "a\nb");
 }
 
 // A converter that hands out one byte per read, so that every CR LF pair is split across blocks.

@@ -6,16 +6,45 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
+#include <vector>
+
 #include "platform/richedit/richedit_internal.h"
 #include "platform/richedit/richedit_lineview.h"
 #include "platform/richedit/richeditcontrol.h"
 #include "platform/richedit/rtf/rtfreader.h"
 #include "platform/richedit/rtf/rtfwriter.h"
+#include "platform/richedit/textformats.h"
 #include "platform/textcodec.h"
 #include "platform/trace.h"
 
 namespace {
 constexpr int BlockSize = 64 * 1024;
+
+// What ends each block that plain text becomes, in order: the breaks and the characters at
+// which Qt starts a new block.
+std::vector<TPlainBlockBreak> BlockBreaks(const QString& text) {
+  std::vector<TPlainBlockBreak> breaks;
+  const QChar* p = text.constData();
+  const qsizetype n = text.size();
+  for (qsizetype i = 0; i < n; ++i) {
+    switch (p[i].unicode()) {
+      case u'\n': breaks.push_back(pbLf); break;
+      case u'\r':
+        if (i + 1 < n && p[i + 1] == QLatin1Char('\n')) {
+          breaks.push_back(pbCrLf);
+          ++i;
+        } else {
+          breaks.push_back(pbCr);
+        }
+        break;
+      case 0x2029: breaks.push_back(pbParagraphSeparator); break;
+      case 0xFDD0: breaks.push_back(pbFrameStart); break;
+      case 0xFDD1: breaks.push_back(pbFrameEnd); break;
+      default: break;
+    }
+  }
+  return breaks;
+}
 }  // namespace
 
 int TRichEditControl::StreamIn(unsigned format, EDITSTREAM& stream) {
@@ -90,8 +119,13 @@ int TRichEditControl::StreamIn(unsigned format, EDITSTREAM& stream) {
     unsigned cp = (format & SF_USECODEPAGE) ? (format >> 16) : 0;
     if (cp == 0) cp = IsValidUtf8(bytes) ? CP_UTF8 : CP_WINDOWS1252;
     StreamCodePage = cp;
-    if (cp == CP_UTF8) text = QString::fromUtf8(bytes);
-    else text = DecodeWindows1252(bytes);
+    if (cp == CP_UTF8) {
+      // Every character stays, a byte order mark at the start too: the caller decides on it.
+      auto decode = QStringDecoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+      text = decode(bytes);
+    } else {
+      text = DecodeWindows1252(bytes);
+    }
   }
   if (selection) {
     const CHARRANGE s = ExGetSel();
@@ -99,7 +133,16 @@ int TRichEditControl::StreamIn(unsigned format, EDITSTREAM& stream) {
     if (!Edit(s.cpMin, s.cpMax, text, UID_UNKNOWN, EM_STREAMIN)) return 0;
     return TextLength() - before + (s.cpMax - s.cpMin);
   }
+  // Each line remembers what ended it, so that an unedited text saves byte for byte.
+  const std::vector<TPlainBlockBreak> breaks = BlockBreaks(text);
   Core->SetText(text);
+  if (size_t(Doc->blockCount()) == breaks.size() + 1) {
+    QTextBlock block = Doc->begin();
+    for (const TPlainBlockBreak b : breaks) {
+      block.setUserState(b);
+      block = block.next();
+    }
+  }
   SetModify(false);
   setTextCursor(QTextCursor(Doc));
   return TextLength();

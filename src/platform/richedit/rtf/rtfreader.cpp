@@ -227,7 +227,12 @@ class TRtfReader {
   TCodePageDecoder FDecoder;
 
   std::vector<TGroup> FGroups;
-  int FOverflow = 0;    // groups opened beyond the depth cap, skipped whole
+  // Groups opened beyond the depth cap get no state of their own: their text goes into the
+  // deepest kept group, whose state is put back as each of them closes, and a destination
+  // among them is skipped whole.
+  int FOverflow = 0;       // groups open beyond the cap
+  int FOverflowSkip = 0;   // the overflow level of a destination being skipped, or 0
+  TGroup FOverflowBase;    // the deepest kept group as the first overflow group opened
   int FSkipNest = 0;    // groups opened inside a skipped destination
   bool FStar = false;
   int FSkipChars = 0;   // fallback characters still to drop after \u
@@ -438,8 +443,10 @@ void TRtfReader::EmitChar(char16_t c) {
 }
 
 void TRtfReader::EmitUnicode(int value) {
+  // \uN is a signed 16-bit number (negative values stand for 32768..65535); anything outside
+  // that range is not a character.
+  if (value < -32768 || value > 0xFFFF) value = QChar::ReplacementCharacter;
   if (value < 0) value += 65536;
-  if (value < 0 || value > 0xFFFF) value = QChar::ReplacementCharacter;
   char16_t c = char16_t(value);
   // Symbol fonts put their characters in the private area at U+F020..U+F0FF.
   if (c >= 0xF020 && c <= 0xF0FF && CodePage() == 0) c = SymbolFontChar(uchar(c & 0xFF));
@@ -759,6 +766,12 @@ void TRtfReader::EndParagraph(bool newBlock) {
 void TRtfReader::OnGroupClose() {
   if (FOverflow > 0) {
     --FOverflow;
+    if (FOverflowSkip > FOverflow) FOverflowSkip = 0;
+    // Formatting set inside the closed group does not outlive it; gathered text stays.
+    TGroup& g = Top();
+    g.ch = FOverflowBase.ch;
+    g.para = FOverflowBase.para;
+    g.uc = FOverflowBase.uc;
     return;
   }
   if (FSkipNest > 0) {
@@ -1113,6 +1126,7 @@ void TRtfReader::Run() {
     if (t.kind == TRtfToken::tkGroupOpen) {
       FSkipChars = 0;
       if (FOverflow > 0 || FGroups.size() > size_t(kMaxGroupDepth)) {
+        if (FOverflow == 0) FOverflowBase = FGroups.back();
         ++FOverflow;
       } else if (FGroups.back().dest == dSkip) {
         ++FSkipNest;
@@ -1130,8 +1144,9 @@ void TRtfReader::Run() {
       if (started && FGroups.size() == 1 && FOverflow == 0 && FSkipNest == 0) break;
       continue;
     }
-    if (FOverflow > 0 || FSkipNest > 0 || FGroups.back().dest == dSkip) continue;
+    if (FOverflowSkip > 0 || FSkipNest > 0 || FGroups.back().dest == dSkip) continue;
     if (FGroups.size() == 1) continue;  // nothing outside the document's group counts
+    const TDest dest = FGroups.back().dest;
     switch (t.kind) {
       case TRtfToken::tkWord: OnWord(t, starred); break;
       case TRtfToken::tkSymbol: OnSymbol(t.symbol); break;
@@ -1140,9 +1155,15 @@ void TRtfReader::Run() {
       case TRtfToken::tkBinary: OnBinary(t.word); break;
       default: break;
     }
+    if (FOverflow > 0 && FGroups.back().dest != dest) {
+      // A destination opened beyond the cap has no group to end it: skip it to its close.
+      FGroups.back().dest = dest;
+      FOverflowSkip = FOverflow;
+    }
   }
   // An unfinished picture at the end of damaged input is still shown as far as it came.
   FOverflow = 0;
+  FOverflowSkip = 0;
   FSkipNest = 0;
   while (FGroups.size() > 1) OnGroupClose();
   FlushRun();

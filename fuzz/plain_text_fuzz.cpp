@@ -1,0 +1,46 @@
+// libFuzzer target for plain text: any bytes loaded into the editor as a plain-text file and
+// saved without an edit must come back byte for byte. In the fuzz configuration it links
+// against qor_richedit like rtf_reader_fuzz against qor_platform; run it with
+//   ASAN_OPTIONS=detect_leaks=0 plain_text_fuzz -detect_leaks=0 -max_total_time=1800 WORK_DIR
+// (Qt's font set-up leaks by design, so leak checks only report that).
+#include "richedit/ruxrichedit.h"
+#include "richedit/ruxricheditstrings.h"
+
+#include <QApplication>
+#include <QBuffer>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  static int argc = 1;
+  static char name[] = "plain_text_fuzz";
+  static char* argv[] = {name, nullptr};
+  new QApplication(argc, argv);
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  QByteArray input(reinterpret_cast<const char*>(data), qsizetype(size));
+  TRuxRichEdit edit;
+  edit.SetPlainText(true);
+  edit.SetUseDefaultFileFont(false);
+  TRuxRichEditStrings lines(edit);
+  QBuffer in(&input);
+  in.open(QIODevice::ReadOnly);
+  lines.LoadFromStream(in);
+  QByteArray output;
+  QBuffer out(&output);
+  out.open(QIODevice::WriteOnly);
+  lines.SaveToStream(out);
+  if (output != input) {
+    std::fprintf(stderr, "saved %lld bytes differ from the %lld read\n", static_cast<long long>(output.size()),
+                 static_cast<long long>(input.size()));
+    if (std::getenv("QOR_FUZZ_VERBOSE"))
+      std::fprintf(stderr, "read:  %s\nsaved: %s\n", input.toHex(' ').constData(), output.toHex(' ').constData());
+    std::abort();
+  }
+  return 0;
+}
