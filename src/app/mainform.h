@@ -19,6 +19,8 @@ class QFrame;
 class QMenu;
 class QToolBar;
 class QToolButton;
+class TCustomFindDialog;
+class TCustomReplaceDialog;
 class TRuxRichEdit;
 class TStatusBar;
 
@@ -73,6 +75,8 @@ public:
   QMenu* BkgColorPopup = nullptr;
   QComboBox* FontNameCB = nullptr;
   QComboBox* FontSizeCB = nullptr;
+  TCustomFindDialog* FindDialog1 = nullptr;
+  TCustomReplaceDialog* ReplaceDialog1 = nullptr;
   TMenuTree Menu;
   // Tool bar buttons and pop-up entries by name ("NewBtn", "PopupCloseItem", ...).
   QHash<QString, QAction*> Buttons;
@@ -122,6 +126,18 @@ private:
   void SelectionBarClick();
   void SaveConfigurationClick();
   void RestoreConfigurationClick();
+  // Search: the dialogs only collect what to look for; these handlers search the active document.
+  void CreateSearchDialogs();
+  void FindItemClick(TFileTabSheet& doc);
+  void ReplaceItemClick(TFileTabSheet& doc);
+  void FindDialog1Find();
+  void ReplaceDialog1Find();
+  void ReplaceDialog1Replace();
+  void ReplaceDialog1ReplaceAll();
+  void SearchFrom(TFileTabSheet& doc, int position, bool forward);
+  void SearchRepeatClick(TFileTabSheet& doc, bool forward);
+  void FindReplaceDialogClose();
+  void PropertiesItemClick(TFileTabSheet& doc);
 
   std::unique_ptr<TDocumentTabs> FDocuments;
   TWindowSettings FSettings;
@@ -132,4 +148,15 @@ private:
   // activated rather than on every refresh: the system's list is a round trip to the print server.
   bool FPrinterInstalled = true;
   QActionGroup* FAlignGroup = nullptr;
+  // The last search, kept for the run (not in the configuration) so that Search Forward and
+  // Backward repeat it after its dialog has closed.
+  enum TSearchRepeat { srNone, srFind, srReplace };
+  struct {
+    TSearchRepeat Repeat = srNone;
+    QString FindText;
+    QStringList FindHistory;
+    int HistoryIndex = -1;
+    QString ReplaceText;
+    unsigned Options = 1;  // frDown
+  } FSearch;
 };

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "documents/filedump.h"
+#include "platform/richedit/editcore.h"
 #include "platform/richedit/richeditdefs.h"
 #include "richedit/ruxrichedit.h"
 
@@ -100,13 +101,7 @@ void TFileTabSheet::GoToPosition(int line, int column) {
   FEditor->SetColumn(column);
 }
 
-void TFileTabSheet::GoToLine(int line) {
-  line = std::max(line, 0);
-  if (FEditor->LineIndex(line) < 0)
-    FEditor->SetLine(line);
-  else
-    GoToPosition(line, GetColumn());
-}
+void TFileTabSheet::GoToLine(int line) { GoToPosition(std::max(line, 0), GetColumn()); }
 
 void TFileTabSheet::Undo() { FEditor->Undo(); }
 void TFileTabSheet::Redo() { FEditor->Redo(); }
@@ -125,6 +120,57 @@ void TFileTabSheet::SelectAll() { FEditor->SetSel(0, -1); }
 void TFileTabSheet::SetSelection(int start, int end) { FEditor->SetExSel(start, end); }
 void TFileTabSheet::InsertText(const QString& text) { FEditor->ReplaceSelectedText(text, true); }
 void TFileTabSheet::ScrollToCaret() { FEditor->ScrollToCaret(); }
+
+bool TFileTabSheet::FindText(const QString& text, int from, unsigned options, int& foundStart, int& foundLength) const {
+  // The editor reads a negative start as "from the end"; backward from before the start of
+  // the text there is nothing to find.
+  if (from < 0 && !(options & frDown)) return false;
+  return FEditor->FindTextEx(text, std::max(from, 0), TFindOptions(options), foundStart, foundLength);
+}
+
+void TFileTabSheet::ReplaceSelection(const QString& text) {
+  int start = 0, end = 0;
+  GetSelection(start, end);
+  FEditor->ReplaceSelectedText(text, true);
+  FEditor->SetExSel(start, start + int(FEditor->EditCore().NormaliseBreaks(text).size()));
+}
+
+int TFileTabSheet::ReplaceAll(const QString& text, const QString& replacement, unsigned options) {
+  if (text.isEmpty() || GetReadOnly()) return 0;
+  int selStart = 0, selEnd = 0;
+  GetSelection(selStart, selEnd);
+  const bool inSelection = FEditor->ExLineFromChar(selStart) != FEditor->ExLineFromChar(selEnd);
+  int from = inSelection ? selStart : 0;
+  int to = inSelection ? selEnd : FEditor->GetTextLen();
+  const unsigned forward = (options & (frMatchCase | frWholeWord)) | frDown;
+  const int inserted = int(FEditor->EditCore().NormaliseBreaks(replacement).size());
+  int count = 0;
+  int caret = -1;
+  {
+    TUndoGroup group(FEditor->EditCore());
+    int at = 0, length = 0;
+    while (FEditor->FindTextEx(text, from, TFindOptions(forward), at, length) && at + length <= to) {
+      TEditRequest edit;
+      edit.From = at;
+      edit.To = at + length;
+      edit.Text = replacement;
+      if (!FEditor->EditCore().Edit(edit)) break;
+      ++count;
+      // Searching goes on after the inserted text, so a replacement that contains the text is
+      // not searched again.
+      from = at + inserted;
+      to += inserted - length;
+      caret = from;
+    }
+    if (group.Failed()) count = 0;
+  }
+  if (count == 0) return 0;
+  if (inSelection)
+    FEditor->SetExSel(selStart, to);
+  else
+    FEditor->SetExSel(caret, caret);
+  return count;
+}
 
 void TFileTabSheet::InsertTestLine() {
   // Line 2 (zero-based): before the third paragraph, or appended when there are fewer.
