@@ -13,6 +13,7 @@
 #include "app/mainform.h"
 #include "app/mrumenu.h"
 #include "config/configuration.h"
+#include "documents/docpropertiesform.h"
 #include "documents/documenttypesform.h"
 #include "platform/dialogs.h"
 
@@ -23,6 +24,13 @@ void GoToLineClick(QWidget* parent, TFileTabSheet& doc) {
   TGotoLineForm form(parent);
   form.SetLineNumber(doc.GetLine() + 1);
   if (form.exec() == QDialog::Accepted) doc.GoToLine(form.LineNumber() - 1);
+}
+
+// Document > Properties...: a summary of the document and of its file as it is now.
+void PropertiesClick(QWidget* parent, const TFileTabSheet& doc) {
+  TDocPropertiesForm form(parent);
+  form.SetDocument(doc);
+  form.exec();
 }
 
 }  // namespace
@@ -94,6 +102,7 @@ void TQorMainForm::ConnectCommands() {
     {{"SearchForwardItem", "SearchNextBtn"}, [this](TDoc& d) { SearchRepeatClick(d, true); }},
     {{"SearchBackwardItem", "SearchPrevBtn"}, [this](TDoc& d) { SearchRepeatClick(d, false); }},
     {{"SearchGoToLineItem"}, [this](TDoc& d) { GoToLineClick(this, d); }},
+    {{"DocPropertiesItem"}, [this](TDoc& d) { PropertiesClick(this, d); }},
     {{"WordWrapNoneItem"}, [](TDoc& d) { d.SetWordWrap(wwtNone); }},
     {{"WordWrapWindowItem"}, [](TDoc& d) { d.SetWordWrap(wwtWindow); }},
     {{"WordWrapPrinterItem"}, [](TDoc& d) { d.SetWordWrap(wwtPrinter); }},

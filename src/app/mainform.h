@@ -21,6 +21,7 @@ class QToolBar;
 class QToolButton;
 class TCustomFindDialog;
 class TCustomReplaceDialog;
+class TRuxColorPopup;
 class TRuxRichEdit;
 class TStatusBar;
 
@@ -71,8 +72,8 @@ public:
   QMenu* PopupMenu1 = nullptr;
   QMenu* NewTypeMenu = nullptr;
   QMenu* PopupMenu2 = nullptr;
-  QMenu* FontColorPopup = nullptr;
-  QMenu* BkgColorPopup = nullptr;
+  TRuxColorPopup* FontColorPopup = nullptr;
+  TRuxColorPopup* BkgColorPopup = nullptr;
   QComboBox* FontNameCB = nullptr;
   QComboBox* FontSizeCB = nullptr;
   TCustomFindDialog* FindDialog1 = nullptr;
@@ -137,7 +138,7 @@ private:
   void SearchFrom(TFileTabSheet& doc, int position, bool forward);
   void SearchRepeatClick(TFileTabSheet& doc, bool forward);
   void FindReplaceDialogClose();
-  void PropertiesItemClick(TFileTabSheet& doc);
+  void ColorButtonClick(bool background, TColor color);
 
   std::unique_ptr<TDocumentTabs> FDocuments;
   TWindowSettings FSettings;

@@ -3,7 +3,6 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QComboBox>
-#include <QFontDatabase>
 #include <QMenu>
 #include <QToolBar>
 #include <QToolButton>
@@ -12,6 +11,9 @@
 #include "app/icons.h"
 #include "app/mainform.h"
 #include "app/statusbar.h"
+#include "config/configuration.h"
+#include "documents/colorpopup.h"
+#include "documents/fontlist.h"
 
 namespace {
 
@@ -100,7 +102,9 @@ void TQorMainForm::CreateToolBars() {
   FontNameCB->setObjectName(QStringLiteral("FontNameCB"));
   FontNameCB->setEditable(false);
   FontNameCB->setFixedWidth(185);
-  QStringList families = QFontDatabase::families();
+  // The configured faces show by their own names even where another family stands in for them.
+  const DEFAULTS& c = Configuration();
+  QStringList families = TFontList({c.TextFont.Name(), c.RtfFont.Name(), c.DumpFont.Name()});
   families.sort(Qt::CaseInsensitive);
   FontNameCB->addItems(families);
   FontNameCB->setCurrentIndex(-1);
@@ -125,10 +129,17 @@ void TQorMainForm::CreateToolBars() {
   FAlignGroup->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
   for (const char* n : {"LeftBtn", "CenterBtn", "RightBtn"}) FAlignGroup->addAction(Button(n));
 
-  FontColorPopup = new QMenu(this);
+  FontColorPopup = new TRuxColorPopup(this);
   FontColorPopup->setObjectName(QStringLiteral("FontColorPopup"));
-  BkgColorPopup = new QMenu(this);
+  BkgColorPopup = new TRuxColorPopup(this);
   BkgColorPopup->setObjectName(QStringLiteral("BkgColorPopup"));
+  FontColorPopup->OnColorClick = [this](TRuxColorPopup*, TColor color) { ColorButtonClick(false, color); };
+  BkgColorPopup->OnColorClick = [this](TRuxColorPopup*, TColor color) { ColorButtonClick(true, color); };
+  // The button itself applies the colour chosen last from its pop-up.
+  connect(Button("FontColorBtn"), &QAction::triggered, this,
+          [this] { ColorButtonClick(false, FontColorPopup->GetSelectedColor()); });
+  connect(Button("BkgColorBtn"), &QAction::triggered, this,
+          [this] { ColorButtonClick(true, BkgColorPopup->GetSelectedColor()); });
   SetActionHint(Button("FontColorBtn"), QStringLiteral("Font Color|Select font color from list"));
   SetActionHint(Button("BkgColorBtn"), QStringLiteral("Background Color|Select background color from list"));
   SetActionHint(Button("TestBtn"), QStringLiteral("Test feature"));
@@ -169,3 +180,8 @@ void TQorMainForm::ApplySettings(const TWindowSettings& s) {
   Item("OptionsAutoWordSelItem")->setChecked(s.AutoWordSelect);
   Item("OptionsSelectionBarItem")->setChecked(s.ShowSelectionBar);
 }
+
+// A colour for the selected text (background: behind it) of a rich text document. Character
+// formatting of the selection has no command on the document yet; the colour lands there once
+// it has, and until then the choice only reorders the pop-up.
+void TQorMainForm::ColorButtonClick(bool background, TColor color) {}
