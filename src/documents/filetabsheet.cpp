@@ -1,6 +1,9 @@
 // One document tab: its state and the operations on its document, most of them the editor's.
 #include "documents/filetabsheet.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
+
 #include <algorithm>
 
 #include "documents/filedump.h"
@@ -121,11 +124,47 @@ void TFileTabSheet::SetSelection(int start, int end) { FEditor->SetExSel(start, 
 void TFileTabSheet::InsertText(const QString& text) { FEditor->ReplaceSelectedText(text, true); }
 void TFileTabSheet::ScrollToCaret() { FEditor->ScrollToCaret(); }
 
+// The search goes through the text in slices, so that a long one lets the window repaint
+// between them; user input waits, so nothing closes or edits the document meanwhile. Slices
+// overlap by the text's length, so a match across a slice boundary is found.
 bool TFileTabSheet::FindText(const QString& text, int from, unsigned options, int& foundStart, int& foundLength) const {
-  // The editor reads a negative start as "from the end"; backward from before the start of
-  // the text there is nothing to find.
-  if (from < 0 && !(options & frDown)) return false;
-  return FEditor->FindTextEx(text, std::max(from, 0), TFindOptions(options), foundStart, foundLength);
+  constexpr int Slice = 1 << 21;
+  const bool forward = options & frDown;
+  const int length = FEditor->GetTextLen();
+  // Backward from before the start of the text there is nothing to find (the editor would
+  // read a negative start as the end); forward from past the end neither.
+  if ((!forward && from < 0) || text.isEmpty()) return false;
+  from = std::clamp(from, 0, length);
+  const int overlap = int(FEditor->EditCore().NormaliseBreaks(text).size());
+  unsigned flags = forward ? unsigned(FR_DOWN) : 0u;
+  if (options & frMatchCase) flags |= FR_MATCHCASE;
+  if (options & frWholeWord) flags |= FR_WHOLEWORD;
+  const TRichEditControl& control = *FEditor;
+  QElapsedTimer sincePaint;
+  sincePaint.start();
+  for (int at = from;;) {
+    FINDTEXTEX find;
+    find.lpstrText = text;
+    if (forward) {
+      const int end = int(std::min<qint64>(length, qint64(at) + Slice));
+      find.chrg = {at, int(std::min<qint64>(length, qint64(end) + overlap))};
+      at = end;
+    } else {
+      const int start = std::max(0, at - Slice);
+      find.chrg = {at, std::max(0, start - overlap)};
+      at = start;
+    }
+    if (control.FindTextEx(flags, find) >= 0) {
+      foundStart = find.chrgText.cpMin;
+      foundLength = find.chrgText.cpMax - find.chrgText.cpMin;
+      return true;
+    }
+    if (forward ? at >= length : at <= 0) return false;
+    if (sincePaint.elapsed() >= 30) {
+      QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+      sincePaint.restart();
+    }
+  }
 }
 
 void TFileTabSheet::ReplaceSelection(const QString& text) {

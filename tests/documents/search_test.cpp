@@ -249,3 +249,27 @@ TEST(FindDialogTest, SettingTheHistoryKeepsTheTypedText) {
 }
 
 }  // namespace
+
+namespace {
+
+// A long search goes through the text in slices of 2^21 characters; a match across the edge
+// of a slice is still found, forward and backward.
+TEST_F(SearchTest, MatchesAcrossSliceEdgesAreFound) {
+  constexpr int Slice = 1 << 21;
+  const QString line = QString(63, QLatin1Char('a')) + QLatin1Char('\r');  // 64 characters
+  auto text = [&](int length, int needleAt) {
+    QString t = line.repeated(length / 64 + 1).left(length);
+    t.replace(needleAt, 6, QStringLiteral("needle"));
+    return t;
+  };
+  int at = 0, length = 0;
+  TFileTabSheet& forward = Doc(text(Slice + 1000, Slice - 3));
+  ASSERT_TRUE(forward.FindText(QStringLiteral("needle"), 0, frDown, at, length));
+  EXPECT_EQ(at, Slice - 3);
+  TFileTabSheet& backward = Doc(text(Slice + 1000, 997));
+  ASSERT_TRUE(backward.FindText(QStringLiteral("needle"), Slice + 1000, 0, at, length));
+  EXPECT_EQ(at, 997);
+  EXPECT_FALSE(backward.FindText(QStringLiteral("needle"), Slice + 1000, frMatchCase | frWholeWord, at, length));
+}
+
+}  // namespace
