@@ -12,34 +12,15 @@
 #include "config/configuration.h"
 #include "documents/filepagecontrol.h"
 #include "documents/filetabsheet.h"
+#include "large_text.h"
 #include "richedit/ruxrichedit.h"
 
 namespace {
 
-// Lines like a log file, with the needle once, near the end.
+// The benchmark text with the needle once, at the end of a line near the end.
 QByteArray MakeText(qsizetype bytes, const QByteArray& needle) {
-  QByteArray text;
-  text.reserve(bytes + 200);
-  unsigned seed = 12345;
-  int line = 0;
-  bool placed = false;
-  while (text.size() < bytes) {
-    seed = seed * 1103515245u + 12345u;
-    const int words = 3 + int((seed >> 16) % 18);
-    text += "Line " + QByteArray::number(line++) + ":";
-    for (int w = 0; w < words; ++w) {
-      seed = seed * 1103515245u + 12345u;
-      static const char* const vocabulary[] = {"alpha", "beta", "gamma", "delta", "epsilon", "zeta",
-                                               "eta", "theta", "iota", "kappa", "lambda", "mu"};
-      text += ' ';
-      text += vocabulary[(seed >> 16) % 12];
-    }
-    if (!placed && text.size() > bytes - 4096) {
-      text += ' ' + needle;
-      placed = true;
-    }
-    text += "\n";
-  }
+  QByteArray text = LargeLogText(bytes);
+  text.insert(text.indexOf('\r', text.size() - 4096), ' ' + needle);
   return text;
 }
 

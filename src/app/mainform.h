@@ -131,6 +131,9 @@ private:
   void CreateSearchDialogs();
   void FindItemClick(TFileTabSheet& doc);
   void ReplaceItemClick(TFileTabSheet& doc);
+  // Hands the last search to a dialog; takes the replace dialog's texts and find history.
+  void GiveLastSearch(TCustomFindDialog& dialog);
+  void TakeReplaceDialogTexts();
   void FindDialog1Find();
   void ReplaceDialog1Find();
   void ReplaceDialog1Replace();

@@ -40,10 +40,7 @@ void CollapseToStart(TFileTabSheet& doc) {
 void TQorMainForm::FindItemClick(TFileTabSheet& doc) {
   CollapseToStart(doc);
   FSearch.Repeat = srFind;
-  FindDialog1->SetHistoryItems(FSearch.FindHistory);
-  FindDialog1->SetItemIndex(FSearch.HistoryIndex);
-  FindDialog1->SetFindText(FSearch.FindText);
-  FindDialog1->SetOptions(FSearch.Options);
+  GiveLastSearch(*FindDialog1);
   FSearchDialogOpen = true;
   FindDialog1->ShowModal();
 }
@@ -52,12 +49,24 @@ void TQorMainForm::FindItemClick(TFileTabSheet& doc) {
 void TQorMainForm::ReplaceItemClick(TFileTabSheet& doc) {
   CollapseToStart(doc);
   FSearch.Repeat = srReplace;
-  ReplaceDialog1->SetFindHistoryItems(FSearch.FindHistory);
-  ReplaceDialog1->SetFindItemIndex(FSearch.HistoryIndex);
-  ReplaceDialog1->SetFindText(FSearch.FindText);
-  ReplaceDialog1->SetOptions(FSearch.Options);
+  GiveLastSearch(*ReplaceDialog1);
   FSearchDialogOpen = true;
   ReplaceDialog1->ShowModal();
+}
+
+// The history first: choosing an entry of it changes the box's text.
+void TQorMainForm::GiveLastSearch(TCustomFindDialog& dialog) {
+  dialog.SetHistoryItems(FSearch.FindHistory);
+  dialog.SetItemIndex(FSearch.HistoryIndex);
+  dialog.SetFindText(FSearch.FindText);
+  dialog.SetOptions(FSearch.Options);
+}
+
+void TQorMainForm::TakeReplaceDialogTexts() {
+  FSearch.FindText = ReplaceDialog1->GetFindText();
+  FSearch.ReplaceText = ReplaceDialog1->GetReplaceText();
+  FSearch.FindHistory = ReplaceDialog1->GetFindHistoryItems();
+  FSearch.HistoryIndex = ReplaceDialog1->GetFindItemIndex();
 }
 
 void TQorMainForm::FindDialog1Find() {
@@ -78,10 +87,7 @@ void TQorMainForm::ReplaceDialog1Find() {
     int start = 0, end = 0;
     doc.GetSelection(start, end);
     doc.SetSelection(start, start);
-    FSearch.FindText = ReplaceDialog1->GetFindText();
-    FSearch.ReplaceText = ReplaceDialog1->GetReplaceText();
-    FSearch.FindHistory = ReplaceDialog1->GetFindHistoryItems();
-    FSearch.HistoryIndex = ReplaceDialog1->GetFindItemIndex();
+    TakeReplaceDialogTexts();
     FSearch.Options = ReplaceDialog1->GetOptions();
     const bool forward = FSearch.Options & frDown;
     SearchFrom(doc, forward ? start : end, forward);
@@ -107,10 +113,7 @@ void TQorMainForm::SearchFrom(TFileTabSheet& doc, int position, bool forward) {
 // Replaces the selection whatever it holds; the user presses Find Next for the next match.
 void TQorMainForm::ReplaceDialog1Replace() {
   OnActiveDocument([this](TFileTabSheet& doc) {
-    FSearch.FindText = ReplaceDialog1->GetFindText();
-    FSearch.ReplaceText = ReplaceDialog1->GetReplaceText();
-    FSearch.FindHistory = ReplaceDialog1->GetFindHistoryItems();
-    FSearch.HistoryIndex = ReplaceDialog1->GetFindItemIndex();
+    TakeReplaceDialogTexts();
     if (doc.GetReadOnly()) return;
     doc.ReplaceSelection(FSearch.ReplaceText);
     doc.ScrollToCaret();
@@ -119,10 +122,7 @@ void TQorMainForm::ReplaceDialog1Replace() {
 
 void TQorMainForm::ReplaceDialog1ReplaceAll() {
   OnActiveDocument([this](TFileTabSheet& doc) {
-    FSearch.FindText = ReplaceDialog1->GetFindText();
-    FSearch.ReplaceText = ReplaceDialog1->GetReplaceText();
-    FSearch.FindHistory = ReplaceDialog1->GetFindHistoryItems();
-    FSearch.HistoryIndex = ReplaceDialog1->GetFindItemIndex();
+    TakeReplaceDialogTexts();
     const int count = doc.ReplaceAll(FSearch.FindText, FSearch.ReplaceText, ReplaceDialog1->GetOptions());
     doc.ScrollToCaret();
     Dialogs().MessageBox(QStringLiteral("%1 occurrences replaced.").arg(count), AppTitle() + QStringLiteral(" - Replace All"),
@@ -136,10 +136,7 @@ void TQorMainForm::ReplaceDialog1ReplaceAll() {
 void TQorMainForm::SearchRepeatClick(TFileTabSheet& doc, bool forward) {
   if (doc.GetReadOnly() && FSearch.Repeat == srReplace) {
     FSearch.Repeat = srFind;
-    FindDialog1->SetHistoryItems(FSearch.FindHistory);
-    FindDialog1->SetItemIndex(FSearch.HistoryIndex);
-    FindDialog1->SetFindText(FSearch.FindText);
-    FindDialog1->SetOptions(FSearch.Options);
+    GiveLastSearch(*FindDialog1);
   }
   for (TCustomFindDialog* dialog : {static_cast<TCustomFindDialog*>(FindDialog1), static_cast<TCustomFindDialog*>(ReplaceDialog1)}) {
     const unsigned options = dialog->GetOptions();

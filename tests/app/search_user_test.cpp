@@ -6,8 +6,10 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -22,6 +24,7 @@
 #include "platform/printers.h"
 #include "richedit/ruxrichedit.h"
 #include "support/scripted_dialogs.h"
+#include "support/temp_files.h"
 
 namespace {
 
@@ -87,9 +90,11 @@ protected:
 };
 
 TEST_F(SearchUserTest, FindF3ReplaceReplaceAllAndGoToLine) {
-  Form->Documents().NewFile(QStringLiteral("untitled"), vtPlainText);
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("fish.txt"));
+  WriteFileBytes(path, "red fish\nblue fish\nred fish\nold fish\n");
+  ASSERT_TRUE(Form->OpenDocument(path, false));
   QApplication::processEvents();
-  Doc().InsertText(QStringLiteral("red fish\rblue fish\rred fish\rold fish"));
   Doc().SetSelection(0, 0);
   Doc().SetFocus();
   Form->AppIdle();
@@ -129,7 +134,7 @@ TEST_F(SearchUserTest, FindF3ReplaceReplaceAllAndGoToLine) {
     QTest::keyClick(f, Qt::Key_Escape);
   });
   Key(Editor(), Qt::Key_R, Qt::ControlModifier);
-  EXPECT_EQ(Doc().FEditor->Text(), QStringLiteral("red cod\r\nblue cod\r\ngreen cod\r\nold cod"));
+  EXPECT_EQ(Doc().FEditor->Text(), QStringLiteral("red cod\r\nblue cod\r\ngreen cod\r\nold cod\r\n"));
   ASSERT_FALSE(Dialogs.Messages.empty());
   EXPECT_EQ(Dialogs.Messages.back().Text, QStringLiteral("4 occurrences replaced."));
   EXPECT_FALSE(Form->FSearchDialogOpen);
@@ -150,6 +155,8 @@ TEST_F(SearchUserTest, FindF3ReplaceReplaceAllAndGoToLine) {
   Then([](QWidget* w) {
     auto* f = qobject_cast<TDocPropertiesForm*>(w);
     ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->TitleLbl->text(), QStringLiteral("fish.txt"));
+    EXPECT_EQ(f->ModifiedLbl->text(), QStringLiteral("Yes"));
     Screenshot(f, "properties-dialog.png");
     f->CloseBtn->click();
   });
