@@ -1,7 +1,8 @@
-// Document > Properties and the colour pop-ups of the formatting bar.
+// Document > Properties, and the colour pop-ups and font-name box of the formatting bar.
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
@@ -43,6 +44,14 @@ TEST_F(MainFormTest, ColourButtonsDropDownTheirPopups) {
     EXPECT_EQ(popup->GetSelectedColor(), TColor(0x0000FF));
   }
   EXPECT_EQ(Form->FontColorPopup->actions().first()->text(), QStringLiteral("Red"));
+}
+
+TEST_F(MainFormTest, FontBoxShowsConfiguredFacesByTheirNames) {
+  // A face the font system does not list: a document in it shows its name, not an empty box.
+  Config.RtfFont.SetName(QStringLiteral("Qor Configured Face"));
+  TQorMainForm form(std::make_unique<TFakeDocumentTabs>());
+  EXPECT_GE(form.FontNameCB->findText(QStringLiteral("Qor Configured Face")), 0);
+  EXPECT_LT(Form->FontNameCB->findText(QStringLiteral("Qor Configured Face")), 0);
 }
 
 }  // namespace

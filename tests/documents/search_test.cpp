@@ -97,6 +97,7 @@ TEST_F(SearchTest, ReplaceAllCountsAndOneUndoRestoresTheText) {
     doc.SetSelection(c.SelStart, c.SelEnd);
     EXPECT_EQ(doc.ReplaceAll(QString::fromLatin1(c.Find), QString::fromLatin1(c.Replacement), c.Options), c.Count);
     EXPECT_EQ(Text(doc), QString::fromLatin1(c.After));
+    EXPECT_EQ(doc.CanUndo(), c.Count > 0) << "nothing replaced leaves no undo step";
     if (c.Count > 0) {
       doc.Undo();
       EXPECT_EQ(Text(doc), before) << "one Undo takes back every replacement";
