@@ -113,6 +113,7 @@ TEST(BrowseFoldersTest, ExecuteKeepsTheFolderOnCancelAndTakesTheChoice) {
   EXPECT_EQ(browse.GetFolder(), dir.path()) << "blanks around the folder go";
   browse.Title = QStringLiteral("Pick one");
 
+  dialogs.FolderResults.push_back({false, QString()});
   EXPECT_FALSE(browse.Execute());
   EXPECT_EQ(browse.GetFolder(), dir.path());
   EXPECT_EQ(browse.GetDisplayName(), QString());

@@ -28,13 +28,7 @@ public:
   TFileDialogResult SaveFileDialog(const TFileDialogRequest& request) override;
   void Beep(unsigned kind) override { Beeps.push_back(kind); }
   // Answers with the next queued folder answer; without one the user cancels.
-  TFolderDialogResult BrowseFolderDialog(const TFolderDialogRequest& request) override {
-    FolderRequests.push_back(request);
-    if (FolderResults.empty()) return {};
-    TFolderDialogResult r = FolderResults.front();
-    FolderResults.pop_front();
-    return r;
-  }
+  TFolderDialogResult BrowseFolderDialog(const TFolderDialogRequest& request) override;
   std::vector<TFolderDialogRequest> FolderRequests;
   std::deque<TFolderDialogResult> FolderResults;
 
