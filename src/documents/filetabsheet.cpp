@@ -124,43 +124,61 @@ void TFileTabSheet::SetSelection(int start, int end) { FEditor->SetExSel(start, 
 void TFileTabSheet::InsertText(const QString& text) { FEditor->ReplaceSelectedText(text, true); }
 void TFileTabSheet::ScrollToCaret() { FEditor->ScrollToCaret(); }
 
-// The search goes through the text in slices, so that a long one lets the window repaint
+bool TFileTabSheet::FindText(const QString& text, int from, unsigned options, int& foundStart, int& foundLength) const {
+  return Find(text, from, options, foundStart, foundLength, true);
+}
+
+// A whole word is one that the editor's word breaks see as one: the characters on either side
+// of the match are no word characters (an apostrophe is one, so "don" is no word in "don't").
+bool TFileTabSheet::IsWholeWord(int start, int end) const {
+  auto wordChar = [this](int pos) { return (FEditor->FindWordBreak(WB_CLASSIFY, pos) & WBF_CLASS) == 1; };
+  return (start <= 0 || !wordChar(start - 1)) && !wordChar(end);
+}
+
+// The search goes through the text in slices, so that a long one can let the window repaint
 // between them; user input waits, so nothing closes or edits the document meanwhile. Slices
 // overlap by the text's length, so a match across a slice boundary is found.
-bool TFileTabSheet::FindText(const QString& text, int from, unsigned options, int& foundStart, int& foundLength) const {
+bool TFileTabSheet::Find(const QString& text, int from, unsigned options, int& foundStart, int& foundLength,
+                         bool letPaint) const {
   constexpr int Slice = 1 << 21;
   const bool forward = options & frDown;
+  const bool wholeWord = options & frWholeWord;
   const int length = FEditor->GetTextLen();
   // Backward from before the start of the text there is nothing to find (the editor would
-  // read a negative start as the end); forward from past the end neither.
+  // read a negative start as the end).
   if ((!forward && from < 0) || text.isEmpty()) return false;
   from = std::clamp(from, 0, length);
   const int overlap = int(FEditor->EditCore().NormaliseBreaks(text).size());
   unsigned flags = forward ? unsigned(FR_DOWN) : 0u;
   if (options & frMatchCase) flags |= FR_MATCHCASE;
-  if (options & frWholeWord) flags |= FR_WHOLEWORD;
+  if (wholeWord) flags |= FR_WHOLEWORD;
   const TRichEditControl& control = *FEditor;
   QElapsedTimer sincePaint;
   sincePaint.start();
   for (int at = from;;) {
     FINDTEXTEX find;
     find.lpstrText = text;
+    int next = 0;
     if (forward) {
-      const int end = int(std::min<qint64>(length, qint64(at) + Slice));
-      find.chrg = {at, int(std::min<qint64>(length, qint64(end) + overlap))};
-      at = end;
+      next = int(std::min<qint64>(length, qint64(at) + Slice));
+      find.chrg = {at, int(std::min<qint64>(length, qint64(next) + overlap))};
     } else {
-      const int start = std::max(0, at - Slice);
-      find.chrg = {at, std::max(0, start - overlap)};
-      at = start;
+      next = std::max(0, at - Slice);
+      find.chrg = {at, std::max(0, next - overlap)};
     }
     if (control.FindTextEx(flags, find) >= 0) {
-      foundStart = find.chrgText.cpMin;
-      foundLength = find.chrgText.cpMax - find.chrgText.cpMin;
-      return true;
+      const CHARRANGE m = find.chrgText;
+      if (!wholeWord || IsWholeWord(m.cpMin, m.cpMax)) {
+        foundStart = m.cpMin;
+        foundLength = m.cpMax - m.cpMin;
+        return true;
+      }
+      // The document core's words end at an apostrophe: search on past this match.
+      next = forward ? m.cpMin + 1 : m.cpMax - 1;
     }
+    at = next;
     if (forward ? at >= length : at <= 0) return false;
-    if (sincePaint.elapsed() >= 30) {
+    if (letPaint && sincePaint.elapsed() >= 30) {
       QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
       sincePaint.restart();
     }
@@ -188,7 +206,7 @@ int TFileTabSheet::ReplaceAll(const QString& text, const QString& replacement, u
   {
     TUndoGroup group(FEditor->EditCore());
     int at = 0, length = 0;
-    while (FEditor->FindTextEx(text, from, TFindOptions(forward), at, length) && at + length <= to) {
+    while (Find(text, from, forward, at, length, false) && at + length <= to) {
       TEditRequest edit;
       edit.From = at;
       edit.To = at + length;

@@ -80,7 +80,7 @@ public:
   void ScrollToCaret();
   // Searches for text from a position, forward toward the end when options (a set of
   // TFindOption) hold frDown, otherwise back toward the start, with frMatchCase and frWholeWord
-  // as named; no wrap-around. A forward match begins at or after from; a backward one ends at or
+  // (a word as the editor's word breaks see it) as named; no wrap-around. A forward match begins at or after from; a backward one ends at or
   // before it (so nothing is found backward from a position below 0).
   bool FindText(const QString& text, int from, unsigned options, int& foundStart, int& foundLength) const;
   // Replaces the selection by text as one undo step and selects the inserted text.
@@ -112,4 +112,9 @@ public:
   TWordWrapTo FWordWrap = wwtNone;
   bool FOpenedReadOnly = false;  // read-only state requested at opening; re-applied on reload
   int FLoading = 0;            // a file is being read into the tab (events run meanwhile)
+
+private:
+  // FindText; letPaint: a long search lets the window repaint.
+  bool Find(const QString& text, int from, unsigned options, int& foundStart, int& foundLength, bool letPaint) const;
+  bool IsWholeWord(int start, int end) const;
 };

@@ -24,7 +24,7 @@ protected:
 };
 
 TEST_F(SearchTest, FindTextDirectionsAndWords) {
-  TFileTabSheet& doc = Doc(QStringLiteral("cat Cat concat cat_x cat\rcat."));
+  TFileTabSheet& doc = Doc(QStringLiteral("cat Cat concat cat_x cat\rcat. cat's"));
   const struct {
     const char* Name;
     const char* Needle;
@@ -39,10 +39,13 @@ TEST_F(SearchTest, FindTextDirectionsAndWords) {
     {"underscore joins a word", "cat", 8, frDown | frWholeWord | frMatchCase, 21},
     {"a paragraph break ends a word", "cat", 22, frDown | frWholeWord, 25},
     {"punctuation ends a word", "cat", 24, frDown | frWholeWord, 25},
+    {"an apostrophe joins a word", "cat", 26, frDown | frWholeWord, -1},
     {"backward ends at or before from", "cat", 24, 0, 21},
     {"backward takes a match ending at from", "cat", 3, 0, 0},
     {"backward from before the start finds nothing", "cat", -1, 0, -1},
-    {"no wrap-around forward", "cat", 26, frDown, -1},
+    {"an apostrophe joins a word, backward", "cat", 35, frWholeWord, 25},
+    {"a word with its apostrophe", "cat's", 0, frDown | frWholeWord, 30},
+    {"no wrap-around forward", "cat", 31, frDown, -1},
     {"empty text is never found", "", 0, frDown, -1},
   };
   for (const auto& c : cases) {
@@ -86,6 +89,7 @@ TEST_F(SearchTest, ReplaceAllCountsAndOneUndoRestoresTheText) {
     {"a replacement holding the text is not searched again", "aa", 0, 0, "a", "aa", 0, 2, "aaaa"},
     {"empty replacement deletes", "x.y.z", 0, 0, ".", "", 0, 2, "xyz"},
     {"whole words only", "cat concat cat", 0, 0, "cat", "dog", frWholeWord, 2, "dog concat dog"},
+    {"whole words as the editor's word breaks see them", "cat cat's", 0, 0, "cat", "dog", frWholeWord, 1, "dog cat's"},
     {"match case", "Cat cat", 0, 0, "cat", "dog", frMatchCase, 1, "Cat dog"},
     {"nothing found changes nothing", "abc", 0, 0, "z", "y", 0, 0, "abc"},
     {"empty find text replaces nothing", "abc", 0, 0, "", "y", 0, 0, "abc"},
