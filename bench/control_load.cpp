@@ -13,31 +13,10 @@
 #include <functional>
 #include <vector>
 
+#include "large_text.h"
 #include "richedit/ruxrichedit.h"
 
 namespace {
-
-// Text like a source or log file: lines of varying length, some long.
-QByteArray MakeText(qsizetype bytes) {
-  QByteArray text;
-  text.reserve(bytes + 200);
-  unsigned seed = 12345;
-  int line = 0;
-  while (text.size() < bytes) {
-    seed = seed * 1103515245u + 12345u;
-    const int words = 3 + int((seed >> 16) % 18);
-    text += "Line " + QByteArray::number(line++) + ":";
-    for (int w = 0; w < words; ++w) {
-      seed = seed * 1103515245u + 12345u;
-      static const char* const vocabulary[] = {"alpha", "beta", "gamma", "delta", "epsilon", "zeta",
-                                               "eta", "theta", "iota", "kappa", "lambda", "mu"};
-      text += ' ';
-      text += vocabulary[(seed >> 16) % 12];
-    }
-    text += "\r\n";
-  }
-  return text;
-}
 
 class TPaintWatch : public QObject {
 public:
@@ -136,7 +115,7 @@ int main(int argc, char** argv) {
   const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 3;
   std::printf("%-6s %-26s %12s %12s %10s\n", "size", "editor", "paint ms", "end ms", "last line");
   for (const int mb : {10, 50}) {
-    const QByteArray bytes = MakeText(qsizetype(mb) << 20);
+    const QByteArray bytes = LargeLogText(qsizetype(mb) << 20);
     const TFigures plain = Best(runs, [&] { return RunPlainTextEdit(bytes); });
     const TFigures none = Best(runs, [&] { return RunControl(bytes, wwtNone); });
     const TFigures window = Best(runs, [&] { return RunControl(bytes, wwtWindow); });

@@ -14,6 +14,7 @@
 #include "app/mainform.h"
 #include "app/mrumenu.h"
 #include "config/configuration.h"
+#include "documents/docpropertiesform.h"
 #include "documents/documenttypesform.h"
 #include "platform/dialogs.h"
 
@@ -33,6 +34,13 @@ void SendMailClick(const QString& appTitle, TFileTabSheet& doc) {
   Dialogs().MessageBox(QStringLiteral("An error was encountered when sending mail.  MAPI returned an error code of ") +
                            QString::number(code) + QLatin1Char('.'),
                        appTitle + QStringLiteral(" - File | Send"), MB_OK | MB_ICONWARNING);
+}
+
+// Document > Properties...: a summary of the document and of its file as it is now.
+void PropertiesClick(QWidget* parent, const TFileTabSheet& doc) {
+  TDocPropertiesForm form(parent);
+  form.SetDocument(doc);
+  form.exec();
 }
 
 }  // namespace
@@ -109,7 +117,12 @@ void TQorMainForm::ConnectCommands() {
     {{"EditPasteItem", "PasteBtn"}, &TDoc::PasteFromClipboard},
     {{"EditSelectAllItem"}, &TDoc::SelectAll},
     {{"EditInsertDateItem", "InsertDateBtn"}, [this](TDoc& d) { InsertDateClick(d); }},
+    {{"SearchFindItem", "FindBtn"}, [this](TDoc& d) { FindItemClick(d); }},
+    {{"SearchReplaceItem", "ReplaceBtn"}, [this](TDoc& d) { ReplaceItemClick(d); }},
+    {{"SearchForwardItem", "SearchNextBtn"}, [this](TDoc& d) { SearchRepeatClick(d, true); }},
+    {{"SearchBackwardItem", "SearchPrevBtn"}, [this](TDoc& d) { SearchRepeatClick(d, false); }},
     {{"SearchGoToLineItem"}, [this](TDoc& d) { GoToLineClick(this, d); }},
+    {{"DocPropertiesItem"}, [this](TDoc& d) { PropertiesClick(this, d); }},
     {{"WordWrapNoneItem"}, [](TDoc& d) { d.SetWordWrap(wwtNone); }},
     {{"WordWrapWindowItem"}, [](TDoc& d) { d.SetWordWrap(wwtWindow); }},
     {{"WordWrapPrinterItem"}, [](TDoc& d) { d.SetWordWrap(wwtPrinter); }},
@@ -122,8 +135,6 @@ void TQorMainForm::ConnectCommands() {
     {{"ItalicsBtn"}, [this](TDoc& d) { d.SetSelEffect(seItalic, Button("ItalicsBtn")->isChecked()); }},
     {{"UnderscoreBtn"}, [this](TDoc& d) { d.SetSelEffect(seUnderline, Button("UnderscoreBtn")->isChecked()); }},
     {{"FormatFontItem"}, [this](TDoc& d) { FormatFontClick(d); }},
-    {{"FontColorBtn"}, [this](TDoc&) { ColorButtonClick(false, FFontColor); }},
-    {{"BkgColorBtn"}, [this](TDoc&) { ColorButtonClick(true, FBkgColor); }},
     {{"FormatAlignLeftItem", "ParagraphLeftBtn"}, [](TDoc& d) { d.SetParaAlignment(taLeftJustify); }},
     {{"FormatAlignCenterItem", "ParagraphCenterBtn"}, [](TDoc& d) { d.SetParaAlignment(taCenter); }},
     {{"FormatAlignRightItem", "ParagraphRightBtn"}, [](TDoc& d) { d.SetParaAlignment(taRightJustify); }},

@@ -96,7 +96,6 @@ void TQorMainForm::ApplyFontSize() {
 }
 
 void TQorMainForm::ColorButtonClick(bool background, TColor color) {
-  (background ? FBkgColor : FFontColor) = color;
   OnActiveDocument([background, color](TFileTabSheet& d) {
     if (background) d.SetSelBackColor(color);
     else d.SetSelColor(color);

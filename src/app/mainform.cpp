@@ -82,6 +82,7 @@ TQorMainForm::TQorMainForm(std::unique_ptr<TDocumentTabs> documents, QWidget* pa
   // Until the File menu first opens, Reopen holds a blank placeholder entry.
   Menu.Menu("FileReopenItem")->addAction(QString());
 
+  CreateSearchDialogs();
   ConnectCommands();
   RefreshPrinterState();
   // Names handed over by a later start, remembered files and the command line open here, each

@@ -20,6 +20,9 @@ class QMenu;
 class QToolBar;
 class QToolButton;
 class TAboutBox;
+class TCustomFindDialog;
+class TCustomReplaceDialog;
+class TRuxColorPopup;
 class TRuxRichEdit;
 class TStatusBar;
 
@@ -73,8 +76,8 @@ public:
   bool FSearchDialogOpen = false;
   // The kind the New button creates: the last one chosen from either New menu.
   TViewType NewKind() const { return FNewKind; }
-  // A colour chosen for the selection's text (background: behind it): applied to the active
-  // document and kept as the one a click on the colour button itself applies next.
+  // A colour chosen for the selection's text (background: behind it), from a colour pop-up or
+  // its button (the colour chosen last there): applied to the active document.
   void ColorButtonClick(bool background, TColor color);
 
   // Named controls.
@@ -89,10 +92,12 @@ public:
   QMenu* PopupMenu1 = nullptr;
   QMenu* NewTypeMenu = nullptr;
   QMenu* PopupMenu2 = nullptr;
-  QMenu* FontColorPopup = nullptr;
-  QMenu* BkgColorPopup = nullptr;
+  TRuxColorPopup* FontColorPopup = nullptr;
+  TRuxColorPopup* BkgColorPopup = nullptr;
   QComboBox* FontNameCB = nullptr;
   QComboBox* FontSizeCB = nullptr;
+  TCustomFindDialog* FindDialog1 = nullptr;
+  TCustomReplaceDialog* ReplaceDialog1 = nullptr;
   TMenuTree Menu;
   // Tool bar buttons and pop-up entries by name ("NewBtn", "PopupCloseItem", ...).
   QHash<QString, QAction*> Buttons;
@@ -146,6 +151,20 @@ private:
   void SelectionBarClick();
   void SaveConfigurationClick();
   void RestoreConfigurationClick();
+  // Search: the dialogs only collect what to look for; these handlers search the active document.
+  void CreateSearchDialogs();
+  void FindItemClick(TFileTabSheet& doc);
+  void ReplaceItemClick(TFileTabSheet& doc);
+  // Hands the last search to a dialog; takes the replace dialog's texts and find history.
+  void GiveLastSearch(TCustomFindDialog& dialog);
+  void TakeReplaceDialogTexts();
+  void FindDialog1Find();
+  void ReplaceDialog1Find();
+  void ReplaceDialog1Replace();
+  void ReplaceDialog1ReplaceAll();
+  void SearchFrom(TFileTabSheet& doc, int position, bool forward);
+  void SearchRepeatClick(TFileTabSheet& doc, bool forward);
+  void FindReplaceDialogClose();
 
   std::unique_ptr<TDocumentTabs> FDocuments;
   TWindowSettings FSettings;
@@ -157,6 +176,15 @@ private:
   // activated rather than on every refresh: the system's list is a round trip to the print server.
   bool FPrinterInstalled = true;
   QActionGroup* FAlignGroup = nullptr;
-  TColor FFontColor = clBlack;  // the colour pop-ups start with black on top
-  TColor FBkgColor = clBlack;
+  // The last search, kept for the run (not in the configuration) so that Search Forward and
+  // Backward repeat it after its dialog has closed.
+  enum TSearchRepeat { srNone, srFind, srReplace };
+  struct {
+    TSearchRepeat Repeat = srNone;
+    QString FindText;
+    QStringList FindHistory;
+    int HistoryIndex = -1;
+    QString ReplaceText;
+    unsigned Options = 1;  // frDown
+  } FSearch;
 };

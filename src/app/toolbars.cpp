@@ -13,6 +13,9 @@
 #include "app/icons.h"
 #include "app/mainform.h"
 #include "app/statusbar.h"
+#include "config/configuration.h"
+#include "documents/colorpopup.h"
+#include "documents/fontlist.h"
 
 namespace {
 
@@ -113,7 +116,9 @@ void TQorMainForm::CreateToolBars() {
   FontNameCB->setObjectName(QStringLiteral("FontNameCB"));
   FontNameCB->setEditable(false);
   FontNameCB->setFixedWidth(185);
-  QStringList families = QFontDatabase::families();
+  // The configured faces show by their own names even where another family stands in for them.
+  const DEFAULTS& c = Configuration();
+  QStringList families = TFontList({c.TextFont.Name(), c.RtfFont.Name(), c.DumpFont.Name()});
   families.sort(Qt::CaseInsensitive);
   FontNameCB->addItems(families);
   FontNameCB->setCurrentIndex(-1);
@@ -139,10 +144,17 @@ void TQorMainForm::CreateToolBars() {
   for (const char* n : {"ParagraphLeftBtn", "ParagraphCenterBtn", "ParagraphRightBtn"})
     FAlignGroup->addAction(Button(n));
 
-  FontColorPopup = new QMenu(this);
+  FontColorPopup = new TRuxColorPopup(this);
   FontColorPopup->setObjectName(QStringLiteral("FontColorPopup"));
-  BkgColorPopup = new QMenu(this);
+  BkgColorPopup = new TRuxColorPopup(this);
   BkgColorPopup->setObjectName(QStringLiteral("BkgColorPopup"));
+  FontColorPopup->OnColorClick = [this](TRuxColorPopup*, TColor color) { ColorButtonClick(false, color); };
+  BkgColorPopup->OnColorClick = [this](TRuxColorPopup*, TColor color) { ColorButtonClick(true, color); };
+  // The button itself applies the colour chosen last from its pop-up.
+  connect(Button("FontColorBtn"), &QAction::triggered, this,
+          [this] { ColorButtonClick(false, FontColorPopup->GetSelectedColor()); });
+  connect(Button("BkgColorBtn"), &QAction::triggered, this,
+          [this] { ColorButtonClick(true, BkgColorPopup->GetSelectedColor()); });
   SetActionHint(Button("FontColorBtn"), QStringLiteral("Font Color|Select font color from list"));
   SetActionHint(Button("BkgColorBtn"), QStringLiteral("Background Color|Select background color from list"));
   SetActionHint(Button("TestBtn"), QStringLiteral("Test feature"));
@@ -184,3 +196,4 @@ void TQorMainForm::ApplySettings(const TWindowSettings& s) {
   Item("OptionsAutoWordSelItem")->setChecked(s.AutoWordSelect);
   Item("OptionsSelectionBarItem")->setChecked(s.ShowSelectionBar);
 }
+

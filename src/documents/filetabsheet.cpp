@@ -1,12 +1,15 @@
 // One document tab: its state and the operations on its document, most of them the editor's.
 #include "documents/filetabsheet.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFileInfo>
 
 #include <algorithm>
 
 #include "documents/filedump.h"
 #include "platform/mailclient.h"
+#include "platform/richedit/editcore.h"
 #include "platform/richedit/richeditdefs.h"
 #include "richedit/ruxrichedit.h"
 #include "richedit/ruxricheditstrings.h"
@@ -104,13 +107,7 @@ void TFileTabSheet::GoToPosition(int line, int column) {
   FEditor->SetColumn(column);
 }
 
-void TFileTabSheet::GoToLine(int line) {
-  line = std::max(line, 0);
-  if (FEditor->LineIndex(line) < 0)
-    FEditor->SetLine(line);
-  else
-    GoToPosition(line, GetColumn());
-}
+void TFileTabSheet::GoToLine(int line) { GoToPosition(std::max(line, 0), GetColumn()); }
 
 void TFileTabSheet::Undo() { FEditor->Undo(); }
 void TFileTabSheet::Redo() { FEditor->Redo(); }
@@ -129,6 +126,111 @@ void TFileTabSheet::SelectAll() { FEditor->SetSel(0, -1); }
 void TFileTabSheet::SetSelection(int start, int end) { FEditor->SetExSel(start, end); }
 void TFileTabSheet::InsertText(const QString& text) { FEditor->ReplaceSelectedText(text, true); }
 void TFileTabSheet::ScrollToCaret() { FEditor->ScrollToCaret(); }
+
+bool TFileTabSheet::FindText(const QString& text, int from, unsigned options, int& foundStart, int& foundLength) const {
+  return Find(text, from, options, foundStart, foundLength, true);
+}
+
+// A whole word is one that the editor's word breaks see as one: the characters on either side
+// of the match are no word characters (an apostrophe is one, so "don" is no word in "don't").
+bool TFileTabSheet::IsWholeWord(int start, int end) const {
+  auto wordChar = [this](int pos) { return (FEditor->FindWordBreak(WB_CLASSIFY, pos) & WBF_CLASS) == 1; };
+  return (start <= 0 || !wordChar(start - 1)) && !wordChar(end);
+}
+
+// The search goes through the text in slices, so that a long one can let the window repaint
+// between them; user input waits, so nothing closes or edits the document meanwhile. Slices
+// overlap by the text's length, so a match across a slice boundary is found.
+bool TFileTabSheet::Find(const QString& text, int from, unsigned options, int& foundStart, int& foundLength,
+                         bool letPaint) const {
+  constexpr int Slice = 1 << 21;
+  const bool forward = options & frDown;
+  const bool wholeWord = options & frWholeWord;
+  const int length = FEditor->GetTextLen();
+  // Backward from before the start of the text there is nothing to find (the editor would
+  // read a negative start as the end).
+  if ((!forward && from < 0) || text.isEmpty()) return false;
+  from = std::clamp(from, 0, length);
+  const int overlap = int(FEditor->EditCore().NormaliseBreaks(text).size());
+  unsigned flags = forward ? unsigned(FR_DOWN) : 0u;
+  if (options & frMatchCase) flags |= FR_MATCHCASE;
+  if (wholeWord) flags |= FR_WHOLEWORD;
+  const TRichEditControl& control = *FEditor;
+  QElapsedTimer sincePaint;
+  sincePaint.start();
+  for (int at = from;;) {
+    FINDTEXTEX find;
+    find.lpstrText = text;
+    int next = 0;
+    if (forward) {
+      next = int(std::min<qint64>(length, qint64(at) + Slice));
+      find.chrg = {at, int(std::min<qint64>(length, qint64(next) + overlap))};
+    } else {
+      next = std::max(0, at - Slice);
+      find.chrg = {at, std::max(0, next - overlap)};
+    }
+    if (control.FindTextEx(flags, find) >= 0) {
+      const CHARRANGE m = find.chrgText;
+      if (!wholeWord || IsWholeWord(m.cpMin, m.cpMax)) {
+        foundStart = m.cpMin;
+        foundLength = m.cpMax - m.cpMin;
+        return true;
+      }
+      // The document core's words end at an apostrophe: search on past this match.
+      next = forward ? m.cpMin + 1 : m.cpMax - 1;
+    }
+    at = next;
+    if (forward ? at >= length : at <= 0) return false;
+    if (letPaint && sincePaint.elapsed() >= 30) {
+      QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+      sincePaint.restart();
+    }
+  }
+}
+
+void TFileTabSheet::ReplaceSelection(const QString& text) {
+  int start = 0, end = 0;
+  GetSelection(start, end);
+  FEditor->ReplaceSelectedText(text, true);
+  FEditor->SetExSel(start, start + int(FEditor->EditCore().NormaliseBreaks(text).size()));
+}
+
+int TFileTabSheet::ReplaceAll(const QString& text, const QString& replacement, unsigned options) {
+  if (text.isEmpty() || GetReadOnly()) return 0;
+  int selStart = 0, selEnd = 0;
+  GetSelection(selStart, selEnd);
+  const bool inSelection = FEditor->ExLineFromChar(selStart) != FEditor->ExLineFromChar(selEnd);
+  int from = inSelection ? selStart : 0;
+  int to = inSelection ? selEnd : FEditor->GetTextLen();
+  const unsigned forward = (options & (frMatchCase | frWholeWord)) | frDown;
+  const int inserted = int(FEditor->EditCore().NormaliseBreaks(replacement).size());
+  int count = 0;
+  int caret = -1;
+  {
+    TUndoGroup group(FEditor->EditCore());
+    int at = 0, length = 0;
+    while (Find(text, from, forward, at, length, false) && at + length <= to) {
+      TEditRequest edit;
+      edit.From = at;
+      edit.To = at + length;
+      edit.Text = replacement;
+      if (!FEditor->EditCore().Edit(edit)) break;
+      ++count;
+      // Searching goes on after the inserted text, so a replacement that contains the text is
+      // not searched again.
+      from = at + inserted;
+      to += inserted - length;
+      caret = from;
+    }
+    if (group.Failed()) count = 0;
+  }
+  if (count == 0) return 0;
+  if (inSelection)
+    FEditor->SetExSel(selStart, to);
+  else
+    FEditor->SetExSel(caret, caret);
+  return count;
+}
 
 // Through the line list: before line 2 (zero-based), after line 1 when it is the last one,
 // and nothing when the document has fewer lines or line 1 is empty.

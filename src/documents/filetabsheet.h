@@ -73,8 +73,8 @@ public:
   void SetTabStops(int spacing);
   void SetDocumentFont(const TFont2& font);
   void GoToPosition(int line, int column);
-  // The caret goes to the line (zero-based; below 0 the first) and keeps its column where the
-  // line is long enough; past the last line it goes to the end of the text.
+  // The caret goes to the line (zero-based; below 0 the first; past the last line the last) and
+  // keeps its column where the line is long enough, else goes to the line's end.
   void GoToLine(int line);
   void Undo();
   void Redo();
@@ -85,6 +85,18 @@ public:
   void SetSelection(int start, int end);
   void InsertText(const QString& text);  // replaces the selection
   void ScrollToCaret();
+  // Searches for text from a position, forward toward the end when options (a set of
+  // TFindOption) hold frDown, otherwise back toward the start, with frMatchCase and frWholeWord
+  // (a word as the editor's word breaks see it) as named; no wrap-around. A forward match begins at or after from; a backward one ends at or
+  // before it (so nothing is found backward from a position below 0).
+  bool FindText(const QString& text, int from, unsigned options, int& foundStart, int& foundLength) const;
+  // Replaces the selection by text as one undo step and selects the inserted text.
+  void ReplaceSelection(const QString& text);
+  // Replaces every match of text (options as for FindText; the direction is ignored) by
+  // replacement, from the start of the document to its end, or within the selection when it
+  // spans more than one line, as one undo step. Returns how many were replaced; 0 and no change
+  // in a read-only document or when an edit is refused.
+  int ReplaceAll(const QString& text, const QString& replacement, unsigned options);
   void InsertTestLine();
   // Formatting of the selection (or of what is typed next at an empty one) in a rich text
   // document; other views are left alone. Each command over a selection is one undo step.
@@ -133,4 +145,7 @@ public:
 private:
   // Runs a formatting change of a rich text document as one undo step.
   void Format(const std::function<void(TRuxRichEdit&)>& change);
+  // FindText; letPaint: a long search lets the window repaint.
+  bool Find(const QString& text, int from, unsigned options, int& foundStart, int& foundLength, bool letPaint) const;
+  bool IsWholeWord(int start, int end) const;
 };

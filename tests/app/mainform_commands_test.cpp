@@ -145,7 +145,7 @@ TEST_F(MainFormTest, GoToLineMovesTheCaretAndKeepsItsColumn) {
   } cases[] = {
     {"down a line", 0, 7, "2", true, 1, 7},
     {"to a shorter line", 1, 7, "3", true, 2, 5},
-    {"past the last line", 2, 3, "99999999", true, 3, 11},
+    {"past the last line keeps the column", 2, 3, "99999999", true, 3, 3},
     {"to the first line", 3, 4, "1", true, 0, 4},
     {"line 0 is the first", 2, 2, "0", true, 0, 2},
     {"cancelled", 1, 2, "3", false, 1, 2},

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include "documents/colorpopup.h"
 #include "platform/richedit/richeditdefs.h"
 #include "richedit/ruxrichedit.h"
 #include "mainform_fixture.h"
@@ -175,8 +176,9 @@ TEST_F(FormatCommandsTest, ColourButtonsApplyTheLastChosenColour) {
   Doc.SetSelection(0, 4);
   Button("FontColorBtn")->trigger();  // nothing chosen yet: black, as the pop-up starts
   EXPECT_EQ(E.SelAttributes().Color(), clBlack);
-  Form->ColorButtonClick(false, clRed);
-  Form->ColorButtonClick(true, clLime);
+  // Chosen from the pop-ups: Red (entry 12) for the text, Light Green (entry 7) behind it.
+  Form->FontColorPopup->MenuClick(12);
+  Form->BkgColorPopup->MenuClick(7);
   EXPECT_EQ(E.SelAttributes().Color(), clRed);
   Doc.SetSelection(5, 10);
   Button("FontColorBtn")->trigger();

@@ -11,6 +11,7 @@
 
 #include "app/aboutbox.h"
 #include "app/statusbar.h"
+#include "documents/colorpopup.h"
 #include "documents/filepagecontrol.h"
 #include "mainform_fixture.h"
 #include "richedit/ruxrichedit.h"

@@ -292,7 +292,9 @@ TEST_F(MainFormTest, FormattingBarFollowsTheSelection) {
   doc.InsertText(QStringLiteral("bold plain\rsecond"));
   const int length = doc.GetTextLength();
   // The first paragraph, part bold, all italic, in one face and size, centred with a bullet.
-  const QString face = Form->FontNameCB->itemText(0);
+  // A face other than the document's own, so that the two paragraphs differ in face.
+  const int faceIndex = Form->FontNameCB->itemText(0) == doc.FEditor->GetFont().Name() ? 1 : 0;
+  const QString face = Form->FontNameCB->itemText(faceIndex);
   SetCharFormat(doc, 0, 10, CFM_ITALIC | CFM_FACE | CFM_SIZE, CFE_ITALIC, face, 240);
   SetCharFormat(doc, 0, 4, CFM_BOLD, CFE_BOLD);
   SetParaFormat(doc, 0, 0, PFA_CENTER, PFN_BULLET);
@@ -306,7 +308,7 @@ TEST_F(MainFormTest, FormattingBarFollowsTheSelection) {
   EXPECT_FALSE(Button("ParagraphLeftBtn")->isChecked());
   EXPECT_TRUE(Button("ParagraphBulletBtn")->isChecked());
   EXPECT_TRUE(Item("FormatBulletItem")->isChecked());
-  EXPECT_EQ(Form->FontNameCB->currentIndex(), 0);
+  EXPECT_EQ(Form->FontNameCB->currentIndex(), faceIndex);
   EXPECT_EQ(Form->FontSizeCB->currentText(), QStringLiteral("12"));
 
   // Both paragraphs: mixed alignment, face, size and numbering; none of it bold. Nothing is

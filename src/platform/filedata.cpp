@@ -1,0 +1,22 @@
+// Reading one directory entry.
+#include "platform/filedata.h"
+
+#include <QFileInfo>
+
+TW95FileData::TW95FileData(const QString& fileName) {
+  const QFileInfo info(fileName);
+  // A dangling link has no entry of its own to report; neither has an empty name.
+  if (fileName.isEmpty() || !info.exists())
+    throw EFileDataError(QStringLiteral("FindFirstFile(\"") + fileName + QStringLiteral("\") failed."));
+  if (info.isDir()) FData.Attributes |= FILE_ATTRIBUTE_DIRECTORY;
+  // The owner's write bit, as the file's own state: the superuser could write it anyway.
+  if (!(info.permissions() & QFileDevice::WriteOwner)) FData.Attributes |= FILE_ATTRIBUTE_READONLY;
+  if (info.fileName().startsWith(QLatin1Char('.'))) FData.Attributes |= FILE_ATTRIBUTE_HIDDEN;
+  FData.CreationTime = info.birthTime();
+  FData.LastAccessTime = info.lastRead();
+  FData.LastWriteTime = info.lastModified();
+  const uint64_t size = info.isDir() ? 0 : uint64_t(info.size());
+  FData.SizeHigh = uint32_t(size >> 32);
+  FData.SizeLow = uint32_t(size);
+  FData.FileName = info.fileName();
+}

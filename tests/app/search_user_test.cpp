@@ -1,0 +1,168 @@
+// Find, replace and go to line as a user does them: shortcuts and typing on the real main
+// window over real document tabs. With QOR_SCREENSHOT_DIR set (run it under xvfb-run with
+// QT_QPA_PLATFORM=xcb to see real rendering) the find, replace and properties dialogs are saved
+// there as pictures.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <deque>
+#include <functional>
+
+#include "app/gotolineform.h"
+#include "app/mainform.h"
+#include "config/configuration.h"
+#include "documents/docpropertiesform.h"
+#include "documents/finddialogs.h"
+#include "platform/printers.h"
+#include "richedit/ruxrichedit.h"
+#include "support/scripted_dialogs.h"
+#include "support/temp_files.h"
+
+namespace {
+
+void Screenshot(QWidget* w, const char* name) {
+  const QString dir = qEnvironmentVariable("QOR_SCREENSHOT_DIR");
+  if (dir.isEmpty()) return;
+  QApplication::processEvents();
+  w->grab().save(dir + QLatin1Char('/') + QString::fromLatin1(name));
+}
+
+class SearchUserTest : public ::testing::Test {
+protected:
+  SearchUserTest() {
+    SetConfiguration(&Config);
+    SetPrinterSource(&Printers);
+    Form = std::make_unique<TQorMainForm>();
+    Form->show();
+    Form->activateWindow();
+    QApplication::setActiveWindow(Form.get());
+    QApplication::processEvents();
+    Dialogs.AllowUnscripted = true;
+  }
+  ~SearchUserTest() override {
+    Form->Documents().CloseAllDocuments();
+    Form.reset();
+    SetPrinterSource(nullptr);
+    SetConfiguration(nullptr);
+  }
+
+  // The steps run one by one on whatever modal dialog is up when each one's turn comes.
+  void Then(std::function<void(QWidget*)> step) { Steps.push_back(std::move(step)); }
+  void RunSteps() {
+    if (Steps.empty()) return;
+    QTimer::singleShot(0, [this] {
+      auto step = std::move(Steps.front());
+      Steps.pop_front();
+      RunSteps();  // the next step waits for the next turn of the event loop
+      step(QApplication::activeModalWidget());
+    });
+  }
+  // A key on the editor once the main window is active again, as after a dialog has closed;
+  // the idle refresh runs first, as it does whenever the queue empties.
+  void Key(QWidget* target, Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+    QApplication::setActiveWindow(Form.get());
+    QApplication::processEvents();
+    Form->AppIdle();
+    RunSteps();
+    QTest::keyClick(target, key, mods);
+  }
+  TFileTabSheet& Doc() { return *Form->Documents().ActiveDocument(); }
+  std::pair<int, int> Selection() {
+    int s = 0, e = 0;
+    Doc().GetSelection(s, e);
+    return {s, e};
+  }
+  QWidget* Editor() { return Doc().FEditor; }
+
+  DEFAULTS Config;
+  TFixedPrinterSource Printers{{QStringLiteral("Office")}, QStringLiteral("Office")};
+  TScriptedDialogs Dialogs;
+  std::unique_ptr<TQorMainForm> Form;
+  std::deque<std::function<void(QWidget*)>> Steps;
+};
+
+TEST_F(SearchUserTest, FindF3ReplaceReplaceAllAndGoToLine) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("fish.txt"));
+  WriteFileBytes(path, "red fish\nblue fish\nred fish\nold fish\n");
+  ASSERT_TRUE(Form->OpenDocument(path, false));
+  QApplication::processEvents();
+  Doc().SetSelection(0, 0);
+  Doc().SetFocus();
+  Form->AppIdle();
+
+  // Ctrl+F, type "fish", Enter: the first match, then F3 for the next one.
+  Then([](QWidget* w) {
+    auto* f = qobject_cast<TCustomFindForm*>(w);
+    ASSERT_NE(f, nullptr);
+    QTest::keyClicks(f->FDFindTextCB1->lineEdit(), QStringLiteral("fish"));
+    Screenshot(f, "find-dialog.png");
+    QTest::keyClick(f->FDFindTextCB1->lineEdit(), Qt::Key_Return);
+  });
+  Key(Editor(), Qt::Key_F, Qt::ControlModifier);
+  EXPECT_EQ(Selection(), std::pair(4, 8));
+  Form->AppIdle();
+  Key(Editor(), Qt::Key_F3);
+  EXPECT_EQ(Selection(), std::pair(14, 18));
+  Key(Editor(), Qt::Key_F3, Qt::ShiftModifier);
+  EXPECT_EQ(Selection(), std::pair(4, 8));
+
+  // Ctrl+R: replace one "red" by "green", then every "fish" by "cod".
+  Doc().SetSelection(0, 0);
+  Then([](QWidget* w) {
+    auto* f = qobject_cast<TCustomReplaceForm*>(w);
+    ASSERT_NE(f, nullptr);
+    f->RDFindTextCB1->lineEdit()->selectAll();
+    QTest::keyClicks(f->RDFindTextCB1->lineEdit(), QStringLiteral("red"));
+    QTest::keyClicks(f->RDReplaceTextCB1->lineEdit(), QStringLiteral("green"));
+    Screenshot(f, "replace-dialog.png");
+    f->RDFindNextBtn1->click();  // passes over the "red" at the caret
+    f->RDReplaceBtn1->click();
+    f->RDFindTextCB1->lineEdit()->selectAll();
+    QTest::keyClicks(f->RDFindTextCB1->lineEdit(), QStringLiteral("fish"));
+    f->RDReplaceTextCB1->lineEdit()->selectAll();
+    QTest::keyClicks(f->RDReplaceTextCB1->lineEdit(), QStringLiteral("cod"));
+    f->RDReplaceAllBtn1->click();
+    QTest::keyClick(f, Qt::Key_Escape);
+  });
+  Key(Editor(), Qt::Key_R, Qt::ControlModifier);
+  EXPECT_EQ(Doc().FEditor->Text(), QStringLiteral("red cod\r\nblue cod\r\ngreen cod\r\nold cod\r\n"));
+  ASSERT_FALSE(Dialogs.Messages.empty());
+  EXPECT_EQ(Dialogs.Messages.back().Text, QStringLiteral("4 occurrences replaced."));
+  EXPECT_FALSE(Form->FSearchDialogOpen);
+
+  // Ctrl+G to line 4, keeping the caret's column.
+  Doc().GoToPosition(1, 5);
+  Then([](QWidget* w) {
+    auto* f = qobject_cast<TGotoLineForm*>(w);
+    ASSERT_NE(f, nullptr);
+    QTest::keyClicks(f->LineEB, QStringLiteral("4"));
+    QTest::keyClick(f->LineEB, Qt::Key_Return);
+  });
+  Key(Editor(), Qt::Key_G, Qt::ControlModifier);
+  EXPECT_EQ(Doc().GetLine(), 3);
+  EXPECT_EQ(Doc().GetColumn(), 5);
+
+  // Document > Properties, for the picture.
+  Then([](QWidget* w) {
+    auto* f = qobject_cast<TDocPropertiesForm*>(w);
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->TitleLbl->text(), QStringLiteral("fish.txt"));
+    EXPECT_EQ(f->ModifiedLbl->text(), QStringLiteral("Yes"));
+    Screenshot(f, "properties-dialog.png");
+    f->CloseBtn->click();
+  });
+  RunSteps();
+  Form->Item(QStringLiteral("DocPropertiesItem"))->trigger();
+  EXPECT_TRUE(Steps.empty());
+}
+
+}  // namespace
