@@ -84,7 +84,9 @@ int TRichEditControl::FormatRange(const FORMATRANGE* fr, bool render) {
     p->setClipRect(QRectF(0, 0, width, bottom - top + 1), Qt::IntersectClip);
     p->translate(0, -top);
     QAbstractTextDocumentLayout::PaintContext ctx;
-    ctx.clip = QRectF(0, top, width, bottom - top + 1);
+    // Only the lines measured for this page: the next page's first line touches the painter's
+    // clip and, drawn, would be in the output twice (as text a PDF reader extracts).
+    ctx.clip = QRectF(0, top + 0.25, width, std::max<qreal>(bottom - top - 0.5, 0.5));
     ctx.palette.setColor(QPalette::Text, Qt::black);
     layout->draw(p, ctx);
     p->restore();
