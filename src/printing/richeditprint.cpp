@@ -108,6 +108,8 @@ bool TRuxRichEditPrint::PaginateTo(int page) {
   if (int(FPages.size()) >= page) return true;
   int start = FPages.empty() ? 0 : FPages.back().End + 1;
   const int length = FEditor.GetTextLengthEx(GTL_PRECISE);
+  // The table already ends with the text: a page past it would be an empty page that is not there.
+  if (!FPages.empty() && start >= length) return false;
   for (;;) {
     const FORMATRANGE fr = Record(nullptr, FPrinterAsTarget, int(FPages.size()) + 1, start);
     int answer = FormatRange(fr, false);
