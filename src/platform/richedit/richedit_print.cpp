@@ -8,6 +8,8 @@
 #include <QTextFrame>
 #include <QTextLayout>
 
+#include <cmath>
+
 #include "platform/richedit/richeditcontrol.h"
 #include "platform/richedit/textformats.h"
 
@@ -22,7 +24,8 @@ int TRichEditControl::FormatRange(const FORMATRANGE* fr, bool render) {
   const int start = std::clamp(fr->chrg.cpMin, 0, len);
   const int stop = fr->chrg.cpMax < 0 ? len : std::clamp(fr->chrg.cpMax, 0, len);
   if (start >= len) return len;
-  const qreal width = TwipsToLayout(fr->rc.width());
+  // Whole layout pixels, as wrapping to the printer width on screen has them.
+  const qreal width = std::round(TwipsToLayout(fr->rc.width()));
   const qreal height = TwipsToLayout(fr->rc.height());
   if (width <= 0 || height <= 0) return start;
   if (!PrintDoc || PrintVersion != Core->ContentVersion() || PrintWidth != width ||
@@ -83,12 +86,27 @@ int TRichEditControl::FormatRange(const FORMATRANGE* fr, bool render) {
     p->scale(dpiX / LayoutDpi(), dpiY / LayoutDpi());
     p->setClipRect(QRectF(0, 0, width, bottom - top + 1), Qt::IntersectClip);
     p->translate(0, -top);
-    QAbstractTextDocumentLayout::PaintContext ctx;
-    // Only the lines measured for this page: the next page's first line touches the painter's
-    // clip and, drawn, would be in the output twice (as text a PDF reader extracts).
-    ctx.clip = QRectF(0, top + 0.25, width, std::max<qreal>(bottom - top - 0.5, 0.5));
-    ctx.palette.setColor(QPalette::Text, Qt::black);
-    layout->draw(p, ctx);
+    // Only the lines measured for this page: a line drawn outside them, clipped away or not,
+    // would be in the output twice (as text a PDF reader extracts). The document layout draws
+    // a paragraph from the line above its clip, so the lines of the paragraph the page starts
+    // inside are drawn one by one, and the layout draws from the next paragraph on.
+    qreal from = top;
+    if (line.lineNumber() > 0) {
+      p->setPen(Qt::black);
+      QTextLayout* tl = block.layout();
+      for (int i = line.lineNumber(); i < tl->lineCount(); ++i) {
+        const QTextLine l = tl->lineAt(i);
+        if (br.top() + l.y() + l.height() > bottom + 0.25) break;
+        l.draw(p, br.topLeft());
+      }
+      from = br.bottom();
+    }
+    if (from < bottom - 0.25) {
+      QAbstractTextDocumentLayout::PaintContext ctx;
+      ctx.clip = QRectF(0, from + 0.25, width, bottom - from - 0.5);
+      ctx.palette.setColor(QPalette::Text, Qt::black);
+      layout->draw(p, ctx);
+    }
     p->restore();
   }
   return next;
