@@ -1,7 +1,7 @@
 # Shared by ./run and ./test: the Debian packages the editor needs, and their installation.
 # ensure_packages PKG... installs what is missing (as root) or prints the one line to run.
 QOR_BUILD_PACKAGES="build-essential cmake ninja-build qt6-base-dev libgl-dev libglx-dev fonts-liberation"
-QOR_TEST_PACKAGES="libgtest-dev libgmock-dev libbenchmark-dev xxd"
+QOR_TEST_PACKAGES="libgtest-dev libgmock-dev libbenchmark-dev xxd poppler-utils"
 
 ensure_packages() {
   local missing=()
