@@ -35,6 +35,8 @@ void TRuxRichEditPrint::SetMargins(const QMargins& twips) {
 void TRuxRichEditPrint::SetOrientation(TPrinterOrientation orientation) {
   FOrientation = orientation;
   ClearPages();
+  CalcRects();
+  RewrapEditor();
 }
 
 void TRuxRichEditPrint::SetPageSettings(const TPageSettings& page) {

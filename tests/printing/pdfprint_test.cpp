@@ -9,8 +9,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
-#include "printing/richeditprint.h"
-#include "richedit/ruxrichedit.h"
+#include "printed_editor.h"
 #include "support/temp_files.h"
 
 namespace {
@@ -47,10 +46,9 @@ TEST(PdfPrint, ThreePagesWithHeadersBordersAndEveryLineFindable) {
   QTemporaryDir dir;
   const QString source = dir.filePath(QStringLiteral("quarterly report.txt"));
   const QString out = dir.filePath(QStringLiteral("out.pdf"));
-  TRuxRichEdit editor;
-  auto owned = std::make_unique<TRuxRichEditAdvPrint>(editor);
-  TRuxRichEditAdvPrint* print = owned.get();
-  editor.SetPrintLayout(std::move(owned));
+  TPrintedEditor printed;
+  TRuxRichEdit& editor = printed.Editor;
+  TRuxRichEditAdvPrint* print = printed.Print;
   editor.SetPlainText(true);
   TFont2 font;
   font.SetName(QStringLiteral("Courier New"));

@@ -4,8 +4,7 @@
 
 #include <algorithm>
 
-#include "printing/richeditprint.h"
-#include "richedit/ruxrichedit.h"
+#include "printed_editor.h"
 #include "support/fake_printer.h"
 
 namespace {
@@ -59,10 +58,9 @@ TEST(PrinterWrap, EveryLineOnScreenEndsWhereThePrintedLineEnds) {
   for (bool plain : {true, false}) {
     for (const Font& font : fonts) {
       for (int margin : margins) {
-        TRuxRichEdit editor;
-        auto owned = std::make_unique<TRuxRichEditAdvPrint>(editor);
-        TRuxRichEditAdvPrint* print = owned.get();
-        editor.SetPrintLayout(std::move(owned));
+        TPrintedEditor printed;
+        TRuxRichEdit& editor = printed.Editor;
+        TRuxRichEditAdvPrint* print = printed.Print;
         editor.SetPlainText(plain);
         TFont2 f;
         f.SetName(QString::fromUtf8(font.name));

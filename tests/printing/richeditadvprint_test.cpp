@@ -2,21 +2,17 @@
 // page, what empty headers and trailing empty lines add, and what a printed sheet shows.
 #include <gtest/gtest.h>
 
-#include "printing/richeditprint.h"
-#include "richedit/ruxrichedit.h"
+#include "printed_editor.h"
 #include "support/fake_printer.h"
 
 namespace {
 
+// The printer first: the print object reads its sheet when it is made.
 struct TAdvFixture {
   TFakePrinter Printer;
-  TRuxRichEdit Editor;
-  TRuxRichEditAdvPrint* Print = nullptr;
-  TAdvFixture() {
-    auto print = std::make_unique<TRuxRichEditAdvPrint>(Editor);
-    Print = print.get();
-    Editor.SetPrintLayout(std::move(print));
-  }
+  TPrintedEditor Printed;
+  TRuxRichEdit& Editor = Printed.Editor;
+  TRuxRichEditAdvPrint* Print = Printed.Print;
 };
 
 // Inside margin 100 and border width 10 thousandths: 144 and 14 twips.

@@ -6,21 +6,13 @@
 #include <QImage>
 #include <QPainter>
 
-#include "printing/richeditprint.h"
-#include "richedit/ruxrichedit.h"
+#include "printed_editor.h"
 #include "support/fake_printer.h"
 #include "support/scripted_dialogs.h"
 
 namespace {
 
-struct TPrintFixture {
-  TRuxRichEdit Editor;
-  TRuxRichEditAdvPrint* Print = nullptr;
-  TPrintFixture() {
-    auto print = std::make_unique<TRuxRichEditAdvPrint>(Editor);
-    Print = print.get();
-    Editor.SetPrintLayout(std::move(print));
-  }
+struct TPrintFixture : TPrintedEditor {
   // Lines "L0", "L1", ... until the text has `pages` pages.
   void FillPages(int pages) {
     QString text;
