@@ -133,7 +133,10 @@ int TRuxRichEditPrint::GetPageCount() {
   const int count = int(FPages.size());
   if (!wasTarget) {
     FPrinterAsTarget = false;
-    ClearPages();
+    FPages.clear();
+    // A job or preview counts its pages at its start and lays the same text out again at once:
+    // the control keeps the layout for it (it is released when the job or preview ends).
+    if (!FInJob && !FRendering) FormatRange();
   }
   return count;
 }
@@ -170,6 +173,7 @@ bool TRuxRichEditPrint::PrintToPrinter(const QString& title, int from, int to, i
   if (!RuxPrinterValid(true)) return true;
   FAbort = false;
   ClearPages();
+  const TJobScope job(FInJob);
   TPrinter& printer = Printer();
   printer.SetTitle(title);
   if (!printer.BeginDoc()) {

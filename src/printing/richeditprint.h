@@ -171,6 +171,12 @@ private:
   QSize FRenderSize{12240, 15840};
   bool FPrinterAsTarget = false;
   bool FAbort = false;
+  bool FInJob = false;  // PrintToPrinter is running
+  struct TJobScope {
+    bool& Flag;
+    explicit TJobScope(bool& flag) : Flag(flag) { Flag = true; }
+    ~TJobScope() { Flag = false; }
+  };
 };
 
 // The six areas of a page, in twips of the sheet or in device pixels.

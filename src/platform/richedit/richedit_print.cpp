@@ -4,14 +4,35 @@
 #include <QAbstractTextDocumentLayout>
 #include <QPainter>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QTextLayout>
 
 #include <cmath>
+#include <memory>
 
 #include "platform/richedit/richeditcontrol.h"
 #include "platform/richedit/textformats.h"
+
+namespace {
+
+// Plain text keeps its one character format in the document's defaults, so its text and
+// paragraph formats are all a copy needs; much quicker than a clone. Null when the copy would
+// not hold the same positions.
+QTextDocument* PlainCopy(const QTextDocument& doc) {
+  auto copy = std::make_unique<QTextDocument>();
+  copy->setUndoRedoEnabled(false);
+  copy->setDefaultFont(doc.defaultFont());
+  copy->setPlainText(doc.toRawText());
+  if (copy->characterCount() != doc.characterCount() || copy->blockCount() != doc.blockCount()) return nullptr;
+  QTextBlock to = copy->begin();
+  for (QTextBlock from = doc.begin(); from.isValid(); from = from.next(), to = to.next())
+    if (!from.blockFormat().properties().isEmpty()) QTextCursor(to).setBlockFormat(from.blockFormat());
+  return copy.release();
+}
+
+}  // namespace
 
 int TRichEditControl::FormatRange(const FORMATRANGE* fr, bool render) {
   if (!fr) {
@@ -28,10 +49,17 @@ int TRichEditControl::FormatRange(const FORMATRANGE* fr, bool render) {
   const qreal width = std::round(TwipsToLayout(fr->rc.width()));
   const qreal height = TwipsToLayout(fr->rc.height());
   if (width <= 0 || height <= 0) return start;
+  if (PrintDoc && PrintVersion == Core->ContentVersion() && PrintWidth != width &&
+      PrintDoc->defaultFont() == Doc->defaultFont() &&
+      PrintDoc->defaultTextOption().tabs() == Doc->defaultTextOption().tabs()) {
+    PrintDoc->setTextWidth(width);  // the same text at another width
+    PrintWidth = width;
+  }
   if (!PrintDoc || PrintVersion != Core->ContentVersion() || PrintWidth != width ||
       PrintDoc->defaultFont() != Doc->defaultFont() ||
       PrintDoc->defaultTextOption().tabs() != Doc->defaultTextOption().tabs()) {
-    PrintDoc.reset(Doc->clone());
+    PrintDoc.reset(PlainMode ? PlainCopy(*Doc) : nullptr);
+    if (!PrintDoc) PrintDoc.reset(Doc->clone());
     PrintDoc->setDocumentMargin(0);
     QTextFrameFormat root = PrintDoc->rootFrame()->frameFormat();
     root.setLeftMargin(0);
