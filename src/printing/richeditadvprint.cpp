@@ -86,7 +86,8 @@ int TRuxRichEditAdvPrint::GetTextHeight(const TRuxHeaderText& text) {
 }
 
 int TRuxRichEditAdvPrint::DrawHeader(QPainter* dc, const TRuxHeaderText& text, const TTwipsRect& rect) {
-  if (!RuxPrinterValid(false) || rect.Top == rect.Bottom) return 0;
+  // Drawing happens inside a job or preview, which has asked for the printer already.
+  if ((!dc && !RuxPrinterValid(false)) || rect.Top == rect.Bottom) return 0;
   const QString parts[3] = {PrintedPart(text.Left), PrintedPart(text.Center), PrintedPart(text.Right)};
   const Qt::Alignment aligns[3] = {Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignRight};
   const QFont font = text.Font.ToQFont();

@@ -95,10 +95,10 @@ void TRuxRichEditPrint::ClearPages() {
   FormatRange();
 }
 
-FORMATRANGE TRuxRichEditPrint::Record(QPainter* dc, bool printerTarget, int page, int start) {
+FORMATRANGE TRuxRichEditPrint::Record(QPainter* dc, QPaintDevice* target, int page, int start) {
   FORMATRANGE fr;
   fr.hdc = dc;
-  fr.hdcTarget = printerTarget ? Printer().Handle() : nullptr;
+  fr.hdcTarget = target;
   fr.rc = RendRect(page).ToQRect();
   fr.rcPage = FPageRect.ToQRect();
   fr.chrg = {start, -1};
@@ -112,8 +112,9 @@ bool TRuxRichEditPrint::PaginateTo(int page) {
   const int length = FEditor.GetTextLengthEx(GTL_PRECISE);
   // The table already ends with the text: a page past it would be an empty page that is not there.
   if (!FPages.empty() && start >= length) return false;
+  QPaintDevice* target = FPrinterAsTarget ? Printer().Handle() : nullptr;  // asked once, not per page
   for (;;) {
-    const FORMATRANGE fr = Record(nullptr, FPrinterAsTarget, int(FPages.size()) + 1, start);
+    const FORMATRANGE fr = Record(nullptr, target, int(FPages.size()) + 1, start);
     int answer = FormatRange(fr, false);
     // A page that takes nothing (no room for a line) would repeat for ever: the rest is one page.
     if (answer != -1 && answer <= start && start < length) answer = length;
@@ -191,7 +192,7 @@ bool TRuxRichEditPrint::PrintToPrinter(const QString& title, int from, int to, i
     do {
       ++page;
       QPainter* dc = printer.Canvas();
-      const FORMATRANGE fr = Record(dc, false, page, start);
+      const FORMATRANGE fr = Record(dc, nullptr, page, start);
       int next = start;
       if (page < from || page > to) {
         next = FormatRange(fr, false);
@@ -239,7 +240,7 @@ TTwipsRect TRuxRichEditPrint::TwipsToRenderRect(const TTwipsRect& t) const {
 
 bool TRuxRichEditPrint::RenderPage(QPainter* dc, int page) {
   if (!dc || !RuxPrinterValid(true) || page < 1 || !PaginateTo(page)) return false;
-  const FORMATRANGE fr = Record(dc, true, page, FPages[page - 1].Start);
+  const FORMATRANGE fr = Record(dc, Printer().Handle(), page, FPages[page - 1].Start);
   TPrinter& printer = Printer();
   const QSize size = printer.PhysicalSize();
   const QSize dpi = printer.PixelsPerInch();

@@ -158,7 +158,7 @@ protected:
 
 private:
   void RewrapEditor();
-  FORMATRANGE Record(QPainter* dc, bool printerTarget, int page, int start);
+  FORMATRANGE Record(QPainter* dc, QPaintDevice* target, int page, int start);
 
   QMargins FMargins{720, 720, 720, 720};
   TPrinterOrientation FOrientation = poPortrait;
