@@ -2,7 +2,9 @@
 // page, what empty headers and trailing empty lines add, and what a printed sheet shows.
 #include <gtest/gtest.h>
 
+#include "platform/clock.h"
 #include "printed_editor.h"
+#include "printing/ruxparser.h"
 #include "support/fake_printer.h"
 
 namespace {
@@ -169,4 +171,25 @@ TEST(RichEditAdvPrint, SheetsShowExpandedHeadersAndBorderLinesInPlace) {
   }
   EXPECT_TRUE(headerTop);
   EXPECT_EQ(second.Lines.size(), 10u);  // two of the twelve share the lines between the areas
+}
+
+TEST(RichEditAdvPrintFields, EveryPageOfAJobShowsTheMomentItStarted) {
+  TAdvFixture f;
+  QString text;
+  for (int i = 0; i < 200; ++i) text += QStringLiteral("line %1\n").arg(i);
+  f.Editor.SetTextValue(text);
+  f.Print->SetPageStyle(StyleWith(QStringLiteral("{today} {now}|{page}|{title}"), 0));
+  TFixedClock clock(QDateTime(QDate(2026, 7, 1), QTime(9, 30, 0)));
+  TClockOverride use(clock);
+  f.Print->OnAfterPage = [&](TRuxRichEditPrint*, QPainter*, int) { clock.Time = clock.Time.addSecs(61); };
+  ASSERT_FALSE(f.Print->PrintToPrinter(QStringLiteral("t"), 1, TRuxRichEditPrint::AllPages, 1, false));
+  const TRecordedJob& job = f.Printer.LastJob();
+  ASSERT_GE(job.Sheets.size(), 2u);
+  const QString stamp = RuxParser().FormatDateTime(QStringLiteral("mm/dd/yy"), QDateTime(QDate(2026, 7, 1), QTime(9, 30, 0))) +
+                        QLatin1Char(' ') +
+                        RuxParser().FormatDateTime(QStringLiteral("hh:nn:ss"), QDateTime(QDate(2026, 7, 1), QTime(9, 30, 0)));
+  for (const TRecordedSheet& sheet : job.Sheets) {
+    EXPECT_TRUE(sheet.AllText().contains(stamp)) << stamp.toStdString();
+    EXPECT_TRUE(sheet.AllText().contains("(untitled)"));  // never saved
+  }
 }
