@@ -119,7 +119,21 @@ int TRichEditControl::FormatRange(const FORMATRANGE* fr, bool render) {
     // a paragraph from the line above its clip, so the lines of the paragraph the page starts
     // inside are drawn one by one, and the layout draws from the next paragraph on.
     qreal from = top;
-    if (line.lineNumber() > 0) {
+    if (PlainMode) {
+      // Plain text is lines and nothing else: all of them go one by one, which is quicker.
+      p->setPen(Qt::black);
+      for (QTextBlock b = block; b.isValid(); b = b.next()) {
+        const QRectF r = layout->blockBoundingRect(b);
+        if (r.top() >= bottom - 0.25) break;
+        QTextLayout* tl = b.layout();
+        for (int i = b == block ? line.lineNumber() : 0; i < tl->lineCount(); ++i) {
+          const QTextLine l = tl->lineAt(i);
+          if (r.top() + l.y() + l.height() > bottom + 0.25) break;
+          l.draw(p, r.topLeft());
+        }
+      }
+      from = bottom;
+    } else if (line.lineNumber() > 0) {
       p->setPen(Qt::black);
       QTextLayout* tl = block.layout();
       for (int i = line.lineNumber(); i < tl->lineCount(); ++i) {
