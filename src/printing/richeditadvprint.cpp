@@ -27,11 +27,9 @@ QString PrintedPart(const QStringList& lines) {
 // Lays one part out at the layout resolution, lines breaking only at line breaks, and draws it
 // left, centred or right within `width` (layout units) when a painter is given. Returns the
 // height it takes.
-qreal LayOutPart(QPainter* p, const QString& text, const QFont& font, qreal width, Qt::Alignment align) {
+qreal LayOutPart(QPainter* p, const QString& text, const QFont& font, const QTextOption& option, qreal width,
+                 Qt::Alignment align) {
   if (text.isEmpty()) return 0;
-  QTextOption option;
-  option.setWrapMode(QTextOption::NoWrap);
-  option.setTabStopDistance(TRuxRichEdit::HeaderTabLength * QFontMetricsF(font).averageCharWidth());
   qreal y = 0;
   const QStringList lines = QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
                                 .replace(QLatin1Char('\r'), QLatin1Char('\n')).split(QLatin1Char('\n'));
@@ -88,9 +86,13 @@ int TRuxRichEditAdvPrint::GetTextHeight(const TRuxHeaderText& text) {
 int TRuxRichEditAdvPrint::DrawHeader(QPainter* dc, const TRuxHeaderText& text, const TTwipsRect& rect) {
   // Drawing happens inside a job or preview, which has asked for the printer already.
   if ((!dc && !RuxPrinterValid(false)) || rect.Top == rect.Bottom) return 0;
+  if (text.Left.isEmpty() && text.Center.isEmpty() && text.Right.isEmpty()) return 0;
   const QString parts[3] = {PrintedPart(text.Left), PrintedPart(text.Center), PrintedPart(text.Right)};
   const Qt::Alignment aligns[3] = {Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignRight};
   const QFont font = text.Font.ToQFont();
+  QTextOption option;
+  option.setWrapMode(QTextOption::NoWrap);
+  option.setTabStopDistance(TRuxRichEdit::HeaderTabLength * QFontMetricsF(font).averageCharWidth());
   // Device pixels to layout units and back: header text is laid out like the body text.
   const qreal sx = dc && dc->device() ? dc->device()->logicalDpiX() / LayoutDpi() : 1;
   const qreal sy = dc && dc->device() ? dc->device()->logicalDpiY() / LayoutDpi() : 1;
@@ -101,7 +103,7 @@ int TRuxRichEditAdvPrint::DrawHeader(QPainter* dc, const TRuxHeaderText& text, c
     dc->setPen(Qt::black);
   }
   qreal tallest = 0;
-  for (int i = 0; i < 3; ++i) tallest = std::max(tallest, LayOutPart(dc, parts[i], font, rect.Width() / sx, aligns[i]));
+  for (int i = 0; i < 3; ++i) tallest = std::max(tallest, LayOutPart(dc, parts[i], font, option, rect.Width() / sx, aligns[i]));
   if (dc) dc->restore();
   return int(std::lround(tallest * 1440.0 / LayoutDpi()));
 }
