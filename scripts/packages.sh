@@ -2,7 +2,7 @@
 # their installation.
 # ensure_packages PKG... installs what is missing (as root) or prints the one line to run.
 QOR_BUILD_PACKAGES="build-essential cmake ninja-build qt6-base-dev libgl-dev libglx-dev fonts-liberation"
-QOR_TEST_PACKAGES="libgtest-dev libgmock-dev libbenchmark-dev xxd pandoc xvfb xdotool desktop-file-utils appstream man-db python3"
+QOR_TEST_PACKAGES="libgtest-dev libgmock-dev libbenchmark-dev xxd pandoc xvfb xdotool desktop-file-utils appstream man-db python3 poppler-utils"
 # What scripts/check-package.sh needs besides the build.
 QOR_PACKAGE_PACKAGES="lintian"
 

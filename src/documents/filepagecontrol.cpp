@@ -101,10 +101,11 @@ TFileTabSheet* TFilePageControl::CreateTab(const QString& title, const QIcon& ic
   editor->SetFont2(viewType == vtRichText   ? config.RtfFont
                    : viewType == vtFileDump ? config.DumpFont
                                             : config.TextFont);
-  tab->SetWordWrap(editor->GetPlainText() ? config.TextWordWrapTo : config.RtfWordWrapTo);
-  auto print = std::make_unique<TRuxRichEditPrint>();  // the editor owns it from here on
+  // The print object comes first: wrapping to the printer takes its width from it.
+  auto print = std::make_unique<TRuxRichEditAdvPrint>(*editor);  // the editor owns it from here on
   tab->FPrint = print.get();
   editor->SetPrintLayout(std::move(print));
+  tab->SetWordWrap(editor->GetPlainText() ? config.TextWordWrapTo : config.RtfWordWrapTo);
   tab->FPrint->SetPageSettings(FPageSettings);
   if (const TRuxPageStyle* style = FPageStyles.GetCurrentStyle()) tab->FPrint->SetPageStyle(*style);
   editor->SetAutoWordSelect(FConfig.AutoWordSelect);
@@ -384,7 +385,6 @@ bool TFilePageControl::SaveFileAs(TFileTabSheet* tab, const QString& fileName) {
   return true;
 }
 
-// Seams: printing and converters arrive with their own units.
 void TFilePageControl::ApplyPrintMargins() {
   for (int i = 0; i < count(); ++i)
     if (TFileTabSheet* tab = Tab(i); tab && tab->FPrint) tab->FPrint->SetMargins(FPageSettings.PageMargins);
@@ -394,4 +394,5 @@ void TFilePageControl::ApplyPageStyle() {
   for (int i = 0; i < count(); ++i)
     if (TFileTabSheet* tab = Tab(i); tab && tab->FPrint && style) tab->FPrint->SetPageStyle(*style);
 }
+// Seam: converters arrive with their own unit.
 void TFilePageControl::ImportFile(const QString&) {}

@@ -16,7 +16,7 @@
 #include "richedit/ruxtypes.h"
 
 class TRuxRichEdit;
-class TRuxRichEditPrint;
+class TRuxRichEditAdvPrint;
 
 // Character and paragraph formatting of the selection, as the formatting bar shows it.
 struct TSelFormat {
@@ -129,7 +129,7 @@ public:
   int FDuplicateNumber = 0;    // shown in the caption when several tabs share a title; 0 = none
   QString FFileName;           // the document's file as its long path; empty until saved
   TRuxRichEdit* FEditor = nullptr;  // owned (a child), created with the tab
-  TRuxRichEditPrint* FPrint = nullptr;  // the editor's print object, owned by FEditor
+  TRuxRichEditAdvPrint* FPrint = nullptr;  // the editor's print object, owned by FEditor
   int FImageIndex = -1;        // index of the tab's icon in the page control's images
   TViewType FViewType = vtPlainText;
   int FTabStops = 0;           // tab-stop spacing in characters

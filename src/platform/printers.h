@@ -1,10 +1,20 @@
-// The printer list and the process's selected printer: the CUPS printers plus a built-in
-// "Print to PDF" printer, so a printer is installed unless a test installs an empty list.
+// The printer list and the process's printer: the CUPS printers plus a built-in "Print to PDF"
+// printer, so a printer is installed unless a test installs an empty list. The printer offers
+// what a print job needs: the selected printer and its orientation, the sheet's geometry in
+// device pixels, the job's title and copies, and the sheets themselves (begin, new page, end,
+// abort), drawn through a painter. The program's sheets go to Qt's printer; tests install a print
+// engine of their own that records each sheet.
 #pragma once
 
+#include <QPoint>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
+class QPainter;
+class QPaintDevice;
 class QPrinter;
 
 // Where the printer names come from. The program uses the system's list; tests install their own.
@@ -38,7 +48,31 @@ void SetPrinterSource(TPrinterSource* source);
 
 enum TPrinterOrientation { poPortrait, poLandscape };
 
-// The process's printer: which listed printer is selected and its orientation.
+// The sheets of print jobs on one printer at a time. Geometry is read for the printer and
+// orientation last selected; a job draws through Canvas() from BeginDoc to EndDoc or Abort, with
+// the painter's origin at the top-left of the printable area.
+class TPrintEngine {
+public:
+  virtual ~TPrintEngine() = default;
+  virtual void Select(const QString& printerName, TPrinterOrientation orientation) = 0;
+  // The device pages are measured for and drawn on.
+  virtual QPaintDevice* Device() = 0;
+  virtual QSize PhysicalSize() = 0;    // the whole sheet, device pixels
+  virtual QPoint PhysicalOffset() = 0; // the non-printable band at the left and top, device pixels
+  virtual QSize PixelsPerInch() = 0;   // horizontal, vertical
+  // Starts a job of one copy of each sheet (the caller makes copies); false when it cannot start.
+  virtual bool BeginDoc(const QString& title, const QString& outputFile) = 0;
+  virtual QPainter* Canvas() = 0;      // while a job runs; otherwise null
+  virtual bool NewPage() = 0;
+  virtual bool EndDoc() = 0;           // false when the job failed
+  virtual void Abort() = 0;            // drops the job: nothing reaches the printer or the file
+};
+
+// The engine in use: Qt's printer unless a test installed one (not owned; nullptr restores).
+TPrintEngine& PrintEngine();
+void SetPrintEngine(TPrintEngine* engine);
+
+// The process's printer: which listed printer is selected, its orientation, and its jobs.
 class TPrinter {
 public:
   QStringList Printers() const { return PrinterSource().PrinterNames(); }
@@ -55,10 +89,56 @@ public:
   // the caller sets) and orientation.
   void ApplyTo(QPrinter& printer) const;
 
+  // Geometry of the selected printer in its orientation, device pixels.
+  QPaintDevice* Handle() const;
+  QSize PhysicalSize() const;
+  QPoint PhysicalOffset() const;
+  QSize PixelsPerInch() const;
+
+  // The next job's title, copies and, for the PDF printer, the file it writes (a PDF job without
+  // a file does not start).
+  QString Title() const { return FTitle; }
+  void SetTitle(const QString& title) { FTitle = title; }
+  int Copies() const { return FCopies; }
+  void SetCopies(int copies) { FCopies = copies < 1 ? 1 : copies; }
+  QString OutputFileName() const { return FOutputFile; }
+  void SetOutputFileName(const QString& file) { FOutputFile = file; }
+
+  // A job: BeginDoc clears Aborted and returns false when the job could not start.
+  bool BeginDoc();
+  bool NewPage();
+  bool EndDoc();
+  void Abort();
+  bool Printing() const { return FPrinting; }
+  bool Aborted() const { return FAborted; }
+  QPainter* Canvas() const;
+
 private:
   friend void SetPrinterSource(TPrinterSource*);
+  void SelectInEngine() const;
   QString FSelected;  // empty: the default printer
   TPrinterOrientation FOrientation = poPortrait;
+  QString FTitle;
+  int FCopies = 1;
+  QString FOutputFile;
+  bool FPrinting = false;
+  bool FAborted = false;
 };
 
 TPrinter& Printer();
+
+// Every access to the printer goes through these. RuxPrinter() runs the first-time check while it
+// is pending and returns the printer. RuxPrinterValid(check) tells whether a printer is installed
+// (a failure while asking counts as none), after the first-time check when check is true.
+// RuxPrinterFirstTime() stays pending while printers are installed; when none is, it calls the
+// no-printer handler once and is never pending again.
+TPrinter& RuxPrinter();
+bool RuxPrinterValid(bool check);
+void RuxPrinterFirstTime();
+// The handler called when no printer is installed; an empty one restores the default, which
+// shows the "No Printer Installed" warning.
+void SetNoPrinterHandler(std::function<void()> handler);
+void RuxNoPrinterDefaultHandler();
+// Makes the first-time check pending and the warning unshown again (for tests that install
+// another printer list).
+void ResetPrinterFirstTime();

@@ -1,33 +1,222 @@
-// The print object of a document's editor: the margins, orientation and page style the document
-// prints with. It holds these values; page geometry and pagination build on it.
+// The print object of a document's editor. TRuxRichEditPrint knows the printer's page geometry
+// and the margins, splits the editor's text into printer pages with the control's range
+// formatting, keeps where each page starts and ends, renders one page into any painter scaled to
+// a viewport (the preview) and prints page ranges with copies and collation. Its hooks run around
+// each page and job; TRuxRichEditAdvPrint uses them for headers, footers and border lines, and
+// moves the text into the body area between them.
 #pragma once
 
+#include <QSize>
+
+#include <functional>
 #include <optional>
+#include <vector>
 
 #include "printing/pagesettings.h"
 #include "printing/pagestyles.h"
+#include "richedit/font2.h"  // MulDiv: every unit conversion multiplies, then divides, rounded
 #include "richedit/ruxprintlayout.h"
 
-class TRuxRichEditPrint final : public TRuxPrintLayout {
+class QPainter;
+class QPaintDevice;
+class TRuxRichEdit;
+struct FORMATRANGE;
+struct CHARRANGE;
+
+// A rectangle as left, top, right and bottom edges (right and bottom lie just outside it).
+struct TTwipsRect {
+  int Left = 0, Top = 0, Right = 0, Bottom = 0;
+  int Width() const { return Right - Left; }
+  int Height() const { return Bottom - Top; }
+  QRect ToQRect() const { return QRect(Left, Top, Width(), Height()); }
+  bool operator==(const TTwipsRect&) const = default;
+};
+
+// Where a page's text starts and ends: character positions of its first and last character.
+struct tagTRuxPageOffset {
+  qint32 Start = 0;
+  qint32 End = -1;
+};
+
+class TRuxRichEditPrint : public TRuxPrintLayout {
 public:
+  using TPageEvent = std::function<void(TRuxRichEditPrint* Sender, QPainter* dc, int page)>;
+  using TNotifyEvent = std::function<void(TRuxRichEditPrint* Sender)>;
+  static constexpr int AllPages = 2147483647;
+
+  explicit TRuxRichEditPrint(TRuxRichEdit& editor);
+  ~TRuxRichEditPrint() override;
+
   QMargins Margins() const override { return FMargins; }
-  void SetMargins(const QMargins& twips) override { FMargins = twips; }
+  void SetMargins(const QMargins& twips) override;
   TPrinterOrientation Orientation() const override { return FOrientation; }
-  void SetOrientation(TPrinterOrientation orientation) override { FOrientation = orientation; }
+  void SetOrientation(TPrinterOrientation orientation) override;
   // The configured page settings: their margins and orientation.
   void SetPageSettings(const TPageSettings& page);
 
-  // The style headers, footers and borders are drawn with; none until one is set.
-  const TRuxPageStyle* PageStyle() const { return FPageStyle ? &*FPageStyle : nullptr; }
-  void SetPageStyle(const TRuxPageStyle& style) { FPageStyle = style; }
+  bool ShowMargins = false;
+  TPageEvent OnBeforePage, OnAfterPage;
+  TNotifyEvent OnStartPrint, OnEndPrint;
 
-  // Without page geometry there is no printer page to wrap to: no device and no width, so
-  // wrapping to the printer falls back to no wrapping.
-  QPaintDevice* TargetDevice() const override { return nullptr; }
-  int BodyWidthTwips() const override { return 0; }
+  // Settles the sheet, the printable area and the text rectangle; margins the printer cannot
+  // honour (inside its non-printable band, or leaving less than an inch) are enlarged in place.
+  void CalcRects() override;
+  QRect GetRendRect(int page) override { return RendRect(page).ToQRect(); }
+  virtual TTwipsRect RendRect(int page);
+  TTwipsRect TextRect() const { return FTextRect; }
+  TTwipsRect PageRect() const { return FPageRect; }
+  QPoint PhysicalOffset() const { return FPhysicalOffset; }
+
+  // EM_FORMATRANGE on the editor; without a record it releases the control's cached layout.
+  virtual int FormatRange(const FORMATRANGE& record, bool render);
+  virtual void FormatRange();
+
+  // Makes the page table hold at least `page` pages; false without a printer or when the text
+  // has fewer pages.
+  virtual bool PaginateTo(int page);
+  // The number of pages of the whole text; 0 without a printer. The table is not kept.
+  int GetPageCount();
+  const std::vector<tagTRuxPageOffset>& PageOffsets() const { return FPages; }
+  CHARRANGE GetSelRange() const;
+  // The zero-based pages holding two positions (-1 as first: page 0; -1 as last: the last page);
+  // -1 where a position lies on no page.
+  std::pair<int, int> GetOffsetPages(int first, int last);
+  std::pair<int, int> GetOffsetPages(const CHARRANGE& range);
+  int GetSelStartPage();
+  int GetSelEndPage();
+
+  // Prints pages from..to (from 1) of the text; with collate the range repeats `copies` times,
+  // otherwise each page does. Every repetition is a sheet of its own. True when the job was
+  // cancelled, could not start or finish, or there is no printer. A job in which no page fell
+  // within the range is aborted.
+  bool PrintToPrinter(const QString& title, int from, int to, int copies, bool collate);
+  // Asks a running PrintToPrinter to stop after the page being printed.
+  void Cancel() { FAbort = true; }
+  bool Aborted() const { return FAbort; }
+
+  // Draws page `page` (from 1) into the painter so that the whole sheet fills the render size,
+  // in the painter's device pixels. False without a printer, below page 1 or past the last page.
+  virtual bool RenderPage(QPainter* dc, int page);
+  QSize RenderSize() const { return FRenderSize; }
+  void SetRenderSize(const QSize& size) { FRenderSize = size; }
+  virtual void DrawMargins(QPainter* dc, int page, const QMargins& margins);
+  // Bracket a preview or print dialog: the job-start hook runs and every page is measured.
+  virtual void BeginRender();
+  virtual void EndRender();
+  bool Rendering() const { return FRendering; }
+  // The device the text is measured for; changing it empties the page table.
+  void SetRendDC(QPaintDevice* device);
+  QPaintDevice* RendDC() const { return FRendDevice; }
+  bool PrinterAsTarget() const { return FPrinterAsTarget; }
+
+  // Twips to a painter's device pixels, each coordinate with its own axis's pixels per inch.
+  static TTwipsRect TwipsToTargetRect(QPainter* dc, const TTwipsRect& twips);
+  // Twips of the sheet to the render size.
+  TTwipsRect TwipsToRenderRect(const TTwipsRect& twips) const;
+
+  // ---- headers, footers and borders (drawn by TRuxRichEditAdvPrint) --------------------------
+  const TRuxHeaderText& Header() const { return FHeader; }
+  void SetHeader(const TRuxHeaderText& text) { SetAHeader(FHeader, text); }
+  const TRuxHeaderText& Footer() const { return FFooter; }
+  void SetFooter(const TRuxHeaderText& text) { SetAHeader(FFooter, text); }
+  const TRuxHeaderText& FirstHeader() const { return FFirstHeader; }
+  void SetFirstHeader(const TRuxHeaderText& text) { SetAHeader(FFirstHeader, text); }
+  const TRuxHeaderText& FirstFooter() const { return FFirstFooter; }
+  void SetFirstFooter(const TRuxHeaderText& text) { SetAHeader(FFirstFooter, text); }
+
+  const TRuxHeaderText* PageHeader() const override { return &FHeader; }
+  void SetPageHeader(const TRuxHeaderText& text) override { SetHeader(text); }
+  const TRuxHeaderText* PageFooter() const override { return &FFooter; }
+  void SetPageFooter(const TRuxHeaderText& text) override { SetFooter(text); }
+  const TRuxHeaderText* PageFirstHeader() const override { return &FFirstHeader; }
+  void SetPageFirstHeader(const TRuxHeaderText& text) override { SetFirstHeader(text); }
+  const TRuxHeaderText* PageFirstFooter() const override { return &FFirstFooter; }
+  void SetPageFirstFooter(const TRuxHeaderText& text) override { SetFirstFooter(text); }
+  bool PageFirstDifferent() const override { return FFirstPageDifferent; }
+  void SetPageFirstDifferent(bool on) override { FFirstPageDifferent = on; }
+  TRuxBorderLines PageBorderLines() const override { return FBorderLines; }
+  void SetPageBorderLines(TRuxBorderLines lines) override { FBorderLines = lines; }
+  int PageInsideMargin() const override { return FInsideMargin; }
+  void SetPageInsideMargin(int twips) override { FInsideMargin = twips; }
+  int PageBorderWidth() const override { return FBorderWidth; }
+  void SetPageBorderWidth(int twips) override { FBorderWidth = twips; }
+
+protected:
+  virtual void BeforePage(QPainter* dc, int page);
+  virtual void AfterPage(QPainter* dc, int page);
+  virtual void StartPrint();
+  virtual void EndPrint();
+  void SetAHeader(TRuxHeaderText& own, const TRuxHeaderText& text);
+  void ClearPages();  // empties the table and releases the control's layout
+
+  TRuxRichEdit& FEditor;
+  TRuxHeaderText FHeader, FFooter, FFirstHeader, FFirstFooter;
+  bool FFirstPageDifferent = false;
+  TRuxBorderLines FBorderLines = 0;
+  int FInsideMargin = 72;
+  int FBorderWidth = 1;
 
 private:
+  void RewrapEditor();
+  FORMATRANGE Record(QPainter* dc, QPaintDevice* target, int page, int start);
+
   QMargins FMargins{720, 720, 720, 720};
   TPrinterOrientation FOrientation = poPortrait;
+  TTwipsRect FTextRect;
+  TTwipsRect FPageRect{0, 0, 12240, 15840};
+  QPoint FPhysicalOffset;
+  std::vector<tagTRuxPageOffset> FPages;
+  QPaintDevice* FRendDevice = nullptr;
+  bool FRendering = false;
+  QSize FRenderSize{12240, 15840};
+  bool FPrinterAsTarget = false;
+  bool FAbort = false;
+  bool FInJob = false;  // PrintToPrinter is running
+  struct TJobScope {
+    bool& Flag;
+    explicit TJobScope(bool& flag) : Flag(flag) { Flag = true; }
+    ~TJobScope() { Flag = false; }
+  };
+};
+
+// The six areas of a page, in twips of the sheet or in device pixels.
+struct tagTRuxPageRects {
+  TTwipsRect HeaderArea, BodyArea, FooterArea;  // where border lines run
+  TTwipsRect HeaderText, BodyText, FooterText;  // where texts go; BodyText is the page's text area
+};
+
+// The print object every editor owns: headers, footers and border lines from a page style.
+class TRuxRichEditAdvPrint final : public TRuxRichEditPrint {
+public:
+  explicit TRuxRichEditAdvPrint(TRuxRichEdit& editor) : TRuxRichEditPrint(editor) {}
+
+  // Takes the style's texts, flags and lines (widths from thousandths of an inch to twips),
+  // settles the areas and rewraps a printer-wrapped editor.
+  void SetPageStyle(const TRuxPageStyle& style);
+  // The style last applied; none until one is.
+  const TRuxPageStyle* PageStyle() const { return FPageStyle ? &*FPageStyle : nullptr; }
+
+  void CalcRects() override;
+  TTwipsRect RendRect(int page) override;
+  const tagTRuxPageRects& FirstPageRects() const { return FFirstRects; }
+  const tagTRuxPageRects& PageRects() const { return FRects; }
+
+  // The height of a header text in twips: 0 when its three lists are empty or there is no printer.
+  int GetTextHeight(const TRuxHeaderText& text);
+  // Draws the left, centred and right texts, fields expanded, from the top of the rectangle (in
+  // the painter's device pixels; a null painter only measures). Returns the tallest in twips.
+  int DrawHeader(QPainter* dc, const TRuxHeaderText& text, const TTwipsRect& rect);
+  void DrawBorders(QPainter* dc, const tagTRuxPageRects& areas, TRuxBorderLines lines);
+  void CalcRectsForPage(const TRuxHeaderText& header, const TRuxHeaderText& footer, tagTRuxPageRects& areas,
+                        TRuxBorderLines lines, const TTwipsRect& text);
+  void CalcDrawRects(QPainter* dc);
+
+protected:
+  void StartPrint() override;
+  void AfterPage(QPainter* dc, int page) override;
+
+private:
+  tagTRuxPageRects FFirstRects, FRects, FFirstDraw, FDraw;
+  bool FDrawAreasPending = false;
   std::optional<TRuxPageStyle> FPageStyle;
 };

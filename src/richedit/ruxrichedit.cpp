@@ -10,10 +10,12 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 
 #include "platform/dialogs.h"
+#include "platform/printers.h"
 #include "platform/richedit/textformats.h"
 #include "platform/trace.h"
 #include "platform/urlopener.h"
@@ -282,10 +284,7 @@ QString TRuxRichEdit::GetRedoTypeString() const {
 
 void TRuxRichEdit::SetWordWrapTo(TWordWrapTo mode) {
   TraceClass trace(tlWrite, "TRuxRichEdit::SetWordWrapTo", "mode = %i", int(mode));
-  if (mode == wwtPrinter) {
-    const TPrinterWrapTarget target = PrinterWrapSource ? PrinterWrapSource() : TPrinterWrapTarget{};
-    if (!target.Device || target.WidthTwips <= 0) mode = wwtNone;
-  }
+  if (mode == wwtPrinter && (!RuxPrinterValid(true) || !FPrintLayout)) mode = wwtNone;
   FWordWrap = mode;
   ApplyScrollBars();
   if (mode == wwtPrinter) SetWordWrapToPrinter();
@@ -295,18 +294,43 @@ void TRuxRichEdit::SetWordWrapTo(TWordWrapTo mode) {
 
 void TRuxRichEdit::SetWordWrapToPrinter() {
   TraceClass trace(tlWrite, "TRuxRichEdit::SetWordWrapToPrinter");
-  const TPrinterWrapTarget target = PrinterWrapSource ? PrinterWrapSource() : TPrinterWrapTarget{};
-  if (!target.Device || target.WidthTwips <= 0) return;
-  SetTargetDevice(target.Device, target.WidthTwips);
+  if (!RuxPrinterValid(true) || !FPrintLayout) return;
+  const QRect body = FPrintLayout->GetRendRect(1);
+  SetTargetDevice(RuxPrinter().Handle(), body.width());
 }
 
 void TRuxRichEdit::SetPrintLayout(std::unique_ptr<TRuxPrintLayout> layout) {
   TraceClass trace(tlWrite, "TRuxRichEdit::SetPrintLayout");
   FPrintLayout = std::move(layout);
-  PrinterWrapSource = [this] {
-    return FPrintLayout ? TPrinterWrapTarget{FPrintLayout->TargetDevice(), FPrintLayout->BodyWidthTwips()}
-                        : TPrinterWrapTarget{};
-  };
+  if (FWordWrap == wwtPrinter) SetWordWrapToPrinter();
+}
+
+bool TRuxRichEdit::Print(const QString& caption) {
+  if (!RuxPrinterValid(true)) return false;
+  TPrinter& printer = RuxPrinter();
+  printer.SetTitle(caption);
+  if (!printer.BeginDoc()) return false;
+  const QSize dpi = printer.PixelsPerInch();
+  const QRect pixels = PageRect.isEmpty() ? QRect(QPoint(0, 0), printer.PhysicalSize()) : PageRect;
+  auto twips = [&](int v, int ppi) { return int(std::lround(double(v) * 1440.0 / ppi)); };
+  FORMATRANGE fr;
+  fr.rc = QRect(twips(pixels.left(), dpi.width()), twips(pixels.top(), dpi.height()),
+                twips(pixels.width(), dpi.width()), twips(pixels.height(), dpi.height()));
+  fr.rcPage = fr.rc;
+  const int length = TextLength();
+  FormatRange(nullptr, false);
+  int start = 0;
+  for (;;) {
+    fr.hdc = printer.Canvas();
+    fr.chrg = {start, -1};
+    const int next = FormatRange(&fr, true);
+    if (next == -1 || next >= length || next <= start) break;
+    start = next;
+    printer.NewPage();
+  }
+  const bool ok = printer.EndDoc();
+  FormatRange(nullptr, false);
+  return ok;
 }
 
 int TRuxRichEdit::GetTabStops(int stops[MAX_TAB_STOPS]) const {

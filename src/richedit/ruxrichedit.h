@@ -51,13 +51,6 @@ struct TLinkMessage {
   int Result = 0;
 };
 
-// Where printer wrapping takes its width: the device and the body width of page 1 in twips;
-// no device or a width of 0 or less means no usable printer.
-struct TPrinterWrapTarget {
-  QPaintDevice* Device = nullptr;
-  int WidthTwips = 0;
-};
-
 class TRuxRichEditStrings;
 struct TConversionClass;
 class QIODevice;
@@ -155,14 +148,42 @@ public:
 
   // ---- word wrap and tab stops ------------------------------------------------------------
   TWordWrapTo GetWordWrap() const { return FWordWrap; }
+  // Wrapping to the printer needs a printer and the print object: without either it falls back
+  // to no wrapping.
   void SetWordWrapTo(TWordWrapTo mode);
+  // Wraps at the width of page 1's body area on the printer, so lines on screen end where they
+  // end on paper; nothing without a printer or a print object.
   void SetWordWrapToPrinter();
-  // Supplies the printer wrap width; until it is set, printer wrapping falls back to none.
-  void SetPrinterWrapSource(std::function<TPrinterWrapTarget()> source) { PrinterWrapSource = std::move(source); }
-  // The print object, owned for the editor's whole life from here on; printer wrapping then
-  // takes its width from it.
+  // The print object, owned for the editor's whole life from here on; printer wrapping takes its
+  // width from it and the page properties below are its.
   void SetPrintLayout(std::unique_ptr<TRuxPrintLayout> layout);
   TRuxPrintLayout* PrintLayout() const { return FPrintLayout.get(); }
+
+  // ---- page properties, forwarded to the print object ---------------------------------------
+  // The header texts are null and the setters do nothing while the editor has no print object.
+  const TRuxHeaderText* GetHeader() const { return FPrintLayout ? FPrintLayout->PageHeader() : nullptr; }
+  void SetHeader(const TRuxHeaderText& text) { if (FPrintLayout) FPrintLayout->SetPageHeader(text); }
+  const TRuxHeaderText* GetFooter() const { return FPrintLayout ? FPrintLayout->PageFooter() : nullptr; }
+  void SetFooter(const TRuxHeaderText& text) { if (FPrintLayout) FPrintLayout->SetPageFooter(text); }
+  const TRuxHeaderText* GetFirstHeader() const { return FPrintLayout ? FPrintLayout->PageFirstHeader() : nullptr; }
+  void SetFirstHeader(const TRuxHeaderText& text) { if (FPrintLayout) FPrintLayout->SetPageFirstHeader(text); }
+  const TRuxHeaderText* GetFirstFooter() const { return FPrintLayout ? FPrintLayout->PageFirstFooter() : nullptr; }
+  void SetFirstFooter(const TRuxHeaderText& text) { if (FPrintLayout) FPrintLayout->SetPageFirstFooter(text); }
+  bool GetFirstPageDifferent() const { return FPrintLayout && FPrintLayout->PageFirstDifferent(); }
+  void SetFirstPageDifferent(bool on) { if (FPrintLayout) FPrintLayout->SetPageFirstDifferent(on); }
+  TRuxBorderLines GetBorderLines() const { return FPrintLayout ? FPrintLayout->PageBorderLines() : 0; }
+  void SetBorderLines(TRuxBorderLines lines) { if (FPrintLayout) FPrintLayout->SetPageBorderLines(lines); }
+  int GetInsideMargin() const { return FPrintLayout ? FPrintLayout->PageInsideMargin() : 72; }  // twips
+  void SetInsideMargin(int twips) { if (FPrintLayout) FPrintLayout->SetPageInsideMargin(twips); }
+  int GetBorderWidth() const { return FPrintLayout ? FPrintLayout->PageBorderWidth() : 1; }  // twips
+  void SetBorderWidth(int twips) { if (FPrintLayout) FPrintLayout->SetPageBorderWidth(twips); }
+
+  // ---- printing ---------------------------------------------------------------------------
+  // Prints the whole text as one job titled `caption`, page after page into PageRect (printer
+  // pixels; empty: the whole page), without headers. Documents print through the print object.
+  // Nothing without a printer; false when the job did not start or failed.
+  bool Print(const QString& caption);
+  QRect PageRect;
   int GetTabStops(int stops[MAX_TAB_STOPS]) const;
   void SetTabStops(int count, const int stops[MAX_TAB_STOPS]);
   void SetTabStops(int tabSizeTwips);
@@ -271,7 +292,6 @@ private:
   std::array<int, MAX_TAB_STOPS> FTabStops{};
   int FTabCount = 0;
   QString FFileName = QStringLiteral("(untitled)");
-  std::function<TPrinterWrapTarget()> PrinterWrapSource;
   std::unique_ptr<TRuxPrintLayout> FPrintLayout;
   bool InsertEventDetached = false;
   std::unique_ptr<TRuxRichEditStrings> FLines;

@@ -229,8 +229,6 @@ TEST_F(MainFormTest, UndoRedoSaveAndSearchStates) {
 // a printer, None when it had no printer to wrap to.
 TEST_F(MainFormTest, WordWrapCheckFollowsTheModeInEffect) {
   TFileTabSheet& doc = Docs->Add();
-  QImage page(200, 200, QImage::Format_RGB32);
-  doc.FEditor->SetPrinterWrapSource([&page] { return TPrinterWrapTarget{&page, 9000}; });
   const struct { const char* Chosen; const char* Checked; } cases[] = {
     {"WordWrapPrinterItem", "WordWrapPrinterItem"}, {"WordWrapWindowItem", "WordWrapWindowItem"},
     {"WordWrapPrinterItem", "WordWrapPrinterItem"}, {"WordWrapNoneItem", "WordWrapNoneItem"},
@@ -242,12 +240,16 @@ TEST_F(MainFormTest, WordWrapCheckFollowsTheModeInEffect) {
       EXPECT_EQ(Item(n)->isChecked(), QLatin1String(n) == QLatin1String(c.Checked)) << c.Chosen << " " << n;
     EXPECT_TRUE(Item("WordWrapPrinterItem")->isEnabled());
   }
-  doc.FEditor->SetPrinterWrapSource({});
-  Item("WordWrapWindowItem")->trigger();
-  Item("WordWrapPrinterItem")->trigger();
+  TFixedPrinterSource none{{}, QString()};
+  SetPrinterSource(&none);
+  SetNoPrinterHandler([] {});  // the warning is not what this test is about
+  doc.SetWordWrap(wwtWindow);
+  doc.SetWordWrap(wwtPrinter);
   Form->AppIdle();
   EXPECT_TRUE(Item("WordWrapNoneItem")->isChecked()) << "no printer to wrap to: no wrapping";
   EXPECT_FALSE(Item("WordWrapPrinterItem")->isChecked());
+  SetNoPrinterHandler({});
+  SetPrinterSource(&Printers);
 }
 
 TEST_F(MainFormTest, NoPrinterDisablesPrintingCommands) {

@@ -4,6 +4,7 @@
 #include "documents_fixture.h"
 
 #include "printing/richeditprint.h"
+#include "support/fake_printer.h"
 #include "richedit/ruxrichedit.h"
 
 namespace {
@@ -48,6 +49,8 @@ TEST_F(DocumentsTest, NewTabsTakeTheHandedEditorDefaults) {
 }
 
 TEST_F(DocumentsTest, EachTabOwnsAPrintObjectWithTheHandedPageSettingsAndStyle) {
+  TFakePrinter printer;
+  printer.Offset = {0, 0};  // a printer that honours any margin
   TPageSettings page;
   page.PageMargins = QMargins(100, 200, 300, 400);
   page.Portrait = false;
@@ -92,4 +95,32 @@ TEST_F(DocumentsTest, AControlStartsWithTheRecordsSettings) {
   EXPECT_EQ(tab->GetTabStops(), 5);
   EXPECT_EQ(tab->FPrint->Margins(), QMargins(10, 20, 30, 40));
   EXPECT_EQ(tab->FPrint->PageStyle()->Name, "Record");
+}
+
+TEST_F(DocumentsTest, ATabWrappingToThePrinterWrapsAtPageOnesBodyFromTheStart) {
+  TFakePrinter printer;  // Letter, a quarter inch it cannot print on
+  DEFAULTS record;
+  record.TextWordWrapTo = wwtPrinter;
+  record.PageMargins = QMargins(1440, 1440, 1440, 1440);
+  record.Styles = StylesWithCurrent("Bordered");  // all twelve lines: the body is inset on both sides
+  TFilePageControl pages(record);
+  TFileTabSheet* tab = pages.NewFile("a", vtPlainText);
+  ASSERT_EQ(tab->FEditor->GetWordWrap(), wwtPrinter);
+  const int inset = 144 + 14;
+  EXPECT_EQ(tab->FPrint->RendRect(1).Width(), 12240 - 2 * 1440 - 2 * inset);
+  EXPECT_EQ(tab->FEditor->TargetLineWidth(), tab->FPrint->RendRect(1).Width());
+
+  // New margins and a new style rewrap the open tab.
+  TPageSettings page;
+  page.PageMargins = QMargins(720, 720, 720, 720);
+  pages.SetPageSettings(page);
+  pages.ApplyPrintMargins();
+  EXPECT_EQ(tab->FEditor->TargetLineWidth(), 12240 - 2 * 720 - 2 * inset);
+  TRuxPageStyleList plain;
+  TRuxPageStyle none;
+  none.Name = "None";
+  plain.Add(none);
+  pages.SetPageStyles(plain);
+  pages.ApplyPageStyle();
+  EXPECT_EQ(tab->FEditor->TargetLineWidth(), 12240 - 2 * 720);
 }

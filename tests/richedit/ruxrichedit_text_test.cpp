@@ -83,27 +83,11 @@ TEST(RuxRichEditLines, WrappedParagraphIsSeveralLines) {
     EXPECT_EQ(e.GetSelStart(), e.LineIndex(2) - 1);
     EXPECT_EQ(e.GetLine(), 1);
     EXPECT_GT(e.GetSelStart(), start1);
-    // Without a printer source, printer wrapping falls back to none.
+    // Without a print object, printer wrapping falls back to none.
     e.SetWordWrapTo(wwtPrinter);
     EXPECT_EQ(e.GetWordWrap(), wwtNone);
     EXPECT_EQ(e.GetLineCount(), 2);
   }
-}
-
-TEST(RuxRichEditLines, PrinterWrapUsesTheGivenWidth) {
-  TRuxRichEdit e;
-  QImage device(10, 10, QImage::Format_RGB32);
-  e.SetPrinterWrapSource([&] { return TPrinterWrapTarget{&device, 1440}; });  // one inch
-  QString para;
-  for (int i = 0; i < 30; ++i) para += QStringLiteral("w%1 ").arg(i);
-  e.SetTextValue(para);
-  e.SetWordWrapTo(wwtPrinter);
-  EXPECT_EQ(e.GetWordWrap(), wwtPrinter);
-  EXPECT_GT(e.GetLineCount(), 3);
-  // Every line fits into one inch at the layout resolution.
-  const QFontMetricsF fm(e.Document()->defaultFont());
-  for (int l = 0; l < e.GetLineCount(); ++l)
-    EXPECT_LE(fm.horizontalAdvance(e.GetLine(l).trimmed()), TwipsToLayout(1440) + 2) << l;
 }
 
 TEST(RuxRichEditFind, BothDirectionsWithOptions) {

@@ -28,6 +28,8 @@ public:
   // Lays out blocks until the one holding display line `line` (or the end) is reached.
   void EnsureExactThroughLine(int line) const;
   bool Wraps() const { return TextWidth() > 0; }
+  // The page width taken by the space left and right of the text (for a given text width).
+  qreal HorizontalInsets() const { return document()->documentMargin() + LeftInset(); }
   // Shows URLs as links, paragraph by paragraph as they are laid out.
   void SetUrlDetect(bool on);
 

@@ -64,6 +64,8 @@ void PaintListMarkers(QPainter& painter, const QTextDocument& document, const QR
     // a blank's width before it.
     if (left < 0) left = std::max<qreal>(0, textLeft - metrics.horizontalAdvance(QLatin1Char(' ')) - size);
     const qreal top = textLayout->position().y() + first.y() + (metrics.height() - size) / 2;
+    // A paragraph that began above the clip (on an earlier page) has its bullet there.
+    if (top + size < clip.top()) continue;
     const QRectF r(left, top, size, size);
     const QBrush brush = mark.hasProperty(QTextFormat::ForegroundBrush) && mark.foreground().style() != Qt::NoBrush
                              ? mark.foreground()

@@ -4,13 +4,36 @@
 #include <QAbstractTextDocumentLayout>
 #include <QPainter>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QTextLayout>
 
+#include <cmath>
+#include <memory>
+
 #include "platform/richedit/richeditcontrol.h"
 #include "platform/richedit/textformats.h"
 #include "platform/trace.h"
+
+namespace {
+
+// Plain text keeps its one character format in the document's defaults, so its text and
+// paragraph formats are all a copy needs; much quicker than a clone. Null when the copy would
+// not hold the same positions.
+QTextDocument* PlainCopy(const QTextDocument& doc) {
+  auto copy = std::make_unique<QTextDocument>();
+  copy->setUndoRedoEnabled(false);
+  copy->setDefaultFont(doc.defaultFont());
+  copy->setPlainText(doc.toRawText());
+  if (copy->characterCount() != doc.characterCount() || copy->blockCount() != doc.blockCount()) return nullptr;
+  QTextBlock to = copy->begin();
+  for (QTextBlock from = doc.begin(); from.isValid(); from = from.next(), to = to.next())
+    if (!from.blockFormat().properties().isEmpty()) QTextCursor(to).setBlockFormat(from.blockFormat());
+  return copy.release();
+}
+
+}  // namespace
 
 int TRichEditControl::FormatRange(const FORMATRANGE* fr, bool render) {
   TraceClass trace(tlOperation, "TRichEditControl::FormatRange");
@@ -24,13 +47,21 @@ int TRichEditControl::FormatRange(const FORMATRANGE* fr, bool render) {
   const int start = std::clamp(fr->chrg.cpMin, 0, len);
   const int stop = fr->chrg.cpMax < 0 ? len : std::clamp(fr->chrg.cpMax, 0, len);
   if (start >= len) return len;
-  const qreal width = TwipsToLayout(fr->rc.width());
+  // Whole layout pixels, as wrapping to the printer width on screen has them.
+  const qreal width = std::round(TwipsToLayout(fr->rc.width()));
   const qreal height = TwipsToLayout(fr->rc.height());
   if (width <= 0 || height <= 0) return start;
+  if (PrintDoc && PrintVersion == Core->ContentVersion() && PrintWidth != width &&
+      PrintDoc->defaultFont() == Doc->defaultFont() &&
+      PrintDoc->defaultTextOption().tabs() == Doc->defaultTextOption().tabs()) {
+    PrintDoc->setTextWidth(width);  // the same text at another width
+    PrintWidth = width;
+  }
   if (!PrintDoc || PrintVersion != Core->ContentVersion() || PrintWidth != width ||
       PrintDoc->defaultFont() != Doc->defaultFont() ||
       PrintDoc->defaultTextOption().tabs() != Doc->defaultTextOption().tabs()) {
-    PrintDoc.reset(Doc->clone());
+    PrintDoc.reset(PlainMode ? PlainCopy(*Doc) : nullptr);
+    if (!PrintDoc) PrintDoc.reset(Doc->clone());
     PrintDoc->setDocumentMargin(0);
     QTextFrameFormat root = PrintDoc->rootFrame()->frameFormat();
     root.setLeftMargin(0);
@@ -85,11 +116,42 @@ int TRichEditControl::FormatRange(const FORMATRANGE* fr, bool render) {
     p->scale(dpiX / LayoutDpi(), dpiY / LayoutDpi());
     p->setClipRect(QRectF(0, 0, width, bottom - top + 1), Qt::IntersectClip);
     p->translate(0, -top);
-    QAbstractTextDocumentLayout::PaintContext ctx;
-    ctx.clip = QRectF(0, top, width, bottom - top + 1);
-    ctx.palette.setColor(QPalette::Text, Qt::black);
-    layout->draw(p, ctx);
-    PaintListMarkers(*p, *PrintDoc, ctx.clip, QBrush(Qt::black));
+    // Only the lines measured for this page: a line drawn outside them, clipped away or not,
+    // would be in the output twice (as text a PDF reader extracts). The document layout draws
+    // a paragraph from the line above its clip, so the lines of the paragraph the page starts
+    // inside are drawn one by one, and the layout draws from the next paragraph on.
+    qreal from = top;
+    if (PlainMode) {
+      // Plain text is lines and nothing else: all of them go one by one, which is quicker.
+      p->setPen(Qt::black);
+      for (QTextBlock b = block; b.isValid(); b = b.next()) {
+        const QRectF r = layout->blockBoundingRect(b);
+        if (r.top() >= bottom - 0.25) break;
+        QTextLayout* tl = b.layout();
+        for (int i = b == block ? line.lineNumber() : 0; i < tl->lineCount(); ++i) {
+          const QTextLine l = tl->lineAt(i);
+          if (r.top() + l.y() + l.height() > bottom + 0.25) break;
+          l.draw(p, r.topLeft());
+        }
+      }
+      from = bottom;
+    } else if (line.lineNumber() > 0) {
+      p->setPen(Qt::black);
+      QTextLayout* tl = block.layout();
+      for (int i = line.lineNumber(); i < tl->lineCount(); ++i) {
+        const QTextLine l = tl->lineAt(i);
+        if (br.top() + l.y() + l.height() > bottom + 0.25) break;
+        l.draw(p, br.topLeft());
+      }
+      from = br.bottom();
+    }
+    if (from < bottom - 0.25) {
+      QAbstractTextDocumentLayout::PaintContext ctx;
+      ctx.clip = QRectF(0, from + 0.25, width, bottom - from - 0.5);
+      ctx.palette.setColor(QPalette::Text, Qt::black);
+      layout->draw(p, ctx);
+    }
+    if (!PlainMode) PaintListMarkers(*p, *PrintDoc, QRectF(0, top, width, bottom - top + 1), QBrush(Qt::black));
     p->restore();
   }
   return next;

@@ -483,7 +483,9 @@ bool TRichEditControl::SetTargetDevice(QPaintDevice* device, int lineWidthTwips)
 }
 
 void TRichEditControl::ApplyWrap() {
-  const qreal margins = 2 * Doc->documentMargin();
+  // Printer wrapping lays lines out exactly as wide as range formatting does: the target width
+  // in whole layout pixels, whatever the layout keeps beside the text.
+  const qreal margins = PlainLayout ? PlainLayout->HorizontalInsets() : 2 * Doc->documentMargin();
   if (!TargetDevice && TargetWidth == 0) {
     setLineWrapMode(QTextEdit::WidgetWidth);
     Doc->setPageSize(QSizeF(viewport()->width(), -1));

@@ -1,0 +1,212 @@
+// Headers, footers and border lines around the body text of printed pages.
+#include <QFontMetricsF>
+#include <QPaintDevice>
+#include <QPainter>
+#include <QPen>
+#include <QTextLayout>
+
+#include "platform/printers.h"
+#include "platform/richedit/textformats.h"
+#include "printing/richeditprint.h"
+#include "printing/ruxparser.h"
+#include "richedit/ruxrichedit.h"
+
+namespace {
+
+// A header part as it prints: fields expanded, trailing blanks and line breaks gone.
+QString PrintedPart(const QStringList& lines) {
+  QString text = RuxParser().Parse(lines.join(QStringLiteral("\r\n")), true);
+  qsizetype end = text.size();
+  while (end > 0 && (text[end - 1] == QLatin1Char(' ') || text[end - 1] == QLatin1Char('\t') ||
+                     text[end - 1] == QLatin1Char('\r') || text[end - 1] == QLatin1Char('\n')))
+    --end;
+  text.truncate(end);
+  return text;
+}
+
+// Lays one part out at the layout resolution, lines breaking only at line breaks, and draws it
+// left, centred or right within `width` (layout units) when a painter is given. Returns the
+// height it takes.
+qreal LayOutPart(QPainter* p, const QString& text, const QFont& font, const QTextOption& option, qreal width,
+                 Qt::Alignment align) {
+  if (text.isEmpty()) return 0;
+  qreal y = 0;
+  const QStringList lines = QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
+                                .replace(QLatin1Char('\r'), QLatin1Char('\n')).split(QLatin1Char('\n'));
+  for (const QString& lineText : lines) {
+    QTextLayout layout(lineText, font);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    if (line.isValid()) line.setLineWidth(qreal(INT_MAX / 256));
+    layout.endLayout();
+    const qreal h = line.isValid() ? line.height() : QFontMetricsF(font).height();
+    if (p && line.isValid()) {
+      const qreal w = line.naturalTextWidth();
+      const qreal x = align == Qt::AlignRight ? width - w : align == Qt::AlignHCenter ? (width - w) / 2 : 0;
+      layout.draw(p, QPointF(x, y));
+    }
+    y += h;
+  }
+  return y;
+}
+
+}  // namespace
+
+void TRuxRichEditAdvPrint::SetPageStyle(const TRuxPageStyle& style) {
+  FPageStyle = style;
+  SetAHeader(FHeader, style.Header);
+  SetAHeader(FFooter, style.Footer);
+  SetAHeader(FFirstHeader, style.FirstPageHeader);
+  SetAHeader(FFirstFooter, style.FirstPageFooter);
+  FFirstPageDifferent = style.DifferentFirstPage;
+  FBorderLines = style.Borders;
+  FBorderWidth = MulDiv(style.BorderWidth, 1440, 1000);
+  FInsideMargin = MulDiv(style.InsideMargin, 1440, 1000);
+  CalcRects();
+  if (FEditor.GetWordWrap() == wwtPrinter) FEditor.SetWordWrapToPrinter();
+}
+
+void TRuxRichEditAdvPrint::CalcRects() {
+  TRuxRichEditPrint::CalcRects();
+  CalcRectsForPage(FFirstHeader, FFirstFooter, FFirstRects, FBorderLines, TextRect());
+  CalcRectsForPage(FHeader, FFooter, FRects, FBorderLines, TextRect());
+}
+
+TTwipsRect TRuxRichEditAdvPrint::RendRect(int page) {
+  return page <= 1 && FFirstPageDifferent ? FFirstRects.BodyText : FRects.BodyText;
+}
+
+int TRuxRichEditAdvPrint::GetTextHeight(const TRuxHeaderText& text) {
+  if (text.Text() == QLatin1String("||")) return 0;
+  // Measured, not drawn: the layout resolution is the same for every device.
+  return DrawHeader(nullptr, text, {0, 0, 1440, 1440});
+}
+
+int TRuxRichEditAdvPrint::DrawHeader(QPainter* dc, const TRuxHeaderText& text, const TTwipsRect& rect) {
+  // Drawing happens inside a job or preview, which has asked for the printer already.
+  if ((!dc && !RuxPrinterValid(false)) || rect.Top == rect.Bottom) return 0;
+  if (text.Left.isEmpty() && text.Center.isEmpty() && text.Right.isEmpty()) return 0;
+  const QString parts[3] = {PrintedPart(text.Left), PrintedPart(text.Center), PrintedPart(text.Right)};
+  const Qt::Alignment aligns[3] = {Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignRight};
+  const QFont font = text.Font.ToQFont();
+  QTextOption option;
+  option.setWrapMode(QTextOption::NoWrap);
+  option.setTabStopDistance(TRuxRichEdit::HeaderTabLength * QFontMetricsF(font).averageCharWidth());
+  // Device pixels to layout units and back: header text is laid out like the body text.
+  const qreal sx = dc && dc->device() ? dc->device()->logicalDpiX() / LayoutDpi() : 1;
+  const qreal sy = dc && dc->device() ? dc->device()->logicalDpiY() / LayoutDpi() : 1;
+  if (dc) {
+    dc->save();
+    dc->translate(rect.Left, rect.Top);
+    dc->scale(sx, sy);
+    dc->setPen(Qt::black);
+  }
+  qreal tallest = 0;
+  for (int i = 0; i < 3; ++i) tallest = std::max(tallest, LayOutPart(dc, parts[i], font, option, rect.Width() / sx, aligns[i]));
+  if (dc) dc->restore();
+  return int(std::lround(tallest * 1440.0 / LayoutDpi()));
+}
+
+void TRuxRichEditAdvPrint::CalcRectsForPage(const TRuxHeaderText& header, const TRuxHeaderText& footer,
+                                            tagTRuxPageRects& a, TRuxBorderLines lines, const TTwipsRect& text) {
+  const int L = text.Left, T = text.Top, R = text.Right, B = text.Bottom;
+  const int g = FInsideMargin + FBorderWidth;
+  const int m = FInsideMargin;
+  const int hH = GetTextHeight(header);
+  const int hF = GetTextHeight(footer);
+  auto has = [lines](TRuxBorderLine l) { return (lines & BorderBit(l)) != 0; };
+  TTwipsRect* all[6] = {&a.HeaderArea, &a.BodyArea, &a.FooterArea, &a.HeaderText, &a.BodyText, &a.FooterText};
+  for (TTwipsRect* r : all) *r = {L, 0, R, 0};
+  if (has(blBodyLeft) || (has(blHeaderLeft) && hH > 0) || (has(blFooterLeft) && hF > 0))
+    a.HeaderText.Left = a.BodyText.Left = a.FooterText.Left = L + g;
+  if (has(blBodyRight) || (has(blHeaderRight) && hH > 0) || (has(blFooterRight) && hF > 0))
+    a.HeaderText.Right = a.BodyText.Right = a.FooterText.Right = R - g;
+  if (hH > 0) {
+    a.HeaderText.Bottom = hH;
+    if (has(blHeaderTop)) a.HeaderText.Top += g, a.HeaderText.Bottom += g;
+    a.HeaderArea.Bottom = a.HeaderText.Bottom + m;
+  }
+  if (hF > 0) {
+    a.FooterText.Top = -hF;
+    if (has(blFooterBottom)) a.FooterText.Top -= g, a.FooterText.Bottom -= g;
+    a.FooterArea.Top = a.FooterText.Top - m;
+  }
+  for (TTwipsRect* r : {&a.HeaderArea, &a.HeaderText}) r->Top += T, r->Bottom += T;
+  for (TTwipsRect* r : {&a.FooterArea, &a.FooterText}) r->Top += B, r->Bottom += B;
+  a.BodyArea.Top = a.HeaderArea.Bottom;
+  a.BodyArea.Bottom = a.FooterArea.Top;
+  a.BodyText.Top = a.HeaderArea.Bottom + (has(blHeaderBottom) || has(blBodyTop) ? g : 0);
+  a.BodyText.Bottom = a.FooterArea.Top - (has(blFooterTop) || has(blBodyBottom) ? g : 0);
+}
+
+void TRuxRichEditAdvPrint::CalcDrawRects(QPainter* dc) {
+  auto convert = [dc](const tagTRuxPageRects& in, tagTRuxPageRects& out) {
+    out.HeaderArea = TwipsToTargetRect(dc, in.HeaderArea);
+    out.BodyArea = TwipsToTargetRect(dc, in.BodyArea);
+    out.FooterArea = TwipsToTargetRect(dc, in.FooterArea);
+    out.HeaderText = TwipsToTargetRect(dc, in.HeaderText);
+    out.BodyText = TwipsToTargetRect(dc, in.BodyText);
+    out.FooterText = TwipsToTargetRect(dc, in.FooterText);
+  };
+  convert(FRects, FDraw);
+  if (FFirstPageDifferent) convert(FFirstRects, FFirstDraw);
+}
+
+void TRuxRichEditAdvPrint::StartPrint() {
+  FDrawAreasPending = true;
+  CalcRects();
+  TRuxParser& parser = RuxParser();
+  parser.SetName(FEditor.GetFileName(), true);
+  parser.SetPages(GetPageCount());
+  parser.SetNow();
+  TRuxRichEditPrint::StartPrint();
+}
+
+void TRuxRichEditAdvPrint::AfterPage(QPainter* dc, int page) {
+  if (FDrawAreasPending) {
+    CalcDrawRects(dc);
+    FDrawAreasPending = false;
+  }
+  RuxParser().SetPage(page);
+  if (page <= 1 && FFirstPageDifferent) {
+    DrawHeader(dc, FFirstHeader, FFirstDraw.HeaderText);
+    DrawHeader(dc, FFirstFooter, FFirstDraw.FooterText);
+    DrawBorders(dc, FFirstDraw, FBorderLines);
+  } else {
+    DrawHeader(dc, FHeader, FDraw.HeaderText);
+    DrawHeader(dc, FFooter, FDraw.FooterText);
+    DrawBorders(dc, FDraw, FBorderLines);
+  }
+  TRuxRichEditPrint::AfterPage(dc, page);
+}
+
+void TRuxRichEditAdvPrint::DrawBorders(QPainter* dc, const tagTRuxPageRects& a, TRuxBorderLines lines) {
+  if (!dc || lines == 0) return;
+  auto has = [lines](TRuxBorderLine l) { return (lines & BorderBit(l)) != 0; };
+  const int dpi = dc->device() ? dc->device()->logicalDpiX() : 1440;
+  dc->save();
+  QPen pen(Qt::black);
+  pen.setWidth(MulDiv(FBorderWidth, dpi, 1440));
+  pen.setCapStyle(Qt::SquareCap);
+  dc->setPen(pen);
+  auto line = [dc](int x1, int y1, int x2, int y2) { dc->drawLine(QLine(x1, y1, x2, y2)); };
+  const TTwipsRect& h = a.HeaderArea;
+  const TTwipsRect& b = a.BodyArea;
+  const TTwipsRect& f = a.FooterArea;
+  if (h.Top < h.Bottom) {
+    if (has(blHeaderTop)) line(h.Left, h.Top, h.Right, h.Top);
+    if (has(blHeaderLeft)) line(h.Left, h.Top, h.Left, h.Bottom);
+    if (has(blHeaderRight)) line(h.Right, h.Top, h.Right, h.Bottom);
+  }
+  if (has(blHeaderBottom) || has(blBodyTop)) line(b.Left, b.Top, b.Right, b.Top);
+  if (has(blBodyBottom) || has(blFooterTop)) line(f.Left, f.Top, f.Right, f.Top);
+  if (has(blBodyLeft)) line(b.Left, b.Top, b.Left, b.Bottom);
+  if (has(blBodyRight)) line(b.Right, b.Top, b.Right, b.Bottom);
+  if (f.Top < f.Bottom) {
+    if (has(blFooterBottom)) line(f.Left, f.Bottom, f.Right, f.Bottom);
+    if (has(blFooterLeft)) line(f.Left, f.Top, f.Left, f.Bottom);
+    if (has(blFooterRight)) line(f.Right, f.Top, f.Right, f.Bottom);
+  }
+  dc->restore();
+}
