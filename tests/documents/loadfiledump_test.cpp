@@ -122,3 +122,15 @@ TEST(LoadFileDump, Failures) {
   EXPECT_EQ(editor.GetText(), "untouched");
   EXPECT_EQ(editor.GetLineSource(), nullptr);
 }
+
+// A file that reports no size but has content without end is shown as the dump of the size it
+// reports: nothing is read from it to open it (it used to be read until memory ran short).
+TEST(LoadFileDump, AFileWithoutEndOpensAtItsReportedSize) {
+  if (!QFileInfo("/proc/self/pagemap").isReadable() || QFileInfo("/proc/self/pagemap").size() != 0)
+    GTEST_SKIP() << "no endless pseudo-file here";
+  TRuxRichEdit editor;
+  int64_t size = -1;
+  ASSERT_TRUE(LoadFileDump("/proc/self/pagemap", &editor, size, "Qor3"));
+  EXPECT_EQ(size, 0);
+  EXPECT_LE(editor.GetLineCount(), 2);  // the heading (and the empty line after its break)
+}
