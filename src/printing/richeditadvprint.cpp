@@ -7,6 +7,7 @@
 
 #include "platform/printers.h"
 #include "platform/richedit/textformats.h"
+#include "platform/trace.h"
 #include "printing/richeditprint.h"
 #include "printing/ruxparser.h"
 #include "richedit/ruxrichedit.h"
@@ -54,6 +55,7 @@ qreal LayOutPart(QPainter* p, const QString& text, const QFont& font, const QTex
 }  // namespace
 
 void TRuxRichEditAdvPrint::SetPageStyle(const TRuxPageStyle& style) {
+  TraceClass trace(tlWrite, "TRuxRichEditAdvPrint::SetPageStyle");
   FPageStyle = style;
   SetAHeader(FHeader, style.Header);
   SetAHeader(FFooter, style.Footer);
@@ -68,22 +70,26 @@ void TRuxRichEditAdvPrint::SetPageStyle(const TRuxPageStyle& style) {
 }
 
 void TRuxRichEditAdvPrint::CalcRects() {
+  TraceClass trace(tlCreate, "TRuxRichEditAdvPrint::CalcRects");
   TRuxRichEditPrint::CalcRects();
   CalcRectsForPage(FFirstHeader, FFirstFooter, FFirstRects, FBorderLines, TextRect());
   CalcRectsForPage(FHeader, FFooter, FRects, FBorderLines, TextRect());
 }
 
 TTwipsRect TRuxRichEditAdvPrint::RendRect(int page) {
+  TraceClass trace(tlOperation, "TRuxRichEditAdvPrint::RendRect");
   return page <= 1 && FFirstPageDifferent ? FFirstRects.BodyText : FRects.BodyText;
 }
 
 int TRuxRichEditAdvPrint::GetTextHeight(const TRuxHeaderText& text) {
+  TraceClass trace(tlOperation, "TRuxRichEditAdvPrint::GetTextHeight");
   if (text.Text() == QLatin1String("||")) return 0;
   // Measured, not drawn: the layout resolution is the same for every device.
   return DrawHeader(nullptr, text, {0, 0, 1440, 1440});
 }
 
 int TRuxRichEditAdvPrint::DrawHeader(QPainter* dc, const TRuxHeaderText& text, const TTwipsRect& rect) {
+  TraceClass trace(tlOperation, "TRuxRichEditAdvPrint::DrawHeader");
   // Drawing happens inside a job or preview, which has asked for the printer already.
   if ((!dc && !RuxPrinterValid(false)) || rect.Top == rect.Bottom) return 0;
   if (text.Left.isEmpty() && text.Center.isEmpty() && text.Right.isEmpty()) return 0;
@@ -141,6 +147,7 @@ void TRuxRichEditAdvPrint::CalcRectsForPage(const TRuxHeaderText& header, const 
 }
 
 void TRuxRichEditAdvPrint::CalcDrawRects(QPainter* dc) {
+  TraceClass trace(tlCreate, "TRuxRichEditAdvPrint::CalcDrawRects");
   auto convert = [dc](const tagTRuxPageRects& in, tagTRuxPageRects& out) {
     out.HeaderArea = TwipsToTargetRect(dc, in.HeaderArea);
     out.BodyArea = TwipsToTargetRect(dc, in.BodyArea);
@@ -154,6 +161,7 @@ void TRuxRichEditAdvPrint::CalcDrawRects(QPainter* dc) {
 }
 
 void TRuxRichEditAdvPrint::StartPrint() {
+  TraceClass trace(tlOperation, "TRuxRichEditAdvPrint::StartPrint");
   FDrawAreasPending = true;
   CalcRects();
   TRuxParser& parser = RuxParser();
@@ -164,6 +172,7 @@ void TRuxRichEditAdvPrint::StartPrint() {
 }
 
 void TRuxRichEditAdvPrint::AfterPage(QPainter* dc, int page) {
+  TraceClass trace(tlOperation, "TRuxRichEditAdvPrint::AfterPage");
   if (FDrawAreasPending) {
     CalcDrawRects(dc);
     FDrawAreasPending = false;
@@ -182,6 +191,7 @@ void TRuxRichEditAdvPrint::AfterPage(QPainter* dc, int page) {
 }
 
 void TRuxRichEditAdvPrint::DrawBorders(QPainter* dc, const tagTRuxPageRects& a, TRuxBorderLines lines) {
+  TraceClass trace(tlOperation, "TRuxRichEditAdvPrint::DrawBorders");
   if (!dc || lines == 0) return;
   auto has = [lines](TRuxBorderLine l) { return (lines & BorderBit(l)) != 0; };
   const int dpi = dc->device() ? dc->device()->logicalDpiX() : 1440;

@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "platform/printers.h"
+#include "platform/trace.h"
 #include "richedit/ruxrichedit.h"
 
 TRuxRichEditPrint::TRuxRichEditPrint(TRuxRichEdit& editor) : FEditor(editor) {
@@ -27,12 +28,14 @@ TRuxRichEditPrint::TRuxRichEditPrint(TRuxRichEdit& editor) : FEditor(editor) {
 TRuxRichEditPrint::~TRuxRichEditPrint() = default;
 
 void TRuxRichEditPrint::SetMargins(const QMargins& twips) {
+  TraceClass trace(tlWrite, "TRuxRichEditPrint::SetMargins");
   FMargins = twips;
   CalcRects();
   RewrapEditor();
 }
 
 void TRuxRichEditPrint::SetOrientation(TPrinterOrientation orientation) {
+  TraceClass trace(tlWrite, "TRuxRichEditPrint::SetOrientation");
   FOrientation = orientation;
   ClearPages();
   CalcRects();
@@ -40,20 +43,24 @@ void TRuxRichEditPrint::SetOrientation(TPrinterOrientation orientation) {
 }
 
 void TRuxRichEditPrint::SetPageSettings(const TPageSettings& page) {
+  TraceClass trace(tlWrite, "TRuxRichEditPrint::SetPageSettings");
   FOrientation = page.Portrait ? poPortrait : poLandscape;
   SetMargins(page.PageMargins);
 }
 
 void TRuxRichEditPrint::RewrapEditor() {
+  TraceClass trace(tlOperation, "TRuxRichEditPrint::RewrapEditor");
   if (FEditor.GetWordWrap() == wwtPrinter) FEditor.SetWordWrapToPrinter();
 }
 
 void TRuxRichEditPrint::SetAHeader(TRuxHeaderText& own, const TRuxHeaderText& text) {
+  TraceClass trace(tlWrite, "TRuxRichEditPrint::SetAHeader");
   if (&own != &text) own = text;
   CalcRects();
 }
 
 void TRuxRichEditPrint::CalcRects() {
+  TraceClass trace(tlCreate, "TRuxRichEditPrint::CalcRects");
   QSize size(12240, 15840);
   QPoint offset(0, 0);
   QSize dpi(1440, 1440);
@@ -85,17 +92,20 @@ void TRuxRichEditPrint::CalcRects() {
 TTwipsRect TRuxRichEditPrint::RendRect(int) { return FTextRect; }
 
 int TRuxRichEditPrint::FormatRange(const FORMATRANGE& record, bool render) {
+  TraceClass trace(tlCreate, "TRuxRichEditPrint::FormatRange");
   return FEditor.FormatRange(&record, render);
 }
 
 void TRuxRichEditPrint::FormatRange() { FEditor.FormatRange(nullptr, false); }
 
 void TRuxRichEditPrint::ClearPages() {
+  TraceClass trace(tlCreate, "TRuxRichEditPrint::ClearPages");
   FPages.clear();
   FormatRange();
 }
 
 FORMATRANGE TRuxRichEditPrint::Record(QPainter* dc, QPaintDevice* target, int page, int start) {
+  TraceClass trace(tlOperation, "TRuxRichEditPrint::Record");
   FORMATRANGE fr;
   fr.hdc = dc;
   fr.hdcTarget = target;
@@ -106,6 +116,7 @@ FORMATRANGE TRuxRichEditPrint::Record(QPainter* dc, QPaintDevice* target, int pa
 }
 
 bool TRuxRichEditPrint::PaginateTo(int page) {
+  TraceClass trace(tlCreate, "TRuxRichEditPrint::PaginateTo");
   if (!RuxPrinterValid(true)) return false;
   if (int(FPages.size()) >= page) return true;
   int start = FPages.empty() ? 0 : FPages.back().End + 1;
@@ -126,6 +137,7 @@ bool TRuxRichEditPrint::PaginateTo(int page) {
 }
 
 int TRuxRichEditPrint::GetPageCount() {
+  TraceClass trace(tlCreate, "TRuxRichEditPrint::GetPageCount");
   CalcRects();
   const bool wasTarget = FPrinterAsTarget;
   FPrinterAsTarget = true;
@@ -145,6 +157,7 @@ int TRuxRichEditPrint::GetPageCount() {
 CHARRANGE TRuxRichEditPrint::GetSelRange() const { return FEditor.ExGetSel(); }
 
 std::pair<int, int> TRuxRichEditPrint::GetOffsetPages(int first, int last) {
+  TraceClass trace(tlCreate, "TRuxRichEditPrint::GetOffsetPages");
   ClearPages();
   const bool wasTarget = FPrinterAsTarget;
   FPrinterAsTarget = true;
@@ -163,6 +176,7 @@ std::pair<int, int> TRuxRichEditPrint::GetOffsetPages(int first, int last) {
 }
 
 std::pair<int, int> TRuxRichEditPrint::GetOffsetPages(const CHARRANGE& range) {
+  TraceClass trace(tlCreate, "TRuxRichEditPrint::GetOffsetPages");
   return GetOffsetPages(range.cpMin, range.cpMax);
 }
 
@@ -170,6 +184,7 @@ int TRuxRichEditPrint::GetSelStartPage() { return GetOffsetPages(GetSelRange()).
 int TRuxRichEditPrint::GetSelEndPage() { return GetOffsetPages(GetSelRange()).second; }
 
 bool TRuxRichEditPrint::PrintToPrinter(const QString& title, int from, int to, int copies, bool collate) {
+  TraceClass trace(tlCreate, "TRuxRichEditPrint::PrintToPrinter");
   CalcRects();
   if (!RuxPrinterValid(true)) return true;
   FAbort = false;
@@ -227,18 +242,21 @@ bool TRuxRichEditPrint::PrintToPrinter(const QString& title, int from, int to, i
 }
 
 TTwipsRect TRuxRichEditPrint::TwipsToTargetRect(QPainter* dc, const TTwipsRect& t) {
+  TraceClass trace(tlOperation, "TRuxRichEditPrint::TwipsToTargetRect");
   const int dx = dc && dc->device() ? dc->device()->logicalDpiX() : 1440;
   const int dy = dc && dc->device() ? dc->device()->logicalDpiY() : 1440;
   return {MulDiv(t.Left, dx, 1440), MulDiv(t.Top, dy, 1440), MulDiv(t.Right, dx, 1440), MulDiv(t.Bottom, dy, 1440)};
 }
 
 TTwipsRect TRuxRichEditPrint::TwipsToRenderRect(const TTwipsRect& t) const {
+  TraceClass trace(tlOperation, "TRuxRichEditPrint::TwipsToRenderRect");
   const int w = std::max(1, FPageRect.Width()), h = std::max(1, FPageRect.Height());
   return {MulDiv(t.Left, FRenderSize.width(), w), MulDiv(t.Top, FRenderSize.height(), h),
           MulDiv(t.Right, FRenderSize.width(), w), MulDiv(t.Bottom, FRenderSize.height(), h)};
 }
 
 bool TRuxRichEditPrint::RenderPage(QPainter* dc, int page) {
+  TraceClass trace(tlCreate, "TRuxRichEditPrint::RenderPage");
   if (!dc || !RuxPrinterValid(true) || page < 1 || !PaginateTo(page)) return false;
   const FORMATRANGE fr = Record(dc, Printer().Handle(), page, FPages[page - 1].Start);
   TPrinter& printer = Printer();
@@ -264,6 +282,7 @@ bool TRuxRichEditPrint::RenderPage(QPainter* dc, int page) {
 }
 
 void TRuxRichEditPrint::DrawMargins(QPainter* dc, int, const QMargins& m) {
+  TraceClass trace(tlOperation, "TRuxRichEditPrint::DrawMargins");
   if (!dc) return;
   const TTwipsRect r = TwipsToRenderRect(
       {m.left(), m.top(), FPageRect.Width() - m.right() + 1, FPageRect.Height() - m.bottom() + 1});
@@ -281,6 +300,7 @@ void TRuxRichEditPrint::DrawMargins(QPainter* dc, int, const QMargins& m) {
 }
 
 void TRuxRichEditPrint::BeginRender() {
+  TraceClass trace(tlOperation, "TRuxRichEditPrint::BeginRender");
   if (FRendering) EndRender();
   FRendering = true;
   ClearPages();
@@ -290,12 +310,14 @@ void TRuxRichEditPrint::BeginRender() {
 }
 
 void TRuxRichEditPrint::EndRender() {
+  TraceClass trace(tlOperation, "TRuxRichEditPrint::EndRender");
   EndPrint();
   ClearPages();
   FRendering = false;
 }
 
 void TRuxRichEditPrint::SetRendDC(QPaintDevice* device) {
+  TraceClass trace(tlWrite, "TRuxRichEditPrint::SetRendDC");
   if (device == FRendDevice) return;
   if (FRendering) {
     EndRender();
@@ -309,17 +331,21 @@ void TRuxRichEditPrint::SetRendDC(QPaintDevice* device) {
 }
 
 void TRuxRichEditPrint::BeforePage(QPainter* dc, int page) {
+  TraceClass trace(tlOperation, "TRuxRichEditPrint::BeforePage");
   if (OnBeforePage) OnBeforePage(this, dc, page);
 }
 
 void TRuxRichEditPrint::AfterPage(QPainter* dc, int page) {
+  TraceClass trace(tlOperation, "TRuxRichEditPrint::AfterPage");
   if (OnAfterPage) OnAfterPage(this, dc, page);
 }
 
 void TRuxRichEditPrint::StartPrint() {
+  TraceClass trace(tlOperation, "TRuxRichEditPrint::StartPrint");
   if (OnStartPrint) OnStartPrint(this);
 }
 
 void TRuxRichEditPrint::EndPrint() {
+  TraceClass trace(tlOperation, "TRuxRichEditPrint::EndPrint");
   if (OnEndPrint) OnEndPrint(this);
 }

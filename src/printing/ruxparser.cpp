@@ -4,6 +4,7 @@
 #include "platform/clock.h"
 #include "platform/filetimes.h"
 #include "platform/shellpaths.h"
+#include "platform/trace.h"
 #include "platform/username.h"
 
 namespace {
@@ -27,12 +28,14 @@ bool IsBlank(const QString& s) {
 }  // namespace
 
 void TRuxParserBase::Add(const QString& key, const QString& value) {
+  TraceClass trace(tlOperation, "TRuxParserBase::Add");
   if (key.isEmpty()) return;
   FKeys << key;
   FValues << value;
 }
 
 bool TRuxParserBase::Find(const QString& key, int& index) const {
+  TraceClass trace(tlRead, "TRuxParserBase::Find");
   for (int i = 0; i < FKeys.size(); ++i) {
     if (QString::compare(FKeys[i], key, Qt::CaseInsensitive) == 0) {
       index = i;
@@ -43,6 +46,7 @@ bool TRuxParserBase::Find(const QString& key, int& index) const {
 }
 
 bool TRuxParserBase::Remove(const QString& key) {
+  TraceClass trace(tlOperation, "TRuxParserBase::Remove");
   int i;
   if (!Find(key, i)) return false;
   FKeys.removeAt(i);
@@ -51,6 +55,7 @@ bool TRuxParserBase::Remove(const QString& key) {
 }
 
 bool TRuxParserBase::Change(const QString& key, const QString& value) {
+  TraceClass trace(tlOperation, "TRuxParserBase::Change");
   int i;
   if (!Find(key, i)) return false;
   FValues[i] = value;
@@ -58,11 +63,13 @@ bool TRuxParserBase::Change(const QString& key, const QString& value) {
 }
 
 bool TRuxParserBase::Compare(QStringView text, const QString& key, bool ignoreCase) {
+  TraceClass trace(tlRead, "TRuxParserBase::Compare");
   if (text.size() < key.size()) return false;
   return text.left(key.size()).compare(key, ignoreCase ? Qt::CaseInsensitive : Qt::CaseSensitive) == 0;
 }
 
 int TRuxParserBase::CompareFind(QStringView text, bool ignoreCase) const {
+  TraceClass trace(tlRead, "TRuxParserBase::CompareFind");
   if (text.isEmpty()) return -1;
   for (int i = 0; i < FKeys.size(); ++i)
     if (Compare(text, FKeys[i], ignoreCase)) return i;
@@ -70,6 +77,7 @@ int TRuxParserBase::CompareFind(QStringView text, bool ignoreCase) const {
 }
 
 QString TRuxParserBase::Parse(const QString& text, bool ignoreCase) const {
+  TraceClass trace(tlOperation, "TRuxParserBase::Parse");
   QString result;
   result.reserve(text.size());
   const QStringView all(text);
@@ -112,6 +120,7 @@ TRuxParser::TRuxParser(const QString& dateFormat, const QString& timeFormat, con
 QDateTime TRuxParser::ZeroDateTime() { return QDateTime(QDate(1899, 12, 30), QTime(0, 0)); }
 
 QString TRuxParser::FormatDateTime(const QString& pattern, const QDateTime& when) const {
+  TraceClass trace(tlOperation, "TRuxParser::FormatDateTime");
   const QDate d = when.date();
   const QTime t = when.time();
   auto two = [](int v) { return QStringLiteral("%1").arg(v, 2, 10, QLatin1Char('0')); };
@@ -137,6 +146,7 @@ QString TRuxParser::FormatDateTime(const QString& pattern, const QDateTime& when
 }
 
 void TRuxParser::SetDateTime(const QString& dateKey, const QString& timeKey, const QDateTime& when) {
+  TraceClass trace(tlWrite, "TRuxParser::SetDateTime");
   Change(dateKey, FormatDateTime(FDateFormat, when));
   Change(timeKey, FormatDateTime(FTimeFormat, when));
 }
@@ -144,6 +154,7 @@ void TRuxParser::SetDateTime(const QString& dateKey, const QString& timeKey, con
 void TRuxParser::SetNow() { SetDateTime(QStringLiteral("{today}"), QStringLiteral("{now}"), Clock().Now()); }
 
 void TRuxParser::SetName(const QString& fileName, bool lookUp) {
+  TraceClass trace(tlWrite, "TRuxParser::SetName");
   const QString untitled = QStringLiteral("(untitled)");
   const QString name = IsBlank(fileName) ? untitled : fileName;
   if (!lookUp) {
