@@ -36,6 +36,7 @@ void TTextBuffer::Clear() {
   FPieces.clear();
   FLines.assign(1, 0);
   FLength = 0;
+  ++FVersion;
   FDefaultBreak = brLf;
   FDefaultFromText = false;
   FLoading = false;
@@ -120,6 +121,7 @@ void TTextBuffer::TakeLoaded(int64_t end) {
   }
   FOrigLen = w;
   FLength = w;
+  ++FVersion;
   FPieces.assign(1, TPiece{false, 0, w});
   if (w == 0) FPieces.clear();
   FHintPiece = 0;
@@ -315,6 +317,7 @@ TTextBuffer::TChange TTextBuffer::Splice(int64_t pos, int64_t len, std::vector<T
   if (delta != 0)
     for (auto it = FLines.begin() + ptrdiff_t(lo + lines.size()); it != FLines.end(); ++it) *it += delta;
   FLength += added - len;
+  ++FVersion;
   old.Len = added;
   return old;
 }

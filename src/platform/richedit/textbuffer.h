@@ -47,6 +47,8 @@ public:
 
   // ---- reading ------------------------------------------------------------------------------
   int64_t Length() const { return FLength; }
+  // Counts every change of the text (loads, edits, undo), for those who cache what they measured.
+  uint64_t Version() const { return FVersion; }
   int64_t LineCount() const { return int64_t(FLines.size()); }
   int64_t LineStart(int64_t line) const { return int64_t(FLines[size_t(line)] & PosMask); }
   int64_t LineLength(int64_t line) const;  // without its break
@@ -132,6 +134,7 @@ private:
   // One entry per line: its start in the low 62 bits, the style of the break before it on top.
   std::vector<uint64_t> FLines;
   int64_t FLength = 0;
+  uint64_t FVersion = 0;
   TBreak FDefaultBreak = brLf;
   bool FDefaultFromText = false;
 

@@ -1,0 +1,129 @@
+// Painting and measuring the lines of a plain-text buffer, long lines in pieces.
+#include "platform/richedit/bufferpainter.h"
+
+#include <QPainter>
+#include <QTextLayout>
+
+#include <algorithm>
+#include <limits>
+
+#include "platform/richedit/textbuffer.h"
+
+namespace {
+
+// One unwrapped line of text laid out at the origin.
+void LayOut(QTextLayout& layout, const QString& text) {
+  layout.setText(text);
+  QTextOption option;
+  option.setWrapMode(QTextOption::NoWrap);
+  layout.setTextOption(option);
+  layout.beginLayout();
+  QTextLine line = layout.createLine();
+  if (line.isValid()) line.setLineWidth(std::numeric_limits<float>::max() / 4);
+  layout.endLayout();
+}
+
+}  // namespace
+
+TBufferPainter::TBufferPainter(const TTextBuffer& buffer, int64_t pieceChars)
+    : FBuffer(buffer), FPieceChars(std::max<int64_t>(2, pieceChars)), FMetrics(FFont) {}
+
+void TBufferPainter::SetFont(const QFont& font) {
+  FFont = font;
+  FMetrics = QFontMetricsF(font);
+  FCache = TPieces();
+}
+
+int64_t TBufferPainter::NextBoundary(int64_t line, int64_t start) const {
+  const int64_t len = FBuffer.LineLength(line);
+  int64_t end = std::min(len, start + FPieceChars);
+  // Never between the halves of a surrogate pair.
+  if (end < len && FBuffer.CharAt(FBuffer.LineStart(line) + end - 1).isHighSurrogate()) ++end;
+  return end;
+}
+
+TBufferPainter::TPieces& TBufferPainter::PiecesOf(int64_t line) {
+  if (FCache.Line != line || FCache.Version != FBuffer.Version()) {
+    FCache = TPieces();
+    FCache.Line = line;
+    FCache.Version = FBuffer.Version();
+    FCache.Starts.push_back(0);
+    FCache.Xs.push_back(0);
+    FCache.Complete = FBuffer.LineLength(line) == 0;
+  }
+  return FCache;
+}
+
+void TBufferPainter::Extend(TPieces& p, qreal x, int64_t column) {
+  const int64_t lineStart = FBuffer.LineStart(p.Line);
+  const int64_t len = FBuffer.LineLength(p.Line);
+  while (!p.Complete && p.Xs.back() <= x && p.Starts.back() <= column) {
+    const int64_t s = p.Starts.back();
+    const int64_t e = NextBoundary(p.Line, s);
+    p.Starts.push_back(e);
+    p.Xs.push_back(p.Xs.back() + FMetrics.horizontalAdvance(FBuffer.Text(lineStart + s, lineStart + e)));
+    if (e >= len) p.Complete = true;
+  }
+}
+
+qreal TBufferPainter::XOf(int64_t line, int64_t column) {
+  if (line < 0 || line >= FBuffer.LineCount()) return 0;
+  const int64_t lineStart = FBuffer.LineStart(line);
+  const int64_t len = FBuffer.LineLength(line);
+  column = std::clamp<int64_t>(column, 0, len);
+  if (len <= FPieceChars) return FMetrics.horizontalAdvance(FBuffer.Text(lineStart, lineStart + column));
+  TPieces& p = PiecesOf(line);
+  Extend(p, std::numeric_limits<qreal>::infinity(), column);
+  // The piece holding column: the last start at or before it.
+  const size_t k = size_t(std::upper_bound(p.Starts.begin(), p.Starts.end(), column) - p.Starts.begin()) - 1;
+  if (p.Starts[k] == column) return p.Xs[k];
+  return p.Xs[k] + FMetrics.horizontalAdvance(FBuffer.Text(lineStart + p.Starts[k], lineStart + column));
+}
+
+int64_t TBufferPainter::ColumnAt(int64_t line, qreal x) {
+  if (line < 0 || line >= FBuffer.LineCount() || x <= 0) return 0;
+  const int64_t lineStart = FBuffer.LineStart(line);
+  const int64_t len = FBuffer.LineLength(line);
+  int64_t from = 0, to = len;
+  qreal pieceX = 0;
+  if (len > FPieceChars) {
+    TPieces& p = PiecesOf(line);
+    Extend(p, x, std::numeric_limits<int64_t>::max());
+    if (x >= p.Xs.back()) return p.Complete ? len : p.Starts.back();
+    const size_t k = size_t(std::upper_bound(p.Xs.begin(), p.Xs.end(), x) - p.Xs.begin()) - 1;
+    from = p.Starts[k];
+    to = p.Starts[k + 1];
+    pieceX = p.Xs[k];
+  }
+  QTextLayout layout(QString(), FFont);
+  LayOut(layout, FBuffer.Text(lineStart + from, lineStart + to));
+  return from + layout.lineAt(0).xToCursor(x - pieceX);
+}
+
+void TBufferPainter::Paint(QPainter& painter, const QRectF& area, int64_t topLine, qreal scrollX) {
+  const qreal height = LineHeight();
+  QTextLayout layout(QString(), FFont);
+  auto draw = [&](int64_t from, int64_t to, qreal x, qreal y) {
+    LayOut(layout, FBuffer.Text(from, to));
+    layout.draw(&painter, QPointF(x, y));
+  };
+  qreal y = area.top();
+  for (int64_t line = std::max<int64_t>(0, topLine); line < FBuffer.LineCount() && y < area.bottom();
+       ++line, y += height) {
+    const int64_t lineStart = FBuffer.LineStart(line);
+    const int64_t len = FBuffer.LineLength(line);
+    if (len == 0) continue;
+    if (len <= FPieceChars) {
+      draw(lineStart, lineStart + len, area.left() - scrollX, y);
+      continue;
+    }
+    TPieces& p = PiecesOf(line);
+    const qreal right = scrollX + area.width();
+    Extend(p, right, std::numeric_limits<int64_t>::max());
+    // Only the pieces that reach into the area are laid out.
+    size_t k = size_t(std::upper_bound(p.Xs.begin(), p.Xs.end(), scrollX) - p.Xs.begin());
+    k = k > 0 ? k - 1 : 0;
+    for (; k + 1 < p.Xs.size() && p.Xs[k] < right; ++k)
+      draw(lineStart + p.Starts[k], lineStart + p.Starts[k + 1], area.left() + p.Xs[k] - scrollX, y);
+  }
+}
