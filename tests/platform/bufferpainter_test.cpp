@@ -72,3 +72,27 @@ TEST(BufferPainter, TheFarEndOfALongLinePaints) {
   p.end();
   EXPECT_FALSE(HasInk(image));
 }
+
+// After an edit the measures of a long line equal those of a painter that never saw it before:
+// what the edit moved is measured again, what lies before it is kept.
+TEST(BufferPainter, EditsInALongLineRemeasureFromTheChange) {
+  TTextBuffer buffer;
+  buffer.SetText(QStringLiteral("first\n") + QString(5000, QLatin1Char('i')) + QStringLiteral("\nlast"));
+  TBufferPainter cached(buffer, 64);
+  cached.SetFont(FixedFont());
+  const int64_t line = 1;
+  cached.LineWidth(line);
+  struct Edit {
+    int64_t column, removed;
+    const char16_t* text;
+  };
+  const Edit edits[] = {{5000, 0, u"WWWW"}, {100, 0, u"MMMMMMMM"}, {64, 10, u""}, {0, 0, u"W"}, {3000, 0, u"\n"}};
+  for (const Edit& e : edits) {
+    const int64_t at = buffer.LineStart(line) + e.column;
+    ASSERT_TRUE(buffer.Replace(at, at + e.removed, e.text));
+    TBufferPainter fresh(buffer, 64);
+    fresh.SetFont(FixedFont());
+    EXPECT_DOUBLE_EQ(cached.LineWidth(line), fresh.LineWidth(line)) << e.column;
+    EXPECT_DOUBLE_EQ(cached.XOf(line, 2000), fresh.XOf(line, 2000)) << e.column;
+  }
+}

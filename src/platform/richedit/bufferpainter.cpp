@@ -32,6 +32,23 @@ void TBufferPainter::SetFont(const QFont& font) {
   FFont = font;
   FMetrics = QFontMetricsF(font);
   FCache = TPieces();
+  FAdvance.assign(0x10000, -1.0f);
+}
+
+qreal TBufferPainter::Advances(QStringView text) {
+  qreal width = 0;
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const char16_t c = text[i].unicode();
+    if (QChar::isHighSurrogate(c) && i + 1 < text.size()) {
+      width += FMetrics.horizontalAdvance(text.mid(i, 2).toString());
+      ++i;
+      continue;
+    }
+    float& a = FAdvance[c];
+    if (a < 0) a = float(FMetrics.horizontalAdvance(QChar(c)));
+    width += a;
+  }
+  return width;
 }
 
 int64_t TBufferPainter::NextBoundary(int64_t line, int64_t start) const {
@@ -43,9 +60,23 @@ int64_t TBufferPainter::NextBoundary(int64_t line, int64_t start) const {
 }
 
 TBufferPainter::TPieces& TBufferPainter::PiecesOf(int64_t line) {
+  if (FCache.Line == line && FCache.Version + 1 == FBuffer.Version() && FCache.LineStart == FBuffer.LineStart(line)) {
+    // One edit since: what was measured before the place it changed still stands.
+    const TTextBuffer::TChangeInfo change = FBuffer.LastChange();
+    const int64_t column = change.Pos - FCache.LineStart;
+    if (column >= 0) {
+      size_t keep = size_t(std::upper_bound(FCache.Starts.begin(), FCache.Starts.end(), column) - FCache.Starts.begin());
+      keep = std::max<size_t>(1, keep);  // pieces that start at or before the change keep their x
+      FCache.Starts.resize(keep);
+      FCache.Xs.resize(keep);
+      FCache.Complete = FBuffer.LineLength(line) == 0;
+      FCache.Version = FBuffer.Version();
+    }
+  }
   if (FCache.Line != line || FCache.Version != FBuffer.Version()) {
     FCache = TPieces();
     FCache.Line = line;
+    FCache.LineStart = FBuffer.LineStart(line);
     FCache.Version = FBuffer.Version();
     FCache.Starts.push_back(0);
     FCache.Xs.push_back(0);
@@ -59,9 +90,13 @@ void TBufferPainter::Extend(TPieces& p, qreal x, int64_t column) {
   const int64_t len = FBuffer.LineLength(p.Line);
   while (!p.Complete && p.Xs.back() <= x && p.Starts.back() <= column) {
     const int64_t s = p.Starts.back();
+    if (s >= len) {
+      p.Complete = true;
+      break;
+    }
     const int64_t e = NextBoundary(p.Line, s);
     p.Starts.push_back(e);
-    p.Xs.push_back(p.Xs.back() + FMetrics.horizontalAdvance(FBuffer.Text(lineStart + s, lineStart + e)));
+    p.Xs.push_back(p.Xs.back() + Advances(FBuffer.Text(lineStart + s, lineStart + e)));
     if (e >= len) p.Complete = true;
   }
 }

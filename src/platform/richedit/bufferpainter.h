@@ -37,6 +37,7 @@ private:
   // last piece measured. Filled as far as asked.
   struct TPieces {
     int64_t Line = -1;
+    int64_t LineStart = 0;
     uint64_t Version = 0;
     std::vector<int64_t> Starts;
     std::vector<qreal> Xs;
@@ -46,10 +47,14 @@ private:
   // Measures pieces until one reaches past x or column (whichever comes first), or the end.
   void Extend(TPieces& p, qreal x, int64_t column);
   int64_t NextBoundary(int64_t line, int64_t start) const;
+  // The width of a piece as the sum of its characters' advances: shaping millions of characters
+  // would take seconds, and pieces are placed where this puts them.
+  qreal Advances(QStringView text);
 
   const TTextBuffer& FBuffer;
   int64_t FPieceChars;
   QFont FFont;
   QFontMetricsF FMetrics;
   TPieces FCache;
+  std::vector<float> FAdvance;  // of each BMP character, measured when first met (-1: not yet)
 };

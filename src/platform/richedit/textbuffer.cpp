@@ -35,6 +35,7 @@ void TTextBuffer::Clear() {
   FAdd.shrink_to_fit();
   FPieces.clear();
   FLines.assign(1, 0);
+  FLastChange = {0, FLength, 0};
   FLength = 0;
   ++FVersion;
   FDefaultBreak = brLf;
@@ -119,6 +120,7 @@ void TTextBuffer::TakeLoaded(int64_t end) {
     buf[w++] = u'\n';
     addBreak(kind);
   }
+  FLastChange = {FOrigLen, 0, w - FOrigLen};
   FOrigLen = w;
   FLength = w;
   ++FVersion;
@@ -318,6 +320,7 @@ TTextBuffer::TChange TTextBuffer::Splice(int64_t pos, int64_t len, std::vector<T
     for (auto it = FLines.begin() + ptrdiff_t(lo + lines.size()); it != FLines.end(); ++it) *it += delta;
   FLength += added - len;
   ++FVersion;
+  FLastChange = {pos, len, added};
   old.Len = added;
   return old;
 }

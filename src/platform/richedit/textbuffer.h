@@ -49,6 +49,11 @@ public:
   int64_t Length() const { return FLength; }
   // Counts every change of the text (loads, edits, undo), for those who cache what they measured.
   uint64_t Version() const { return FVersion; }
+  // What the last change did: [Pos, Pos + Removed) became Added characters.
+  struct TChangeInfo {
+    int64_t Pos = 0, Removed = 0, Added = 0;
+  };
+  TChangeInfo LastChange() const { return FLastChange; }
   int64_t LineCount() const { return int64_t(FLines.size()); }
   int64_t LineStart(int64_t line) const { return int64_t(FLines[size_t(line)] & PosMask); }
   int64_t LineLength(int64_t line) const;  // without its break
@@ -135,6 +140,7 @@ private:
   std::vector<uint64_t> FLines;
   int64_t FLength = 0;
   uint64_t FVersion = 0;
+  TChangeInfo FLastChange;
   TBreak FDefaultBreak = brLf;
   bool FDefaultFromText = false;
 
