@@ -79,6 +79,30 @@ TEST(TextBuffer, LoadAndWriteAreByteForByte) {
   }
 }
 
+// Windows-1252: every byte is a character and comes back, including those the code page leaves
+// undefined; a character the code page lacks makes the write report it.
+TEST(TextBuffer, Windows1252RoundTrip) {
+  QByteArray bytes;
+  for (int b = 0; b < 256; ++b) bytes += char(b);
+  for (const qsizetype block : {qsizetype(1), qsizetype(5), qsizetype(0)}) {
+    TTextBuffer buffer;
+    buffer.BeginLoad(TTextEncoding::teWindows1252, block == 0 ? 0 : bytes.size());
+    const qsizetype step = block > 0 ? block : bytes.size();
+    for (qsizetype i = 0; i < bytes.size(); i += step)
+      buffer.AppendBytes(bytes.constData() + i, std::min(step, bytes.size() - i));
+    EXPECT_TRUE(buffer.EndLoad());
+    EXPECT_EQ(buffer.CharAt(0x80), QChar(0x20AC)) << block;  // the euro sign
+    QByteArray out;
+    EXPECT_TRUE(buffer.Write(TTextEncoding::teWindows1252, [&](const char* p, int64_t n) {
+      out.append(p, qsizetype(n));
+      return true;
+    }));
+    EXPECT_EQ(out, bytes) << block;
+    ASSERT_TRUE(buffer.Replace(0, 0, u"\u4E2D"));
+    EXPECT_FALSE(buffer.Write(TTextEncoding::teWindows1252, [](const char*, int64_t) { return true; }));
+  }
+}
+
 // Positions count a break as one character; the index answers lines, their lengths and styles.
 TEST(TextBuffer, LineIndexAndBreakStyles) {
   TTextBuffer buffer;

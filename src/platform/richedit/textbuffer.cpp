@@ -65,8 +65,25 @@ void TTextBuffer::BeginLoad(QStringConverter::Encoding encoding, int64_t bytes) 
   if (bytes > 0) Reserve(bytes + 1);
 }
 
+void TTextBuffer::BeginLoad(TTextEncoding encoding, int64_t bytes) {
+  if (encoding != TTextEncoding::teWindows1252) {
+    BeginLoad(QStringConverter::Utf8, bytes);
+    return;
+  }
+  Clear();
+  FLoading = true;
+  if (bytes > 0) Reserve(bytes + 1);
+}
+
 void TTextBuffer::AppendBytes(const char* data, int64_t size) {
   if (!FLoading || size <= 0) return;
+  if (!FDecoder) {
+    Reserve(size);
+    char16_t* out = FOrig.get() + FOrigLen;
+    for (int64_t i = 0; i < size; ++i) out[i] = Windows1252Char(static_cast<unsigned char>(data[i]));
+    TakeLoaded(FOrigLen + size);
+    return;
+  }
   // Blocks of at most 1 GiB keep the decoder's sizes within its range.
   constexpr int64_t block = int64_t(1) << 30;
   for (int64_t done = 0; done < size; done += block) {
@@ -132,7 +149,7 @@ void TTextBuffer::TakeLoaded(int64_t end) {
 
 bool TTextBuffer::EndLoad() {
   if (!FLoading) return true;
-  const bool clean = !FDecoder->hasError();
+  const bool clean = !FDecoder || !FDecoder->hasError();
   FDecoder.reset();
   FLoading = false;
   FHeldCr = false;
@@ -220,19 +237,15 @@ QString TTextBuffer::Text(int64_t from, int64_t to) const {
 
 // ---- writing ------------------------------------------------------------------------------------
 
-bool TTextBuffer::Write(QStringConverter::Encoding encoding,
-                        const std::function<bool(const char*, int64_t)>& write) const {
-  QStringEncoder encoder(encoding);
+bool TTextBuffer::WriteText(const std::function<bool(QStringView)>& sink) const {
   QString chunk;
   constexpr qsizetype chunkSize = 1 << 16;
   chunk.reserve(chunkSize + 2);
   size_t line = 0;
   bool ok = true;
   auto flush = [&] {
-    if (chunk.isEmpty()) return;
-    const QByteArray bytes = encoder.encode(chunk);
+    if (!chunk.isEmpty() && !sink(chunk)) ok = false;
     chunk.resize(0);
-    if (!bytes.isEmpty() && !write(bytes.constData(), bytes.size())) ok = false;
   };
   Visit(0, FLength, [&](QStringView part) {
     while (ok && !part.isEmpty()) {
@@ -256,6 +269,26 @@ bool TTextBuffer::Write(QStringConverter::Encoding encoding,
   });
   if (ok) flush();
   return ok;
+}
+
+bool TTextBuffer::Write(QStringConverter::Encoding encoding,
+                        const std::function<bool(const char*, int64_t)>& write) const {
+  QStringEncoder encoder(encoding);  // stateful: a surrogate pair may straddle two blocks
+  return WriteText([&](QStringView text) {
+    const QByteArray bytes = encoder.encode(text);
+    return bytes.isEmpty() || write(bytes.constData(), bytes.size());
+  });
+}
+
+bool TTextBuffer::Write(TTextEncoding encoding, const std::function<bool(const char*, int64_t)>& write) const {
+  if (encoding != TTextEncoding::teWindows1252) return Write(QStringConverter::Utf8, write);
+  bool complete = true;
+  QByteArray bytes;
+  const bool ok = WriteText([&](QStringView text) {
+    complete = EncodeWindows1252(text, &bytes) && complete;
+    return write(bytes.constData(), bytes.size());
+  });
+  return ok && complete;
 }
 
 // ---- edits --------------------------------------------------------------------------------------

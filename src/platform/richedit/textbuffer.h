@@ -11,6 +11,8 @@
 #include <memory>
 #include <vector>
 
+#include "platform/textcodec.h"
+
 // The text holds one character per line break ('\n'), so positions count a break as one
 // character, as the control's do. Each break keeps the style it was read with (LF, CR LF or CR)
 // and is written back with it; a break typed or pasted takes the style of the break that ends
@@ -36,6 +38,9 @@ public:
   // The decoder is made with ConvertInitialBom: a byte order mark stays a character and is
   // written back.
   void BeginLoad(QStringConverter::Encoding encoding, int64_t bytes = 0);
+  // The same for the encodings of plain-text files (both UTF-8 forms read the same: a byte
+  // order mark is a character of the text either way).
+  void BeginLoad(TTextEncoding encoding, int64_t bytes = 0);
   // Decodes the next block of the input into the text.
   void AppendBytes(const char* data, int64_t size);
   // Ends the load; returns false when the input did not decode cleanly (invalid sequences became
@@ -73,6 +78,9 @@ public:
   // Encodes the text with every break in its own style and hands it to write in blocks; false
   // as soon as write does.
   bool Write(QStringConverter::Encoding encoding, const std::function<bool(const char*, int64_t)>& write) const;
+  // The same for the encodings of plain-text files; false also when a character has no byte in
+  // Windows-1252 (it is written as '?').
+  bool Write(TTextEncoding encoding, const std::function<bool(const char*, int64_t)>& write) const;
 
   // ---- edits and undo -----------------------------------------------------------------------
   // Replaces [from, to) by text (CR LF, CR and LF each a break). Outside a group the edit is one
@@ -129,6 +137,8 @@ private:
   // Turns the characters [FOrigLen, end) of the loaded text into the text's own form in place
   // (every CR LF, CR and LF one break) and indexes their lines.
   void TakeLoaded(int64_t end);
+  // Hands the text with every break in its own style to sink in blocks of UTF-16.
+  bool WriteText(const std::function<bool(QStringView)>& sink) const;
 
   // The loaded text (never moved after BeginLoad) and the added text.
   std::unique_ptr<char16_t[], void (*)(void*)> FOrig;
@@ -147,7 +157,7 @@ private:
   // Loading state.
   bool FLoading = false;
   bool FHeldCr = false;
-  std::unique_ptr<QStringDecoder> FDecoder;
+  std::unique_ptr<QStringDecoder> FDecoder;  // none: Windows-1252, one character per byte
   std::vector<char16_t> FSpill;  // decoding room when the size was not known
 
   // Undo: steps [0, FRedoFrom) can be undone, the rest redone.
