@@ -34,7 +34,7 @@ void TTextBuffer::Clear() {
   FAdd.clear();
   FAdd.shrink_to_fit();
   FPieces.clear();
-  FLines.assign(1, 0);
+  std::vector<uint64_t>(1, 0).swap(FLines);  // gives back a large index's room
   FLastChange = {0, FLength, 0};
   FLength = 0;
   ++FVersion;
@@ -62,7 +62,15 @@ void TTextBuffer::BeginLoad(QStringConverter::Encoding encoding, int64_t bytes) 
   FLoading = true;
   FDecoder = std::make_unique<QStringDecoder>(encoding, QStringConverter::Flag::ConvertInitialBom);
   // A byte never decodes to more than one UTF-16 unit in the encodings read here.
-  if (bytes > 0) Reserve(bytes + 1);
+  ReserveFor(bytes);
+}
+
+void TTextBuffer::ReserveFor(int64_t bytes) {
+  if (bytes <= 0) return;
+  Reserve(bytes + 1);
+  // Room for lines of 32 bytes on average: growing a line index of millions of entries copies
+  // it, which would hold up the window between two blocks (untouched room costs no memory).
+  FLines.reserve(size_t(std::min<int64_t>(bytes / 32, int64_t(1) << 32)) + 1);
 }
 
 void TTextBuffer::BeginLoad(TTextEncoding encoding, int64_t bytes) {
@@ -72,7 +80,7 @@ void TTextBuffer::BeginLoad(TTextEncoding encoding, int64_t bytes) {
   }
   Clear();
   FLoading = true;
-  if (bytes > 0) Reserve(bytes + 1);
+  ReserveFor(bytes);
 }
 
 void TTextBuffer::AppendBytes(const char* data, int64_t size) {

@@ -134,6 +134,8 @@ private:
   void Clear();
   // Makes room for `units` more characters of the loaded text.
   void Reserve(int64_t units);
+  // Reserves the text and the line index for an input of that many bytes.
+  void ReserveFor(int64_t bytes);
   // Turns the characters [FOrigLen, end) of the loaded text into the text's own form in place
   // (every CR LF, CR and LF one break) and indexes their lines.
   void TakeLoaded(int64_t end);
