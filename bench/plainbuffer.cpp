@@ -1,4 +1,5 @@
-// Benchmark of plain text on the buffer of our own (TTextBuffer drawn by TBufferPainter) against
+// Benchmark of plain text on the buffer of our own (TTextBuffer filled by TBufferLoader, drawn
+// by TBufferPainter) against
 // a minimal QPlainTextEdit viewer in the same run: time from the start of the open to the first
 // paint, the whole load, peak RSS, the longest the event loop waited during the load, and in
 // the buffer Ctrl+End, typing a character and Undo, each with its repaint. Files of 10 MB, 50 MB,
@@ -24,12 +25,11 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/richedit/bufferloader.h"
 #include "platform/richedit/bufferpainter.h"
 #include "platform/richedit/textbuffer.h"
 
 namespace {
-
-constexpr qint64 BlockBytes = qint64(4) << 20;
 
 long PeakRssKiB() {
   QFile status(QStringLiteral("/proc/self/status"));
@@ -91,33 +91,28 @@ struct TPaintWatch : QObject {
 int ChildBuffer(const QString& path) {
   QElapsedTimer t;
   t.start();
-  QFile f(path);
-  if (!f.open(QIODevice::ReadOnly)) return 1;
   TTextBuffer buffer;
-  buffer.BeginLoad(QStringConverter::Utf8, f.size());
-  std::vector<char> block(static_cast<size_t>(BlockBytes));
-  auto readBlock = [&] {
-    const qint64 n = f.read(block.data(), BlockBytes);
-    if (n > 0) buffer.AppendBytes(block.data(), n);
-    return n > 0;
-  };
-  // The first block, painted; the rest block by block from the event loop.
-  readBlock();
+  TBufferLoader loader(buffer);
+  // The first block arrives with Start, the rest block by block from the event loop; the
+  // longest time between two blocks is how long the window waited at most.
+  bool finished = false;
+  double maxGap = 0;
+  QElapsedTimer gap;
+  gap.start();
+  QObject::connect(&loader, &TBufferLoader::Progress, [&](int64_t, int64_t) {
+    maxGap = std::max(maxGap, gap.nsecsElapsed() / 1e6);
+    gap.restart();
+  });
+  QObject::connect(&loader, &TBufferLoader::Finished, [&](bool) { finished = true; });
+  const TTextEncoding utf8 = TTextEncoding::teUtf8;
+  if (!loader.Start(path, &utf8)) return 1;
   TBufferWindow window(buffer);
   window.resize(1000, 700);
   window.show();
   WaitForPaint(window);
   const double paint = t.nsecsElapsed() / 1e6;
-  double maxGap = 0;
-  QElapsedTimer gap;
-  for (;;) {
-    gap.start();
-    const bool more = readBlock();
-    maxGap = std::max(maxGap, gap.nsecsElapsed() / 1e6);
-    if (!more) break;
-    QApplication::processEvents();
-  }
-  buffer.EndLoad();
+  gap.restart();
+  while (!finished) QApplication::processEvents(QEventLoop::AllEvents, 5);
   const double loaded = t.nsecsElapsed() / 1e6;
 
   auto timed = [&](auto action) {
