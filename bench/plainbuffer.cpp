@@ -1,8 +1,9 @@
-// Benchmark of plain text on the buffer of our own (TTextBuffer filled by TBufferLoader, drawn
-// by TBufferPainter) against
-// a minimal QPlainTextEdit viewer in the same run: time from the start of the open to the first
-// paint, the whole load, peak RSS, the longest the event loop waited during the load, and in
-// the buffer Ctrl+End, typing a character and Undo, each with its repaint. Files of 10 MB, 50 MB,
+// Benchmark of plain text on the buffer of our own (TTextBuffer filled by TBufferLoader, drawn by
+// TBufferPainter) against a minimal QPlainTextEdit viewer in the same run: time from the start
+// of the open to the first paint, the whole load, peak RSS, the longest the event loop waited
+// during the load; in the buffer Ctrl+End, typing a character and Undo, each with its repaint,
+// typing and Undo at the very start (every line entry after it moves), and a search from the
+// start for the last line's text. Files of 10 MB, 50 MB,
 // 100 MB and 1 GB of 80-column-ish lines with CR LF breaks, and a single line of 160 MB. Every
 // run is a process of its own (started again with --child) so that its peak RSS is its own;
 // figures are medians. Files go to a folder in /tmp and are removed at the end.
@@ -137,8 +138,23 @@ int ChildBuffer(const QString& path) {
     buffer.Undo(&caret);
     window.ShowPos(caret);
   });
-  std::printf("RESULT paint=%.1f loaded=%.1f peak=%ld gap=%.1f end=%.2f type=%.2f undo=%.2f last=%s\n", paint,
-              loaded, PeakRssKiB(), maxGap, end, type, undo, qPrintable(last));
+  const double typeStart = timed([&] {
+    buffer.Replace(0, 0, u"x");
+    window.ShowPos(1);
+  });
+  const double undoStart = timed([&] {
+    int64_t caret = 0;
+    buffer.Undo(&caret);
+    window.ShowPos(caret);
+  });
+  QElapsedTimer s;
+  s.start();
+  const int64_t found = buffer.Find(last, 0, buffer.Length(), true, Qt::CaseSensitive, false);
+  const double find = s.nsecsElapsed() / 1e6;
+  if (found < 0) std::fprintf(stderr, "the last line was not found\n");
+  std::printf("RESULT paint=%.1f loaded=%.1f peak=%ld gap=%.1f end=%.2f type=%.2f undo=%.2f type0=%.2f undo0=%.2f "
+              "find=%.1f last=%s\n",
+              paint, loaded, PeakRssKiB(), maxGap, end, type, undo, typeStart, undoStart, find, qPrintable(last));
   return 0;
 }
 
@@ -165,7 +181,7 @@ int ChildPlain(const QString& path) {
 // ---- the parent -------------------------------------------------------------------------------
 
 struct TSummary {
-  std::vector<double> Paint, Loaded, Peak, Gap, End, Type, Undo;
+  std::vector<double> Paint, Loaded, Peak, Gap, End, Type, Undo, Type0, Undo0, Find;
   QString Last;
 };
 
@@ -197,6 +213,9 @@ TSummary Measure(const QString& self, const char* mode, const QString& path, int
         else if (key == "end") s.End.push_back(v);
         else if (key == "type") s.Type.push_back(v);
         else if (key == "undo") s.Undo.push_back(v);
+        else if (key == "type0") s.Type0.push_back(v);
+        else if (key == "undo0") s.Undo0.push_back(v);
+        else if (key == "find") s.Find.push_back(v);
       }
     }
   }
@@ -249,8 +268,8 @@ int main(int argc, char** argv) {
   QTemporaryDir dir(QDir::tempPath() + QStringLiteral("/qor-plainbuffer-XXXXXX"));
   if (!dir.isValid()) return 1;
   std::printf("medians of %d runs; ms from the start of the open; peak RSS of the whole process\n", runs);
-  std::printf("%-12s %-15s %9s %9s %9s %7s %7s %7s %7s %7s  %s\n", "file", "viewer", "paint", "loaded",
-              "peak MiB", "/file", "gap", "end", "type", "undo", "last line");
+  std::printf("%-12s %-15s %9s %9s %9s %7s %7s %7s %7s %7s %7s %7s %8s  %s\n", "file", "viewer", "paint", "loaded",
+              "peak MiB", "/file", "gap", "end", "type", "undo", "type@0", "undo@0", "find", "last line");
   struct TCase {
     const char* Name;
     qint64 Bytes;
@@ -281,8 +300,8 @@ int main(int argc, char** argv) {
       std::printf("%-12s %-15s %9.1f %9.1f %9.1f %7.2f", c.Name, what, Median(s.Paint), Median(s.Loaded),
                   Median(s.Peak), Median(s.Peak) / mib);
       if (!s.End.empty())
-        std::printf(" %7.1f %7.2f %7.2f %7.2f  %s", Median(s.Gap), Median(s.End), Median(s.Type), Median(s.Undo),
-                    qPrintable(s.Last));
+        std::printf(" %7.1f %7.2f %7.2f %7.2f %7.2f %7.2f %8.1f  %s", Median(s.Gap), Median(s.End), Median(s.Type),
+                    Median(s.Undo), Median(s.Type0), Median(s.Undo0), Median(s.Find), qPrintable(s.Last));
       std::printf("\n");
     };
     row("TTextBuffer", buffer);
