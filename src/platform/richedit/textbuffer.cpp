@@ -67,7 +67,9 @@ void TTextBuffer::BeginLoad(QStringConverter::Encoding encoding, int64_t bytes) 
 
 void TTextBuffer::ReserveFor(int64_t bytes) {
   if (bytes <= 0) return;
-  Reserve(bytes + 1);
+  // The decoder asks for a little more room than a block can fill; the slack keeps the last
+  // block from growing the text.
+  Reserve(bytes + 64);
   // Room for lines of 32 bytes on average: growing a line index of millions of entries copies
   // it, which would hold up the window between two blocks (untouched room costs no memory).
   FLines.reserve(size_t(std::min<int64_t>(bytes / 32, int64_t(1) << 32)) + 1);
