@@ -1,5 +1,5 @@
-// The plain-text buffer of the rich edit control: a piece table over the loaded text with a line
-// index that remembers every line's break, its own undo steps, search and word breaks.
+// A plain-text buffer for texts of any size: a piece table over the loaded text with a line index
+// that remembers every line's break, its own undo steps, search and word breaks.
 #pragma once
 
 #include <QString>
@@ -18,11 +18,11 @@
 // and is written back with it; a break typed or pasted takes the style of the break that ends
 // the line it goes into (or, on the last line, the one above it).
 //
-// The loaded text lies in one block that is never copied or changed: edits add pieces that point
-// into it or into a block of added text, and an undo step keeps the pieces it took away, so
-// deleting and undoing a range copies no text. Loading decodes the bytes block by block straight
-// into place, normalising breaks and indexing lines on the way: while a load runs, what has been
-// appended so far can be read (and painted), but not edited.
+// The loaded text lies in one block that is never changed (nor moved, when the size of the input
+// is known at the start): edits add pieces that point into it or into a block of added text, and
+// an undo step keeps the pieces it took away, so deleting and undoing a range copies no text.
+// Loading decodes the bytes block by block straight into place, normalising breaks and indexing
+// lines on the way: while a load runs, what has arrived can be read (and painted), not edited.
 class TTextBuffer {
 public:
   enum TBreak : uint8_t { brLf = 0, brCrLf = 1, brCr = 2 };
