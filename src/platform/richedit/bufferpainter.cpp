@@ -5,15 +5,19 @@
 #include <QTextLayout>
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
+#include "platform/richedit/richedit_internal.h"
 #include "platform/richedit/textbuffer.h"
 
 namespace {
 
 // One unwrapped line of text laid out at the origin.
-void LayOut(QTextLayout& layout, const QString& text) {
+void LayOut(QTextLayout& layout, const QString& text,
+            const QList<QTextLayout::FormatRange>& formats = QList<QTextLayout::FormatRange>()) {
   layout.setText(text);
+  layout.setFormats(formats);
   QTextOption option;
   option.setWrapMode(QTextOption::NoWrap);
   layout.setTextOption(option);
@@ -135,30 +139,77 @@ int64_t TBufferPainter::ColumnAt(int64_t line, qreal x) {
   return from + layout.lineAt(0).xToCursor(x - pieceX);
 }
 
-void TBufferPainter::Paint(QPainter& painter, const QRectF& area, int64_t topLine, qreal scrollX) {
+QList<QTextLayout::FormatRange> TBufferPainter::Links(int64_t from, int64_t to) const {
+  QList<QTextLayout::FormatRange> links;
+  if (!FUrlDetect) return links;
+  // A piece of a long line is searched with a piece's worth of its neighbours on each side.
+  const int64_t line = FBuffer.LineOf(from);
+  const int64_t lineStart = FBuffer.LineStart(line), lineEnd = lineStart + FBuffer.LineLength(line);
+  const int64_t a = std::max(lineStart, from - FPieceChars), b = std::min(lineEnd, to + FPieceChars);
+  for (const auto& [start, length] : FindUrls(FBuffer.Text(a, b))) {
+    const int64_t s = std::max(from, a + start), e = std::min(to, a + start + length);
+    if (s >= e) continue;
+    QTextLayout::FormatRange r;
+    r.start = int(s - from);
+    r.length = int(e - s);
+    r.format.setForeground(QColor(0, 0, 255));
+    r.format.setFontUnderline(true);
+    links.append(r);
+  }
+  return links;
+}
+
+void TBufferPainter::Paint(QPainter& painter, const QRectF& area, int64_t topLine, qreal scrollX,
+                           const TBufferPaintState& state) {
   const qreal height = LineHeight();
+  const int64_t selFrom = std::min(state.SelFrom, state.SelTo), selTo = std::max(state.SelFrom, state.SelTo);
   QTextLayout layout(QString(), FFont);
   auto draw = [&](int64_t from, int64_t to, qreal x, qreal y) {
-    LayOut(layout, FBuffer.Text(from, to));
-    layout.draw(&painter, QPointF(x, y));
+    LayOut(layout, FBuffer.Text(from, to), Links(from, to));
+    QList<QTextLayout::FormatRange> selections;
+    if (selFrom < to && selTo > from) {
+      QTextLayout::FormatRange r;
+      r.start = int(std::max(selFrom, from) - from);
+      r.length = int(std::min(selTo, to) - from) - r.start;
+      r.format.setBackground(state.Highlight);
+      r.format.setForeground(state.HighlightedText);
+      selections.append(r);
+    }
+    layout.draw(&painter, QPointF(x, y), selections);
   };
   qreal y = area.top();
   for (int64_t line = std::max<int64_t>(0, topLine); line < FBuffer.LineCount() && y < area.bottom();
        ++line, y += height) {
     const int64_t lineStart = FBuffer.LineStart(line);
     const int64_t len = FBuffer.LineLength(line);
-    if (len == 0) continue;
     if (len <= FPieceChars) {
-      draw(lineStart, lineStart + len, area.left() - scrollX, y);
-      continue;
+      if (len > 0) draw(lineStart, lineStart + len, area.left() - scrollX, y);
+    } else {
+      TPieces& p = PiecesOf(line);
+      const qreal right = scrollX + area.width();
+      Extend(p, right, std::numeric_limits<int64_t>::max());
+      // Only the pieces that reach into the area are laid out.
+      size_t k = size_t(std::upper_bound(p.Xs.begin(), p.Xs.end(), scrollX) - p.Xs.begin());
+      k = k > 0 ? k - 1 : 0;
+      for (; k + 1 < p.Xs.size() && p.Xs[k] < right; ++k)
+        draw(lineStart + p.Starts[k], lineStart + p.Starts[k + 1], area.left() + p.Xs[k] - scrollX, y);
     }
-    TPieces& p = PiecesOf(line);
-    const qreal right = scrollX + area.width();
-    Extend(p, right, std::numeric_limits<int64_t>::max());
-    // Only the pieces that reach into the area are laid out.
-    size_t k = size_t(std::upper_bound(p.Xs.begin(), p.Xs.end(), scrollX) - p.Xs.begin());
-    k = k > 0 ? k - 1 : 0;
-    for (; k + 1 < p.Xs.size() && p.Xs[k] < right; ++k)
-      draw(lineStart + p.Starts[k], lineStart + p.Starts[k + 1], area.left() + p.Xs[k] - scrollX, y);
+    const bool hasBreak = line + 1 < FBuffer.LineCount();
+    const bool breakSelected = hasBreak && selFrom <= lineStart + len && selTo > lineStart + len;
+    const bool caretHere = state.Caret >= lineStart && state.Caret <= lineStart + len;
+    if (!breakSelected && !caretHere) continue;
+    // Both need an x on the line. A long line has been measured through the right edge of the
+    // area: a column past what was measured lies beyond that edge.
+    auto visibleX = [&](int64_t column, qreal& x) {
+      if (len > FPieceChars && !FCache.Complete && column > FCache.Starts.back()) return false;
+      x = area.left() - scrollX + XOf(line, column);
+      return x < area.right();
+    };
+    const qreal space = FMetrics.horizontalAdvance(QLatin1Char(' '));
+    qreal x = 0;
+    if (breakSelected && visibleX(len, x) && x + space > area.left())
+      painter.fillRect(QRectF(x, y, space, height), state.Highlight);
+    if (caretHere && visibleX(state.Caret - lineStart, x) && x >= area.left())
+      painter.fillRect(QRectF(std::floor(x), y, 1, height), painter.pen().color());
   }
 }

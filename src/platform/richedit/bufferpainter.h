@@ -2,8 +2,11 @@
 // long lines in pieces, so that a line of any length paints and scrolls.
 #pragma once
 
+#include <QColor>
 #include <QFont>
 #include <QFontMetricsF>
+#include <QList>
+#include <QTextLayout>
 
 #include <cstdint>
 #include <vector>
@@ -11,6 +14,16 @@
 class QPainter;
 class QRectF;
 class TTextBuffer;
+
+// What is drawn over the text: the selection [SelFrom, SelTo) (a selected break shows as a
+// selected space after its line) and the caret (-1: none), positions of the buffer.
+struct TBufferPaintState {
+  int64_t SelFrom = 0;
+  int64_t SelTo = 0;
+  int64_t Caret = -1;
+  QColor Highlight = QColor(0, 120, 215);
+  QColor HighlightedText = Qt::white;
+};
 
 class TBufferPainter {
 public:
@@ -29,8 +42,14 @@ public:
   // The width of a whole line (measures all of a long line once; cached until the text changes).
   qreal LineWidth(int64_t line) { return XOf(line, INT64_MAX); }
 
-  // Draws the lines from topLine on into area, the text shifted left by scrollX, in pen.
-  void Paint(QPainter& painter, const QRectF& area, int64_t topLine, qreal scrollX);
+  // Shows URLs as links (blue, underlined); a URL that runs across pieces of a long line is
+  // found as long as it is shorter than a piece.
+  void SetUrlDetect(bool on) { FUrlDetect = on; }
+
+  // Draws the lines from topLine on into area, the text shifted left by scrollX, in the
+  // painter's pen, with the selection and caret of state.
+  void Paint(QPainter& painter, const QRectF& area, int64_t topLine, qreal scrollX,
+             const TBufferPaintState& state = TBufferPaintState());
 
 private:
   // The pieces of a long line: where each starts (column) and its x, with one entry past the
@@ -50,11 +69,14 @@ private:
   // The width of a piece as the sum of its characters' advances: shaping millions of characters
   // would take seconds, and pieces are placed where this puts them.
   qreal Advances(QStringView text);
+  // The link formats of [from, to), found in the text around it.
+  QList<QTextLayout::FormatRange> Links(int64_t from, int64_t to) const;
 
   const TTextBuffer& FBuffer;
   int64_t FPieceChars;
   QFont FFont;
   QFontMetricsF FMetrics;
   TPieces FCache;
+  bool FUrlDetect = false;
   std::vector<float> FAdvance;  // of each BMP character, measured when first met (-1: not yet)
 };
