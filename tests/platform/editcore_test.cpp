@@ -1,5 +1,5 @@
-// The document core without any widget: edits and undo against a string model, undo groups,
-// protection inside a group, search and word breaks.
+// The document core without any widget: edits and undo against a string model (also for the
+// plain-text buffer), undo groups, protection inside a group, search and word breaks.
 #include <gtest/gtest.h>
 
 #include <QTextBlock>
@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "platform/richedit/editcore.h"
+#include "platform/richedit/textbuffer.h"
 #include "platform/richedit/textformats.h"
 #include "support/scripted_dialogs.h"
 
@@ -45,49 +46,93 @@ void Protect(TEditCore& core, int from, int to) {
 
 // Random inserts, deletes, replaces, undos and redos against a plain string; undoing everything
 // gives back the original exactly. Reproducible: the seed is fixed and the log shows each step.
+// Runs against any text with Replace, Undo, Redo, CanUndo, CanRedo and Text ('\n' breaks).
+namespace {
+
+template <class Target>
+void RandomEditsAgainstAStringModel(Target& target, const QString& original) {
+  std::vector<QString> done{original}, undone;
+  std::mt19937 rng(20261222);
+  std::ostringstream log;
+  for (int step = 0; step < 600; ++step) {
+    const QString& model = done.back();
+    const int len = int(model.size());
+    const int a = len ? int(rng() % (len + 1)) : 0;
+    const int b = std::min(len, a + int(rng() % 6));
+    const int op = int(rng() % 12);
+    static const char* const pieces[] = {"x", "yz", "\n", "hello ", "\n\n", "q"};
+    if (op < 7) {
+      const QString text = (op < 3) ? QString() : QString::fromLatin1(pieces[rng() % 6]);
+      if (a == b && text.isEmpty()) continue;  // no change, no undo step
+      log << "replace " << a << ".." << b << " by '" << text.toStdString() << "'\n";
+      ASSERT_TRUE(target.Replace(a, b, text)) << log.str();
+      QString next = model;
+      next.replace(a, b - a, text);
+      done.push_back(next);
+      undone.clear();
+    } else if (op < 10 && done.size() > 1) {
+      log << "undo\n";
+      ASSERT_TRUE(target.Undo()) << log.str();
+      undone.push_back(done.back());
+      done.pop_back();
+    } else if (op >= 10 && !undone.empty()) {
+      log << "redo\n";
+      ASSERT_TRUE(target.Redo()) << log.str();
+      done.push_back(undone.back());
+      undone.pop_back();
+    }
+    ASSERT_EQ(target.Text(), done.back()) << "after step " << step << "\n" << log.str();
+    ASSERT_EQ(target.CanRedo(), !undone.empty()) << log.str();
+  }
+  while (target.CanUndo()) ASSERT_TRUE(target.Undo());
+  EXPECT_EQ(target.Text(), original) << log.str();
+}
+
+struct TCoreTarget {
+  TEditCore& Core;
+  bool Replace(int from, int to, const QString& text) { return ::Replace(Core, from, to, text); }
+  bool Undo() { return Core.Undo(); }
+  bool Redo() { return Core.Redo(); }
+  bool CanUndo() const { return Core.CanUndo(); }
+  bool CanRedo() const { return Core.CanRedo(); }
+  QString Text() const { return ::Text(Core); }
+};
+
+// The plain-text buffer, whose line index must agree with its text after every step.
+struct TBufferTarget {
+  TTextBuffer& Buffer;
+  bool Replace(int from, int to, const QString& text) { return Buffer.Replace(from, to, text); }
+  bool Undo() { return Buffer.Undo(); }
+  bool Redo() { return Buffer.Redo(); }
+  bool CanUndo() const { return Buffer.CanUndo(); }
+  bool CanRedo() const { return Buffer.CanRedo(); }
+  QString Text() const {
+    const QString text = Buffer.Text(0, Buffer.Length());
+    QStringList lines;
+    for (int64_t l = 0; l < Buffer.LineCount(); ++l) lines << Buffer.LineText(l);
+    return lines.join(QLatin1Char('\n')) == text ? text : QStringLiteral("<line index disagrees>");
+  }
+};
+
+}  // namespace
+
 TEST(EditCore, RandomEditsUndoAndRedoAgainstAStringModel) {
+  const QString original = "The quick brown fox\njumps over\n\nthe lazy dog.";
   for (const bool plain : {false, true}) {
+    SCOPED_TRACE(plain ? "plain" : "rich");
     TEditCore core;
     core.SetPlainMode(plain);
     core.SetUndoLimit(100000);
-    const QString original = "The quick brown fox\njumps over\n\nthe lazy dog.";
     core.SetText(original);
-    std::vector<QString> done{original}, undone;
-    std::mt19937 rng(20261222);
-    std::ostringstream log;
-    for (int step = 0; step < 600; ++step) {
-      const QString& model = done.back();
-      const int len = int(model.size());
-      const int a = len ? int(rng() % (len + 1)) : 0;
-      const int b = std::min(len, a + int(rng() % 6));
-      const int op = int(rng() % 12);
-      static const char* const pieces[] = {"x", "yz", "\n", "hello ", "\n\n", "q"};
-      if (op < 7) {
-        const QString text = (op < 3) ? QString() : QString::fromLatin1(pieces[rng() % 6]);
-        if (a == b && text.isEmpty()) continue;  // no change, no undo step
-        log << "replace " << a << ".." << b << " by '" << text.toStdString() << "'\n";
-        ASSERT_TRUE(Replace(core, a, b, text)) << log.str();
-        QString next = model;
-        next.replace(a, b - a, text);
-        done.push_back(next);
-        undone.clear();
-      } else if (op < 10 && done.size() > 1) {
-        log << "undo\n";
-        ASSERT_TRUE(core.Undo()) << log.str();
-        undone.push_back(done.back());
-        done.pop_back();
-      } else if (op >= 10 && !undone.empty()) {
-        log << "redo\n";
-        ASSERT_TRUE(core.Redo()) << log.str();
-        done.push_back(undone.back());
-        undone.pop_back();
-      }
-      ASSERT_EQ(Text(core), done.back()) << "after step " << step << "\n" << log.str();
-      ASSERT_EQ(core.CanRedo(), !undone.empty()) << log.str();
-    }
-    while (core.CanUndo()) ASSERT_TRUE(core.Undo());
-    EXPECT_EQ(Text(core), original) << log.str();
+    TCoreTarget target{core};
+    RandomEditsAgainstAStringModel(target, original);
   }
+  SCOPED_TRACE("plain-text buffer");
+  TTextBuffer buffer;
+  buffer.SetUndoLimit(100000);
+  buffer.SetText(original);
+  TBufferTarget target{buffer};
+  RandomEditsAgainstAStringModel(target, original);
 }
 
 // Three edits of different kinds and a format change inside one group: one step with the

@@ -1,0 +1,519 @@
+// The plain-text buffer: loading in blocks, the piece table with its line index, undo steps,
+// writing with each line's own break, search and word breaks.
+#include "platform/richedit/textbuffer.h"
+
+#include <QStringDecoder>
+#include <QStringEncoder>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <new>
+
+#include "platform/richedit/richedit_internal.h"
+#include "platform/richedit/richeditdefs.h"
+
+namespace {
+
+// The loaded text lives in one malloc block: reserving more than a load fills costs only address
+// space, and shrinking it at the end moves nothing.
+char16_t* Realloc(char16_t* p, int64_t units) {
+  void* q = std::realloc(p, size_t(std::max<int64_t>(units, 1)) * sizeof(char16_t));
+  if (!q) throw std::bad_alloc();
+  return static_cast<char16_t*>(q);
+}
+
+}  // namespace
+
+TTextBuffer::TTextBuffer() : FOrig(nullptr, std::free) { Clear(); }
+TTextBuffer::~TTextBuffer() = default;
+
+void TTextBuffer::Clear() {
+  FOrig.reset();
+  FOrigCap = FOrigLen = 0;
+  FAdd.clear();
+  FAdd.shrink_to_fit();
+  FPieces.clear();
+  std::vector<uint64_t>(1, 0).swap(FLines);  // gives back a large index's room
+  FLastChange = {0, FLength, 0};
+  FLength = 0;
+  ++FVersion;
+  FDefaultBreak = brLf;
+  FDefaultFromText = false;
+  FLoading = false;
+  FHeldCr = false;
+  FDecoder.reset();
+  EmptyUndo();
+  FHintPiece = 0;
+  FHintStart = 0;
+}
+
+// ---- loading ------------------------------------------------------------------------------------
+
+void TTextBuffer::Reserve(int64_t units) {
+  if (FOrigCap - FOrigLen >= units) return;
+  const int64_t cap = std::max(FOrigLen + units, FOrigCap + FOrigCap / 2);
+  FOrig.reset(Realloc(FOrig.release(), cap));
+  FOrigCap = cap;
+}
+
+void TTextBuffer::BeginLoad(QStringConverter::Encoding encoding, int64_t bytes) {
+  Clear();
+  FLoading = true;
+  FDecoder = std::make_unique<QStringDecoder>(encoding, QStringConverter::Flag::ConvertInitialBom);
+  // A byte never decodes to more than one UTF-16 unit in the encodings read here.
+  ReserveFor(bytes);
+}
+
+void TTextBuffer::ReserveFor(int64_t bytes) {
+  if (bytes <= 0) return;
+  // The decoder asks for a little more room than a block can fill; the slack keeps the last
+  // block from growing the text.
+  Reserve(bytes + 64);
+  // Room for lines of 32 bytes on average: growing a line index of millions of entries copies
+  // it, which would hold up the window between two blocks (untouched room costs no memory).
+  FLines.reserve(size_t(std::min<int64_t>(bytes / 32, int64_t(1) << 32)) + 1);
+}
+
+void TTextBuffer::BeginLoad(TTextEncoding encoding, int64_t bytes) {
+  if (encoding != TTextEncoding::teWindows1252) {
+    BeginLoad(QStringConverter::Utf8, bytes);
+    return;
+  }
+  Clear();
+  FLoading = true;
+  ReserveFor(bytes);
+}
+
+void TTextBuffer::AppendBytes(const char* data, int64_t size) {
+  if (!FLoading || size <= 0) return;
+  if (!FDecoder) {
+    Reserve(size);
+    char16_t* out = FOrig.get() + FOrigLen;
+    for (int64_t i = 0; i < size; ++i) out[i] = Windows1252Char(static_cast<unsigned char>(data[i]));
+    TakeLoaded(FOrigLen + size);
+    return;
+  }
+  // Blocks of at most 1 GiB keep the decoder's sizes within its range.
+  constexpr int64_t block = int64_t(1) << 30;
+  for (int64_t done = 0; done < size; done += block) {
+    const QByteArrayView part(data + done, std::min(block, size - done));
+    Reserve(int64_t(FDecoder->requiredSpace(part.size())) + 1);
+    QChar* start = reinterpret_cast<QChar*>(FOrig.get() + FOrigLen);
+    QChar* end = FDecoder->appendToBuffer(start, part);
+    TakeLoaded(FOrigLen + (end - start));
+  }
+}
+
+void TTextBuffer::TakeLoaded(int64_t end) {
+  char16_t* buf = FOrig.get();
+  int64_t r = FOrigLen, w = FOrigLen;
+  auto addBreak = [&](TBreak kind) {
+    FLines.push_back(uint64_t(w) | (uint64_t(kind) << KindShift));
+    if (!FDefaultFromText) {
+      FDefaultBreak = kind;
+      FDefaultFromText = true;
+    }
+  };
+  if (FHeldCr && r < end) {
+    // The CR that ended the last block was taken as a break of its own; an LF now makes it one
+    // CR LF break.
+    FHeldCr = false;
+    if (buf[r] == u'\n') {
+      ++r;
+      FLines.back() = (FLines.back() & PosMask) | (uint64_t(brCrLf) << KindShift);
+      if (FLines.size() == 2) FDefaultBreak = brCrLf;
+    }
+  }
+  while (r < end) {
+    // Most characters are neither CR nor LF: copy runs (nothing moves until the first CR LF).
+    int64_t k = r;
+    while (k < end && buf[k] != u'\r' && buf[k] != u'\n') ++k;
+    if (w != r) std::memmove(buf + w, buf + r, size_t(k - r) * sizeof(char16_t));
+    w += k - r;
+    r = k;
+    if (r == end) break;
+    TBreak kind = brLf;
+    if (buf[r] == u'\r') {
+      kind = brCr;
+      if (r + 1 < end && buf[r + 1] == u'\n') {
+        kind = brCrLf;
+        ++r;
+      } else if (r + 1 == end) {
+        FHeldCr = true;
+      }
+    }
+    ++r;
+    buf[w++] = u'\n';
+    addBreak(kind);
+  }
+  FLastChange = {FOrigLen, 0, w - FOrigLen};
+  FOrigLen = w;
+  FLength = w;
+  ++FVersion;
+  FPieces.assign(1, TPiece{false, 0, w});
+  if (w == 0) FPieces.clear();
+  FHintPiece = 0;
+  FHintStart = 0;
+}
+
+bool TTextBuffer::EndLoad() {
+  if (!FLoading) return true;
+  const bool clean = !FDecoder || !FDecoder->hasError();
+  FDecoder.reset();
+  FLoading = false;
+  FHeldCr = false;
+  // Give back what the reservation did not use.
+  if (FOrigCap > FOrigLen + FOrigLen / 16 + 1024) {
+    FOrig.reset(Realloc(FOrig.release(), FOrigLen));
+    FOrigCap = FOrigLen;
+  }
+  return clean;
+}
+
+void TTextBuffer::SetText(QStringView text) {
+  Clear();
+  Reserve(text.size() + 1);
+  std::memcpy(FOrig.get(), text.utf16(), size_t(text.size()) * sizeof(char16_t));
+  TakeLoaded(text.size());
+  FHeldCr = false;
+}
+
+// ---- reading ------------------------------------------------------------------------------------
+
+int64_t TTextBuffer::LineOf(int64_t pos) const {
+  const auto it = std::upper_bound(FLines.begin(), FLines.end(), uint64_t(std::max<int64_t>(pos, 0)),
+                                   [](uint64_t p, uint64_t e) { return p < (e & PosMask); });
+  return int64_t(it - FLines.begin()) - 1;
+}
+
+int64_t TTextBuffer::LineLength(int64_t line) const {
+  const int64_t start = LineStart(line);
+  return line + 1 < LineCount() ? LineStart(line + 1) - 1 - start : FLength - start;
+}
+
+TTextBuffer::TBreak TTextBuffer::BreakOf(int64_t line) const {
+  if (line + 1 < LineCount()) return TBreak(FLines[size_t(line + 1)] >> KindShift);
+  return FDefaultBreak;
+}
+
+const char16_t* TTextBuffer::Data(const TPiece& p) const {
+  return (p.Added ? FAdd.data() : FOrig.get()) + p.Start;
+}
+
+size_t TTextBuffer::PieceAt(int64_t pos, int64_t& pieceStart) const {
+  size_t i = 0;
+  int64_t start = 0;
+  if (FHintPiece < FPieces.size() && pos >= FHintStart) {
+    i = FHintPiece;
+    start = FHintStart;
+  }
+  while (i < FPieces.size() && start + FPieces[i].Len <= pos) start += FPieces[i++].Len;
+  if (i < FPieces.size()) {
+    FHintPiece = i;
+    FHintStart = start;
+  }
+  pieceStart = start;
+  return i;
+}
+
+QChar TTextBuffer::CharAt(int64_t pos) const {
+  if (pos < 0 || pos >= FLength) return QChar();
+  int64_t start = 0;
+  const size_t i = PieceAt(pos, start);
+  return QChar(Data(FPieces[i])[pos - start]);
+}
+
+void TTextBuffer::Visit(int64_t from, int64_t to, const std::function<void(QStringView)>& visit) const {
+  from = std::clamp<int64_t>(from, 0, FLength);
+  to = std::clamp<int64_t>(to, 0, FLength);
+  if (to <= from) return;
+  int64_t start = 0;
+  for (size_t i = PieceAt(from, start); i < FPieces.size() && start < to; start += FPieces[i++].Len) {
+    const int64_t a = std::max(from, start), b = std::min(to, start + FPieces[i].Len);
+    if (a < b) visit(QStringView(Data(FPieces[i]) + (a - start), qsizetype(b - a)));
+  }
+}
+
+QString TTextBuffer::Text(int64_t from, int64_t to) const {
+  QString s;
+  from = std::clamp<int64_t>(from, 0, FLength);
+  to = std::clamp<int64_t>(to, 0, FLength);
+  if (to <= from) return s;
+  s.reserve(qsizetype(to - from));
+  Visit(from, to, [&](QStringView part) { s.append(part); });
+  return s;
+}
+
+// ---- writing ------------------------------------------------------------------------------------
+
+bool TTextBuffer::WriteText(const std::function<bool(QStringView)>& sink) const {
+  QString chunk;
+  constexpr qsizetype chunkSize = 1 << 16;
+  chunk.reserve(chunkSize + 2);
+  size_t line = 0;
+  bool ok = true;
+  auto flush = [&] {
+    if (!chunk.isEmpty() && !sink(chunk)) ok = false;
+    chunk.resize(0);
+  };
+  Visit(0, FLength, [&](QStringView part) {
+    while (ok && !part.isEmpty()) {
+      const qsizetype room = chunkSize - chunk.size();
+      QStringView piece = part.first(std::min(room, part.size()));
+      const qsizetype nl = piece.indexOf(u'\n');
+      if (nl >= 0) piece = piece.first(nl);
+      chunk.append(piece);
+      part = part.sliced(piece.size());
+      if (nl >= 0) {
+        ++line;
+        switch (TBreak(FLines[line] >> KindShift)) {
+          case brCrLf: chunk.append(u"\r\n"); break;
+          case brCr: chunk.append(u'\r'); break;
+          default: chunk.append(u'\n'); break;
+        }
+        part = part.sliced(1);
+      }
+      if (chunk.size() >= chunkSize) flush();
+    }
+  });
+  if (ok) flush();
+  return ok;
+}
+
+bool TTextBuffer::Write(QStringConverter::Encoding encoding,
+                        const std::function<bool(const char*, int64_t)>& write) const {
+  QStringEncoder encoder(encoding);  // stateful: a surrogate pair may straddle two blocks
+  return WriteText([&](QStringView text) {
+    const QByteArray bytes = encoder.encode(text);
+    return bytes.isEmpty() || write(bytes.constData(), bytes.size());
+  });
+}
+
+bool TTextBuffer::Write(TTextEncoding encoding, const std::function<bool(const char*, int64_t)>& write) const {
+  if (encoding != TTextEncoding::teWindows1252) return Write(QStringConverter::Utf8, write);
+  bool complete = true;
+  QByteArray bytes;
+  const bool ok = WriteText([&](QStringView text) {
+    complete = EncodeWindows1252(text, &bytes) && complete;
+    return write(bytes.constData(), bytes.size());
+  });
+  return ok && complete;
+}
+
+// ---- edits --------------------------------------------------------------------------------------
+
+TTextBuffer::TChange TTextBuffer::Splice(int64_t pos, int64_t len, std::vector<TPiece> pieces,
+                                         std::vector<uint64_t> lines) {
+  TChange old;
+  old.Pos = pos;
+  // Split the pieces at both ends of the range, then swap what lies between.
+  auto splitAt = [this](int64_t at) {
+    int64_t start = 0;
+    const size_t i = PieceAt(at, start);
+    if (i == FPieces.size() || start == at) return i;
+    TPiece& p = FPieces[i];
+    const TPiece tail{p.Added, p.Start + (at - start), p.Len - (at - start)};
+    p.Len = at - start;
+    FPieces.insert(FPieces.begin() + ptrdiff_t(i) + 1, tail);
+    return i + 1;
+  };
+  const size_t first = splitAt(pos);
+  const size_t last = splitAt(pos + len);
+  old.Pieces.assign(FPieces.begin() + ptrdiff_t(first), FPieces.begin() + ptrdiff_t(last));
+  int64_t added = 0;
+  for (const TPiece& p : pieces) added += p.Len;
+  FPieces.erase(FPieces.begin() + ptrdiff_t(first), FPieces.begin() + ptrdiff_t(last));
+  FPieces.insert(FPieces.begin() + ptrdiff_t(first), pieces.begin(), pieces.end());
+  // Pieces that continue each other become one again (typing grows one piece).
+  auto mergeAt = [this](size_t i) {  // i and i + 1
+    if (i + 1 >= FPieces.size()) return;
+    TPiece& a = FPieces[i];
+    const TPiece& b = FPieces[i + 1];
+    if (a.Added == b.Added && a.Start + a.Len == b.Start) {
+      a.Len += b.Len;
+      FPieces.erase(FPieces.begin() + ptrdiff_t(i) + 1);
+    }
+  };
+  if (first + pieces.size() > 0) mergeAt(first + pieces.size() - 1);
+  if (first > 0) mergeAt(first - 1);
+  FHintPiece = 0;
+  FHintStart = 0;
+
+  // The line index: entries of breaks inside the range go, those of the new text come, and
+  // the rest move by the change in length.
+  auto after = [this](int64_t p) {
+    return std::upper_bound(FLines.begin(), FLines.end(), uint64_t(p),
+                            [](uint64_t v, uint64_t e) { return v < (e & PosMask); });
+  };
+  const size_t lo = size_t(after(pos) - FLines.begin());
+  const size_t hi = size_t(after(pos + len) - FLines.begin());
+  old.Lines.reserve(hi - lo);
+  for (size_t k = lo; k < hi; ++k) old.Lines.push_back(FLines[k] - uint64_t(pos));
+  for (uint64_t& e : lines) e += uint64_t(pos);
+  if (lines.size() <= hi - lo) {
+    std::copy(lines.begin(), lines.end(), FLines.begin() + ptrdiff_t(lo));
+    FLines.erase(FLines.begin() + ptrdiff_t(lo + lines.size()), FLines.begin() + ptrdiff_t(hi));
+  } else {
+    std::copy(lines.begin(), lines.begin() + ptrdiff_t(hi - lo), FLines.begin() + ptrdiff_t(lo));
+    FLines.insert(FLines.begin() + ptrdiff_t(hi), lines.begin() + ptrdiff_t(hi - lo), lines.end());
+  }
+  const uint64_t delta = uint64_t(added - len);
+  if (delta != 0)
+    for (auto it = FLines.begin() + ptrdiff_t(lo + lines.size()); it != FLines.end(); ++it) *it += delta;
+  FLength += added - len;
+  ++FVersion;
+  FLastChange = {pos, len, added};
+  old.Len = added;
+  return old;
+}
+
+bool TTextBuffer::Replace(int64_t from, int64_t to, QStringView text, bool join) {
+  if (FLoading) return false;
+  from = std::clamp<int64_t>(from, 0, FLength);
+  to = std::clamp<int64_t>(to, 0, FLength);
+  if (to < from) std::swap(from, to);
+  if (from == to && text.isEmpty()) return true;
+  // A new break takes the style of the break that will end its line.
+  const int64_t endLine = LineOf(to);
+  TBreak kind = FDefaultBreak;
+  if (endLine + 1 < LineCount()) kind = BreakOf(endLine);
+  else if (const int64_t fromLine = LineOf(from); fromLine > 0) kind = TBreak(FLines[size_t(fromLine)] >> KindShift);
+  const int64_t addStart = int64_t(FAdd.size());
+  std::vector<uint64_t> lines;
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const char16_t c = text[i].unicode();
+    if (c == u'\r' || c == u'\n') {
+      if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') ++i;
+      FAdd.push_back(u'\n');
+      lines.push_back(uint64_t(int64_t(FAdd.size()) - addStart) | (uint64_t(kind) << KindShift));
+    } else {
+      FAdd.push_back(c);
+    }
+  }
+  std::vector<TPiece> pieces;
+  const int64_t n = int64_t(FAdd.size()) - addStart;
+  if (n > 0) pieces.push_back(TPiece{true, addStart, n});
+  Record(Splice(from, to - from, std::move(pieces), std::move(lines)), join);
+  return true;
+}
+
+// ---- undo ---------------------------------------------------------------------------------------
+
+void TTextBuffer::Record(TChange change, bool join) {
+  if (FLimit == 0) return;
+  FSteps.resize(FRedoFrom);
+  const bool intoLast = !FSteps.empty() && ((FStepDepth > 0 && FStepOpen) || (FStepDepth == 0 && join));
+  if (!intoLast) {
+    FSteps.emplace_back();
+    if (FStepDepth > 0) FStepOpen = true;
+  }
+  std::vector<TChange>& changes = FSteps.back().Changes;
+  // An insert right after the previous insert (typing) widens it.
+  if (!changes.empty() && change.Pieces.empty() && changes.back().Pos + changes.back().Len == change.Pos &&
+      changes.back().Pieces.empty() && change.Lines.empty()) {
+    changes.back().Len += change.Len;
+  } else {
+    changes.push_back(std::move(change));
+  }
+  if (FSteps.size() > FLimit) FSteps.erase(FSteps.begin());
+  FRedoFrom = FSteps.size();
+}
+
+void TTextBuffer::BeginStep() {
+  if (FStepDepth++ == 0) FStepOpen = false;
+}
+
+void TTextBuffer::EndStep() {
+  if (FStepDepth > 0) --FStepDepth;
+}
+
+void TTextBuffer::Apply(TStep& step, bool undo, int64_t* caret) {
+  // Each change swaps what it holds with what stands in the text, so undoing and redoing are the
+  // same walk in opposite orders.
+  const size_t n = step.Changes.size();
+  for (size_t k = 0; k < n; ++k) {
+    TChange& c = step.Changes[undo ? n - 1 - k : k];
+    TChange back = Splice(c.Pos, c.Len, std::move(c.Pieces), std::move(c.Lines));
+    if (caret) *caret = c.Pos + back.Len;
+    c = std::move(back);
+  }
+}
+
+bool TTextBuffer::Undo(int64_t* caret) {
+  if (FLoading || FRedoFrom == 0) return false;
+  Apply(FSteps[--FRedoFrom], true, caret);
+  return true;
+}
+
+bool TTextBuffer::Redo(int64_t* caret) {
+  if (FLoading || FRedoFrom >= FSteps.size()) return false;
+  Apply(FSteps[FRedoFrom++], false, caret);
+  return true;
+}
+
+void TTextBuffer::EmptyUndo() {
+  FSteps.clear();
+  FRedoFrom = 0;
+  FStepOpen = false;
+}
+
+void TTextBuffer::SetUndoLimit(size_t limit) {
+  FLimit = limit;
+  if (FSteps.size() > FLimit) {
+    const size_t drop = FSteps.size() - FLimit;
+    FSteps.erase(FSteps.begin(), FSteps.begin() + ptrdiff_t(drop));
+    FRedoFrom = FRedoFrom > drop ? FRedoFrom - drop : 0;
+  }
+}
+
+// ---- search and words ---------------------------------------------------------------------------
+
+int64_t TTextBuffer::Find(QStringView needleIn, int64_t lo, int64_t hi, bool down, Qt::CaseSensitivity cs,
+                          bool wholeWord) const {
+  QString needle = needleIn.toString();
+  needle.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+  needle.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  const int64_t n = needle.size();
+  lo = std::clamp<int64_t>(lo, 0, FLength);
+  hi = std::clamp<int64_t>(hi, 0, FLength);
+  if (n == 0 || hi - lo < n) return -1;
+  auto wordOk = [&](int64_t at) {
+    if (!wholeWord) return true;
+    const QChar before = CharAt(at - 1), after = CharAt(at + n);
+    return !IsWordChar(before) && !IsWordChar(after);
+  };
+  // Windows of the text that overlap by the needle's length less one, so that a match across
+  // their border lies wholly in one of them and in one only.
+  const int64_t window = std::max<int64_t>(int64_t(1) << 20, 2 * n);
+  if (down) {
+    for (int64_t a = lo;;) {
+      const int64_t b = std::min(hi, a + window);
+      const QString text = Text(a, b);
+      for (qsizetype at = text.indexOf(needle, 0, cs); at >= 0; at = text.indexOf(needle, at + 1, cs))
+        if (wordOk(a + at)) return a + at;
+      if (b == hi) break;
+      a = b - n + 1;
+    }
+  } else {
+    for (int64_t b = hi;;) {
+      const int64_t a = std::max(lo, b - window);
+      const QString text = Text(a, b);
+      for (qsizetype at = text.lastIndexOf(needle, -1, cs); at >= 0;
+           at = at > 0 ? text.lastIndexOf(needle, at - 1, cs) : -1)
+        if (wordOk(a + at)) return a + at;
+      if (a == lo) break;
+      b = a + n - 1;
+    }
+  }
+  return -1;
+}
+
+int64_t TTextBuffer::WordBreak(int code, int64_t pos) const {
+  pos = std::clamp<int64_t>(pos, 0, FLength);
+  return WordBreakWalk(code, pos, FLength, [this](int64_t p) {
+    if (p < 0 || p >= FLength) return 3;
+    const QChar c = CharAt(p);
+    return WordBreakClassOf(c == QLatin1Char('\n') ? QChar(QChar::ParagraphSeparator) : c);
+  });
+}

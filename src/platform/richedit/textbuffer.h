@@ -1,0 +1,174 @@
+// A plain-text buffer for texts of any size: a piece table over the loaded text with a line index
+// that remembers every line's break, its own undo steps, search and word breaks.
+#pragma once
+
+#include <QString>
+#include <QStringConverter>
+#include <QStringView>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "platform/textcodec.h"
+
+// The text holds one character per line break ('\n'), so positions count a break as one
+// character, as the control's do. Each break keeps the style it was read with (LF, CR LF or CR)
+// and is written back with it; a break typed or pasted takes the style of the break that ends
+// the line it goes into (or, on the last line, the one above it).
+//
+// The loaded text lies in one block that is never changed (nor moved, when the size of the input
+// is known at the start): edits add pieces that point into it or into a block of added text, and
+// an undo step keeps the pieces it took away, so deleting and undoing a range copies no text.
+// Loading decodes the bytes block by block straight into place, normalising breaks and indexing
+// lines on the way: while a load runs, what has arrived can be read (and painted), not edited.
+class TTextBuffer {
+public:
+  enum TBreak : uint8_t { brLf = 0, brCrLf = 1, brCr = 2 };
+
+  TTextBuffer();
+  ~TTextBuffer();
+  TTextBuffer(const TTextBuffer&) = delete;
+  TTextBuffer& operator=(const TTextBuffer&) = delete;
+
+  // ---- loading ------------------------------------------------------------------------------
+  // Starts a load that replaces everything (the history is emptied). `bytes` is the size of the
+  // input when known (0: unknown); room for it is reserved at once, so the text is never moved.
+  // The decoder is made with ConvertInitialBom: a byte order mark stays a character and is
+  // written back.
+  void BeginLoad(QStringConverter::Encoding encoding, int64_t bytes = 0);
+  // The same for the encodings of plain-text files (both UTF-8 forms read the same: a byte
+  // order mark is a character of the text either way).
+  void BeginLoad(TTextEncoding encoding, int64_t bytes = 0);
+  // Decodes the next block of the input into the text.
+  void AppendBytes(const char* data, int64_t size);
+  // Ends the load; returns false when the input did not decode cleanly (invalid sequences became
+  // U+FFFD, so writing would not give the input back).
+  bool EndLoad();
+  bool Loading() const { return FLoading; }
+  // Replaces everything by text (CR LF, CR and LF each a break), without an undo step.
+  void SetText(QStringView text);
+
+  // ---- reading ------------------------------------------------------------------------------
+  int64_t Length() const { return FLength; }
+  // Counts every change of the text (loads, edits, undo), for those who cache what they measured.
+  uint64_t Version() const { return FVersion; }
+  // What the last change did: [Pos, Pos + Removed) became Added characters.
+  struct TChangeInfo {
+    int64_t Pos = 0, Removed = 0, Added = 0;
+  };
+  TChangeInfo LastChange() const { return FLastChange; }
+  int64_t LineCount() const { return int64_t(FLines.size()); }
+  int64_t LineStart(int64_t line) const { return int64_t(FLines[size_t(line)] & PosMask); }
+  int64_t LineLength(int64_t line) const;  // without its break
+  int64_t LineOf(int64_t pos) const;       // the line holding pos (the end: the last line)
+  QString LineText(int64_t line) const { return Text(LineStart(line), LineStart(line) + LineLength(line)); }
+  // The break that ends a line (the last line has none; it answers the default style).
+  TBreak BreakOf(int64_t line) const;
+  QChar CharAt(int64_t pos) const;  // '\n' for a break; a null character outside the text
+  QString Text(int64_t from, int64_t to) const;  // breaks as '\n'
+  // Calls visit with the text of [from, to) in pieces as they are stored.
+  void Visit(int64_t from, int64_t to, const std::function<void(QStringView)>& visit) const;
+  // The style of breaks that have no line above them to follow; the first break read, or LF.
+  TBreak DefaultBreak() const { return FDefaultBreak; }
+  void SetDefaultBreak(TBreak style) { FDefaultBreak = style; }
+
+  // ---- writing ------------------------------------------------------------------------------
+  // Encodes the text with every break in its own style and hands it to write in blocks; false
+  // as soon as write does.
+  bool Write(QStringConverter::Encoding encoding, const std::function<bool(const char*, int64_t)>& write) const;
+  // The same for the encodings of plain-text files; false also when a character has no byte in
+  // Windows-1252 (it is written as '?').
+  bool Write(TTextEncoding encoding, const std::function<bool(const char*, int64_t)>& write) const;
+
+  // ---- edits and undo -----------------------------------------------------------------------
+  // Replaces [from, to) by text (CR LF, CR and LF each a break). Outside a group the edit is one
+  // undo step; with join it becomes part of the last step (typing that goes on). Refused (false)
+  // while loading.
+  bool Replace(int64_t from, int64_t to, QStringView text, bool join = false);
+  // Everything replaced between the outermost BeginStep and EndStep is one step.
+  void BeginStep();
+  void EndStep();
+  bool CanUndo() const { return FRedoFrom > 0; }
+  bool CanRedo() const { return FRedoFrom < FSteps.size(); }
+  // Takes back (or makes again) one step; caret, when given, is set to the end of what changed.
+  bool Undo(int64_t* caret = nullptr);
+  bool Redo(int64_t* caret = nullptr);
+  void EmptyUndo();
+  // Steps kept at most; older ones are dropped (0: no undo).
+  void SetUndoLimit(size_t limit);
+
+  // ---- search and words ---------------------------------------------------------------------
+  // The first match within [lo, hi) when down, else the last one; -1 when none. A '\n' in the
+  // needle matches a break.
+  int64_t Find(QStringView needle, int64_t lo, int64_t hi, bool down, Qt::CaseSensitivity cs,
+               bool wholeWord) const;
+  int64_t WordBreak(int code, int64_t pos) const;
+
+private:
+  struct TPiece {
+    bool Added;
+    int64_t Start;
+    int64_t Len;
+  };
+  struct TChange {
+    int64_t Pos;
+    std::vector<TPiece> Pieces;      // the text that stood at Pos before the change
+    std::vector<uint64_t> Lines;     // its line entries, relative to Pos
+    int64_t Len;                     // the length of what replaced it
+  };
+  struct TStep {
+    std::vector<TChange> Changes;
+  };
+  static constexpr uint64_t PosMask = (uint64_t(1) << 62) - 1;
+  static constexpr int KindShift = 62;
+
+  // Replaces [pos, pos + len) by pieces with their line entries (relative to pos) and returns
+  // what it took away in the same form.
+  TChange Splice(int64_t pos, int64_t len, std::vector<TPiece> pieces, std::vector<uint64_t> lines);
+  size_t PieceAt(int64_t pos, int64_t& pieceStart) const;
+  const char16_t* Data(const TPiece& p) const;
+  void Record(TChange change, bool join);
+  void Apply(TStep& step, bool undo, int64_t* caret);
+  void Clear();
+  // Makes room for `units` more characters of the loaded text.
+  void Reserve(int64_t units);
+  // Reserves the text and the line index for an input of that many bytes.
+  void ReserveFor(int64_t bytes);
+  // Turns the characters [FOrigLen, end) of the loaded text into the text's own form in place
+  // (every CR LF, CR and LF one break) and indexes their lines.
+  void TakeLoaded(int64_t end);
+  // Hands the text with every break in its own style to sink in blocks of UTF-16.
+  bool WriteText(const std::function<bool(QStringView)>& sink) const;
+
+  // The loaded text (never moved after BeginLoad) and the added text.
+  std::unique_ptr<char16_t[], void (*)(void*)> FOrig;
+  int64_t FOrigCap = 0;
+  int64_t FOrigLen = 0;
+  std::vector<char16_t> FAdd;
+  std::vector<TPiece> FPieces;
+  // One entry per line: its start in the low 62 bits, the style of the break before it on top.
+  std::vector<uint64_t> FLines;
+  int64_t FLength = 0;
+  uint64_t FVersion = 0;
+  TChangeInfo FLastChange;
+  TBreak FDefaultBreak = brLf;
+  bool FDefaultFromText = false;
+
+  // Loading state.
+  bool FLoading = false;
+  bool FHeldCr = false;
+  std::unique_ptr<QStringDecoder> FDecoder;  // none: Windows-1252, one character per byte
+  std::vector<char16_t> FSpill;  // decoding room when the size was not known
+
+  // Undo: steps [0, FRedoFrom) can be undone, the rest redone.
+  std::vector<TStep> FSteps;
+  size_t FRedoFrom = 0;
+  size_t FLimit = 100;
+  int FStepDepth = 0;
+  bool FStepOpen = false;
+  // A cached piece lookup.
+  mutable size_t FHintPiece = 0;
+  mutable int64_t FHintStart = 0;
+};
