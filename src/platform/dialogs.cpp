@@ -55,6 +55,26 @@ public:
     return Run(request, QFileDialog::AcceptSave);
   }
   void Beep(unsigned) override { QApplication::beep(); }
+
+  TFolderDialogResult BrowseFolderDialog(const TFolderDialogRequest& request) override {
+    QFileDialog dialog(DialogParent(), request.Title.isEmpty() ? QObject::tr("Browse for Folder") : request.Title);
+    dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly, request.OnlyDirs);
+    const QFileInfo folder(request.Folder);
+    if (!request.Folder.isEmpty() && folder.isDir()) {
+      // Opens in the folder's parent with the folder itself selected.
+      dialog.setDirectory(folder.absolutePath());
+      dialog.selectFile(folder.absoluteFilePath());
+    } else if (!request.RootFolder.isEmpty()) {
+      dialog.setDirectory(request.RootFolder);
+    }
+    TFolderDialogResult result;
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return result;
+    result.Accepted = true;
+    result.Folder = dialog.selectedFiles().first();
+    return result;
+  }
   bool FontDialog(QFont& font, QColor&) override {
     bool ok = false;
     const QFont chosen = QFontDialog::getFont(&ok, font, DialogParent());

@@ -42,6 +42,19 @@ struct TFileDialogResult {
   bool ReadOnly = false;
 };
 
+// One request for the browse-for-folder dialog.
+struct TFolderDialogRequest {
+  QString Title;       // shown above the folders when not empty
+  QString Folder;      // the folder selected when the dialog opens
+  QString RootFolder;  // where browsing starts when Folder is empty
+  bool OnlyDirs = true;
+};
+
+struct TFolderDialogResult {
+  bool Accepted = false;
+  QString Folder;       // the chosen folder's absolute path
+};
+
 class TDialogService {
 public:
   virtual ~TDialogService() = default;
@@ -54,6 +67,9 @@ public:
   virtual TFileDialogResult OpenFileDialog(const TFileDialogRequest& request) = 0;
   virtual TFileDialogResult SaveFileDialog(const TFileDialogRequest& request) = 0;
   virtual void Beep(unsigned kind = MB_BEEP_DEFAULT) = 0;
+  // The browse-for-folder dialog. A service that is never asked to browse need not answer:
+  // by default the user cancels.
+  virtual TFolderDialogResult BrowseFolderDialog(const TFolderDialogRequest& request) { return {}; }
 };
 
 // The service the program uses. Starts as the Qt service; tests install their own.

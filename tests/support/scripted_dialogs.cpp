@@ -17,6 +17,17 @@ TScriptedDialogs::~TScriptedDialogs() {
   SetDialogs(Previous);
 }
 
+TFolderDialogResult TScriptedDialogs::BrowseFolderDialog(const TFolderDialogRequest& request) {
+  FolderRequests.push_back(request);
+  if (FolderResults.empty()) {
+    if (!AllowUnscripted) ADD_FAILURE() << "unexpected folder dialog \"" << request.Title.toStdString() << "\"";
+    return {};
+  }
+  TFolderDialogResult r = FolderResults.front();
+  FolderResults.pop_front();
+  return r;
+}
+
 int TScriptedDialogs::MessageBox(const QString& text, const QString& caption, unsigned flags) {
   Messages.push_back({text, caption, flags});
   if (Answers.empty()) {

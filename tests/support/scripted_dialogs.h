@@ -35,6 +35,10 @@ public:
   TFileDialogResult OpenFileDialog(const TFileDialogRequest& request) override;
   TFileDialogResult SaveFileDialog(const TFileDialogRequest& request) override;
   void Beep(unsigned kind) override { Beeps.push_back(kind); }
+  // Answers with the next queued folder answer; without one the user cancels.
+  TFolderDialogResult BrowseFolderDialog(const TFolderDialogRequest& request) override;
+  std::vector<TFolderDialogRequest> FolderRequests;
+  std::deque<TFolderDialogResult> FolderResults;
 
   std::vector<TAskedMessage> Messages;
   std::vector<TFileDialogRequest> OpenRequests, SaveRequests;
