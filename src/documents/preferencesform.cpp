@@ -301,6 +301,7 @@ void TPreferencesForm::FormShow() {
   RtfFontLbl->setText(FontDescriptionText(FRtfFont));
   DumpFontLbl->setText(FontDescriptionText(FDumpFont));
   PageControl->setCurrentIndex(0);
+  HideToolbarCB->setFocus();
 }
 
 // The Reopen box, left empty, shows the up-down's position again.
@@ -360,4 +361,10 @@ TTabStopsForm::TTabStopsForm(QWidget* parent) : QDialog(parent) {
   DialogButtons(this, OkBtn, CancelBtn, layout);
   layout->setSizeConstraint(QLayout::SetFixedSize);
   connect(OkBtn, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void TTabStopsForm::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  TabsEB->setFocus();
+  TabsEB->selectAll();
 }

@@ -139,4 +139,7 @@ public:
   TUpDown* TabsUD;  // 2 to 16: the spacing in characters
   QPushButton* OkBtn;
   QPushButton* CancelBtn;
+
+protected:
+  void showEvent(QShowEvent* event) override;  // the number is selected, ready to be typed over
 };
