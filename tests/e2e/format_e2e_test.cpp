@@ -22,43 +22,38 @@ QString RtfOf(const QString& path) {
 
 }  // namespace
 
-TEST(FormatAsAUser, TypeFormatSaveAndReopen) {
-  if (!VirtualDisplayAvailable())
-    GTEST_SKIP() << "Xvfb or xdotool is not installed (Debian packages xvfb, xdotool): the run on a "
-                    "virtual display is skipped";
-  TVirtualDisplay display;
-  ASSERT_FALSE(display.Name().isEmpty()) << "Xvfb did not start";
-  TQorRun run;
-  ASSERT_TRUE(RunOnDisplay(run, display));
-  const QString path = run.Dir() + QStringLiteral("/letter.rtf");
+using FormatAsAUser = OnVirtualDisplay;
+
+TEST_F(FormatAsAUser, TypeFormatSaveAndReopen) {
+  const QString path = Run.Dir() + QStringLiteral("/letter.rtf");
   {
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write("{\\rtf1 }");
   }
-  ASSERT_TRUE(run.StartFirst({path}));
-  const QString window = WaitForWindow(display, QStringLiteral("Qor3 - letter.rtf"));
+  ASSERT_TRUE(Run.StartFirst({path}));
+  const QString window = WaitForWindow(Display, QStringLiteral("Qor3 - letter.rtf"));
   ASSERT_FALSE(window.isEmpty());
-  display.Xdo({QStringLiteral("windowfocus"), QStringLiteral("--sync"), window});
+  Display.Xdo({QStringLiteral("windowfocus"), QStringLiteral("--sync"), window});
 
   // A bold title, the typing format then switched off; a centred line; a bullet with one word
   // in italics.
-  display.Type(QStringLiteral("Bold title"));
-  display.Keys({QStringLiteral("shift+Home"), QStringLiteral("ctrl+b"), QStringLiteral("End"), QStringLiteral("Return"),
+  Display.Type(QStringLiteral("Bold title"));
+  Display.Keys({QStringLiteral("shift+Home"), QStringLiteral("ctrl+b"), QStringLiteral("End"), QStringLiteral("Return"),
                 QStringLiteral("ctrl+b")});
-  display.Type(QStringLiteral("centred"));
-  display.Keys({QStringLiteral("ctrl+alt+c"), QStringLiteral("Return"), QStringLiteral("ctrl+alt+l")});
-  display.Type(QStringLiteral("a bullet end"));
-  display.Keys({QStringLiteral("ctrl+alt+b"), QStringLiteral("shift+ctrl+Left"), QStringLiteral("ctrl+i"),
+  Display.Type(QStringLiteral("centred"));
+  Display.Keys({QStringLiteral("ctrl+alt+c"), QStringLiteral("Return"), QStringLiteral("ctrl+alt+l")});
+  Display.Type(QStringLiteral("a bullet end"));
+  Display.Keys({QStringLiteral("ctrl+alt+b"), QStringLiteral("shift+ctrl+Left"), QStringLiteral("ctrl+i"),
                 QStringLiteral("ctrl+s")});
   ASSERT_TRUE(TQorRun::WaitUntil([&] { return RtfOf(path).contains(QStringLiteral("end")); }))
       << "the document was not saved";
-  run.StopFirst();
+  Run.StopFirst();
 
   // Reopened, the editor shows the document again; the file holds every format.
-  ASSERT_TRUE(run.StartFirst({path}));
-  EXPECT_FALSE(WaitForWindow(display, QStringLiteral("Qor3 - letter.rtf")).isEmpty());
-  run.StopFirst();
+  ASSERT_TRUE(Run.StartFirst({path}));
+  EXPECT_FALSE(WaitForWindow(Display, QStringLiteral("Qor3 - letter.rtf")).isEmpty());
+  Run.StopFirst();
 
   TRuxRichEdit e;
   QFile file(path);

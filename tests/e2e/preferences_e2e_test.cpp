@@ -89,43 +89,38 @@ TEST(PreferencesAcrossARestart, EverySettingIsReadBackAndKept) {
   EXPECT_EQ(after.RtfExt, "wri");
 }
 
-TEST(PreferencesAsAUser, ReopenLengthAndToolBarStyleChangeTogether) {
-  if (!VirtualDisplayAvailable())
-    GTEST_SKIP() << "Xvfb or xdotool is not installed (Debian packages xvfb, xdotool): the run on a "
-                    "virtual display is skipped";
-  TVirtualDisplay display;
-  ASSERT_FALSE(display.Name().isEmpty()) << "Xvfb did not start";
-  TQorRun run;
-  ASSERT_TRUE(RunOnDisplay(run, display));
-  run.WithRegistry([&] {
+using PreferencesAsAUser = OnVirtualDisplay;
+
+TEST_F(PreferencesAsAUser, ReopenLengthAndToolBarStyleChangeTogether) {
+  Run.WithRegistry([&] {
     DEFAULTS c;
     ASSERT_TRUE(c.ReadConfiguration());
-    for (int i = 6; i >= 1; --i) c.MRU.Add(run.Dir() + QStringLiteral("/note%1.txt").arg(i));
+    for (int i = 6; i >= 1; --i) c.MRU.Add(Run.Dir() + QStringLiteral("/note%1.txt").arg(i));
     ASSERT_TRUE(c.WriteConfiguration());
   });
-  ASSERT_TRUE(run.StartFirst());
-  const QString window = WaitForWindow(display, QStringLiteral("Qor3"));
+  ASSERT_TRUE(Run.StartFirst());
+  const QString window = WaitForWindow(Display, QStringLiteral("Qor3"));
   ASSERT_FALSE(window.isEmpty());
-  display.Xdo({QStringLiteral("windowfocus"), QStringLiteral("--sync"), window});
+  Display.Xdo({QStringLiteral("windowfocus"), QStringLiteral("--sync"), window});
 
   // Options > Preferences; six check boxes down to the Reopen box, 3; on to the icons, down to
   // "No Icons" (the group does not wrap around), which brings the captions back; Ok.
-  display.Keys({QStringLiteral("alt+o"), QStringLiteral("p")});
-  ASSERT_FALSE(WaitForWindow(display, QStringLiteral("Preferences")).isEmpty());
-  display.Keys(QStringList(6, QStringLiteral("Tab")) << QStringLiteral("ctrl+a"));
-  display.Type(QStringLiteral("3"));
-  display.Keys({QStringLiteral("Tab"), QStringLiteral("Down"), QStringLiteral("Down"), QStringLiteral("Return")});
+  Display.Keys({QStringLiteral("alt+o"), QStringLiteral("p")});
+  ASSERT_FALSE(WaitForWindow(Display, QStringLiteral("Preferences")).isEmpty());
+  Display.Keys(QStringList(6, QStringLiteral("Tab")) << QStringLiteral("ctrl+a"));
+  Display.Type(QStringLiteral("3"));
+  Display.Keys({QStringLiteral("Tab"), QStringLiteral("Down"), QStringLiteral("Down"), QStringLiteral("Return")});
   ASSERT_TRUE(TQorRun::WaitUntil([&] {
-    return display.Xdo({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
+    return Display.Xdo({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
                         QStringLiteral("Preferences")}).isEmpty();
   }, 5000)) << "Preferences did not close";
-  EXPECT_EQ(run.StopFirst(), 0);
+  EXPECT_EQ(Run.StopFirst(), 0);
 
   DEFAULTS after;
-  run.WithRegistry([&] { ASSERT_TRUE(after.ReadConfiguration()); });
+  Run.WithRegistry([&] { ASSERT_TRUE(after.ReadConfiguration()); });
   EXPECT_EQ(after.MRU.MaxCount(), 3);
   EXPECT_EQ(after.MRU.Strings(),
-            (QStringList{run.Dir() + "/note1.txt", run.Dir() + "/note2.txt", run.Dir() + "/note3.txt"}));
+            (QStringList{Run.Dir() + "/note1.txt", Run.Dir() + "/note2.txt", Run.Dir() + "/note3.txt"}));
   EXPECT_FALSE(after.ToolbarIcons);
   EXPECT_TRUE(after.ToolbarText);
   EXPECT_TRUE(after.ToolbarTextBelow);

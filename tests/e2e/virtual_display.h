@@ -1,6 +1,8 @@
 // A private X server for tests that drive the real program as a user would, with xdotool.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
@@ -73,3 +75,19 @@ inline QString WaitForWindow(const TVirtualDisplay& display, const QString& titl
   return display.Xdo({QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible"),
                       QStringLiteral("--name"), title}).section(QLatin1Char('\n'), 0, 0);
 }
+
+// A test on its own virtual display with a run of the program pointed at it; skipped when the
+// tools are missing.
+class OnVirtualDisplay : public ::testing::Test {
+protected:
+  void SetUp() override {
+    if (!VirtualDisplayAvailable())
+      GTEST_SKIP() << "Xvfb or xdotool is not installed (Debian packages xvfb, xdotool): the run on a "
+                      "virtual display is skipped";
+    ASSERT_FALSE(Display.Name().isEmpty()) << "Xvfb did not start";
+    ASSERT_TRUE(RunOnDisplay(Run, Display));
+  }
+
+  TVirtualDisplay Display;
+  TQorRun Run;
+};
