@@ -123,6 +123,36 @@ TEST_F(MainFormTest, PreferencesOkShortensTheReopenListAndRestylesTheBars) {
     EXPECT_EQ(bar->toolButtonStyle(), Qt::ToolButtonTextOnly) << bar->objectName().toStdString();
 }
 
+// Every pair of bar choices the dialog allows, as the bars then show their buttons.
+TEST_F(MainFormTest, EachIconAndCaptionChoiceStylesTheBars) {
+  Form->show();
+  const Qt::ToolButtonStyle styles[3][3] = {
+    {Qt::ToolButtonTextUnderIcon, Qt::ToolButtonTextBesideIcon, Qt::ToolButtonIconOnly},
+    {Qt::ToolButtonTextUnderIcon, Qt::ToolButtonTextBesideIcon, Qt::ToolButtonIconOnly},
+    {Qt::ToolButtonTextOnly, Qt::ToolButtonTextOnly, Qt::ToolButtonIconOnly},  // [2][2] never chosen
+  };
+  auto* save = qobject_cast<QToolButton*>(Form->StandardTB->widgetForAction(Button("SaveBtn")));
+  ASSERT_NE(save, nullptr);
+  for (int icons = 0; icons < 3; ++icons) {
+    for (int captions = 0; captions < 3; ++captions) {
+      if (icons == 2 && captions == 2) continue;
+      {
+        TModalScript script;
+        script.Then<TPreferencesForm>([icons, captions](TPreferencesForm& f) {
+          f.ToolbarIconsRG->SetItemIndex(icons);
+          f.ToolbarCaptionsRG->SetItemIndex(captions);
+          f.OkBtn->click();
+        });
+        Item("OptionsPreferencesItem")->trigger();
+      }
+      EXPECT_EQ(Form->StandardTB->toolButtonStyle(), styles[icons][captions]) << icons << captions;
+      EXPECT_EQ(Form->FormatTB->toolButtonStyle(), styles[icons][captions]) << icons << captions;
+      EXPECT_EQ(Form->StandardTB->iconSize().width(), icons == 0 ? 24 : 16) << icons << captions;
+      EXPECT_EQ(save->icon().isNull(), icons == 2) << icons << captions;
+    }
+  }
+}
+
 TEST_F(MainFormTest, NewDefaultFontsReachOnlyDocumentsMadeAfterwards) {
   TFileTabSheet& open = Docs->Add(vtPlainText);
   const TFont2 before = open.GetDocumentFont();
