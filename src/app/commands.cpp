@@ -70,6 +70,7 @@ void TQorMainForm::ConnectCommands() {
   for (QAction* a : {item("FileCloseAllItem"), button("PopupCloseAllItem")})
     on(a, [this] { CloseAllItemClick(); });
   on(item("FileExitItem"), [this] { close(); });
+  on(item("FileFavoritesItem"), [this] { FavoritesItemClick(); });
   connect(Menu.Menu("FileMenu"), &QMenu::aboutToShow, this, &TQorMainForm::RebuildRecentMenus);
   connect(PopupMenu2, &QMenu::aboutToShow, this, &TQorMainForm::RebuildRecentMenus);
   auto* newButton = qobject_cast<QToolButton*>(StandardTB->widgetForAction(button("NewBtn")));
@@ -93,6 +94,7 @@ void TQorMainForm::ConnectCommands() {
     TDocumentTypesForm form(Configuration().Filters, this);
     form.exec();
   });
+  on(item("OptionsPreferencesItem"), [this] { PreferencesItemClick(); });
   on(item("OptionsWrapTabsItem"), [this] { WrapTabsClick(); });
   on(item("OptionsStayOnTopItem"), [this] { StayOnTopClick(); });
   on(item("OptionsAutoWordSelItem"), [this] { AutoWordSelectClick(); });
@@ -127,6 +129,8 @@ void TQorMainForm::ConnectCommands() {
     {{"WordWrapWindowItem"}, [](TDoc& d) { d.SetWordWrap(wwtWindow); }},
     {{"WordWrapPrinterItem"}, [](TDoc& d) { d.SetWordWrap(wwtPrinter); }},
     {{"DocResetFontItem"}, [this](TDoc& d) { ResetFontClick(d); }},
+    {{"DocFontItem"}, [this](TDoc& d) { DocFontItemClick(d); }},
+    {{"DocTabStopsItem"}, [this](TDoc& d) { TabStopsItemClick(d); }},
     {{"TestBtn"}, &TDoc::InsertTestLine},
     {{"BoldItem"}, [](TDoc& d) { d.ToggleSelEffect(seBold); }},
     {{"ItalicsItem"}, [](TDoc& d) { d.ToggleSelEffect(seItalic); }},

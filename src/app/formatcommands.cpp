@@ -6,6 +6,7 @@
 #include <QLineEdit>
 
 #include "app/mainform.h"
+#include "documents/preferencesform.h"
 #include "platform/dialogs.h"
 
 namespace {
@@ -107,13 +108,5 @@ void TQorMainForm::FormatFontClick(TFileTabSheet& doc) {
   if (doc.GetViewType() != vtRichText) return;
   TFont2 font;
   doc.GetSelFont(font);
-  QFont qfont = font.ToQFont();
-  const QColor shown = ColorToQColor(font.Color());
-  QColor color = shown;
-  if (!Dialogs().FontDialog(qfont, color)) return;
-  TFont2 chosen = font;
-  chosen.AssignQFont(qfont);
-  // An unchanged colour stays what it was, the automatic colour included.
-  if (color != shown) chosen.SetColor(ColorFromQColor(color));
-  doc.SetSelFont(chosen);
+  if (ChooseFont(font)) doc.SetSelFont(font);
 }

@@ -143,6 +143,11 @@ private:
   void OnActiveDocument(const std::function<void(TFileTabSheet&)>& command);
   void ReopenClick(const QString& fileName);
   void ResetFontClick(TFileTabSheet& doc);
+  // Preferences, Favorites and the document's font and tab stops.
+  void PreferencesItemClick();
+  void FavoritesItemClick();
+  void DocFontItemClick(TFileTabSheet& doc);
+  void TabStopsItemClick(TFileTabSheet& doc);
   void InsertDateClick(TFileTabSheet& doc);
   void GoToTab(int which);
   void WrapTabsClick();

@@ -17,16 +17,6 @@ QString FormatByteCount(uint64_t count) {
   return QLocale().toString(qulonglong(count)) + (count == 1 ? QStringLiteral(" byte") : QStringLiteral(" bytes"));
 }
 
-QString FontDescription(const TFont& font) {
-  QString text = font.Name() + QStringLiteral(", ") + QString::number(std::abs(font.Size())) + QStringLiteral(" pt");
-  const TFontStyles style = font.Style();
-  if (style & fsBold) text += QStringLiteral(", bold");
-  if (style & fsItalic) text += QStringLiteral(", italic");
-  if (style & fsStrikeOut) text += QStringLiteral(", strikeout");
-  if (style & fsUnderline) text += QStringLiteral(", underline");
-  return text;
-}
-
 QString FormatFileTime(const QDateTime& time) {
   const QLocale locale;
   const QString date = locale.toString(time.date(), QLocale::ShortFormat);

@@ -14,9 +14,6 @@ class TFont;
 
 // "1 byte", "0 bytes", "1,234,567 bytes": the count with the user's thousands separators.
 QString FormatByteCount(uint64_t count);
-// "Courier New, 9 pt, bold": face, size and each style in the order bold, italic, strikeout,
-// underline.
-QString FontDescription(const TFont& font);
 // The user's short date and long time; only the date at exactly midnight.
 QString FormatFileTime(const QDateTime& time);
 

@@ -102,6 +102,8 @@ void TFileTabSheet::SetDocumentFont(const TFont2& font) {
   SetTabStops(FTabStops);
 }
 
+TFont2 TFileTabSheet::GetDocumentFont() const { return FEditor->GetFont(); }
+
 void TFileTabSheet::GoToPosition(int line, int column) {
   FEditor->SetLine(line);
   FEditor->SetColumn(column);

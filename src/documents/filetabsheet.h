@@ -49,6 +49,7 @@ public:
   TViewType GetViewType() const { return FViewType; }
   TWordWrapTo GetWordWrap() const;
   int GetTabStops() const { return FTabStops; }
+  TFont2 GetDocumentFont() const;  // the editor's whole-document font
   bool GetInsertMode() const;
   bool GetModified() const;
   void SetModified(bool modified);

@@ -55,12 +55,6 @@ public:
     return Run(request, QFileDialog::AcceptSave);
   }
   void Beep(unsigned) override { QApplication::beep(); }
-  bool FontDialog(QFont& font, QColor&) override {
-    bool ok = false;
-    const QFont chosen = QFontDialog::getFont(&ok, font, DialogParent());
-    if (ok) font = chosen;
-    return ok;
-  }
 
   TFolderDialogResult BrowseFolderDialog(const TFolderDialogRequest& request) override {
     QFileDialog dialog(DialogParent(), request.Title.isEmpty() ? QObject::tr("Browse for Folder") : request.Title);
@@ -80,6 +74,12 @@ public:
     result.Accepted = true;
     result.Folder = dialog.selectedFiles().first();
     return result;
+  }
+  bool FontDialog(QFont& font, QColor&) override {
+    bool ok = false;
+    const QFont chosen = QFontDialog::getFont(&ok, font, DialogParent());
+    if (ok) font = chosen;
+    return ok;
   }
 
 private:

@@ -216,3 +216,13 @@ void TFont2::SetStyle2(TFontStyles2 set) {
   FStyle2 = set;
   Changed();
 }
+
+QString FontDescription(const TFont& font) {
+  QString text = font.Name() + QStringLiteral(", ") + QString::number(std::abs(font.Size())) + QStringLiteral(" pt");
+  const TFontStyles style = font.Style();
+  if (style & fsBold) text += QStringLiteral(", bold");
+  if (style & fsItalic) text += QStringLiteral(", italic");
+  if (style & fsStrikeOut) text += QStringLiteral(", strikeout");
+  if (style & fsUnderline) text += QStringLiteral(", underline");
+  return text;
+}

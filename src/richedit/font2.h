@@ -132,3 +132,7 @@ private:
   TColor FBackColor = clWindow;
   TFontStyles2 FStyle2 = 0;
 };
+
+// The font as dialogs describe it: "Courier New, 9 pt", then ", bold", ", italic",
+// ", strikeout", ", underline" as they apply.
+QString FontDescription(const TFont& font);
