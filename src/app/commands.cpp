@@ -16,6 +16,7 @@
 #include "config/configuration.h"
 #include "documents/documenttypesform.h"
 #include "platform/dialogs.h"
+#include "richedit/rtfconverter.h"
 
 namespace {
 
@@ -62,6 +63,7 @@ void TQorMainForm::ConnectCommands() {
   for (QAction* a : {item("FileCloseAllItem"), button("PopupCloseAllItem")})
     on(a, [this] { CloseAllItemClick(); });
   on(item("FileExitItem"), [this] { close(); });
+  on(item("FileImportItem"), [this] { FDocuments->ImportDocuments(*FImportList); });
   connect(Menu.Menu("FileMenu"), &QMenu::aboutToShow, this, &TQorMainForm::RebuildRecentMenus);
   connect(PopupMenu2, &QMenu::aboutToShow, this, &TQorMainForm::RebuildRecentMenus);
   auto* newButton = qobject_cast<QToolButton*>(StandardTB->widgetForAction(button("NewBtn")));
@@ -102,12 +104,15 @@ void TQorMainForm::ConnectCommands() {
     std::function<void(TDoc&)> Run;
   } documentCommands[] = {
     {{"FileSendItem"}, [this](TDoc& d) { SendMailClick(AppTitle(), d); }},
+    {{"FileExportItem"}, [this](TDoc& d) { FDocuments->ExportDocument(d, *FExportList); }},
     {{"EditUndoItem", "UndoBtn"}, &TDoc::Undo},
     {{"EditRepeatItem", "RedoBtn"}, &TDoc::Redo},
     {{"EditCutItem", "CutBtn"}, &TDoc::CutToClipboard},
     {{"EditCopyItem", "CopyBtn"}, &TDoc::CopyToClipboard},
     {{"EditPasteItem", "PasteBtn"}, &TDoc::PasteFromClipboard},
     {{"EditSelectAllItem"}, &TDoc::SelectAll},
+    {{"EditPasteSpecialItem"}, &TDoc::PasteSpecial},
+    {{"EditInsertObjectItem"}, &TDoc::InsertObject},
     {{"EditInsertDateItem", "InsertDateBtn"}, [this](TDoc& d) { InsertDateClick(d); }},
     {{"SearchGoToLineItem"}, [this](TDoc& d) { GoToLineClick(this, d); }},
     {{"WordWrapNoneItem"}, [](TDoc& d) { d.SetWordWrap(wwtNone); }},

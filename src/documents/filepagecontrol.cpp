@@ -394,4 +394,3 @@ void TFilePageControl::ApplyPageStyle() {
   for (int i = 0; i < count(); ++i)
     if (TFileTabSheet* tab = Tab(i); tab && tab->FPrint && style) tab->FPrint->SetPageStyle(*style);
 }
-void TFilePageControl::ImportFile(const QString&) {}

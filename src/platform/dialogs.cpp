@@ -2,6 +2,7 @@
 #include "platform/dialogs.h"
 
 #include "platform/filedialog.h"
+#include "platform/objectdialogs.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -55,6 +56,10 @@ public:
     return Run(request, QFileDialog::AcceptSave);
   }
   void Beep(unsigned) override { QApplication::beep(); }
+  int PasteSpecialDialog(const QList<TPasteSpecialEntry>& entries) override {
+    return RunPasteSpecialDialog(DialogParent(), entries);
+  }
+  TInsertObjectAnswer InsertObjectDialog() override { return RunInsertObjectDialog(DialogParent()); }
   bool FontDialog(QFont& font, QColor&) override {
     bool ok = false;
     const QFont chosen = QFontDialog::getFont(&ok, font, DialogParent());

@@ -42,6 +42,21 @@ struct TFileDialogResult {
   bool ReadOnly = false;
 };
 
+// One choice of the Paste Special dialog: what the clipboard holds and what pasting it gives.
+struct TPasteSpecialEntry {
+  QString FormatName;  // "Formatted Text (RTF)"
+  QString ResultText;  // "text with font and paragraph formatting"
+};
+
+// The Insert Object dialog's answer: a new blank picture, or an object made from a file (a
+// picture file as the picture; any other file, or any file with DisplayAsIcon, as its icon).
+struct TInsertObjectAnswer {
+  bool Accepted = false;
+  bool CreateNew = false;
+  QString FileName;
+  bool DisplayAsIcon = false;
+};
+
 class TDialogService {
 public:
   virtual ~TDialogService() = default;
@@ -54,6 +69,10 @@ public:
   virtual TFileDialogResult OpenFileDialog(const TFileDialogRequest& request) = 0;
   virtual TFileDialogResult SaveFileDialog(const TFileDialogRequest& request) = 0;
   virtual void Beep(unsigned kind = MB_BEEP_DEFAULT) = 0;
+  // The Paste Special dialog over the entries the clipboard offers: the index chosen, -1 for
+  // Cancel. A service that is never asked need not answer: by default the user cancels.
+  virtual int PasteSpecialDialog(const QList<TPasteSpecialEntry>& entries) { return -1; }
+  virtual TInsertObjectAnswer InsertObjectDialog() { return {}; }
 };
 
 // The service the program uses. Starts as the Qt service; tests install their own.

@@ -96,7 +96,7 @@ QByteArray FileArg(const QString& fileName) { return fileName.toUtf8(); }
 TRtfConverter::TRtfConverter(void* ownerWindow, const QString& libraryPath) {
   TraceClass trace(tlCreate, "TRtfConverter::TRtfConverter", [&] { return QStringLiteral("path = ") + libraryPath; });
   if (State.Semaphore)
-    throw ERtfConverter(QStringLiteral("Program attempted to create multiple instances of the TRtfConverter class."), 0);
+    throw EConverterFailure(QStringLiteral("Program attempted to create multiple instances of the TRtfConverter class."));
   State.Semaphore = true;
   try {
     LoadLibrary(ownerWindow, libraryPath);
@@ -116,7 +116,8 @@ bool TRtfConverter::InstanceExists() { return State.Semaphore; }
 
 void TRtfConverter::LoadLibrary(void* ownerWindow, const QString& libraryPath) {
   TraceClass trace(tlOperation, "TRtfConverter::LoadLibrary");
-  if (!FLibrary.Open(libraryPath)) throw ERtfConverter(QStringLiteral("Unable to load library"), 0);
+  QString why;
+  if (!FLibrary.Open(libraryPath, &why)) throw EConverterFailure(QStringLiteral("Unable to load library"), why);
   State.InitConverter32 = Entry<PFN_InitConverter32>(FLibrary, "InitConverter32");
   State.UninitConverter = Entry<PFN_UninitConverter>(FLibrary, "UninitConverter");
   State.IsFormatCorrect32 = Entry<PFN_IsFormatCorrect32>(FLibrary, "IsFormatCorrect32");
@@ -129,12 +130,12 @@ void TRtfConverter::LoadLibrary(void* ownerWindow, const QString& libraryPath) {
   State.FRegisterConverter = Entry<PFN_FRegisterConverter>(FLibrary, "FRegisterConverter");
   if (!State.InitConverter32 || !State.IsFormatCorrect32 || !State.ForeignToRtf32) {
     UnloadLibrary();
-    throw ERtfConverter(QStringLiteral("Unable to initialize library (required entry points missing)"), 0);
+    throw EConverterFailure(QStringLiteral("Unable to initialize library (required entry points missing)"), libraryPath);
   }
   const QByteArray module = QFile::encodeName(ExecutablePath());
   if (State.InitConverter32(ownerWindow, module.constData()) == 0) {
     UnloadLibrary();
-    throw ERtfConverter(QStringLiteral("Unable to initialize library (initialization failed)"), 0);
+    throw EConverterFailure(QStringLiteral("Unable to initialize library (initialization failed)"), libraryPath);
   }
 }
 
@@ -154,7 +155,7 @@ int TRtfConverter::IsFormatCorrect(const QString& fileName) {
   return int16_t(State.IsFormatCorrect32(file.constData(), classBlock));
 }
 
-QString TRtfConverter::ErrorText(int code) {
+QString TRtfConverter::ErrorText(int code, const QString& fallback) {
   if (State.CchFetchLpszError) {
     char text[QOR_CONVERTER_ERROR_SIZE] = {};
     if (State.CchFetchLpszError(code, text, sizeof text) != 0) {
@@ -162,7 +163,7 @@ QString TRtfConverter::ErrorText(int code) {
       return QString::fromUtf8(text);
     }
   }
-  return QStringLiteral("Format invalid");
+  return fallback;
 }
 
 QString TRtfConverter::GetFormatClass(const QString& fileName) {
@@ -170,7 +171,7 @@ QString TRtfConverter::GetFormatClass(const QString& fileName) {
   const QByteArray file = FileArg(fileName);
   char classBlock[QOR_CONVERTER_CLASS_SIZE] = {};
   const int code = int16_t(State.IsFormatCorrect32(file.constData(), classBlock));
-  if (code != 1) throw ERtfConverter(ErrorText(code), code);
+  if (code != 1) throw ERtfConverter(ErrorText(code, QStringLiteral("Format invalid")), code);
   classBlock[sizeof classBlock - 1] = '\0';
   return QString::fromUtf8(classBlock);
 }

@@ -26,8 +26,21 @@ public:
   int ErrorCode;
 };
 
+// A converter that cannot be loaded or started: its message, and the loader's reason if any.
+class EConverterFailure : public std::runtime_error {
+public:
+  explicit EConverterFailure(const QString& message, const QString& detail = QString())
+      : std::runtime_error(message.toStdString()), FMessage(message), FDetail(detail) {}
+  const QString& Message() const { return FMessage; }
+  const QString& Detail() const { return FDetail; }
+
+private:
+  QString FMessage, FDetail;
+};
+
 // One converter library, loaded for the object's lifetime. Converter callbacks carry no context,
-// so at most one object exists at a time; a second one raises ERtfConverter.
+// so at most one object exists at a time; a second one raises EConverterFailure, as does a
+// library that cannot be loaded or initialised.
 class TRtfConverter {
 public:
   TRtfConverter(void* ownerWindow, const QString& libraryPath);
@@ -46,12 +59,14 @@ public:
   // The editor's content (RTF, or the text in plain-text mode) into the file; the converter's code.
   int RtfToForeign(TRuxRichEdit& editor, const QString& fileName, const QString& className);
 
+  // The converter's own text for a code, or fallback when it has none.
+  QString ErrorText(int code, const QString& fallback);
+
   static bool InstanceExists();
 
 private:
   void LoadLibrary(void* ownerWindow, const QString& libraryPath);
   void UnloadLibrary();
-  QString ErrorText(int code);
 
   TSharedLibrary FLibrary;
 };
