@@ -35,6 +35,9 @@ public:
   TFileDialogResult OpenFileDialog(const TFileDialogRequest& request) override;
   TFileDialogResult SaveFileDialog(const TFileDialogRequest& request) override;
   void Beep(unsigned kind) override { Beeps.push_back(kind); }
+  // Record what they offered; an unscripted one fails the test and cancels.
+  int PasteSpecialDialog(const QList<TPasteSpecialEntry>& entries) override;
+  TInsertObjectAnswer InsertObjectDialog() override;
 
   std::vector<TAskedMessage> Messages;
   std::vector<TFileDialogRequest> OpenRequests, SaveRequests;
@@ -43,6 +46,10 @@ public:
   std::deque<TFileDialogResult> OpenResults, SaveResults;
   std::vector<TFontDialogAnswer> FontRequests;  // Accepted unused: what each dialog opened with
   std::deque<TFontDialogAnswer> FontAnswers;
+  std::vector<QList<TPasteSpecialEntry>> PasteSpecialRequests;
+  std::deque<int> PasteSpecialAnswers;  // index chosen, -1 Cancel
+  std::deque<TInsertObjectAnswer> InsertObjectAnswers;
+  int InsertObjectRequests = 0;
   // When true, a message box without a queued answer is allowed and answers OK/Cancel.
   bool AllowUnscripted = false;
 
