@@ -1,6 +1,7 @@
 // Converter plug-in over Qt's text engine: imports HTML and Markdown, exports HTML, Markdown and
 // OpenDocument Text. The RTF side uses the editor's own RTF reader and writer, so what the
 // editor shows is what this converter reads and writes.
+#include <QBuffer>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QSaveFile>
@@ -33,6 +34,58 @@ TFormat FormatOfFile(const QString& fileName, const QByteArray& data) {
   const QByteArray head = data.left(1024).trimmed().toLower();
   if (head.startsWith("<!doctype html") || head.startsWith("<html")) return fmHtml;
   return fmNone;
+}
+
+quint32 Crc32(const QByteArray& data) {
+  quint32 crc = 0xFFFFFFFFu;
+  for (char ch : data) {
+    crc ^= uchar(ch);
+    for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+  }
+  return ~crc;
+}
+
+void Put16(QByteArray& out, quint32 v) { out.append(char(v & 0xFF)).append(char((v >> 8) & 0xFF)); }
+void Put32(QByteArray& out, quint32 v) { Put16(out, v & 0xFFFF); Put16(out, v >> 16); }
+quint32 Get16(const QByteArray& in, qsizetype at) { return uchar(in[at]) | (uchar(in[at + 1]) << 8); }
+quint32 Get32(const QByteArray& in, qsizetype at) { return Get16(in, at) | (Get16(in, at + 2) << 16); }
+
+// Qt's text engine writes an OpenDocument package without a styles part, which several readers
+// require. Adds an empty one as a stored entry: the existing entries are kept byte for byte and
+// the central directory is written again with the new entry at its end. False when the package
+// is not the plain archive expected.
+bool AddStylesPart(QByteArray& zip) {
+  static const QByteArray kName = "styles.xml";
+  static const QByteArray kStyles =
+      "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+      "<office:document-styles xmlns:office=\"urn:oasis:names:tc:opendocument:xmlns:office:1.0\" "
+      "xmlns:style=\"urn:oasis:names:tc:opendocument:xmlns:style:1.0\" office:version=\"1.2\">"
+      "<office:styles/></office:document-styles>\n";
+  const qsizetype eocd = zip.size() - 22;  // written without an archive comment
+  if (eocd < 0 || Get32(zip, eocd) != 0x06054b50u) return false;
+  const quint32 entries = Get16(zip, eocd + 10), cdSize = Get32(zip, eocd + 12), cdOffset = Get32(zip, eocd + 16);
+  if (qsizetype(cdOffset) + cdSize != eocd) return false;
+  const quint32 crc = Crc32(kStyles);
+  QByteArray local;
+  Put32(local, 0x04034b50u); Put16(local, 20); Put16(local, 0); Put16(local, 0);  // stored
+  Put16(local, 0); Put16(local, 0x21);                                           // time, date
+  Put32(local, crc); Put32(local, kStyles.size()); Put32(local, kStyles.size());
+  Put16(local, kName.size()); Put16(local, 0);
+  local += kName + kStyles;
+  QByteArray central;
+  Put32(central, 0x02014b50u); Put16(central, 20); Put16(central, 20); Put16(central, 0); Put16(central, 0);
+  Put16(central, 0); Put16(central, 0x21);
+  Put32(central, crc); Put32(central, kStyles.size()); Put32(central, kStyles.size());
+  Put16(central, kName.size()); Put16(central, 0); Put16(central, 0); Put16(central, 0); Put16(central, 0);
+  Put32(central, 0); Put32(central, cdOffset);
+  central += kName;
+  QByteArray out = zip.left(cdOffset) + local;
+  const quint32 newCdOffset = quint32(out.size());
+  out += zip.mid(cdOffset, cdSize) + central;
+  Put32(out, 0x06054b50u); Put16(out, 0); Put16(out, 0); Put16(out, entries + 1); Put16(out, entries + 1);
+  Put32(out, cdSize + quint32(central.size())); Put32(out, newCdOffset); Put16(out, 0);
+  zip = out;
+  return true;
 }
 
 }  // namespace
@@ -84,14 +137,17 @@ QOR_CONVERTER_EXPORT FCE RtfToForeign32(const char* file, void*, char* buffer, c
   QTextCursor cursor(&doc);
   if (!ReadRtf(rtf, cursor)) doc.setPlainText(QString::fromUtf8(rtf));  // a plain-text document
   const QString fileName = qorconv::FileName(file);
+  QByteArray bytes;
   if (format == fmOdt) {
-    QTextDocumentWriter writer(fileName, "odf");
-    return writer.write(&doc) ? fceNoErr : fceWriteErr;
+    QBuffer package(&bytes);
+    QTextDocumentWriter writer(&package, "odf");
+    if (!writer.write(&doc) || !AddStylesPart(bytes)) return fceWriteErr;
+  } else {
+    bytes = (format == fmHtml ? doc.toHtml() : doc.toMarkdown()).toUtf8();
   }
   QSaveFile out(fileName);
   if (!out.open(QIODevice::WriteOnly)) return fceOpenOutFileErr;
-  const QString text = format == fmHtml ? doc.toHtml() : doc.toMarkdown();
-  if (out.write(text.toUtf8()) < 0 || !out.commit()) return fceWriteErr;
+  if (out.write(bytes) != bytes.size() || !out.commit()) return fceWriteErr;
   return fceNoErr;
 }
 
