@@ -5,7 +5,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QUrl>
 
@@ -15,7 +14,15 @@ namespace {
 
 constexpr int kTimeoutMs = 120 * 1000;
 
-QString Soffice() { return QStandardPaths::findExecutable(QStringLiteral("soffice")); }
+// The program from an absolute folder of the search path, never from the current folder.
+QString Soffice() {
+  for (const QString& dir : qEnvironmentVariable("PATH").split(QLatin1Char(':'), Qt::SkipEmptyParts)) {
+    if (!QDir::isAbsolutePath(dir)) continue;
+    const QFileInfo file(dir + QStringLiteral("/soffice"));
+    if (file.isFile() && file.isExecutable()) return file.absoluteFilePath();
+  }
+  return QString();
+}
 
 // The --convert-to target of an export class; empty for a class this converter does not write.
 QString TargetOfClass(const QString& cls) {

@@ -4,7 +4,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QStandardPaths>
+#include <QFileInfo>
 
 #include <dlfcn.h>
 
@@ -30,6 +30,16 @@ void TSharedLibrary::Close() {
 
 void* TSharedLibrary::Symbol(const char* name) const { return FHandle ? dlsym(FHandle, name) : nullptr; }
 
-bool ProgramOnPath(const QString& name) { return !name.isEmpty() && !QStandardPaths::findExecutable(name).isEmpty(); }
+// Only absolute folders of the search path count: an empty or relative entry would make the
+// answer depend on the current folder.
+bool ProgramOnPath(const QString& name) {
+  if (name.isEmpty() || name.contains(QLatin1Char('/'))) return false;
+  for (const QString& dir : qEnvironmentVariable("PATH").split(QLatin1Char(':'), Qt::SkipEmptyParts)) {
+    if (!QDir::isAbsolutePath(dir)) continue;
+    const QFileInfo file(dir + QLatin1Char('/') + name);
+    if (file.isFile() && file.isExecutable()) return true;
+  }
+  return false;
+}
 
 QString ExecutablePath() { return QCoreApplication::applicationFilePath(); }
