@@ -232,3 +232,26 @@ TEST(RuxOle, DragFlagsRuleDropsAndTextDragging) {
     EXPECT_EQ(start != end, allow) << allow;
   }
 }
+
+TEST(RuxOle, DraggingTheHandleOfASelectedPictureResizesIt) {
+  TRichEditor e;
+  e.SetTextValue("x");
+  e.SetSel(1, 1);
+  ASSERT_TRUE(e.InsertBitmap(Filled(40, 30, Qt::red)));
+  e.SelectPicture();
+  ASSERT_EQ(e.SelectedPictureSize(), QSize(40, 30));
+  const QPoint handle = e.PictureHandleRect().center();
+  ASSERT_EQ(handle, e.SelectedPictureRect().bottomRight());
+  auto send = [&](QEvent::Type type, QPoint at, Qt::MouseButtons buttons) {
+    QMouseEvent event(type, QPointF(at), e.viewport()->mapToGlobal(QPointF(at)), Qt::LeftButton, buttons, Qt::NoModifier);
+    QApplication::sendEvent(e.viewport(), &event);
+  };
+  send(QEvent::MouseButtonPress, handle, Qt::LeftButton);
+  send(QEvent::MouseMove, handle + QPoint(20, 10), Qt::LeftButton);
+  send(QEvent::MouseButtonRelease, handle + QPoint(20, 10), Qt::NoButton);
+  EXPECT_EQ(e.SelectedPictureSize(), QSize(60, 40));
+  EXPECT_EQ(e.SelectedPicture().size(), QSize(40, 30)) << "the picture itself is kept";
+  e.Undo();
+  e.SelectPicture();
+  EXPECT_EQ(e.SelectedPictureSize(), QSize(40, 30));
+}

@@ -395,6 +395,7 @@ bool TRichEditControl::HandleLinkMouse(QMouseEvent* e, unsigned msg) {
 
 void TRichEditControl::mousePressEvent(QMouseEvent* e) {
   TraceClass trace(tlMessage, "TRichEditControl::mousePressEvent");
+  if (PictureResizeMouse(e)) return;
   if (e->button() == Qt::LeftButton && SelectionBarHit(e->position().toPoint())) {
     const int pos = cursorForPosition(QPoint(0, int(e->position().y()))).position();
     int start = 0, length = 0;
@@ -435,6 +436,7 @@ void TRichEditControl::mousePressEvent(QMouseEvent* e) {
 
 void TRichEditControl::mouseMoveEvent(QMouseEvent* e) {
   TraceClass trace(tlMessage, "TRichEditControl::mouseMoveEvent");
+  if (PictureResizeMouse(e)) return;
   if (SelectingLines && (e->buttons() & Qt::LeftButton)) {
     const int pos = cursorForPosition(QPoint(0, int(e->position().y()))).position();
     const int line = ExLineFromChar(pos);
@@ -471,6 +473,7 @@ void TRichEditControl::mouseMoveEvent(QMouseEvent* e) {
 
 void TRichEditControl::mouseReleaseEvent(QMouseEvent* e) {
   TraceClass trace(tlMessage, "TRichEditControl::mouseReleaseEvent");
+  if (PictureResizeMouse(e)) return;
   if (SelectingLines) {
     SelectingLines = false;
     e->accept();
@@ -545,6 +548,7 @@ void TRichEditControl::paintEvent(QPaintEvent* e) {
   QTextEdit::paintEvent(e);
   if (PlainLayout) return;  // plain text has no lists
   QPainter painter(viewport());
+  PaintPictureHandle(painter);
   const QPointF scroll(horizontalScrollBar()->value(), verticalScrollBar()->value());
   painter.translate(-scroll);
   PaintListMarkers(painter, *Doc, QRectF(e->rect()).translated(scroll), palette().text());

@@ -7,9 +7,12 @@
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QImage>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPalette>
+#include <QTextBlock>
 #include <QTextCursor>
+#include <QTextLayout>
 #include <QTextDocument>
 #include <QTextImageFormat>
 #include <QUrl>
@@ -122,4 +125,74 @@ bool TRichEditControl::ResizeSelectedPicture(int width, int height) {
   TUndoGroup group(*Core, UID_UNKNOWN);
   c.setCharFormat(f);
   return true;
+}
+
+// ---- resizing by the handle ---------------------------------------------------------------
+
+QRect TRichEditControl::SelectedPictureRect() const {
+  const QSize size = SelectedPictureSize();
+  if (size.isEmpty()) return QRect();
+  const CHARRANGE s = ExGetSel();
+  QTextCursor c(Doc);
+  c.setPosition(s.cpMin);
+  const QRect before = cursorRect(c);
+  // The picture stands on the line's baseline, the line's ascent below the line's top.
+  const QTextBlock block = Doc->findBlock(s.cpMin);
+  const QTextLine line = block.layout() ? block.layout()->lineForTextPosition(s.cpMin - block.position()) : QTextLine();
+  const int baseline = line.isValid() ? before.top() + qRound(line.ascent()) : before.bottom();
+  return QRect(QPoint(before.left(), baseline - size.height()), size);
+}
+
+QRect TRichEditControl::PictureHandleRect() const {
+  const QRect r = SelectedPictureRect();
+  if (r.isNull()) return QRect();
+  return QRect(r.right() - 3, r.bottom() - 3, 7, 7);
+}
+
+bool TRichEditControl::PictureResizeMouse(QMouseEvent* e) {
+  const QPoint at = e->position().toPoint();
+  switch (e->type()) {
+    case QEvent::MouseButtonPress: {
+      if (e->button() != Qt::LeftButton || isReadOnly() || PlainMode) return false;
+      const QRect handle = PictureHandleRect();
+      if (handle.isNull() || !handle.adjusted(-2, -2, 2, 2).contains(at)) return false;
+      ResizingPicture = true;
+      ResizeSize = SelectedPictureSize();
+      ResizeOrigin = at;
+      e->accept();
+      return true;
+    }
+    case QEvent::MouseMove: {
+      if (!ResizingPicture) return false;
+      const QSize start = SelectedPictureSize();
+      const QPoint d = at - ResizeOrigin;
+      ResizeSize = QSize(std::max(4, start.width() + d.x()), std::max(4, start.height() + d.y()));
+      viewport()->update();
+      e->accept();
+      return true;
+    }
+    case QEvent::MouseButtonRelease: {
+      if (!ResizingPicture) return false;
+      ResizingPicture = false;
+      if (ResizeSize != SelectedPictureSize()) ResizeSelectedPicture(ResizeSize.width(), ResizeSize.height());
+      viewport()->update();
+      e->accept();
+      return true;
+    }
+    default:
+      return false;
+  }
+}
+
+void TRichEditControl::PaintPictureHandle(QPainter& painter) const {
+  const QRect picture = SelectedPictureRect();
+  if (picture.isNull()) return;
+  painter.save();
+  painter.setPen(QPen(Qt::black, 1, Qt::DashLine));
+  painter.setBrush(Qt::NoBrush);
+  if (ResizingPicture) painter.drawRect(QRect(picture.topLeft(), ResizeSize));  // the size it will get
+  painter.setPen(Qt::black);
+  painter.setBrush(Qt::white);
+  painter.drawRect(PictureHandleRect());
+  painter.restore();
 }

@@ -205,6 +205,10 @@ public:
   QSize SelectedPictureSize() const;
   // Shows the selected picture at width x height pixels, as one undo step; false without one.
   bool ResizeSelectedPicture(int width, int height);
+  // The selected picture's shown rectangle and the handle at its bottom right corner that
+  // resizes it, in viewport coordinates; null without a selected picture.
+  QRect SelectedPictureRect() const;
+  QRect PictureHandleRect() const;
   void* GetOleInterface() const { return nullptr; }
 
   // Whether any character in [from, to) is protected (an empty range: inside a protected run).
@@ -327,6 +331,13 @@ private:
   bool InDrop = false;
   bool DropAccepted = true;
   bool TextDragAllowed = true;
+  // Resizing a selected picture by its handle: the size while the mouse drags it.
+  bool ResizingPicture = false;
+  QSize ResizeSize;
+  QPoint ResizeOrigin;
+  // Handles a press on the handle, the drag and the release; true when it took the event.
+  bool PictureResizeMouse(QMouseEvent* e);
+  void PaintPictureHandle(QPainter& painter) const;
 
   // FormatRange's cached layout.
   std::unique_ptr<QTextDocument> PrintDoc;
