@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -173,4 +174,18 @@ TEST(RtfConverter, ConversionsMoveTheWholeDocumentThroughTheBuffer) {
   EXPECT_TRUE(written.startsWith("TESTFMT\nChosen\n{\\rtf1"));
   EXPECT_TRUE(written.contains("line 3999 of the document"));
   EXPECT_GT(written.size(), 3 * 16384);
+}
+
+// The hive written beside the program in the build folder names the plug-ins built there.
+TEST(RtfConverterList, BuildFolderHiveNamesTheConvertersBuiltBesideTheProgram) {
+  TPrivateRegistry reg;
+  const QString hive = QStringLiteral(QOR_BINARY_DIR "/qor-converters.reg");
+  ASSERT_TRUE(QFileInfo::exists(hive));
+  TRtfConverterList imports(true, hive), exports(false, hive);
+  EXPECT_TRUE(imports.DisplayNames.contains("HTML Document"));
+  EXPECT_TRUE(imports.DisplayNames.contains("Markdown"));
+  EXPECT_TRUE(exports.DisplayNames.contains("OpenDocument Text"));
+  for (const QString& path : imports.Paths + exports.Paths) EXPECT_TRUE(QFileInfo::exists(path)) << path.toStdString();
+  // A test program lives in another folder: it has no such hive beside it.
+  EXPECT_EQ(TRtfConverterList::BuildTreeConverterHive(), QString());
 }
