@@ -3,11 +3,9 @@
 #include "richedit/rtfconverter.h"
 
 #include <QBuffer>
-#include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
 
-#include <cstring>
-#include <memory>
 #include <vector>
 
 #include "platform/textconverterapi.h"
