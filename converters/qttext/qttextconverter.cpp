@@ -4,6 +4,8 @@
 #include <QBuffer>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QImage>
+#include <QTextBlock>
 #include <QSaveFile>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -88,6 +90,30 @@ bool AddStylesPart(QByteArray& zip) {
   return true;
 }
 
+// HTML and Markdown name pictures by address: each picture of the document becomes a data
+// address holding its PNG, so that the file carries its pictures with it.
+void InlinePictures(QTextDocument& doc) {
+  for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
+    for (auto it = block.begin(); !it.atEnd(); ++it) {
+      const QTextFragment fragment = it.fragment();
+      if (!fragment.charFormat().isImageFormat()) continue;
+      QTextImageFormat format = fragment.charFormat().toImageFormat();
+      const QVariant res = doc.resource(QTextDocument::ImageResource, QUrl(format.name()));
+      QImage image = res.userType() == QMetaType::QImage ? res.value<QImage>() : QImage();
+      if (image.isNull()) continue;
+      QByteArray png;
+      QBuffer buffer(&png);
+      buffer.open(QIODevice::WriteOnly);
+      if (!image.save(&buffer, "PNG")) continue;
+      format.setName(QStringLiteral("data:image/png;base64,") + QString::fromLatin1(png.toBase64()));
+      QTextCursor c(&doc);
+      c.setPosition(fragment.position());
+      c.setPosition(fragment.position() + fragment.length(), QTextCursor::KeepAnchor);
+      c.setCharFormat(format);
+    }
+  }
+}
+
 }  // namespace
 
 QOR_CONVERTER_EXPORT int32_t InitConverter32(void*, const char*) {
@@ -143,6 +169,7 @@ QOR_CONVERTER_EXPORT FCE RtfToForeign32(const char* file, void*, char* buffer, c
     QTextDocumentWriter writer(&package, "odf");
     if (!writer.write(&doc) || !AddStylesPart(bytes)) return fceWriteErr;
   } else {
+    InlinePictures(doc);
     bytes = (format == fmHtml ? doc.toHtml() : doc.toMarkdown()).toUtf8();
   }
   QSaveFile out(fileName);

@@ -195,6 +195,27 @@ TEST_F(ConvertTest, ExportedHtmlMarkdownAndOdtOpenInAnotherProgram) {
   }
 }
 
+// Pictures travel inside the exported HTML and Markdown, and come back on import.
+TEST_F(ConvertTest, ExportedHtmlAndMarkdownCarryTheirPictures) {
+  TFileTabSheet* tab = RichTab("x");
+  tab->FEditor->SetSel(1, 1);
+  QImage red(12, 8, QImage::Format_RGB32);
+  red.fill(Qt::red);
+  ASSERT_TRUE(tab->FEditor->InsertBitmap(red));
+  for (const auto& [cls, name] : {std::pair{"QorHtml", "pic.html"}, std::pair{"QorMarkdown", "pic.md"}}) {
+    const QString file = Dir.filePath(name);
+    ASSERT_TRUE(tab->ExportFile(file, QOR_QTTEXT_CONVERTER, cls)) << LastMessage().toStdString();
+    EXPECT_TRUE(ReadFileBytes(file).contains("data:image/png;base64,")) << name;
+    QString error;
+    ASSERT_TRUE(Pages.ImportFile("untitled", file, QOR_QTTEXT_CONVERTER, false, &error)) << error.toStdString();
+    TRuxRichEdit& back = *Pages.Tab(Pages.TabCount() - 1)->FEditor;
+    const int at = back.Text().indexOf(QChar::ObjectReplacementCharacter);
+    ASSERT_GE(at, 0) << name;
+    back.SetSel(at, at + 1);
+    EXPECT_EQ(back.SelectedPicture().size(), QSize(12, 8)) << name;
+  }
+}
+
 TEST_F(ConvertTest, OfficeConverterRoundTripWhereLibreOfficeIsInstalled) {
   if (QStandardPaths::findExecutable("soffice").isEmpty()) GTEST_SKIP() << "soffice is not installed";
   TFileTabSheet* tab = RichTab("Office round trip");
