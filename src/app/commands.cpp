@@ -17,6 +17,7 @@
 #include "documents/docpropertiesform.h"
 #include "documents/documenttypesform.h"
 #include "platform/dialogs.h"
+#include "richedit/rtfconverter.h"
 
 namespace {
 
@@ -71,6 +72,7 @@ void TQorMainForm::ConnectCommands() {
     on(a, [this] { CloseAllItemClick(); });
   on(item("FileExitItem"), [this] { close(); });
   on(item("FileFavoritesItem"), [this] { FavoritesItemClick(); });
+  on(item("FileImportItem"), [this] { FDocuments->ImportDocuments(*FImportList); });
   connect(Menu.Menu("FileMenu"), &QMenu::aboutToShow, this, &TQorMainForm::RebuildRecentMenus);
   connect(PopupMenu2, &QMenu::aboutToShow, this, &TQorMainForm::RebuildRecentMenus);
   auto* newButton = qobject_cast<QToolButton*>(StandardTB->widgetForAction(button("NewBtn")));
@@ -112,12 +114,15 @@ void TQorMainForm::ConnectCommands() {
     std::function<void(TDoc&)> Run;
   } documentCommands[] = {
     {{"FileSendItem"}, [this](TDoc& d) { SendMailClick(AppTitle(), d); }},
+    {{"FileExportItem"}, [this](TDoc& d) { FDocuments->ExportDocument(d, *FExportList); }},
     {{"EditUndoItem", "UndoBtn"}, &TDoc::Undo},
     {{"EditRepeatItem", "RedoBtn"}, &TDoc::Redo},
     {{"EditCutItem", "CutBtn"}, &TDoc::CutToClipboard},
     {{"EditCopyItem", "CopyBtn"}, &TDoc::CopyToClipboard},
     {{"EditPasteItem", "PasteBtn"}, &TDoc::PasteFromClipboard},
     {{"EditSelectAllItem"}, &TDoc::SelectAll},
+    {{"EditPasteSpecialItem"}, &TDoc::PasteSpecial},
+    {{"EditInsertObjectItem"}, &TDoc::InsertObject},
     {{"EditInsertDateItem", "InsertDateBtn"}, [this](TDoc& d) { InsertDateClick(d); }},
     {{"SearchFindItem", "FindBtn"}, [this](TDoc& d) { FindItemClick(d); }},
     {{"SearchReplaceItem", "ReplaceBtn"}, [this](TDoc& d) { ReplaceItemClick(d); }},

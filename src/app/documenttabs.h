@@ -9,6 +9,7 @@
 #include "documents/filetabsheet.h"
 
 class QWidget;
+class TRtfConverterList;
 
 class TDocumentTabs {
 public:
@@ -46,6 +47,10 @@ public:
   // The window was activated: documents whose files another program changed may be reloaded.
   virtual void CheckChangedFiles() {}
 
+  // File > Import... and File > Export... over the converter lists: each asks its own dialog
+  // and reports its own failures.
+  virtual void ImportDocuments(const TRtfConverterList& converters) {}
+  virtual bool ExportDocument(TFileTabSheet& doc, const TRtfConverterList& converters) { return false; }
   // Page-wide settings.
   virtual void SetMultiLine(bool multiLine) = 0;
   virtual void SetAutoWordSelect(bool on) = 0;

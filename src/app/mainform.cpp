@@ -26,6 +26,7 @@
 #include "config/configuration.h"
 #include "documents/filepagecontrol.h"
 #include "richedit/ruxrichedit.h"
+#include "richedit/rtfconverter.h"
 #include "platform/printers.h"
 
 TQorMainForm::TQorMainForm(std::unique_ptr<TDocumentTabs> documents, QWidget* parent)
@@ -76,9 +77,11 @@ TQorMainForm::TQorMainForm(std::unique_ptr<TDocumentTabs> documents, QWidget* pa
   // A new file dump cannot be created from the user interface.
   Item("NewFileDumpItem")->setVisible(false);
   Button("NewTypeDumpItem")->setVisible(false);
-  // No text converters are installed yet: Import and Export have nothing to offer.
-  Item("FileImportItem")->setVisible(false);
-  Item("FileExportItem")->setVisible(false);
+  // Import and Export are offered when converters for them are installed.
+  FImportList = std::make_unique<TRtfConverterList>(true);
+  FExportList = std::make_unique<TRtfConverterList>(false);
+  Item("FileImportItem")->setVisible(FImportList->Count() > 0);
+  Item("FileExportItem")->setVisible(FExportList->Count() > 0);
   // Until the File menu first opens, Reopen holds a blank placeholder entry.
   Menu.Menu("FileReopenItem")->addAction(QString());
 

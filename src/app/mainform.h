@@ -12,6 +12,8 @@
 #include "app/menus.h"
 #include "config/settings.h"
 
+class TRtfConverterList;
+
 class QActionGroup;
 class QComboBox;
 class QDropEvent;
@@ -172,6 +174,9 @@ private:
   void FindReplaceDialogClose();
 
   std::unique_ptr<TDocumentTabs> FDocuments;
+  // The text converters for File > Import and File > Export, read once at start-up.
+  std::unique_ptr<TRtfConverterList> FImportList;
+  std::unique_ptr<TRtfConverterList> FExportList;
   TWindowSettings FSettings;
   TViewType FNewKind = vtPlainText;
   bool FIdleInstalled = false;

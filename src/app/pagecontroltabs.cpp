@@ -34,6 +34,10 @@ public:
   void ViewAs(TFileTabSheet& doc, TViewType kind) override { P->ViewAs(&doc, kind); }
   void CheckChangedFiles() override { P->CheckChangedFiles(); }
   void Change() override { P->Change(); }
+  void ImportDocuments(const TRtfConverterList& converters) override { P->ImportDocuments(converters); }
+  bool ExportDocument(TFileTabSheet& doc, const TRtfConverterList& converters) override {
+    return P->ExportDocument(&doc, converters);
+  }
   void SetMultiLine(bool on) override { P->SetMultiLine(on); }
   void SetAutoWordSelect(bool on) override { P->SetAutoWordSelect(on); }
   void SetSelectionBar(bool on) override { P->SetSelectionBar(on); }

@@ -394,5 +394,3 @@ void TFilePageControl::ApplyPageStyle() {
   for (int i = 0; i < count(); ++i)
     if (TFileTabSheet* tab = Tab(i); tab && tab->FPrint && style) tab->FPrint->SetPageStyle(*style);
 }
-// Seam: converters arrive with their own unit.
-void TFilePageControl::ImportFile(const QString&) {}

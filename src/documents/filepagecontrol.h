@@ -18,6 +18,7 @@ class TFont2;
 class TFileTabSheet;
 class TProgressForm;
 class TRuxRichEdit;
+class TRtfConverterList;
 
 class TFilePageControl : public QTabWidget {
   Q_OBJECT
@@ -67,8 +68,16 @@ public:
   void SetSelectionBar(bool on);
   void ApplyPrintMargins();
   void ApplyPageStyle();
-  // Seam for the converter work: imports into a new rich-text tab once converters exist.
-  void ImportFile(const QString& fileName);
+  // Imports the file through the converter library into a new rich-text tab titled title.
+  // False, with the reason in error, when it fails; no tab is left behind then.
+  bool ImportFile(const QString& title, const QString& fileName, const QString& libraryPath, bool readOnly,
+                  QString* error = nullptr);
+  // File > Import...: the open dialog over the import converters, then each chosen file into a
+  // tab of its own; each failure in an "Import Error" box.
+  void ImportDocuments(const TRtfConverterList& converters);
+  // File > Export...: the save dialog over the export converters, then the tab's document into
+  // the chosen file; false when cancelled or failed.
+  bool ExportDocument(TFileTabSheet* tab, const TRtfConverterList& converters);
 
   // Opening and saving: the commands of the File menu and the questions they ask.
   bool OpenDocument(const QString& fileName, bool readOnly);

@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "documents/filedump.h"
+#include "platform/dialogs.h"
 #include "platform/mailclient.h"
 #include "platform/richedit/editcore.h"
 #include "platform/richedit/richeditdefs.h"
@@ -327,9 +328,32 @@ void TFileTabSheet::OutdentPara() {
   });
 }
 
-// Seams: embedded objects, preview and converters arrive with their own units.
-void TFileTabSheet::PasteSpecial() {}
-void TFileTabSheet::InsertObject() {}
+// ---- embedded objects
+
+// Any failure shows the command's warning box.
+void TFileTabSheet::PasteSpecial() {
+  if (FViewType == vtFileDump) return;
+  try {
+    FEditor->PasteSpecial();
+  } catch (const std::exception&) {
+    Dialogs().MessageBox(QStringLiteral("Unable to paste requested format."), QStringLiteral("Paste Special"),
+                         MB_OK | MB_ICONWARNING);
+  }
+}
+
+void TFileTabSheet::InsertObject() {
+  if (FViewType != vtRichText) return;
+  try {
+    FEditor->InsertObject();
+  } catch (const std::exception&) {
+    Dialogs().MessageBox(QStringLiteral("Unable to insert the requested object."), QStringLiteral("Insert Object"),
+                         MB_OK | MB_ICONWARNING);
+  }
+}
+
+bool TFileTabSheet::CloseActiveOleObjects(bool savePrompt) {
+  return !FEditor->GetOleSupport() || FEditor->CloseActiveOleObjects(savePrompt);
+}
+
+// Seam: the preview arrives with its own unit.
 int TFileTabSheet::PrintPreview() { return 0; }
-void TFileTabSheet::ExportFile(const QString&) {}
-bool TFileTabSheet::CloseActiveOleObjects(bool) { return true; }

@@ -123,7 +123,9 @@ public:
   int SendMail();
   // The mail body: the whole text, each paragraph followed by CR LF, whatever the word wrap.
   QString MailText() const;
-  void ExportFile(const QString& fileName);
+  // Writes the document into fileName through the converter library as format className;
+  // a failure is shown in an "Export Error" box and gives false. Success clears the modified flag.
+  bool ExportFile(const QString& fileName, const QString& libraryPath, const QString& className);
   bool CloseActiveOleObjects(bool savePrompt);
 
   QString FFileTitle;          // display title: the file's name without its folder, or "untitled"

@@ -2,6 +2,7 @@
 #include "platform/dialogs.h"
 
 #include "platform/filedialog.h"
+#include "platform/objectdialogs.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -75,6 +76,10 @@ public:
     result.Folder = dialog.selectedFiles().first();
     return result;
   }
+  int PasteSpecialDialog(const QList<TPasteSpecialEntry>& entries) override {
+    return RunPasteSpecialDialog(DialogParent(), entries);
+  }
+  TInsertObjectAnswer InsertObjectDialog() override { return RunInsertObjectDialog(DialogParent()); }
   bool FontDialog(QFont& font, QColor&) override {
     bool ok = false;
     const QFont chosen = QFontDialog::getFont(&ok, font, DialogParent());

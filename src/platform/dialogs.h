@@ -55,6 +55,21 @@ struct TFolderDialogResult {
   QString Folder;       // the chosen folder's absolute path
 };
 
+// One choice of the Paste Special dialog: what the clipboard holds and what pasting it gives.
+struct TPasteSpecialEntry {
+  QString FormatName;  // "Formatted Text (RTF)"
+  QString ResultText;  // "text with font and paragraph formatting"
+};
+
+// The Insert Object dialog's answer: a new blank picture, or an object made from a file (a
+// picture file as the picture; any other file, or any file with DisplayAsIcon, as its icon).
+struct TInsertObjectAnswer {
+  bool Accepted = false;
+  bool CreateNew = false;
+  QString FileName;
+  bool DisplayAsIcon = false;
+};
+
 class TDialogService {
 public:
   virtual ~TDialogService() = default;
@@ -70,6 +85,10 @@ public:
   // The browse-for-folder dialog. A service that is never asked to browse need not answer:
   // by default the user cancels.
   virtual TFolderDialogResult BrowseFolderDialog(const TFolderDialogRequest& request) { return {}; }
+  // The Paste Special dialog over the entries the clipboard offers: the index chosen, -1 for
+  // Cancel. A service that is never asked need not answer: by default the user cancels.
+  virtual int PasteSpecialDialog(const QList<TPasteSpecialEntry>& entries) { return -1; }
+  virtual TInsertObjectAnswer InsertObjectDialog() { return {}; }
 };
 
 // The service the program uses. Starts as the Qt service; tests install their own.

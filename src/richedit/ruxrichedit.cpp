@@ -35,6 +35,7 @@ TRuxRichEdit::TRuxRichEdit(QWidget* parent)
   TraceClass trace(tlCreate, "TRuxRichEdit::TRuxRichEdit");
   resize(185, 89);
   SetWantTabs(false);  // the component's defaults: Tab moves on, Enter starts a paragraph
+  ApplyOleFlags();
   setFocusPolicy(Qt::StrongFocus);
   DllVersion = {QT_VERSION_MAJOR, QT_VERSION_MINOR, QT_VERSION_PATCH, 0};
   Font.SetName(QStringLiteral("Arial"));

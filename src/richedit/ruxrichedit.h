@@ -5,13 +5,17 @@
 #pragma once
 
 #include <QFont>
+#include <QList>
 #include <QPoint>
 #include <QString>
 
 #include <array>
 #include <functional>
 #include <memory>
+#include <stdexcept>
+#include <utility>
 
+#include "platform/dialogs.h"
 #include "platform/richedit/richeditcontrol.h"
 #include "richedit/font2.h"
 #include "richedit/ruxattributes.h"
@@ -54,6 +58,17 @@ struct TLinkMessage {
 class TRuxRichEditStrings;
 struct TConversionClass;
 class QIODevice;
+class QImage;
+
+// An embedded object that cannot be inserted or pasted, with the reason.
+class EOleError : public std::runtime_error {
+public:
+  explicit EOleError(const QString& message) : std::runtime_error(message.toStdString()), FMessage(message) {}
+  const QString& Message() const { return FMessage; }
+
+private:
+  QString FMessage;
+};
 
 class TRuxRichEdit : public TRichEditControl {
   Q_OBJECT
@@ -113,9 +128,39 @@ public:
   TColor GetColor() const { return FColor; }
   void SetColor(TColor color);
   bool GetOleSupport() const { return FOleSupport; }
-  void SetOleSupport(bool v) { FOleSupport = v; }
+  void SetOleSupport(bool v);
   bool GetUseDefaultFileFont() const { return FUseDefaultFileFont; }
   void SetUseDefaultFileFont(bool v) { FUseDefaultFileFont = v; }
+
+  // ---- embedded objects and the clipboard -------------------------------------------------
+  // With object support (the default) the editor hosts embedded pictures and applies the two
+  // drag flags: drops onto it are refused unless OleAcceptDrop, selected text cannot be dragged
+  // unless OleAllowTextDrag. Without it every operation here answers false and the control's
+  // own drag and drop applies.
+  bool GetOleAllowTextDrag() const { return FOleAllowTextDrag; }
+  void SetOleAllowTextDrag(bool v);
+  bool GetOleAcceptDrop() const { return FOleAcceptDrop; }
+  void SetOleAcceptDrop(bool v);
+  void SetOleHostNames(const QString& app, const QString& doc) {}
+  // Embedded pictures have no server that could be open: always true with object support.
+  bool CloseActiveOleObjects(bool savePrompt);
+  // The Insert Object dialog, then the object it makes, as one undo step. False when cancelled
+  // or without object support; raises EOleError with the reason when the object cannot be made.
+  bool InsertObject();
+  // The Paste Special dialog over what the clipboard offers, then the chosen entry pasted as one
+  // undo step. False when cancelled or without object support; raises EOleError when the
+  // chosen entry cannot be pasted.
+  bool PasteSpecial();
+  using TRichEditControl::PasteSpecial;  // one format, no dialog
+  // Pastes the clipboard's format (CF_TEXT in plain-text mode, whatever is asked).
+  void PasteSpecialFromClipboard(unsigned format);
+  // Whether the clipboard holds format (0: anything the editor takes); in plain-text mode only
+  // CF_TEXT can be true.
+  bool CanPasteFormat(unsigned format) const;
+  // Inserts the picture at the selection as one undo step.
+  bool InsertBitmap(const QImage& bitmap);
+  // The entries of the Paste Special dialog the clipboard offers now, with their formats.
+  QList<std::pair<unsigned, TPasteSpecialEntry>> PasteSpecialEntries() const;
 
   // ---- attributes -------------------------------------------------------------------------
   // Character attributes of the selection and of the default format; paragraph attributes of
@@ -285,6 +330,9 @@ private:
   bool FEnableNotifications = true;
   bool FAutoUrlExecute = true;
   bool FOleSupport = true;
+  bool FOleAllowTextDrag = false;
+  bool FOleAcceptDrop = false;
+  void ApplyOleFlags();
   bool FUseDefaultFileFont = true;
   int FMaxLength = 0;
   TColor FColor = clWindow;

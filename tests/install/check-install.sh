@@ -49,10 +49,12 @@ check_prefix() {
   fi
   local p=$root$prefix
 
-  # Exactly these files, and the (still empty) converter folder.
+  # Exactly these files, with the converter plug-ins in their folder.
   local expected=$work/expected.txt actual=$work/actual.txt
   {
     echo "$prefix/bin/qor"
+    echo "$prefix/lib/qor/qor-office.so"
+    echo "$prefix/lib/qor/qor-qttext.so"
     echo "$etc/HKEY_LOCAL_MACHINE.reg"
     echo "$prefix/share/applications/qor.desktop"
     for s in $icon_sizes; do echo "$prefix/share/icons/hicolor/${s}x$s/apps/qor.png"; done

@@ -80,6 +80,7 @@ TEST(RuxRichEditUndo, DropIsNamedAndRefusedOnProtectedText) {
   } e;
   e.resize(300, 200);
   e.show();
+  e.SetOleAcceptDrop(true);
   e.SetTextValue("target");
   QMimeData data;
   data.setText("dropped ");

@@ -71,6 +71,28 @@ bool TScriptedDialogs::FontDialog(QFont& font, QColor& color) {
   return true;
 }
 
+int TScriptedDialogs::PasteSpecialDialog(const QList<TPasteSpecialEntry>& entries) {
+  PasteSpecialRequests.push_back(entries);
+  if (PasteSpecialAnswers.empty()) {
+    ADD_FAILURE() << "unexpected Paste Special dialog";
+    return -1;
+  }
+  const int a = PasteSpecialAnswers.front();
+  PasteSpecialAnswers.pop_front();
+  return a;
+}
+
+TInsertObjectAnswer TScriptedDialogs::InsertObjectDialog() {
+  ++InsertObjectRequests;
+  if (InsertObjectAnswers.empty()) {
+    ADD_FAILURE() << "unexpected Insert Object dialog";
+    return {};
+  }
+  const TInsertObjectAnswer a = InsertObjectAnswers.front();
+  InsertObjectAnswers.pop_front();
+  return a;
+}
+
 TFileDialogResult Chosen(QStringList files, int filterIndex, bool readOnly) {
   TFileDialogResult r;
   r.Accepted = true;

@@ -39,6 +39,9 @@ public:
   TFolderDialogResult BrowseFolderDialog(const TFolderDialogRequest& request) override;
   std::vector<TFolderDialogRequest> FolderRequests;
   std::deque<TFolderDialogResult> FolderResults;
+  // Record what they offered; an unscripted one fails the test and cancels.
+  int PasteSpecialDialog(const QList<TPasteSpecialEntry>& entries) override;
+  TInsertObjectAnswer InsertObjectDialog() override;
 
   std::vector<TAskedMessage> Messages;
   std::vector<TFileDialogRequest> OpenRequests, SaveRequests;
@@ -47,6 +50,10 @@ public:
   std::deque<TFileDialogResult> OpenResults, SaveResults;
   std::vector<TFontDialogAnswer> FontRequests;  // Accepted unused: what each dialog opened with
   std::deque<TFontDialogAnswer> FontAnswers;
+  std::vector<QList<TPasteSpecialEntry>> PasteSpecialRequests;
+  std::deque<int> PasteSpecialAnswers;  // index chosen, -1 Cancel
+  std::deque<TInsertObjectAnswer> InsertObjectAnswers;
+  int InsertObjectRequests = 0;
   // When true, a message box without a queued answer is allowed and answers OK/Cancel.
   bool AllowUnscripted = false;
 

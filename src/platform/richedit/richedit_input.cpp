@@ -2,6 +2,7 @@
 // goes through the control's edit door so that it is named for undo and checked for protection.
 #include <QApplication>
 #include <QClipboard>
+#include <QImage>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
@@ -164,6 +165,8 @@ QMimeData* TRichEditControl::createMimeDataFromSelection() const {
     c.setPosition(s.cpMin);
     c.setPosition(s.cpMax, QTextCursor::KeepAnchor);
     data->setHtml(c.selection().toHtml());
+    const QImage picture = SelectedPicture();
+    if (!picture.isNull()) data->setImageData(picture);
   }
   return data;
 }
@@ -172,7 +175,7 @@ bool TRichEditControl::canInsertFromMimeData(const QMimeData* source) const {
   TraceClass trace(tlMessage, "TRichEditControl::canInsertFromMimeData");
   if (!source) return false;
   if (PlainMode) return source->hasText();
-  return source->hasText() || source->hasHtml() || source->hasFormat(QStringLiteral("text/rtf"));
+  return source->hasText() || source->hasHtml() || source->hasFormat(QStringLiteral("text/rtf")) || source->hasImage();
 }
 
 void TRichEditControl::PasteText(const QMimeData* source, int kind) {
@@ -202,6 +205,10 @@ void TRichEditControl::PasteText(const QMimeData* source, int kind) {
       c.insertFragment(QTextDocumentFragment::fromHtml(source->html(), Doc));
     }
     setTextCursor(c);
+    return;
+  }
+  if (!PlainMode && source->hasImage() && !source->hasText()) {
+    InsertPicture(qvariant_cast<QImage>(source->imageData()), kind);
     return;
   }
   if (source->hasText())
@@ -260,6 +267,9 @@ bool TRichEditControl::CanPaste(unsigned format) const {
     case CF_TEXT:
     case CF_UNICODETEXT: return data->hasText();
     case CF_RTF: return !PlainMode && data->hasFormat(QStringLiteral("text/rtf"));
+    case CF_HTML: return !PlainMode && data->hasHtml();
+    case CF_BITMAP:
+    case CF_DIB: return !PlainMode && data->hasImage();
     default: return false;
   }
 }
@@ -274,6 +284,19 @@ bool TRichEditControl::PasteSpecial(unsigned format) {
     return Edit(s.cpMin, s.cpMax, data->text(), UID_PASTE, WM_PASTE);
   }
   if (format == CF_RTF && !data->hasFormat(QStringLiteral("text/rtf"))) return false;
+  if (format == CF_HTML) {
+    const CHARRANGE s = ExGetSel();
+    if (!data->hasHtml() || !CheckProtected(s.cpMin, s.cpMax, WM_PASTE)) return false;
+    QTextCursor c = textCursor();
+    {
+      TUndoGroup group(*Core, UID_PASTE);
+      c.insertFragment(QTextDocumentFragment::fromHtml(data->html(), Doc));
+    }
+    setTextCursor(c);
+    return true;
+  }
+  if (format == CF_BITMAP || format == CF_DIB)
+    return data->hasImage() && InsertPicture(qvariant_cast<QImage>(data->imageData()), UID_PASTE);
   if (!canInsertFromMimeData(data)) return false;
   PasteText(data, UID_PASTE);
   return true;
@@ -372,6 +395,7 @@ bool TRichEditControl::HandleLinkMouse(QMouseEvent* e, unsigned msg) {
 
 void TRichEditControl::mousePressEvent(QMouseEvent* e) {
   TraceClass trace(tlMessage, "TRichEditControl::mousePressEvent");
+  if (PictureResizeMouse(e)) return;
   if (e->button() == Qt::LeftButton && SelectionBarHit(e->position().toPoint())) {
     const int pos = cursorForPosition(QPoint(0, int(e->position().y()))).position();
     int start = 0, length = 0;
@@ -390,6 +414,16 @@ void TRichEditControl::mousePressEvent(QMouseEvent* e) {
   }
   if (e->button() == Qt::LeftButton && HandleLinkMouse(e, WM_LBUTTONDOWN)) { e->accept(); return; }
   if (e->button() == Qt::RightButton && HandleLinkMouse(e, WM_RBUTTONDOWN)) { e->accept(); return; }
+  if (!TextDragAllowed && e->button() == Qt::LeftButton && !(e->modifiers() & Qt::ShiftModifier)) {
+    // A press inside the selection would start dragging it: it places the caret instead.
+    const CHARRANGE s = ExGetSel();
+    const int pos = cursorForPosition(e->position().toPoint()).position();
+    if (s.cpMin != s.cpMax && pos >= s.cpMin && pos <= s.cpMax) {
+      QTextCursor c = textCursor();
+      c.setPosition(pos);
+      setTextCursor(c);
+    }
+  }
   QTextEdit::mousePressEvent(e);
   if (e->button() == Qt::LeftButton && (Options & ECO_AUTOWORDSELECTION)) {
     const int pos = textCursor().position();
@@ -402,6 +436,7 @@ void TRichEditControl::mousePressEvent(QMouseEvent* e) {
 
 void TRichEditControl::mouseMoveEvent(QMouseEvent* e) {
   TraceClass trace(tlMessage, "TRichEditControl::mouseMoveEvent");
+  if (PictureResizeMouse(e)) return;
   if (SelectingLines && (e->buttons() & Qt::LeftButton)) {
     const int pos = cursorForPosition(QPoint(0, int(e->position().y()))).position();
     const int line = ExLineFromChar(pos);
@@ -438,6 +473,7 @@ void TRichEditControl::mouseMoveEvent(QMouseEvent* e) {
 
 void TRichEditControl::mouseReleaseEvent(QMouseEvent* e) {
   TraceClass trace(tlMessage, "TRichEditControl::mouseReleaseEvent");
+  if (PictureResizeMouse(e)) return;
   if (SelectingLines) {
     SelectingLines = false;
     e->accept();
@@ -453,8 +489,21 @@ void TRichEditControl::mouseDoubleClickEvent(QMouseEvent* e) {
   QTextEdit::mouseDoubleClickEvent(e);
 }
 
+void TRichEditControl::dragEnterEvent(QDragEnterEvent* e) {
+  TraceClass trace(tlMessage, "TRichEditControl::dragEnterEvent");
+  if (!DropAccepted) { e->ignore(); return; }
+  QTextEdit::dragEnterEvent(e);
+}
+
+void TRichEditControl::dragMoveEvent(QDragMoveEvent* e) {
+  TraceClass trace(tlMessage, "TRichEditControl::dragMoveEvent");
+  if (!DropAccepted) { e->ignore(); return; }
+  QTextEdit::dragMoveEvent(e);
+}
+
 void TRichEditControl::dropEvent(QDropEvent* e) {
   TraceClass trace(tlMessage, "TRichEditControl::dropEvent");
+  if (!DropAccepted) { e->ignore(); return; }
   // Ask about protected text before anything moves: a refused drop must not lose the source.
   const int at = cursorForPosition(e->position().toPoint()).position();
   const bool moveHere = e->source() == this && e->dropAction() == Qt::MoveAction;
@@ -499,6 +548,7 @@ void TRichEditControl::paintEvent(QPaintEvent* e) {
   QTextEdit::paintEvent(e);
   if (PlainLayout) return;  // plain text has no lists
   QPainter painter(viewport());
+  PaintPictureHandle(painter);
   const QPointF scroll(horizontalScrollBar()->value(), verticalScrollBar()->value());
   painter.translate(-scroll);
   PaintListMarkers(painter, *Doc, QRectF(e->rect()).translated(scroll), palette().text());

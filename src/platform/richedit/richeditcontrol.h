@@ -15,6 +15,7 @@
 #include "platform/richedit/linesource.h"
 #include "platform/richedit/richeditdefs.h"
 
+class QImage;
 class QPaintDevice;
 class QPainter;
 class QTextBlock;
@@ -34,6 +35,8 @@ struct FORMATRANGE {
 
 // Clipboard formats the control can paste.
 enum : unsigned { CF_TEXT = 1, CF_UNICODETEXT = 13, CF_RTF = 0xC0F0 };
+// Pictures (either names any picture the clipboard holds) and HTML, pasted as formatted text.
+enum : unsigned { CF_BITMAP = 2, CF_DIB = 8, CF_HTML = 0xC0F1 };
 
 class TRichEditControl : public QTextEdit {
   Q_OBJECT
@@ -182,6 +185,30 @@ public:
   void Paste();
   void ClearSel();                            // WM_CLEAR: delete the selection
   void* SetOleCallback(void* callback) { void* old = OleCallback; OleCallback = callback; return old; }
+  // Drops onto the text (a refused drop passes to the window below) and dragging selected text
+  // away; both on unless switched off.
+  void SetDropAccepted(bool on) { DropAccepted = on; }
+  bool GetDropAccepted() const { return DropAccepted; }
+  void SetTextDragAllowed(bool on) { TextDragAllowed = on; }
+  bool GetTextDragAllowed() const { return TextDragAllowed; }
+
+  // ---- embedded pictures --------------------------------------------------------------------
+  // Inserts the picture in place of the selection as one undo step named undoKind; false in
+  // plain-text mode, when read-only, protected or for a null picture. Pictures wider than the
+  // page's usual text width are shown scaled to it; RTF keeps the picture itself.
+  bool InsertPicture(const QImage& picture, int undoKind = UID_UNKNOWN);
+  // The picture that stands for a file in the text: its icon above its name.
+  static QImage FilePicture(const QString& fileName);
+  // The picture the selection holds when it is exactly one picture; a null image otherwise.
+  QImage SelectedPicture() const;
+  // The shown size of the selected picture in pixels; a null size without one.
+  QSize SelectedPictureSize() const;
+  // Shows the selected picture at width x height pixels, as one undo step; false without one.
+  bool ResizeSelectedPicture(int width, int height);
+  // The selected picture's shown rectangle and the handle at its bottom right corner that
+  // resizes it, in viewport coordinates; null without a selected picture.
+  QRect SelectedPictureRect() const;
+  QRect PictureHandleRect() const;
   void* GetOleInterface() const { return nullptr; }
 
   // Whether any character in [from, to) is protected (an empty range: inside a protected run).
@@ -213,6 +240,8 @@ protected:
   void keyPressEvent(QKeyEvent* event) override;
   void inputMethodEvent(QInputMethodEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dragMoveEvent(QDragMoveEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
@@ -300,6 +329,15 @@ private:
   int LineAnchor = 0;
   CHARRANGE WordAnchor{-1, -1};
   bool InDrop = false;
+  bool DropAccepted = true;
+  bool TextDragAllowed = true;
+  // Resizing a selected picture by its handle: the size while the mouse drags it.
+  bool ResizingPicture = false;
+  QSize ResizeSize;
+  QPoint ResizeOrigin;
+  // Handles a press on the handle, the drag and the release; true when it took the event.
+  bool PictureResizeMouse(QMouseEvent* e);
+  void PaintPictureHandle(QPainter& painter) const;
 
   // FormatRange's cached layout.
   std::unique_ptr<QTextDocument> PrintDoc;

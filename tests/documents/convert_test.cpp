@@ -1,0 +1,227 @@
+// Import and export through converter plug-ins, as the File menu runs them: the test converter
+// for the flows and their messages, the Qt text converter for real HTML, Markdown and
+// OpenDocument files checked with another program.
+#include <QProcess>
+#include <QStandardPaths>
+
+#include "documents_fixture.h"
+#include "richedit/rtfconverter.h"
+#include "richedit/ruxattributes.h"
+#include "richedit/ruxrichedit.h"
+#include "support/private_registry.h"
+
+namespace {
+
+class ConvertTest : public DocumentsTest {
+protected:
+  // A one-converter list over the test converter, as the registry would give it.
+  static TRtfConverterList TestList(const QString& path = QStringLiteral(QOR_TEST_CONVERTER)) {
+    TRtfConverterList list(true, QString());
+    list.DisplayNames = {QStringLiteral("Test Format")};
+    list.Names = list.DisplayNames;
+    list.Paths = {path};
+    list.ClassNames = {QStringLiteral("TestClass")};
+    list.Filters = {QStringLiteral("*.tst;*.test")};
+    list.Filter = QStringLiteral("Test Format (*.tst;*.test)|*.tst;*.test");
+    return list;
+  }
+  TFileTabSheet* RichTab(const QString& text, const QString& fileName = QString()) {
+    TFileTabSheet* tab = Pages.NewFile(QStringLiteral("doc"), vtRichText);
+    tab->FEditor->SetTextValue(text);
+    tab->FEditor->SetModified(true);
+    tab->FFileName = fileName;
+    return tab;
+  }
+  TPrivateRegistry Registry;  // the list reads no hive of the machine or the user
+};
+
+// Runs a program on a file and returns what it printed, its errors included.
+QString RunProgram(const QString& program, const QStringList& args) {
+  QProcess p;
+  p.start(program, args);
+  p.setProcessChannelMode(QProcess::MergedChannels);
+  if (!p.waitForFinished(60000)) return QStringLiteral("(no answer)");
+  return QString::fromUtf8(p.readAll());
+}
+
+}  // namespace
+
+TEST_F(ConvertTest, ImportFillsANewRichTextTabOrLeavesNone) {
+  const QString good = File("good.tst", "TESTFMT\nimported text\n");
+  const QString other = File("other.txt", "plain\n");
+  QString error;
+  ASSERT_TRUE(Pages.ImportFile("untitled", good, QOR_TEST_CONVERTER, true, &error)) << error.toStdString();
+  ASSERT_EQ(Pages.TabCount(), 1);
+  TFileTabSheet* tab = Pages.Tab(0);
+  EXPECT_EQ(tab->GetViewType(), vtRichText);
+  EXPECT_TRUE(tab->FEditor->Text().startsWith("imported text"));
+  EXPECT_FALSE(tab->GetModified());
+  EXPECT_TRUE(tab->GetReadOnly());
+  EXPECT_TRUE(tab->FOpenedReadOnly);
+
+  const struct { QString File; QString Library; const char* Error; } failures[] = {
+      {other, QOR_TEST_CONVERTER, "Invalid file format (-5)"},
+      {good, Dir.filePath("missing.so"), "Conversion failed"},
+      {good, QOR_TEST_CONVERTER_MINIMAL, "Conversion failed"},
+      {Dir.filePath("gone.tst"), QOR_TEST_CONVERTER, "Invalid file format (-5)"},
+  };
+  for (const auto& f : failures) {
+    error.clear();
+    EXPECT_FALSE(Pages.ImportFile("untitled", f.File, f.Library, false, &error));
+    EXPECT_TRUE(error.startsWith(f.Error)) << error.toStdString();
+    EXPECT_EQ(Pages.TabCount(), 1) << "no tab is left behind";
+  }
+  // After a library that failed to load, the next import works.
+  EXPECT_TRUE(Pages.ImportFile("untitled", good, QOR_TEST_CONVERTER, false, &error));
+  EXPECT_EQ(Pages.TabCount(), 2);
+  EXPECT_FALSE(Pages.Tab(1)->GetReadOnly());
+}
+
+TEST_F(ConvertTest, ImportCommandImportsEachChosenFileAndReportsEachFailure) {
+  const QString a = File("a.tst", "TESTFMT\nfirst\n");
+  const QString bad = File("sub/bad.tst", "not the format\n");
+  Dialogs.OpenAnswer(Chosen({a, bad}, 1));
+  Dialogs.Answer(IDOK);
+  Pages.ImportDocuments(TestList());
+  ASSERT_EQ(Dialogs.OpenRequests.size(), 1u);
+  EXPECT_EQ(Dialogs.OpenRequests[0].Title, "Qor3 - Import Document");
+  EXPECT_EQ(Dialogs.OpenRequests[0].Filter, "Test Format (*.tst;*.test)|*.tst;*.test");
+  EXPECT_FALSE(Dialogs.OpenRequests[0].ShowReadOnly);
+  EXPECT_EQ(Pages.TabCount(), 1);
+  ASSERT_EQ(Dialogs.Messages.size(), 1u);
+  EXPECT_EQ(Dialogs.Messages[0].Text, "Invalid file format (-5)");
+  EXPECT_EQ(Dialogs.Messages[0].Caption, "Import Error");
+  EXPECT_EQ(Pages.OpenInitialDir(), QFileInfo(bad).absolutePath());
+}
+
+TEST_F(ConvertTest, ExportAppendsTheFiltersExtensionAndClearsTheModifiedFlag) {
+  TFileTabSheet* tab = RichTab("exported", Dir.filePath("doc.rtf"));
+  Dialogs.SaveAnswer(Chosen({Dir.filePath("out")}, 1));
+  EXPECT_TRUE(Pages.ExportDocument(tab, TestList()));
+  ASSERT_EQ(Dialogs.SaveRequests.size(), 1u);
+  EXPECT_EQ(Dialogs.SaveRequests[0].FileName, Dir.filePath("doc"));
+  EXPECT_EQ(Dialogs.SaveRequests[0].Title, "Qor3 - Exporting doc");
+  EXPECT_FALSE(Dialogs.SaveRequests[0].OverwritePrompt);
+  const QByteArray written = ReadFileBytes(Dir.filePath("out.tst"));
+  EXPECT_TRUE(written.startsWith("TESTFMT\nTestClass\n{\\rtf1")) << written.left(40).toStdString();
+  EXPECT_TRUE(written.contains("exported"));
+  EXPECT_FALSE(tab->GetModified());
+  EXPECT_TRUE(Dialogs.Messages.empty());
+}
+
+TEST_F(ConvertTest, ExportRefusesOpenDocumentsAndAsksBeforeReplacing) {
+  TFileTabSheet* tab = RichTab("mine", Dir.filePath("doc.tst"));
+  RichTab("other", Dir.filePath("other.tst"));
+  const QString existing = File("existing.tst", "old");
+  Dialogs.SaveAnswer(Chosen({Dir.filePath("doc.tst")}, 1));    // the document's own file
+  Dialogs.SaveAnswer(Chosen({Dir.filePath("other.tst")}, 1));  // open in another tab
+  Dialogs.SaveAnswer(Chosen({existing}, 1));
+  Dialogs.Answer(IDOK).Answer(IDOK).Answer(IDNO);               // keep it: the dialog again
+  Dialogs.SaveAnswer(Chosen({existing}, 1));
+  Dialogs.Answer(IDYES);
+  EXPECT_TRUE(Pages.ExportDocument(tab, TestList()));
+  ASSERT_EQ(Dialogs.Messages.size(), 4u);
+  for (int i : {0, 1}) {
+    EXPECT_EQ(Dialogs.Messages[i].Text, "This document is open.  Please choose another name.");
+    EXPECT_EQ(Dialogs.Messages[i].Caption, "Qor3 - Exporting doc");
+    EXPECT_EQ(Dialogs.Messages[i].Flags, unsigned(MB_OK | MB_ICONERROR));
+  }
+  EXPECT_EQ(Dialogs.Messages[2].Text, existing + " already exists.  Replace it?");
+  EXPECT_EQ(Dialogs.Messages[2].Flags, unsigned(MB_YESNO | MB_ICONWARNING));
+  EXPECT_TRUE(ReadFileBytes(existing).startsWith("TESTFMT\n"));
+  EXPECT_EQ(ReadFileBytes(Dir.filePath("doc.tst")), QByteArray());  // never written
+}
+
+TEST_F(ConvertTest, FailedExportShowsTheConverterErrorThenTheSaveError) {
+  TFileTabSheet* tab = RichTab("text");
+  Dialogs.SaveAnswer(Chosen({Dir.filePath("out.tst")}, 1));
+  Dialogs.Answer(IDOK).Answer(IDOK);
+  EXPECT_FALSE(Pages.ExportDocument(tab, TestList(Dir.filePath("missing.so"))));
+  ASSERT_EQ(Dialogs.Messages.size(), 2u);
+  EXPECT_EQ(Dialogs.Messages[0].Caption, "Export Error");
+  EXPECT_TRUE(Dialogs.Messages[0].Text.startsWith("Conversion failed"));
+  EXPECT_TRUE(Dialogs.Messages[1].Text.startsWith("Unable to save document as " + Dir.filePath("out.tst")));
+  EXPECT_TRUE(tab->GetModified());
+  Dialogs.SaveAnswer(TFileDialogResult());  // cancelled: no message
+  EXPECT_FALSE(Pages.ExportDocument(tab, TestList()));
+  EXPECT_EQ(Dialogs.Messages.size(), 2u);
+}
+
+// ---- the Qt text converter on real files ----------------------------------------------------
+
+TEST_F(ConvertTest, HtmlAndMarkdownImportWithTheirFormatting) {
+  const struct { const char* Name; QByteArray Content; const char* Text; const char* BoldWord; } files[] = {
+      {"page.html", "<html><body><h1>Heading</h1><p>Some <b>strong</b> words</p></body></html>", "Heading", "strong"},
+      {"notes.md", "# Title\n\nA **loud** line\n\n- one\n- two\n", "Title", "loud"},
+  };
+  for (const auto& f : files) {
+    QString error;
+    ASSERT_TRUE(Pages.ImportFile("untitled", File(f.Name, f.Content), QOR_QTTEXT_CONVERTER, false, &error))
+        << error.toStdString();
+    TRuxRichEdit& e = *Pages.Tab(Pages.TabCount() - 1)->FEditor;
+    const QString text = e.Text();
+    EXPECT_TRUE(text.startsWith(f.Text)) << text.toStdString();
+    const int at = text.indexOf(QString::fromLatin1(f.BoldWord));
+    ASSERT_GE(at, 0);
+    e.SetSel(at, at + 3);
+    EXPECT_EQ(e.SelAttributes().Bold2(), tsYes) << f.Name;
+  }
+  QString error;
+  EXPECT_FALSE(Pages.ImportFile("untitled", File("binary.dat", QByteArray("\x01\x00\x02", 3)), QOR_QTTEXT_CONVERTER,
+                                false, &error));
+  EXPECT_EQ(error, "Invalid file format (-5)");
+}
+
+TEST_F(ConvertTest, ExportedHtmlMarkdownAndOdtOpenInAnotherProgram) {
+  const QString pandoc = QStandardPaths::findExecutable("pandoc");
+  if (pandoc.isEmpty()) GTEST_SKIP() << "pandoc is not installed";
+  TFileTabSheet* tab = RichTab("Hello bold world");
+  tab->FEditor->SetSel(6, 10);
+  tab->FEditor->SelAttributes().SetBold2(tsYes);
+  // pandoc reads the bold of the Markdown and OpenDocument files; Qt's HTML gives it as a style,
+  // which pandoc shows as a styled span.
+  const struct { const char* Class; const char* File; const char* From; const char* Shows; } formats[] = {
+      {"QorHtml", "out.html", "html", "[bold]{style=\""},
+      {"QorMarkdown", "out.md", "markdown", "Hello **bold** world"},
+      {"QorOdt", "out.odt", "odt", "Hello **bold** world"}};
+  for (const auto& f : formats) {
+    const QString file = Dir.filePath(f.File);
+    ASSERT_TRUE(tab->ExportFile(file, QOR_QTTEXT_CONVERTER, f.Class)) << LastMessage().toStdString();
+    const QString markdown = RunProgram(pandoc, {"-f", f.From, "-t", "markdown", file});
+    EXPECT_TRUE(markdown.contains(f.Shows)) << f.File << ": " << markdown.toStdString();
+    EXPECT_TRUE(markdown.contains("font-weight:700") || f.From != QLatin1String("html")) << markdown.toStdString();
+    const QString plain = RunProgram(pandoc, {"-f", f.From, "-t", "plain", file}).simplified();
+    EXPECT_EQ(plain, "Hello bold world") << f.File;
+  }
+}
+
+// Pictures travel inside the exported HTML and Markdown, and come back on import.
+TEST_F(ConvertTest, ExportedHtmlAndMarkdownCarryTheirPictures) {
+  TFileTabSheet* tab = RichTab("x");
+  tab->FEditor->SetSel(1, 1);
+  QImage red(12, 8, QImage::Format_RGB32);
+  red.fill(Qt::red);
+  ASSERT_TRUE(tab->FEditor->InsertBitmap(red));
+  for (const auto& [cls, name] : {std::pair{"QorHtml", "pic.html"}, std::pair{"QorMarkdown", "pic.md"}}) {
+    const QString file = Dir.filePath(name);
+    ASSERT_TRUE(tab->ExportFile(file, QOR_QTTEXT_CONVERTER, cls)) << LastMessage().toStdString();
+    EXPECT_TRUE(ReadFileBytes(file).contains("data:image/png;base64,")) << name;
+    QString error;
+    ASSERT_TRUE(Pages.ImportFile("untitled", file, QOR_QTTEXT_CONVERTER, false, &error)) << error.toStdString();
+    TRuxRichEdit& back = *Pages.Tab(Pages.TabCount() - 1)->FEditor;
+    const int at = back.Text().indexOf(QChar::ObjectReplacementCharacter);
+    ASSERT_GE(at, 0) << name;
+    back.SetSel(at, at + 1);
+    EXPECT_EQ(back.SelectedPicture().size(), QSize(12, 8)) << name;
+  }
+}
+
+TEST_F(ConvertTest, OfficeConverterRoundTripWhereLibreOfficeIsInstalled) {
+  if (QStandardPaths::findExecutable("soffice").isEmpty()) GTEST_SKIP() << "soffice is not installed";
+  TFileTabSheet* tab = RichTab("Office round trip");
+  const QString file = Dir.filePath("out.docx");
+  ASSERT_TRUE(tab->ExportFile(file, QOR_OFFICE_CONVERTER, "QorOfficeDocx")) << LastMessage().toStdString();
+  QString error;
+  ASSERT_TRUE(Pages.ImportFile("untitled", file, QOR_OFFICE_CONVERTER, false, &error)) << error.toStdString();
+  EXPECT_TRUE(Pages.Tab(Pages.TabCount() - 1)->FEditor->Text().contains("Office round trip"));
+}
