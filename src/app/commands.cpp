@@ -123,6 +123,8 @@ void TQorMainForm::ConnectCommands() {
     {{"SearchBackwardItem", "SearchPrevBtn"}, [this](TDoc& d) { SearchRepeatClick(d, false); }},
     {{"SearchGoToLineItem"}, [this](TDoc& d) { GoToLineClick(this, d); }},
     {{"DocPropertiesItem"}, [this](TDoc& d) { PropertiesClick(this, d); }},
+    {{"FilePrintItem", "PrintBtn", "PopupPrintItem"}, [this](TDoc& d) { PrintClick(d); }},
+    {{"FilePageSetupItem", "PageSetupBtn"}, [this](TDoc& d) { PageSetupClick(d); }},
     {{"WordWrapNoneItem"}, [](TDoc& d) { d.SetWordWrap(wwtNone); }},
     {{"WordWrapWindowItem"}, [](TDoc& d) { d.SetWordWrap(wwtWindow); }},
     {{"WordWrapPrinterItem"}, [](TDoc& d) { d.SetWordWrap(wwtPrinter); }},

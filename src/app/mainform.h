@@ -20,6 +20,8 @@ class QMenu;
 class QToolBar;
 class QToolButton;
 class TAboutBox;
+class TRuxPageSetupDialog;
+class TRuxPrintDialog;
 class TCustomFindDialog;
 class TCustomReplaceDialog;
 class TRuxColorPopup;
@@ -98,6 +100,8 @@ public:
   QComboBox* FontSizeCB = nullptr;
   TCustomFindDialog* FindDialog1 = nullptr;
   TCustomReplaceDialog* ReplaceDialog1 = nullptr;
+  TRuxPrintDialog* RuxPrintDialog1 = nullptr;          // File > Print...
+  std::unique_ptr<TRuxPageSetupDialog> RuxPageSetupDialog1;  // File > Page Setup...
   TMenuTree Menu;
   // Tool bar buttons and pop-up entries by name ("NewBtn", "PopupCloseItem", ...).
   QHash<QString, QAction*> Buttons;
@@ -165,6 +169,10 @@ private:
   void SearchFrom(TFileTabSheet& doc, int position, bool forward);
   void SearchRepeatClick(TFileTabSheet& doc, bool forward);
   void FindReplaceDialogClose();
+  // Printing: the print, page-setup, preview and style-sheet dialogs and their commands.
+  void CreatePrintDialogs();
+  void PrintClick(TFileTabSheet& doc);
+  void PageSetupClick(TFileTabSheet& doc);
 
   std::unique_ptr<TDocumentTabs> FDocuments;
   TWindowSettings FSettings;

@@ -65,6 +65,8 @@ public:
   bool MultiLine() const { return FMultiLine; }
   void SetAutoWordSelect(bool on);
   void SetSelectionBar(bool on);
+  // Every tab's print object takes the page settings (margins and orientation) or the current
+  // page style as given last.
   void ApplyPrintMargins();
   void ApplyPageStyle();
   // Seam for the converter work: imports into a new rich-text tab once converters exist.

@@ -8,9 +8,12 @@
 #include <algorithm>
 
 #include "documents/filedump.h"
+#include "documents/pagesetupdialog.h"
+#include "documents/printdialog.h"
 #include "platform/mailclient.h"
 #include "platform/richedit/editcore.h"
 #include "platform/richedit/richeditdefs.h"
+#include "printing/richeditprint.h"
 #include "richedit/ruxrichedit.h"
 #include "richedit/ruxricheditstrings.h"
 
@@ -329,5 +332,17 @@ void TFileTabSheet::OutdentPara() {
 void TFileTabSheet::PasteSpecial() {}
 void TFileTabSheet::InsertObject() {}
 int TFileTabSheet::PrintPreview() { return 0; }
+
+bool TFileTabSheet::Print(TRuxPrintDialog& dialog, const QString& untitledFolder) {
+  dialog.SetRuxRichEdit(FEditor);
+  dialog.DocumentFile = FFileName;
+  dialog.DocumentTitle = FFileTitle;
+  dialog.UntitledFolder = untitledFolder;
+  return dialog.Execute();
+}
+
+bool TFileTabSheet::PageSetup(TRuxPageSetupDialog& dialog) { return dialog.Execute(FEditor); }
+
+QMargins TFileTabSheet::PrintMargins() const { return FPrint ? FPrint->Margins() : QMargins(); }
 void TFileTabSheet::ExportFile(const QString&) {}
 bool TFileTabSheet::CloseActiveOleObjects(bool) { return true; }

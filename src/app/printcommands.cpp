@@ -1,0 +1,26 @@
+// The printing commands of the main window: Print, Page Setup, and what they hand on to the
+// configuration and every open document.
+#include "app/mainform.h"
+#include "config/configuration.h"
+#include "documents/pagesetupdialog.h"
+#include "documents/printdialog.h"
+#include "platform/printers.h"
+
+void TQorMainForm::CreatePrintDialogs() {
+  RuxPrintDialog1 = new TRuxPrintDialog(this, AppTitle());
+  RuxPrintDialog1->setObjectName(QStringLiteral("RuxPrintDialog1"));
+  RuxPageSetupDialog1 = std::make_unique<TRuxPageSetupDialog>();
+  RuxPageSetupDialog1->Options = {psoDefaultMinMargins, psoMargins};
+  RuxPageSetupDialog1->Units = psuInches1000ths;
+}
+
+void TQorMainForm::PrintClick(TFileTabSheet& doc) { doc.Print(*RuxPrintDialog1, FDocuments->OpenInitialDir()); }
+
+// Confirmed margins and orientation become the configuration's and every open document's.
+void TQorMainForm::PageSetupClick(TFileTabSheet& doc) {
+  if (!doc.PageSetup(*RuxPageSetupDialog1)) return;
+  DEFAULTS& c = Configuration();
+  c.PageMargins = doc.PrintMargins();
+  c.Portrait = Printer().Orientation() == poPortrait;
+  FDocuments->ApplyPrintMargins(c.PageSettings());
+}
