@@ -125,6 +125,7 @@ void TQorMainForm::ConnectCommands() {
     {{"DocPropertiesItem"}, [this](TDoc& d) { PropertiesClick(this, d); }},
     {{"FilePrintItem", "PrintBtn", "PopupPrintItem"}, [this](TDoc& d) { PrintClick(d); }},
     {{"FilePageSetupItem", "PageSetupBtn"}, [this](TDoc& d) { PageSetupClick(d); }},
+    {{"FilePrintPreviewItem", "PreviewBtn"}, [this](TDoc& d) { PreviewClick(d); }},
     {{"WordWrapNoneItem"}, [](TDoc& d) { d.SetWordWrap(wwtNone); }},
     {{"WordWrapWindowItem"}, [](TDoc& d) { d.SetWordWrap(wwtWindow); }},
     {{"WordWrapPrinterItem"}, [](TDoc& d) { d.SetWordWrap(wwtPrinter); }},

@@ -22,6 +22,7 @@ class QToolButton;
 class TAboutBox;
 class TRuxPageSetupDialog;
 class TRuxPrintDialog;
+class TRuxPreviewForm;
 class TCustomFindDialog;
 class TCustomReplaceDialog;
 class TRuxColorPopup;
@@ -102,6 +103,7 @@ public:
   TCustomReplaceDialog* ReplaceDialog1 = nullptr;
   TRuxPrintDialog* RuxPrintDialog1 = nullptr;          // File > Print...
   std::unique_ptr<TRuxPageSetupDialog> RuxPageSetupDialog1;  // File > Page Setup...
+  TRuxPreviewForm* RuxPreviewForm = nullptr;           // File > Print Preview
   TMenuTree Menu;
   // Tool bar buttons and pop-up entries by name ("NewBtn", "PopupCloseItem", ...).
   QHash<QString, QAction*> Buttons;
@@ -173,6 +175,7 @@ private:
   void CreatePrintDialogs();
   void PrintClick(TFileTabSheet& doc);
   void PageSetupClick(TFileTabSheet& doc);
+  void PreviewClick(TFileTabSheet& doc);
 
   std::unique_ptr<TDocumentTabs> FDocuments;
   TWindowSettings FSettings;

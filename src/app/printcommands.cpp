@@ -1,8 +1,9 @@
-// The printing commands of the main window: Print, Page Setup, and what they hand on to the
-// configuration and every open document.
+// The printing commands of the main window: Print, Page Setup, Print Preview, and what they hand
+// on to the configuration and every open document.
 #include "app/mainform.h"
 #include "config/configuration.h"
 #include "documents/pagesetupdialog.h"
+#include "documents/previewform.h"
 #include "documents/printdialog.h"
 #include "platform/printers.h"
 
@@ -12,6 +13,7 @@ void TQorMainForm::CreatePrintDialogs() {
   RuxPageSetupDialog1 = std::make_unique<TRuxPageSetupDialog>();
   RuxPageSetupDialog1->Options = {psoDefaultMinMargins, psoMargins};
   RuxPageSetupDialog1->Units = psuInches1000ths;
+  RuxPreviewForm = new TRuxPreviewForm(AppTitle(), this);
 }
 
 void TQorMainForm::PrintClick(TFileTabSheet& doc) { doc.Print(*RuxPrintDialog1, FDocuments->OpenInitialDir()); }
@@ -23,4 +25,11 @@ void TQorMainForm::PageSetupClick(TFileTabSheet& doc) {
   c.PageMargins = doc.PrintMargins();
   c.Portrait = Printer().Orientation() == poPortrait;
   FDocuments->ApplyPrintMargins(c.PageSettings());
+}
+
+// The preview's Print and Page Setup buttons run those commands on the document.
+void TQorMainForm::PreviewClick(TFileTabSheet& doc) {
+  const int result = doc.PrintPreview(*RuxPreviewForm);
+  if (result == TRuxPreviewForm::mrPrint) PrintClick(doc);
+  else if (result == TRuxPreviewForm::mrPageSetup) PageSetupClick(doc);
 }

@@ -9,6 +9,7 @@
 
 #include "documents/filedump.h"
 #include "documents/pagesetupdialog.h"
+#include "documents/previewform.h"
 #include "documents/printdialog.h"
 #include "platform/mailclient.h"
 #include "platform/richedit/editcore.h"
@@ -331,7 +332,7 @@ void TFileTabSheet::OutdentPara() {
 // Seams: embedded objects, preview and converters arrive with their own units.
 void TFileTabSheet::PasteSpecial() {}
 void TFileTabSheet::InsertObject() {}
-int TFileTabSheet::PrintPreview() { return 0; }
+int TFileTabSheet::PrintPreview(TRuxPreviewForm& form) { return form.Execute(FEditor); }
 
 bool TFileTabSheet::Print(TRuxPrintDialog& dialog, const QString& untitledFolder) {
   dialog.SetRuxRichEdit(FEditor);

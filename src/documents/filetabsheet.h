@@ -20,6 +20,7 @@ class TRuxRichEdit;
 class TRuxRichEditAdvPrint;
 class TRuxPageSetupDialog;
 class TRuxPrintDialog;
+class TRuxPreviewForm;
 
 // Character and paragraph formatting of the selection, as the formatting bar shows it.
 struct TSelFormat {
@@ -118,7 +119,8 @@ public:
   // Seams for embedded objects, preview and converters: they act when those parts exist.
   void PasteSpecial();
   void InsertObject();
-  int PrintPreview();
+  // Shows the document in the print preview; its result (9: print, 10: page setup).
+  int PrintPreview(TRuxPreviewForm& form);
   // Prints the document through the print dialog; an untitled document's PDF file is proposed
   // in untitledFolder. False when nothing was attempted.
   bool Print(TRuxPrintDialog& dialog, const QString& untitledFolder);
