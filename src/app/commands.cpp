@@ -94,6 +94,8 @@ void TQorMainForm::ConnectCommands() {
     form.exec();
   });
   on(item("OptionsWrapTabsItem"), [this] { WrapTabsClick(); });
+  on(item("OptionsStyleSheetsItem"), [this] { PageStyleClick(); });
+  on(item("FilePageStyleItem"), [this] { PageStyleClick(); });
   on(item("OptionsStayOnTopItem"), [this] { StayOnTopClick(); });
   on(item("OptionsAutoWordSelItem"), [this] { AutoWordSelectClick(); });
   on(item("OptionsSelectionBarItem"), [this] { SelectionBarClick(); });

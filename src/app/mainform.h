@@ -23,6 +23,7 @@ class TAboutBox;
 class TRuxPageSetupDialog;
 class TRuxPrintDialog;
 class TRuxPreviewForm;
+class TStyleForm;
 class TCustomFindDialog;
 class TCustomReplaceDialog;
 class TRuxColorPopup;
@@ -104,6 +105,7 @@ public:
   TRuxPrintDialog* RuxPrintDialog1 = nullptr;          // File > Print...
   std::unique_ptr<TRuxPageSetupDialog> RuxPageSetupDialog1;  // File > Page Setup...
   TRuxPreviewForm* RuxPreviewForm = nullptr;           // File > Print Preview
+  TStyleForm* StyleForm = nullptr;                     // Page Style... and Style Sheets...
   TMenuTree Menu;
   // Tool bar buttons and pop-up entries by name ("NewBtn", "PopupCloseItem", ...).
   QHash<QString, QAction*> Buttons;
@@ -176,6 +178,7 @@ private:
   void PrintClick(TFileTabSheet& doc);
   void PageSetupClick(TFileTabSheet& doc);
   void PreviewClick(TFileTabSheet& doc);
+  void PageStyleClick();
 
   std::unique_ptr<TDocumentTabs> FDocuments;
   TWindowSettings FSettings;

@@ -1,10 +1,11 @@
-// The printing commands of the main window: Print, Page Setup, Print Preview, and what they hand
-// on to the configuration and every open document.
+// The printing commands of the main window: Print, Page Setup, Print Preview, the style sheets,
+// and what they hand on to the configuration and every open document.
 #include "app/mainform.h"
 #include "config/configuration.h"
 #include "documents/pagesetupdialog.h"
 #include "documents/previewform.h"
 #include "documents/printdialog.h"
+#include "documents/styleform.h"
 #include "platform/printers.h"
 
 void TQorMainForm::CreatePrintDialogs() {
@@ -14,6 +15,7 @@ void TQorMainForm::CreatePrintDialogs() {
   RuxPageSetupDialog1->Options = {psoDefaultMinMargins, psoMargins};
   RuxPageSetupDialog1->Units = psuInches1000ths;
   RuxPreviewForm = new TRuxPreviewForm(AppTitle(), this);
+  StyleForm = new TStyleForm(this);
 }
 
 void TQorMainForm::PrintClick(TFileTabSheet& doc) { doc.Print(*RuxPrintDialog1, FDocuments->OpenInitialDir()); }
@@ -32,4 +34,10 @@ void TQorMainForm::PreviewClick(TFileTabSheet& doc) {
   const int result = doc.PrintPreview(*RuxPreviewForm);
   if (result == TRuxPreviewForm::mrPrint) PrintClick(doc);
   else if (result == TRuxPreviewForm::mrPageSetup) PageSetupClick(doc);
+}
+
+// The style chosen (or the current one changed by Apply) reaches every open document.
+void TQorMainForm::PageStyleClick() {
+  DEFAULTS& c = Configuration();
+  if (StyleForm->Execute(c.Styles) == QDialog::Accepted) FDocuments->ApplyPageStyle(c.Styles);
 }
