@@ -98,6 +98,8 @@ void TQorMainForm::ConnectCommands() {
   });
   on(item("OptionsPreferencesItem"), [this] { PreferencesItemClick(); });
   on(item("OptionsWrapTabsItem"), [this] { WrapTabsClick(); });
+  on(item("OptionsStyleSheetsItem"), [this] { PageStyleClick(); });
+  on(item("FilePageStyleItem"), [this] { PageStyleClick(); });
   on(item("OptionsStayOnTopItem"), [this] { StayOnTopClick(); });
   on(item("OptionsAutoWordSelItem"), [this] { AutoWordSelectClick(); });
   on(item("OptionsSelectionBarItem"), [this] { SelectionBarClick(); });
@@ -130,6 +132,9 @@ void TQorMainForm::ConnectCommands() {
     {{"SearchBackwardItem", "SearchPrevBtn"}, [this](TDoc& d) { SearchRepeatClick(d, false); }},
     {{"SearchGoToLineItem"}, [this](TDoc& d) { GoToLineClick(this, d); }},
     {{"DocPropertiesItem"}, [this](TDoc& d) { PropertiesClick(this, d); }},
+    {{"FilePrintItem", "PrintBtn", "PopupPrintItem"}, [this](TDoc& d) { PrintClick(d); }},
+    {{"FilePageSetupItem", "PageSetupBtn"}, [this](TDoc& d) { PageSetupClick(d); }},
+    {{"FilePrintPreviewItem", "PreviewBtn"}, [this](TDoc& d) { PreviewClick(d); }},
     {{"WordWrapNoneItem"}, [](TDoc& d) { d.SetWordWrap(wwtNone); }},
     {{"WordWrapWindowItem"}, [](TDoc& d) { d.SetWordWrap(wwtWindow); }},
     {{"WordWrapPrinterItem"}, [](TDoc& d) { d.SetWordWrap(wwtPrinter); }},

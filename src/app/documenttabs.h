@@ -7,6 +7,8 @@
 #include <QStringList>
 
 #include "documents/filetabsheet.h"
+#include "printing/pagesettings.h"
+#include "printing/pagestyles.h"
 
 class QWidget;
 class TRtfConverterList;
@@ -55,4 +57,10 @@ public:
   virtual void SetMultiLine(bool multiLine) = 0;
   virtual void SetAutoWordSelect(bool on) = 0;
   virtual void SetSelectionBar(bool on) = 0;
+  // Every open document and every new one prints with these page settings, or with the list's
+  // current page style.
+  virtual void ApplyPrintMargins(const TPageSettings& page) {}
+  virtual void ApplyPageStyle(const TRuxPageStyleList& styles) {}
+  // The folder the open dialog starts in (an untitled document's files go there).
+  virtual QString OpenInitialDir() const { return {}; }
 };

@@ -1,4 +1,5 @@
 // The main window: construction, window events, hints, dropped files and the idle hook.
+#include "documents/pagesetupdialog.h"
 #include "app/mainform.h"
 
 #include <QAbstractEventDispatcher>
@@ -86,6 +87,7 @@ TQorMainForm::TQorMainForm(std::unique_ptr<TDocumentTabs> documents, QWidget* pa
   Menu.Menu("FileReopenItem")->addAction(QString());
 
   CreateSearchDialogs();
+  CreatePrintDialogs();
   ConnectCommands();
   RefreshPrinterState();
   // Names handed over by a later start, remembered files and the command line open here, each

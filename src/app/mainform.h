@@ -22,6 +22,10 @@ class QMenu;
 class QToolBar;
 class QToolButton;
 class TAboutBox;
+class TRuxPageSetupDialog;
+class TRuxPrintDialog;
+class TRuxPreviewForm;
+class TStyleForm;
 class TCustomFindDialog;
 class TCustomReplaceDialog;
 class TRuxColorPopup;
@@ -100,6 +104,10 @@ public:
   QComboBox* FontSizeCB = nullptr;
   TCustomFindDialog* FindDialog1 = nullptr;
   TCustomReplaceDialog* ReplaceDialog1 = nullptr;
+  TRuxPrintDialog* RuxPrintDialog1 = nullptr;          // File > Print...
+  std::unique_ptr<TRuxPageSetupDialog> RuxPageSetupDialog1;  // File > Page Setup...
+  TRuxPreviewForm* RuxPreviewForm = nullptr;           // File > Print Preview
+  TStyleForm* StyleForm = nullptr;                     // Page Style... and Style Sheets...
   TMenuTree Menu;
   // Tool bar buttons and pop-up entries by name ("NewBtn", "PopupCloseItem", ...).
   QHash<QString, QAction*> Buttons;
@@ -172,6 +180,12 @@ private:
   void SearchFrom(TFileTabSheet& doc, int position, bool forward);
   void SearchRepeatClick(TFileTabSheet& doc, bool forward);
   void FindReplaceDialogClose();
+  // Printing: the print, page-setup, preview and style-sheet dialogs and their commands.
+  void CreatePrintDialogs();
+  void PrintClick(TFileTabSheet& doc);
+  void PageSetupClick(TFileTabSheet& doc);
+  void PreviewClick(TFileTabSheet& doc);
+  void PageStyleClick();
 
   std::unique_ptr<TDocumentTabs> FDocuments;
   // The text converters for File > Import and File > Export, read once at start-up.

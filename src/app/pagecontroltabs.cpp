@@ -41,6 +41,15 @@ public:
   void SetMultiLine(bool on) override { P->SetMultiLine(on); }
   void SetAutoWordSelect(bool on) override { P->SetAutoWordSelect(on); }
   void SetSelectionBar(bool on) override { P->SetSelectionBar(on); }
+  void ApplyPrintMargins(const TPageSettings& page) override {
+    P->SetPageSettings(page);
+    P->ApplyPrintMargins();
+  }
+  void ApplyPageStyle(const TRuxPageStyleList& styles) override {
+    P->SetPageStyles(styles);
+    P->ApplyPageStyle();
+  }
+  QString OpenInitialDir() const override { return P->OpenInitialDir(); }
 
 private:
   TFilePageControl* P;

@@ -387,7 +387,7 @@ bool TFilePageControl::SaveFileAs(TFileTabSheet* tab, const QString& fileName) {
 
 void TFilePageControl::ApplyPrintMargins() {
   for (int i = 0; i < count(); ++i)
-    if (TFileTabSheet* tab = Tab(i); tab && tab->FPrint) tab->FPrint->SetMargins(FPageSettings.PageMargins);
+    if (TFileTabSheet* tab = Tab(i); tab && tab->FPrint) tab->FPrint->SetPageSettings(FPageSettings);
 }
 void TFilePageControl::ApplyPageStyle() {
   const TRuxPageStyle* style = FPageStyles.GetCurrentStyle();

@@ -66,6 +66,8 @@ public:
   bool MultiLine() const { return FMultiLine; }
   void SetAutoWordSelect(bool on);
   void SetSelectionBar(bool on);
+  // Every tab's print object takes the page settings (margins and orientation) or the current
+  // page style as given last.
   void ApplyPrintMargins();
   void ApplyPageStyle();
   // Imports the file through the converter library into a new rich-text tab titled title.

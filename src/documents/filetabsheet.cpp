@@ -8,10 +8,14 @@
 #include <algorithm>
 
 #include "documents/filedump.h"
+#include "documents/pagesetupdialog.h"
+#include "documents/previewform.h"
+#include "documents/printdialog.h"
 #include "platform/dialogs.h"
 #include "platform/mailclient.h"
 #include "platform/richedit/editcore.h"
 #include "platform/richedit/richeditdefs.h"
+#include "printing/richeditprint.h"
 #include "richedit/ruxrichedit.h"
 #include "richedit/ruxricheditstrings.h"
 
@@ -355,5 +359,19 @@ bool TFileTabSheet::CloseActiveOleObjects(bool savePrompt) {
   return !FEditor->GetOleSupport() || FEditor->CloseActiveOleObjects(savePrompt);
 }
 
-// Seam: the preview arrives with its own unit.
-int TFileTabSheet::PrintPreview() { return 0; }
+
+// ---- printing
+
+int TFileTabSheet::PrintPreview(TRuxPreviewForm& form) { return form.Execute(FEditor); }
+
+bool TFileTabSheet::Print(TRuxPrintDialog& dialog, const QString& untitledFolder) {
+  dialog.SetRuxRichEdit(FEditor);
+  dialog.DocumentFile = FFileName;
+  dialog.DocumentTitle = FFileTitle;
+  dialog.UntitledFolder = untitledFolder;
+  return dialog.Execute();
+}
+
+bool TFileTabSheet::PageSetup(TRuxPageSetupDialog& dialog) { return dialog.Execute(FEditor); }
+
+QMargins TFileTabSheet::PrintMargins() const { return FPrint ? FPrint->Margins() : QMargins(); }

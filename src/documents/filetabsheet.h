@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QDateTime>
+#include <QMargins>
 #include <QString>
 #include <QWidget>
 
@@ -17,6 +18,9 @@
 
 class TRuxRichEdit;
 class TRuxRichEditAdvPrint;
+class TRuxPageSetupDialog;
+class TRuxPrintDialog;
+class TRuxPreviewForm;
 
 // Character and paragraph formatting of the selection, as the formatting bar shows it.
 struct TSelFormat {
@@ -116,7 +120,15 @@ public:
   // Seams for embedded objects, preview and converters: they act when those parts exist.
   void PasteSpecial();
   void InsertObject();
-  int PrintPreview();
+  // Shows the document in the print preview; its result (9: print, 10: page setup).
+  int PrintPreview(TRuxPreviewForm& form);
+  // Prints the document through the print dialog; an untitled document's PDF file is proposed
+  // in untitledFolder. False when nothing was attempted.
+  bool Print(TRuxPrintDialog& dialog, const QString& untitledFolder);
+  // Page setup on the document's print object; true when confirmed.
+  bool PageSetup(TRuxPageSetupDialog& dialog);
+  // The print object's margins in twips.
+  QMargins PrintMargins() const;
   // Hands the document to the mail client as a new message: the title as its subject, the text
   // (each paragraph followed by CR LF) as its body. 0 when sent or when the user cancelled or no
   // client is installed; otherwise the client's error code.

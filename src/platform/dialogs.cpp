@@ -3,6 +3,7 @@
 
 #include "platform/filedialog.h"
 #include "platform/objectdialogs.h"
+#include "platform/printers.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -12,6 +13,10 @@
 #include <QFontDialog>
 #include <QGridLayout>
 #include <QMessageBox>
+#include <QPageLayout>
+#include <QPageSetupDialog>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QRegularExpression>
 
 namespace {
@@ -85,6 +90,61 @@ public:
     const QFont chosen = QFontDialog::getFont(&ok, font, DialogParent());
     if (ok) font = chosen;
     return ok;
+  }
+
+  // Qt's print dialog on a printer set up as the process's printer: page range, copies and
+  // collation; no selection, no current page.
+  TPrintDialogResult PrintDialog(const TPrintDialogRequest& request) override {
+    QPrinter printer(QPrinter::HighResolution);
+    Printer().ApplyTo(printer);
+    printer.setFromTo(request.FromPage, request.ToPage);
+    printer.setCopyCount(request.Copies);
+    printer.setCollateCopies(request.Collate);
+    QPrintDialog dialog(&printer, DialogParent());
+    dialog.setOptions(QAbstractPrintDialog::PrintPageRange | QAbstractPrintDialog::PrintCollateCopies |
+                      QAbstractPrintDialog::PrintShowPageSize);
+    dialog.setMinMax(request.MinPage, request.MaxPage);
+    TPrintDialogResult result;
+    if (dialog.exec() != QDialog::Accepted) return result;
+    result.Accepted = true;
+    result.PrinterName = printer.outputFormat() == QPrinter::PdfFormat ? PdfPrinterName() : printer.printerName();
+    result.PageRange = printer.printRange() == QPrinter::PageRange;
+    result.FromPage = printer.fromPage();
+    result.ToPage = printer.toPage();
+    result.Copies = printer.copyCount();
+    result.Collate = printer.collateCopies();
+    return result;
+  }
+
+  // Qt's page-setup dialog: paper, orientation and margins, in the request's unit.
+  TPageSetupResult PageSetupDialog(const TPageSetupRequest& request) override {
+    QPrinter printer(QPrinter::HighResolution);
+    Printer().ApplyTo(printer);
+    printer.setPageOrientation(request.Portrait ? QPageLayout::Portrait : QPageLayout::Landscape);
+    const bool metric = request.Flags & PSD_INHUNDREDTHSOFMILLIMETERS;
+    const QPageLayout::Unit unit = metric ? QPageLayout::Millimeter : QPageLayout::Inch;
+    const double scale = metric ? 100.0 : 1000.0;
+    const int* m = request.Margins;
+    if (request.Flags & PSD_MARGINS)
+      printer.setPageMargins(QMarginsF(m[0] / scale, m[1] / scale, m[2] / scale, m[3] / scale), unit);
+    QPageSetupDialog dialog(&printer, DialogParent());
+    TPageSetupResult result;
+    if (dialog.exec() != QDialog::Accepted) return result;
+    result.Accepted = true;
+    result.Values = request;
+    const QPageLayout layout = printer.pageLayout();
+    const QMarginsF chosen = layout.margins(unit);
+    int* out = result.Values.Margins;
+    out[0] = qRound(chosen.left() * scale);
+    out[1] = qRound(chosen.top() * scale);
+    out[2] = qRound(chosen.right() * scale);
+    out[3] = qRound(chosen.bottom() * scale);
+    const QSizeF paper = layout.fullRect(unit).size();
+    result.Values.PaperWidth = qRound(paper.width() * scale);
+    result.Values.PaperHeight = qRound(paper.height() * scale);
+    result.Values.Portrait = layout.orientation() == QPageLayout::Portrait;
+    result.Values.PrinterName = request.PrinterName;
+    return result;
   }
 
 private:

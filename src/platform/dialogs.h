@@ -70,6 +70,49 @@ struct TInsertObjectAnswer {
   bool DisplayAsIcon = false;
 };
 
+// One request for the print dialog: the page range offered and chosen (from 1), copies and
+// collation, on the process's printer. The dialog offers all pages or a page range only.
+struct TPrintDialogRequest {
+  int MinPage = 1, MaxPage = 1;
+  int FromPage = 1, ToPage = 1;
+  int Copies = 1;
+  bool Collate = false;
+};
+
+struct TPrintDialogResult {
+  bool Accepted = false;
+  QString PrinterName;  // the printer chosen; empty: the selected one
+  bool PageRange = false;  // false: all pages
+  int FromPage = 1, ToPage = 1;
+  int Copies = 1;
+  bool Collate = false;
+};
+
+// Page-setup dialog flags, with the values of the classic page-setup API.
+enum : unsigned {
+  PSD_DEFAULTMINMARGINS = 0x0, PSD_MINMARGINS = 0x1, PSD_MARGINS = 0x2,
+  PSD_INTHOUSANDTHSOFINCHES = 0x4, PSD_INHUNDREDTHSOFMILLIMETERS = 0x8,
+  PSD_DISABLEMARGINS = 0x10, PSD_DISABLEPRINTER = 0x20, PSD_NOWARNING = 0x80,
+  PSD_DISABLEORIENTATION = 0x100, PSD_DISABLEPAPER = 0x200, PSD_RETURNDEFAULT = 0x400,
+  PSD_SHOWHELP = 0x800, PSD_DISABLEPAGEPAINTING = 0x80000,
+};
+
+// One exchange with the page-setup dialog: values in the unit its flags name (thousandths of an
+// inch or hundredths of a millimetre), as left, top, right, bottom and width, height.
+struct TPageSetupRequest {
+  unsigned Flags = PSD_MARGINS | PSD_INTHOUSANDTHSOFINCHES;
+  int Margins[4] = {0, 0, 0, 0};
+  int MinMargins[4] = {0, 0, 0, 0};
+  int PaperWidth = 0, PaperHeight = 0;
+  QString PrinterName;  // the printer it opens on
+  bool Portrait = true;
+};
+
+struct TPageSetupResult {
+  bool Accepted = false;
+  TPageSetupRequest Values;  // what the user chose, in the same form
+};
+
 class TDialogService {
 public:
   virtual ~TDialogService() = default;
@@ -89,6 +132,9 @@ public:
   // Cancel. A service that is never asked need not answer: by default the user cancels.
   virtual int PasteSpecialDialog(const QList<TPasteSpecialEntry>& entries) { return -1; }
   virtual TInsertObjectAnswer InsertObjectDialog() { return {}; }
+  // The print and page-setup dialogs; by default the user cancels.
+  virtual TPrintDialogResult PrintDialog(const TPrintDialogRequest& request) { return {}; }
+  virtual TPageSetupResult PageSetupDialog(const TPageSetupRequest& request) { return {}; }
 };
 
 // The service the program uses. Starts as the Qt service; tests install their own.

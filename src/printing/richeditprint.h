@@ -49,6 +49,8 @@ public:
 
   QMargins Margins() const override { return FMargins; }
   void SetMargins(const QMargins& twips) override;
+  // Keeps the margins without settling the areas (page setup's answer, applied later).
+  void StoreMargins(const QMargins& twips) { FMargins = twips; }
   TPrinterOrientation Orientation() const override { return FOrientation; }
   void SetOrientation(TPrinterOrientation orientation) override;
   // The configured page settings: their margins and orientation.
@@ -108,6 +110,8 @@ public:
   void SetRendDC(QPaintDevice* device);
   QPaintDevice* RendDC() const { return FRendDevice; }
   bool PrinterAsTarget() const { return FPrinterAsTarget; }
+  // Measures pages for the printer's device (the preview switches it on).
+  void SetPrinterAsTarget(bool on) { FPrinterAsTarget = on; }
 
   // Twips to a painter's device pixels, each coordinate with its own axis's pixels per inch.
   static TTwipsRect TwipsToTargetRect(QPainter* dc, const TTwipsRect& twips);

@@ -24,18 +24,12 @@
 #include "platform/printers.h"
 #include "richedit/ruxrichedit.h"
 #include "support/scripted_dialogs.h"
+#include "user_steps.h"
 #include "support/temp_files.h"
 
 namespace {
 
-void Screenshot(QWidget* w, const char* name) {
-  const QString dir = qEnvironmentVariable("QOR_SCREENSHOT_DIR");
-  if (dir.isEmpty()) return;
-  QApplication::processEvents();
-  w->grab().save(dir + QLatin1Char('/') + QString::fromLatin1(name));
-}
-
-class SearchUserTest : public ::testing::Test {
+class SearchUserTest : public ::testing::Test, public TUserSteps {
 protected:
   SearchUserTest() {
     SetConfiguration(&Config);
@@ -54,17 +48,6 @@ protected:
     SetConfiguration(nullptr);
   }
 
-  // The steps run one by one on whatever modal dialog is up when each one's turn comes.
-  void Then(std::function<void(QWidget*)> step) { Steps.push_back(std::move(step)); }
-  void RunSteps() {
-    if (Steps.empty()) return;
-    QTimer::singleShot(0, [this] {
-      auto step = std::move(Steps.front());
-      Steps.pop_front();
-      RunSteps();  // the next step waits for the next turn of the event loop
-      step(QApplication::activeModalWidget());
-    });
-  }
   // A key on the editor once the main window is active again, as after a dialog has closed;
   // the idle refresh runs first, as it does whenever the queue empties.
   void Key(QWidget* target, Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
@@ -86,7 +69,6 @@ protected:
   TFixedPrinterSource Printers{{QStringLiteral("Office")}, QStringLiteral("Office")};
   TScriptedDialogs Dialogs;
   std::unique_ptr<TQorMainForm> Form;
-  std::deque<std::function<void(QWidget*)>> Steps;
 };
 
 TEST_F(SearchUserTest, FindF3ReplaceReplaceAllAndGoToLine) {

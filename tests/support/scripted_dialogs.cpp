@@ -93,6 +93,28 @@ TInsertObjectAnswer TScriptedDialogs::InsertObjectDialog() {
   return a;
 }
 
+TPrintDialogResult TScriptedDialogs::PrintDialog(const TPrintDialogRequest& request) {
+  PrintRequests.push_back(request);
+  if (PrintResults.empty()) {
+    if (!AllowUnscripted) ADD_FAILURE() << "unexpected print dialog";
+    return {};
+  }
+  TPrintDialogResult r = PrintResults.front();
+  PrintResults.pop_front();
+  return r;
+}
+
+TPageSetupResult TScriptedDialogs::PageSetupDialog(const TPageSetupRequest& request) {
+  PageSetupRequests.push_back(request);
+  if (PageSetupResults.empty()) {
+    if (!AllowUnscripted) ADD_FAILURE() << "unexpected page setup dialog";
+    return {};
+  }
+  TPageSetupResult r = PageSetupResults.front();
+  PageSetupResults.pop_front();
+  return r;
+}
+
 TFileDialogResult Chosen(QStringList files, int filterIndex, bool readOnly) {
   TFileDialogResult r;
   r.Accepted = true;

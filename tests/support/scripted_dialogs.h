@@ -43,6 +43,15 @@ public:
   int PasteSpecialDialog(const QList<TPasteSpecialEntry>& entries) override;
   TInsertObjectAnswer InsertObjectDialog() override;
 
+  // Print and page-setup dialogs: each request is recorded; without a queued answer the user
+  // cancels, and an unexpected one fails the test unless AllowUnscripted.
+  TPrintDialogResult PrintDialog(const TPrintDialogRequest& request) override;
+  TPageSetupResult PageSetupDialog(const TPageSetupRequest& request) override;
+  std::vector<TPrintDialogRequest> PrintRequests;
+  std::deque<TPrintDialogResult> PrintResults;
+  std::vector<TPageSetupRequest> PageSetupRequests;
+  std::deque<TPageSetupResult> PageSetupResults;
+
   std::vector<TAskedMessage> Messages;
   std::vector<TFileDialogRequest> OpenRequests, SaveRequests;
   std::vector<unsigned> Beeps;

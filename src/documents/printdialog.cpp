@@ -1,0 +1,241 @@
+// The print flow: the print dialog, the PDF printer's output file, the job with its cancel
+// dialog, and the messages for a cancelled or failed job.
+#include "documents/printdialog.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QFrame>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPageSize>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
+
+#include <exception>
+
+#include "platform/dialogs.h"
+#include "platform/printers.h"
+#include "richedit/ruxrichedit.h"
+
+// ---- cancel dialog -----------------------------------------------------------------------------
+
+TRuxPrintCancelDialog::TRuxPrintCancelDialog(QWidget* parent) : QDialog(parent) {
+  setObjectName(QStringLiteral("RuxPrintCancelDialog"));
+  setWindowTitle(QStringLiteral("Printing"));
+  setModal(false);
+  auto* outer = new QVBoxLayout(this);
+  auto* panel = new QFrame(this);
+  panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  auto* grid = new QGridLayout(panel);
+  int row = 0;
+  auto value = [&](const char* caption, const char* name) {
+    grid->addWidget(new QLabel(QString::fromLatin1(caption), panel), row, 0);
+    auto* label = new QLabel(panel);
+    label->setObjectName(QString::fromLatin1(name));
+    grid->addWidget(label, row++, 1);
+    return label;
+  };
+  DocNameLbl = value("Document:", "DocNameLbl");
+  DocFileLbl = value("File:", "DocFileLbl");
+  PrinterNameLbl = value("Printer:", "PrinterNameLbl");
+  FormInfoLbl = value("Form:", "FormInfoLbl");
+  OrientationLbl = value("Orientation", "OrientationLbl");
+  CopiesLbl = value("Copies:", "CopiesLbl");
+  CollateLbl = value("Collate:", "CollateLbl");
+  PrintRangeLbl = value("Print Range:", "PrintRangeLbl");
+  PagesToPrintLbl = value("Pages To Print:", "PagesToPrintLbl");
+  PagesPrintedLbl = value("Pages Printed:", "PagesPrintedLbl");
+  outer->addWidget(panel);
+  ProgressBar = new QProgressBar(this);
+  ProgressBar->setObjectName(QStringLiteral("ProgressBar"));
+  ProgressBar->setRange(0, 100);
+  outer->addWidget(ProgressBar);
+  CancelBtn = new QPushButton(QStringLiteral("Cancel"), this);
+  CancelBtn->setObjectName(QStringLiteral("CancelBtn"));
+  outer->addWidget(CancelBtn, 0, Qt::AlignHCenter);
+  connect(CancelBtn, &QPushButton::clicked, this, [this] {
+    if (OnCancel) OnCancel(CancelBtn);
+  });
+  layout()->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void TRuxPrintCancelDialog::SetDocName(const QString& text) { DocNameLbl->setText(text); }
+void TRuxPrintCancelDialog::SetDocFile(const QString& text) { DocFileLbl->setText(text); }
+void TRuxPrintCancelDialog::SetPrintRange(const QString& text) { PrintRangeLbl->setText(text); }
+
+void TRuxPrintCancelDialog::SetPagesToPrint(int n) {
+  FPagesToPrint = n < 1 ? 1 : n;
+  PagesToPrintLbl->setText(QString::number(FPagesToPrint));
+  ProgressBar->setMaximum(FPagesToPrint);
+}
+
+void TRuxPrintCancelDialog::SetPagesPrinted(int n) {
+  FPagesPrinted = n;
+  PagesPrintedLbl->setText(QString::number(n));
+  ProgressBar->setValue(std::min(n, ProgressBar->maximum()));
+}
+
+QString TRuxPrintCancelDialog::PaperName(const TPrinter& printer) {
+  const QSize size = printer.PhysicalSize();
+  const QSize dpi = printer.PixelsPerInch();
+  if (dpi.width() <= 0 || dpi.height() <= 0) return QString();
+  QSizeF inches(double(size.width()) / dpi.width(), double(size.height()) / dpi.height());
+  if (inches.width() > inches.height()) inches.transpose();
+  return QPageSize(inches, QPageSize::Inch, QString(), QPageSize::FuzzyMatch).name();
+}
+
+void TRuxPrintCancelDialog::showEvent(QShowEvent* event) {
+  // The document's name stays as the flow set it: the printer's job title still names the
+  // previous job at this point.
+  if (FPrinter && RuxPrinterValid(false)) {
+    PrinterNameLbl->setText(FPrinter->PrinterName());
+    OrientationLbl->setText(FPrinter->Orientation() == poLandscape ? QStringLiteral("Landscape")
+                                                                   : QStringLiteral("Portrait"));
+    CopiesLbl->setText(QString::number(FPrinter->Copies()));
+  }
+  SetPagesPrinted(0);
+  if (QScreen* screen = this->screen()) move(screen->availableGeometry().center() - rect().center());
+  QDialog::showEvent(event);
+}
+
+// ---- print dialog ------------------------------------------------------------------------------
+
+TRuxPrintDialog::TRuxPrintDialog(QWidget* owner, QString appTitle)
+    : QObject(owner), FOwner(owner), FAppTitle(std::move(appTitle)), FCancelDialog(new TRuxPrintCancelDialog) {}
+
+TRuxPrintDialog::~TRuxPrintDialog() { delete FCancelDialog; }
+
+QString TRuxPrintDialog::PageRangeText(int first, int last) {
+  return first < last ? QStringLiteral("Pages %1-%2").arg(first).arg(last) : QStringLiteral("Page %1").arg(first);
+}
+
+void TRuxPrintDialog::AbortPrint(QObject*) {
+  if (FPrint) FPrint->Cancel();
+}
+
+void TRuxPrintDialog::PageEnded(TRuxRichEditPrint* sender, QPainter* device, int page) {
+  FCancelDialog->SetPagesPrinted(FCancelDialog->PagesPrinted() + 1);
+  if (FSavedPage) FSavedPage(sender, device, page);
+  // The window stays responsive between pages, so that a click on Cancel arrives.
+  QApplication::processEvents();
+}
+
+void TRuxPrintDialog::PrintingEnded(TRuxRichEditPrint* sender) {
+  if (FSavedEnd) FSavedEnd(sender);
+  if (FOwner) FOwner->setEnabled(true);
+  FCancelDialog->hide();
+}
+
+namespace {
+// The same file on disk; a file that does not exist yet is no document.
+bool SameFile(const QString& a, const QString& b) {
+  if (a.isEmpty() || b.isEmpty()) return false;
+  const QString ca = QFileInfo(a).canonicalFilePath(), cb = QFileInfo(b).canonicalFilePath();
+  return !ca.isEmpty() && ca == cb;
+}
+}  // namespace
+
+QString TRuxPrintDialog::AskPdfFile() const {
+  TFileDialogRequest request;
+  request.Title = QStringLiteral("Print to PDF");
+  request.Filter = QStringLiteral("PDF Files (*.pdf)|*.pdf");
+  request.DefaultExt = QStringLiteral("pdf");
+  request.OverwritePrompt = true;
+  const QString title = DocumentTitle.isEmpty() ? QStringLiteral("untitled") : DocumentTitle;
+  const QString base = QFileInfo(title).completeBaseName().isEmpty() ? title : QFileInfo(title).completeBaseName();
+  request.FileName = base + QStringLiteral(".pdf");
+  request.InitialDir = DocumentFile.isEmpty() ? UntitledFolder : QFileInfo(DocumentFile).absolutePath();
+  for (;;) {
+    const TFileDialogResult answer = Dialogs().SaveFileDialog(request);
+    if (!answer.Accepted || answer.Files.isEmpty()) return QString();
+    const QString file = answer.Files.first();
+    if (!SameFile(file, DocumentFile)) return file;
+    Dialogs().MessageBox(QStringLiteral("The PDF file may not replace the document being printed.\r\n\r\n"
+                                        "Choose another name for the PDF file."),
+                         FAppTitle, MB_OK | MB_ICONERROR);
+    request.FileName = QFileInfo(file).fileName();
+    request.InitialDir = QFileInfo(file).absolutePath();
+  }
+}
+
+bool TRuxPrintDialog::Execute() {
+  if (!RuxPrinterValid(true) || !FEditor) return false;
+  FPrint = dynamic_cast<TRuxRichEditAdvPrint*>(FEditor->PrintLayout());
+  if (!FPrint) return false;
+  TPrinter& printer = RuxPrinter();
+
+  FPrint->SetRendDC(printer.Handle());
+  const int pageCount = std::max(1, FPrint->GetPageCount());
+  TPrintDialogRequest request;
+  request.MinPage = 1;
+  request.FromPage = 1;
+  request.MaxPage = request.ToPage = pageCount;
+  request.Copies = printer.Copies();
+  const TPrintDialogResult answer = Dialogs().PrintDialog(request);
+  if (!answer.Accepted) return false;
+  if (!answer.PrinterName.isEmpty() && answer.PrinterName != printer.PrinterName()) {
+    const int index = int(printer.Printers().indexOf(answer.PrinterName));
+    if (index >= 0) printer.SetPrinterIndex(index);
+  }
+  if (printer.PrinterName() == PdfPrinterName()) {
+    const QString file = AskPdfFile();
+    if (file.isEmpty()) return false;
+    printer.SetOutputFileName(file);
+  }
+  printer.SetCopies(answer.Copies);
+
+  const QString title = FAppTitle + QStringLiteral(" - ") + FEditor->GetFileName();
+  int from = 1, to = TRuxRichEditPrint::AllPages;
+  QString rangeText;
+  if (answer.PageRange) {
+    from = std::clamp(answer.FromPage, 1, pageCount);
+    to = std::clamp(answer.ToPage, from, pageCount);
+    rangeText = QStringLiteral("Range (") + PageRangeText(from, to) + QLatin1Char(')');
+  } else {
+    rangeText = QStringLiteral("All (") + PageRangeText(1, pageCount) + QLatin1Char(')');
+  }
+  const int copies = std::max(1, answer.Copies);
+
+  FCancelDialog->SetDocName(FEditor->GetFileName());
+  FCancelDialog->SetDocFile(FEditor->GetFileName());
+  FCancelDialog->SetPrintRange(rangeText);
+  FCancelDialog->SetPagesToPrint((std::min(to, pageCount) - from + 1) * copies);
+  FCancelDialog->SetPagesPrinted(0);
+  FCancelDialog->FormInfoLbl->setText(TRuxPrintCancelDialog::PaperName(printer));
+  FCancelDialog->CollateLbl->setText(answer.Collate ? QStringLiteral("Yes") : QStringLiteral("No"));
+  FCancelDialog->SetPrinter(&printer);
+  FCancelDialog->OnCancel = [this](QObject* sender) { AbortPrint(sender); };
+
+  FSavedPage = FPrint->OnAfterPage;
+  FSavedEnd = FPrint->OnEndPrint;
+  FPrint->OnAfterPage = [this](TRuxRichEditPrint* s, QPainter* dc, int page) { PageEnded(s, dc, page); };
+  FPrint->OnEndPrint = [this](TRuxRichEditPrint* s) { PrintingEnded(s); };
+
+  FPrint->BeginRender();
+  FCancelDialog->show();
+  if (FOwner) FOwner->setEnabled(false);
+  try {
+    const bool notPrinted = FPrint->PrintToPrinter(title, from, to, copies, answer.Collate);
+    if (FPrint->Aborted())
+      Dialogs().MessageBox(QStringLiteral("Print cancelled by user"), FAppTitle, MB_OK | MB_ICONINFORMATION);
+    else if (notPrinted)
+      Dialogs().MessageBox(QStringLiteral("The document could not be printed on \"") + printer.PrinterName() +
+                               QStringLiteral("\"."),
+                           QStringLiteral("Printer Exception"), MB_OK | MB_ICONERROR);
+  } catch (const std::exception& e) {
+    Dialogs().MessageBox(QString::fromLocal8Bit(e.what()), QStringLiteral("External Exception"), MB_OK | MB_ICONERROR);
+  } catch (...) {
+    Dialogs().MessageBox(QStringLiteral("Got no idea what went wrong..."), QStringLiteral("Unknown Exception"),
+                         MB_OK | MB_ICONERROR);
+  }
+  FPrint->EndRender();
+  FPrint->OnAfterPage = FSavedPage;
+  FPrint->OnEndPrint = FSavedEnd;
+  FSavedPage = nullptr;
+  FSavedEnd = nullptr;
+  // A later job to the PDF printer asks for its own file.
+  printer.SetOutputFileName(QString());
+  return true;
+}
