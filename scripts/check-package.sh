@@ -24,7 +24,7 @@ fail() {
 conffile=/etc/qor/HKEY_LOCAL_MACHINE.reg
 files="/usr/bin/qor $conffile /usr/share/applications/qor.desktop
 /usr/share/icons/hicolor/scalable/apps/qor.svg /usr/share/man/man1/qor.1.gz
-/usr/share/metainfo/qor.metainfo.xml"
+/usr/share/metainfo/qor.metainfo.xml /usr/lib/qor/qor-qttext.so /usr/lib/qor/qor-office.so"
 for s in 16 24 32 48 64 128 256; do files+=" /usr/share/icons/hicolor/${s}x$s/apps/qor.png"; done
 
 # Control fields: the Qt 6 libraries come from dpkg-shlibdeps.
@@ -38,7 +38,7 @@ done
 [ "$(dpkg-deb --field "$deb" Section)" = editors ] || fail "the section is not editors"
 [ "$(dpkg-deb --info "$deb" conffiles)" = "$conffile" ] || fail "conffiles does not list exactly $conffile"
 
-# The files: exactly the installed layout, and the converter folder.
+# The files: exactly the installed layout, with the converter plug-ins in their folder.
 contents=$(dpkg-deb --contents "$deb")
 echo "$contents"
 diff -u <(tr ' ' '\n' <<<"$files" | grep . | sort) \
