@@ -47,11 +47,15 @@ void PaintListMarkers(QPainter& painter, const QTextDocument& document, const QR
   if (!layout) return;
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing, true);
-  for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
-    if (!block.textList() || !DrawsOwnBullet(block)) continue;
+  // From the paragraph at the clip's top to the first one below it: a repaint looks at the
+  // paragraphs it shows only, and lays out none beyond them (a long document is laid out lazily).
+  QTextBlock block = document.findBlock(std::max(0, layout->hitTest(clip.topLeft(), Qt::FuzzyHit)));
+  if (!block.isValid()) block = document.begin();
+  for (; block.isValid(); block = block.next()) {
     const QRectF bounds = layout->blockBoundingRect(block);
-    if (bounds.bottom() < clip.top()) continue;
     if (bounds.top() > clip.bottom()) break;
+    if (!block.textList() || !DrawsOwnBullet(block)) continue;
+    if (bounds.bottom() < clip.top()) continue;
     const QTextLayout* textLayout = block.layout();
     if (!textLayout || textLayout->lineCount() == 0) continue;
     const QTextLine first = textLayout->lineAt(0);
