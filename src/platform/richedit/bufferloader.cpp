@@ -74,6 +74,12 @@ void TBufferLoader::Finish(bool ok) {
   emit Finished(ok);
 }
 
+void TBufferLoader::Complete() {
+  // Finish may start over as Windows-1252, which keeps the timer running.
+  while (FTimer.isActive())
+    if (!ReadBlock()) Finish(!FFailed);
+}
+
 void TBufferLoader::Cancel() {
   if (!FTimer.isActive()) return;
   FTimer.stop();

@@ -28,6 +28,8 @@ public:
   // cannot be opened; the buffer is then left as it was.
   bool Start(const QString& path, const TTextEncoding* encoding = nullptr,
              int64_t blockBytes = DefaultBlockBytes);
+  // Reads the rest of the file now (Finished is sent before this returns).
+  void Complete();
   // Stops a load; the buffer keeps what has arrived and can then be edited.
   void Cancel();
   bool Running() const { return FTimer.isActive(); }

@@ -8,6 +8,8 @@
 #include <QList>
 #include <QTextLayout>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -34,7 +36,8 @@ public:
 
   void SetFont(const QFont& font);
   const QFont& Font() const { return FFont; }
-  qreal LineHeight() const { return FMetrics.lineSpacing(); }
+  // Whole pixels, so that lines stay on pixel rows however far down they are.
+  qreal LineHeight() const { return std::max<qreal>(1, std::ceil(FMetrics.lineSpacing())); }
 
   // The x of a column of a line (0 at the line's start) and the column nearest to an x.
   qreal XOf(int64_t line, int64_t column);

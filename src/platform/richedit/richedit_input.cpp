@@ -16,6 +16,9 @@
 #include "platform/dialogs.h"
 #include "platform/richedit/plainlayout.h"
 #include "platform/richedit/richedit_internal.h"
+#include "platform/richedit/bufferloader.h"
+#include "platform/richedit/richedit_lineview.h"
+#include "platform/richedit/textbuffer.h"
 #include "platform/richedit/richeditcontrol.h"
 #include "platform/richedit/textformats.h"
 #include "platform/richedit/rtf/rtfreader.h"
@@ -38,6 +41,10 @@ bool IsTextKey(const QKeyEvent* e) {
 }  // namespace
 
 void TRichEditControl::TypeText(const QString& text) {
+  if (LineView) {
+    BufferType(text);
+    return;
+  }
   CHARRANGE s = ExGetSel();
   int to = s.cpMax;
   const bool lineBreak = text == QLatin1String("\n") || text == QString(QChar::LineSeparator);
@@ -52,6 +59,10 @@ void TRichEditControl::TypeText(const QString& text) {
 }
 
 void TRichEditControl::DeleteKey(bool backward, bool word) {
+  if (LineView) {
+    BufferDeleteKey(backward, word);
+    return;
+  }
   const CHARRANGE s = ExGetSel();
   int from = s.cpMin, to = s.cpMax;
   if (from == to) {
@@ -80,62 +91,57 @@ void TRichEditControl::DeleteKey(bool backward, bool word) {
 
 void TRichEditControl::keyPressEvent(QKeyEvent* e) {
   TraceClass trace(tlMessage, "TRichEditControl::keyPressEvent");
+  if (!EditKey(e)) QTextEdit::keyPressEvent(e);
+}
+
+bool TRichEditControl::EditKey(QKeyEvent* e) {
   if (e->key() == Qt::Key_Insert && (e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) == 0) {
     setOverwriteMode(!overwriteMode());
     ControlKeyDown(e);
     e->accept();
-    return;
+    return true;
   }
   ControlKeyDown(e);
-  if (e == QKeySequence::Undo) { Undo(); e->accept(); return; }
-  if (e == QKeySequence::Redo) { Redo(); e->accept(); return; }
-  if (e == QKeySequence::Copy) { Copy(); e->accept(); return; }
-  if (isReadOnly()) {
-    QTextEdit::keyPressEvent(e);
-    return;
-  }
-  if (e == QKeySequence::Cut) { Cut(); e->accept(); return; }
-  if (e == QKeySequence::Paste) { Paste(); e->accept(); return; }
-  if (e == QKeySequence::Delete) { DeleteKey(false, false); e->accept(); return; }
-  if (e == QKeySequence::DeleteEndOfWord) { DeleteKey(false, true); e->accept(); return; }
-  if (e == QKeySequence::DeleteStartOfWord) { DeleteKey(true, true); e->accept(); return; }
+  auto done = [e] { e->accept(); return true; };
+  auto passOn = [e] { e->ignore(); return true; };
+  if (e == QKeySequence::Undo) { Undo(); return done(); }
+  if (e == QKeySequence::Redo) { Redo(); return done(); }
+  if (e == QKeySequence::Copy) { Copy(); return done(); }
+  if (isReadOnly()) return false;
+  if (e == QKeySequence::Cut) { Cut(); return done(); }
+  if (e == QKeySequence::Paste) { Paste(); return done(); }
+  if (e == QKeySequence::Delete) { DeleteKey(false, false); return done(); }
+  if (e == QKeySequence::DeleteEndOfWord) { DeleteKey(false, true); return done(); }
+  if (e == QKeySequence::DeleteStartOfWord) { DeleteKey(true, true); return done(); }
   // The X11 key schemes' line-deleting chords (Ctrl+K, Ctrl+U) would delete past the edit door,
   // protected text included; the control has no such keys, so they go on to the window.
-  if (e == QKeySequence::DeleteEndOfLine || e == QKeySequence::DeleteCompleteLine) { e->ignore(); return; }
+  if (e == QKeySequence::DeleteEndOfLine || e == QKeySequence::DeleteCompleteLine) return passOn();
   if (e->key() == Qt::Key_Backspace && !(e->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier))) {
     DeleteKey(true, false);
-    e->accept();
-    return;
+    return done();
   }
   if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
-    if (!WantReturns && !(e->modifiers() & Qt::ControlModifier)) { e->ignore(); return; }
+    if (!WantReturns && !(e->modifiers() & Qt::ControlModifier)) return passOn();
     TypeText((e->modifiers() & Qt::ShiftModifier) && !PlainMode ? QString(QChar::LineSeparator) : QStringLiteral("\n"));
-    e->accept();
-    return;
+    return done();
   }
   if (e->key() == Qt::Key_Tab && !tabChangesFocus() && !(e->modifiers() & Qt::ControlModifier)) {
     TypeText(QStringLiteral("\t"));
-    e->accept();
-    return;
+    return done();
   }
   if (IsTextKey(e)) {
     TypeText(e->text());
-    e->accept();
-    return;
+    return done();
   }
   // An Alt chord that no menu took is no typing either: Alt+Q must not type a "q".
-  if ((e->modifiers() & Qt::AltModifier) && !(e->modifiers() & Qt::ControlModifier) && !e->text().isEmpty()) {
-    e->ignore();
-    return;
-  }
+  if ((e->modifiers() & Qt::AltModifier) && !(e->modifiers() & Qt::ControlModifier) && !e->text().isEmpty())
+    return passOn();
   // A Meta chord carrying text is no typing; the base class would insert it past the edit door
   // (no protection check, no text limit, no typing step).
   if ((e->modifiers() & Qt::MetaModifier) && !e->text().isEmpty() &&
-      (e->text().at(0).isPrint() || e->text().at(0) == QLatin1Char('\t'))) {
-    e->ignore();
-    return;
-  }
-  QTextEdit::keyPressEvent(e);
+      (e->text().at(0).isPrint() || e->text().at(0) == QLatin1Char('\t')))
+    return passOn();
+  return false;
 }
 
 void TRichEditControl::inputMethodEvent(QInputMethodEvent* e) {
@@ -224,7 +230,7 @@ void TRichEditControl::Cut() {
   TraceClass trace(tlOperation, "TRichEditControl::Cut");
   const CHARRANGE s = ExGetSel();
   if (s.cpMin == s.cpMax || isReadOnly()) return;
-  if (!CheckProtected(s.cpMin, s.cpMax, WM_CUT)) return;
+  if (!LineView && !CheckProtected(s.cpMin, s.cpMax, WM_CUT)) return;
   Copy();
   const uint32_t mask = EventMask;
   EventMask &= ~ENM_PROTECTED;  // already answered
@@ -249,7 +255,7 @@ void TRichEditControl::Paste() {
   TraceClass trace(tlOperation, "TRichEditControl::Paste");
   if (isReadOnly()) return;
   PasteText(QGuiApplication::clipboard()->mimeData(), UID_PASTE);
-  ensureCursorVisible();
+  ScrollCaret();
 }
 
 void TRichEditControl::ClearSel() {
@@ -573,4 +579,5 @@ void TRichEditControl::ApplyUrlDetect() {
     UrlHighlighter = nullptr;
   }
   if (PlainLayout) PlainLayout->SetUrlDetect(UrlDetect);
+  if (LineView) LineView->Text().SetUrlDetect(UrlDetect);
 }

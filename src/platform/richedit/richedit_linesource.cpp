@@ -13,23 +13,31 @@
 #include "platform/dialogs.h"
 #include "platform/richedit/richedit_internal.h"
 #include "platform/richedit/richedit_lineview.h"
+#include "platform/richedit/bufferloader.h"
+#include "platform/richedit/textbuffer.h"
 #include "platform/richedit/richeditcontrol.h"
 #include "platform/sysmemory.h"
 
 void TRichEditControl::SetLineSource(std::shared_ptr<TLineSource> source) {
   if (!source && !LineView) return;
+  ShowView(source ? MakeSourceText(std::move(source)) : nullptr);
+  if (LineView) setReadOnly(true);
+}
+
+void TRichEditControl::ShowView(std::unique_ptr<TViewText> text) {
+  BufLoader.reset();
   LineView.reset();
+  TextBuf.reset();
   Core->SetText(QString());
   Doc->setModified(false);  // nothing typed: the lines are the source's
   setTextCursor(QTextCursor(Doc));
   // While the view shows the source, the base class must not size the scroll bars for its
   // empty document.
-  Doc->documentLayout()->blockSignals(bool(source));
+  Doc->documentLayout()->blockSignals(bool(text));
   verticalScrollBar()->setValue(0);
   horizontalScrollBar()->setValue(0);
-  if (source) {
-    LineView = std::make_unique<TLineView>(*this, std::move(source));
-    setReadOnly(true);
+  if (text) {
+    LineView = std::make_unique<TLineView>(*this, std::move(text));
     LineView->AdjustScrollBars();
   } else {
     verticalScrollBar()->setRange(0, 0);
@@ -39,7 +47,7 @@ void TRichEditControl::SetLineSource(std::shared_ptr<TLineSource> source) {
   OnCursorMoved();
 }
 
-TLineSource* TRichEditControl::GetLineSource() const { return LineView ? &LineView->Source() : nullptr; }
+TLineSource* TRichEditControl::GetLineSource() const { return LineView ? LineView->Source() : nullptr; }
 
 int TRichEditControl::TextLength() const {
   return LineView ? ClampToInt(LineView->Length()) : Core->TextLength();
@@ -72,7 +80,7 @@ QString TRichEditControl::TextRange64(int64_t from, int64_t to) const {
   if (!LineView) return Core->TextRange(ClampToInt(from), ClampToInt(to));
   if (to < 0) to = LineView->Length();
   if (to - from > MaxCopyChars()) return QString();
-  return QString::fromLatin1(LineView->Chars(from, to, "\r"));
+  return LineView->Range(from, to, u"\r");
 }
 
 int64_t TRichEditControl::MaxCopyChars() {
@@ -122,7 +130,10 @@ int TRichEditControl::FindWordBreak(int code, int pos) const {
   return LineView ? ClampToInt(LineView->WordBreak(code, pos)) : Core->FindWordBreak(code, pos);
 }
 
-void TRichEditControl::LineSelectionChanged() { OnCursorMoved(); }
+void TRichEditControl::LineSelectionChanged() {
+  if (LineView->Caret() != BufGroupEnd || LineView->SelMin() != LineView->SelMax()) BufGroupEnd = -1;
+  OnCursorMoved();
+}
 
 void TRichEditControl::LineCopy() const {
   const int64_t from = LineView->SelMin(), to = LineView->SelMax();
@@ -133,7 +144,7 @@ void TRichEditControl::LineCopy() const {
     return;
   }
   auto* data = new QMimeData;
-  data->setText(QString::fromLatin1(LineView->Chars(from, to, "\n")));
+  data->setText(LineView->Range(from, to, u"\n"));
   QGuiApplication::clipboard()->setMimeData(data);
   OwnClipboard = data;
 }
@@ -141,12 +152,10 @@ void TRichEditControl::LineCopy() const {
 bool TRichEditControl::LineViewEvent(QEvent* e) {
   switch (e->type()) {
     case QEvent::KeyPress: {
+      // The keys that edit (or copy) go where they go for the document; the rest move the caret.
       auto* key = static_cast<QKeyEvent*>(e);
-      if (key->key() == Qt::Key_Insert && !(key->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)))
-        setOverwriteMode(!overwriteMode());
-      ControlKeyDown(key);
-      if (key == QKeySequence::Copy) LineCopy();
-      else if (!LineView->Key(key)) {
+      if (EditKey(key)) return true;
+      if (!LineView->Key(key)) {
         key->ignore();
         return true;
       }

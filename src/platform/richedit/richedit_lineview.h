@@ -1,6 +1,7 @@
-// The rich edit control's view over a line source (not for use outside the control): 64-bit
-// positions, the text of any range, search, word breaks, painting and the read-only caret and
-// selection by keyboard and mouse.
+// The rich edit control's view over text it does not keep in its document (not for use outside
+// the control): the lines of a line source (a file dump) or of a plain-text buffer, with 64-bit
+// positions, the text of any range, search, word breaks, painting and the caret and selection by
+// keyboard and mouse.
 #pragma once
 
 #include <QBasicTimer>
@@ -8,36 +9,85 @@
 #include <QObject>
 #include <QPoint>
 #include <QString>
+#include <QStringView>
 
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <string_view>
 
 #include "platform/richedit/linesource.h"
 
-class QFontMetricsF;
 class QKeyEvent;
 class QMouseEvent;
+class QPainter;
 class QPaintEvent;
+class QPalette;
+class QRectF;
 class TRichEditControl;
+class TTextBuffer;
+class TBufferPainter;
+
+// The text a line view shows. Positions count a break as one character; the last line has no
+// break (it may be empty).
+class TViewText {
+public:
+  virtual ~TViewText() = default;
+  virtual int64_t Length() const = 0;
+  virtual int64_t Lines() const = 0;
+  virtual int64_t LineStart(int64_t line) const = 0;
+  virtual int64_t LineLength(int64_t line) const = 0;  // without its break
+  virtual int64_t LineOf(int64_t pos) const = 0;        // the end: the last line
+  // Hands the characters of [from, to) to write in pieces, every break as breakText; false as
+  // soon as write does.
+  virtual bool Emit(int64_t from, int64_t to, QStringView breakText,
+                    const std::function<bool(QStringView)>& write) const = 0;
+  // FR_MATCHCASE and FR_WHOLEWORD as in the document's search; the match lies within [lo, hi),
+  // the first from lo when down, else the last before hi. Returns the start or -1.
+  virtual int64_t Find(const QString& text, unsigned flags, int64_t lo, int64_t hi, bool down) const = 0;
+  virtual int64_t WordBreak(int code, int64_t pos) const = 0;
+
+  // Geometry in the font last set: the x of a column (0 at the line's start), the column nearest
+  // to an x, and the width of the widest line measured so far.
+  virtual void SetFont(const QFont& font) = 0;
+  virtual qreal XOf(int64_t line, int64_t column) = 0;
+  virtual int64_t ColumnAt(int64_t line, qreal x) = 0;
+  // Draws the lines from top on, lineHeight apart, into area (shifted left by scrollX), with the
+  // selection [selFrom, selTo) and the caret (-1: none).
+  virtual void Paint(QPainter& painter, const QRectF& area, int64_t top, qreal lineHeight, qreal scrollX,
+                     int64_t selFrom, int64_t selTo, int64_t caret, const QPalette& palette, bool active) = 0;
+  // The widest line painted or measured so far.
+  virtual qreal ContentWidth() const = 0;
+
+  // Shows URLs as links where the text can.
+  virtual void SetUrlDetect(bool) {}
+
+  // What stands behind the text: a line source or an editable buffer (null when not).
+  virtual TLineSource* Source() const { return nullptr; }
+  virtual TTextBuffer* Buffer() const { return nullptr; }
+};
+
+// The lines of a source: all of one width, read on demand.
+std::unique_ptr<TViewText> MakeSourceText(std::shared_ptr<TLineSource> source);
+// The lines of a buffer the view shares with its owner (who keeps it alive).
+std::unique_ptr<TViewText> MakeBufferText(TTextBuffer& buffer);
 
 class TLineView final : public QObject {
 public:
-  TLineView(TRichEditControl& owner, std::shared_ptr<TLineSource> source);
+  TLineView(TRichEditControl& owner, std::unique_ptr<TViewText> text);
   ~TLineView() override;
 
-  TLineSource& Source() const { return *Src; }
+  TViewText& Text() const { return *FText; }
+  TLineSource* Source() const { return FText->Source(); }
+  TTextBuffer* Buffer() const { return FText->Buffer(); }
 
-  // Positions count a break as one character: line L starts at L * Stride(). The last line is
-  // the empty one after the last break.
-  int64_t Stride() const { return int64_t(Width) + 1; }
-  int64_t Lines() const { return DataLines + 1; }
-  int64_t Length() const { return DataLines * Stride(); }
-  int64_t LineOf(int64_t pos) const;
-  int64_t LineStart(int64_t line) const { return line * Stride(); }
-  int LineLength(int64_t line) const { return line < DataLines ? Width : 0; }
-  int64_t Clamp(int64_t pos) const { return pos < 0 ? 0 : pos > Length() ? Length() : pos; }
+  int64_t Lines() const { return FText->Lines(); }
+  int64_t Length() const { return FText->Length(); }
+  int64_t LineOf(int64_t pos) const { return FText->LineOf(Clamp(pos)); }
+  int64_t LineStart(int64_t line) const { return FText->LineStart(line); }
+  int64_t LineLength(int64_t line) const { return FText->LineLength(line); }
+  // The position after the line's break (the end for the last line).
+  int64_t LineEnd(int64_t line) const;
+  int64_t Clamp(int64_t pos) const { const int64_t n = Length(); return pos < 0 ? 0 : pos > n ? n : pos; }
 
   int64_t Anchor() const { return FAnchor; }
   int64_t Caret() const { return FCaret; }
@@ -45,17 +95,19 @@ public:
   int64_t SelMax() const { return FAnchor < FCaret ? FCaret : FAnchor; }
   // Anchor and caret, clamped into the text; tells the control when they moved.
   void SetSel(int64_t anchor, int64_t caret);
+  // The text changed under the selection: [pos, pos + removed) became added characters. The
+  // selection moves with the text, the scroll bars follow, the view repaints.
+  void TextChanged(int64_t pos, int64_t removed, int64_t added);
 
-  // The characters of [from, to) as Latin-1, every break written as breakText.
-  QByteArray Chars(int64_t from, int64_t to, const char* breakText) const;
-  // Writes [from, to) with CR LF breaks to write, in pieces; false as soon as a write fails.
-  bool Write(int64_t from, int64_t to, const std::function<bool(const char*, size_t)>& write) const;
-  // FR_MATCHCASE and FR_WHOLEWORD as in the document's search; the match lies within [lo, hi),
-  // the first from lo when down, else the last before hi. Returns the start or -1.
-  int64_t Find(const QString& text, unsigned flags, int64_t lo, int64_t hi, bool down) const;
-  int64_t WordBreak(int code, int64_t pos) const;
+  // The characters of [from, to), every break written as breakText.
+  QString Range(int64_t from, int64_t to, QStringView breakText) const;
+  int64_t Find(const QString& text, unsigned flags, int64_t lo, int64_t hi, bool down) const {
+    return FText->Find(text, flags, Clamp(lo), Clamp(hi), down);
+  }
+  int64_t WordBreak(int code, int64_t pos) const { return FText->WordBreak(code, Clamp(pos)); }
 
   // Geometry: viewport points of positions and back.
+  qreal LineHeight() const;
   QPoint PointOf(int64_t pos) const;
   int64_t PosAt(const QPoint& viewportPoint) const;
   void EnsureVisible(int64_t pos);
@@ -73,27 +125,19 @@ protected:
   void timerEvent(QTimerEvent* event) override;
 
 private:
-  // Hands the characters of [from, to), every break as breakText, to write in pieces.
-  bool Emit(int64_t from, int64_t to, std::string_view breakText,
-            const std::function<bool(const char*, size_t)>& write) const;
-  QString LineText(int64_t line) const;
-  qreal LineHeight() const;
   qreal Margin() const;
   int VisibleLines() const;
-  qreal XOfColumn(const QFontMetricsF& fm, const QString& text, int column) const;
-  int ColumnAtX(const QFontMetricsF& fm, const QString& text, qreal x) const;
+  void UseFont();
   void MoveCaret(int64_t pos, bool extend, bool keepGoal = false);
   void DragTo(const QPoint& viewportPoint);
 
   TRichEditControl& Owner;
-  std::shared_ptr<TLineSource> Src;
-  int Width = 0;
-  int64_t DataLines = 0;
+  std::unique_ptr<TViewText> FText;
   int64_t FAnchor = 0;
   int64_t FCaret = 0;
-  int GoalColumn = -1;           // the column vertical moves keep, -1 when none
-  qreal ContentWidth = 0;        // widest line painted so far in PaintedFont
-  QFont PaintedFont;
+  qreal GoalX = -1;              // the x vertical moves keep, -1 when none
+  QFont ShownFont;
+  bool FontSet = false;
   bool Dragging = false;
   bool DraggingLines = false;    // a drag that started in the selection bar
   int64_t DragLineAnchor = 0;

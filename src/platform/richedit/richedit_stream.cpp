@@ -110,7 +110,28 @@ int TRichEditControl::StreamIn(unsigned format, EDITSTREAM& stream) {
     }
     return selection ? std::max(0, TextLength() - before) : TextLength();
   }
-  // Plain text.
+  // Plain text. A whole text too large (or with a line too long) for the document's layout goes
+  // to a buffer of its own, decoded straight from the bytes.
+  if (!selection && PlainMode && !(format & SF_UNICODE) && NeedsBuffer(bytes)) {
+    unsigned cp = (format & SF_USECODEPAGE) ? (format >> 16) : 0;
+    if (cp == 0) cp = IsValidUtf8(bytes) ? CP_UTF8 : CP_WINDOWS1252;
+    StreamCodePage = cp;
+    LoadBufferBytes(bytes, cp == CP_WINDOWS1252 ? TTextEncoding::teWindows1252 : TTextEncoding::teUtf8);
+    return ClampToInt(TextLength64());
+  }
+  if (selection && LineView) {
+    if (!LineView->Buffer() || (format & SF_UNICODE)) {
+      stream.dwError = 1;
+      return 0;
+    }
+    unsigned cp = (format & SF_USECODEPAGE) ? (format >> 16) : 0;
+    if (cp == 0) cp = IsValidUtf8(bytes) ? CP_UTF8 : CP_WINDOWS1252;
+    StreamCodePage = cp;
+    const QString text = cp == CP_UTF8 ? QString::fromUtf8(bytes) : DecodeWindows1252(bytes);
+    if (!BufferEdit(SelStart64(), SelEnd64(), text, UID_UNKNOWN, true, false)) return 0;
+    return int(text.size());
+  }
+  if (LineView) ShowView(nullptr);  // the whole text goes back to the document
   QString text;
   if (format & SF_UNICODE) {
     text = QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.constData()), bytes.size() / 2);
@@ -208,14 +229,12 @@ int TRichEditControl::LineStreamOut(unsigned format, EDITSTREAM& stream) const {
   const int64_t to = selection ? LineView->SelMax() : LineView->Length();
   int64_t done = 0;
   std::vector<uint8_t> buf;
-  // The lines are Latin-1: as UTF-16 every character takes two bytes, as UTF-8 or Windows-1252
-  // the ASCII ones one (the others are encoded one by one).
-  LineView->Write(from, to, [&](const char* data, size_t n) {
-    const QString text = QString::fromLatin1(data, qsizetype(n));
+  QStringEncoder utf8(QStringConverter::Utf8);  // a surrogate pair may straddle two pieces
+  LineView->Text().Emit(from, to, u"\r\n", [&](QStringView text) {
     QByteArray bytes;
     if (format & SF_UNICODE) bytes = QByteArray(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
     else if ((format & SF_USECODEPAGE) && (format >> 16) == CP_WINDOWS1252) EncodeWindows1252(text, &bytes);
-    else bytes = text.toUtf8();
+    else bytes = utf8.encode(text);
     for (qsizetype at = 0; at < bytes.size();) {
       const int chunk = int(std::min<qsizetype>(BlockSize, bytes.size() - at));
       buf.assign(reinterpret_cast<const uint8_t*>(bytes.constData() + at),

@@ -1,5 +1,7 @@
 // The rich edit control: selection, display lines, the one door for edits, named undo steps,
 // modes, word wrap, notifications and the keyboard and mouse handling that feeds them.
+#include "platform/richedit/bufferloader.h"
+#include "platform/richedit/textbuffer.h"
 #include "platform/richedit/richeditcontrol.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -125,7 +127,7 @@ QString TRichEditControl::GetText(const QString& breakText) const {
   TraceClass trace(tlRead, "TRichEditControl::GetText", [&] { return QStringLiteral("breakText = ") + breakText.left(TraceTextLimit); });
   if (LineView) {
     if (LineView->Length() > MaxCopyChars()) return QString();
-    return QString::fromLatin1(LineView->Chars(0, LineView->Length(), breakText.toLatin1().constData()));
+    return LineView->Range(0, LineView->Length(), breakText);
   }
   return Core->Text(breakText);
 }
@@ -153,7 +155,7 @@ bool TRichEditControl::AskProtected(int from, int to, unsigned msg) {
 
 bool TRichEditControl::Edit(int from, int to, const QString& text, int undoKind, unsigned msg,
                             bool canUndo, bool groupable) {
-  if (LineView) return false;  // the lines of a source are read-only
+  if (LineView) return LineView->Buffer() && BufferEdit(from, to, text, undoKind, canUndo, groupable);
   const QTextCursor caret = textCursor();
   const QTextCharFormat typed = caret.charFormat();  // what is typed takes the caret's format
   TEditRequest request;
@@ -314,7 +316,7 @@ QString TRichEditControl::GetLine(int line, int maxChars) const {
   if (LineView) {
     if (maxChars <= 0 || line < 0 || line >= LineView->Lines()) return QString();
     const int64_t start = LineView->LineStart(line);
-    QString s = TextRange64(start, std::min(LineView->Length(), start + LineView->Stride()));
+    QString s = TextRange64(start, LineView->LineEnd(line));
     if (s.size() > maxChars) s.truncate(maxChars);
     return s;
   }
@@ -363,6 +365,7 @@ int TRichEditControl::SetTextMode(unsigned mode) {
   if (mode & TM_SINGLELEVELUNDO) SetUndoLimit(1);
   const bool plain = (mode & TM_PLAINTEXT) != 0;
   if ((mode & (TM_PLAINTEXT | TM_RICHTEXT)) && plain != PlainMode) {
+    if (TextBuf) ShowView(nullptr);  // rich text lives in the document
     PlainMode = plain;
     Core->SetPlainMode(plain);
     UseLayout(plain);
@@ -504,20 +507,23 @@ void TRichEditControl::ApplyWrap() {
 
 int TRichEditControl::SetUndoLimit(int limit) {
   TraceClass trace(tlWrite, "TRichEditControl::SetUndoLimit", "limit = %i", limit);
-  return Core->SetUndoLimit(limit);
+  const int granted = Core->SetUndoLimit(limit);
+  if (TextBuf) TextBuf->SetUndoLimit(size_t(granted));
+  return granted;
 }
 bool TRichEditControl::CanUndo() const {
   TraceClass trace(tlRead, "TRichEditControl::CanUndo");
-  return Core->CanUndo();
+  return TextBuf ? TextBuf->CanUndo() : Core->CanUndo();
 }
 bool TRichEditControl::CanRedo() const {
   TraceClass trace(tlRead, "TRichEditControl::CanRedo");
-  return Core->CanRedo();
+  return TextBuf ? TextBuf->CanRedo() : Core->CanRedo();
 }
 
 bool TRichEditControl::Undo() {
   TraceClass trace(tlOperation, "TRichEditControl::Undo");
   if (isReadOnly()) return false;
+  if (TextBuf) return BufferUndo(true);
   QTextCursor c = textCursor();
   if (!Core->Undo(&c)) return false;
   setTextCursor(c);
@@ -528,6 +534,7 @@ bool TRichEditControl::Undo() {
 bool TRichEditControl::Redo() {
   TraceClass trace(tlOperation, "TRichEditControl::Redo");
   if (isReadOnly()) return false;
+  if (TextBuf) return BufferUndo(false);
   QTextCursor c = textCursor();
   if (!Core->Redo(&c)) return false;
   setTextCursor(c);
@@ -537,19 +544,22 @@ bool TRichEditControl::Redo() {
 
 int TRichEditControl::GetUndoName() const {
   TraceClass trace(tlRead, "TRichEditControl::GetUndoName");
-  return Core->UndoName();
+  return TextBuf ? TextBuf->UndoKind() : Core->UndoName();
 }
 int TRichEditControl::GetRedoName() const {
   TraceClass trace(tlRead, "TRichEditControl::GetRedoName");
-  return Core->RedoName();
+  return TextBuf ? TextBuf->RedoKind() : Core->RedoName();
 }
 void TRichEditControl::StopGroupTyping() {
   TraceClass trace(tlOperation, "TRichEditControl::StopGroupTyping");
   Core->StopGroupTyping();
+  BufGroupEnd = -1;
 }
 void TRichEditControl::EmptyUndoBuffer() {
   TraceClass trace(tlOperation, "TRichEditControl::EmptyUndoBuffer");
   Core->EmptyUndoBuffer();
+  if (TextBuf) TextBuf->EmptyUndo();
+  BufGroupEnd = -1;
 }
 
 // ---- notifications -----------------------------------------------------------------------

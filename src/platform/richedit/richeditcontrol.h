@@ -8,19 +8,25 @@
 #include <QTextCharFormat>
 #include <QTextEdit>
 
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
 #include "platform/richedit/editcore.h"
 #include "platform/richedit/linesource.h"
 #include "platform/richedit/richeditdefs.h"
+#include "platform/textcodec.h"
 
 class QImage;
 class QPaintDevice;
 class QPainter;
 class QTextBlock;
 class QTextDocument;
+class TBufferLoader;
 class TLineView;
+class TTextBuffer;
+class TViewText;
 class TPlainTextLayout;
 class TUrlHighlighter;
 
@@ -150,6 +156,30 @@ public:
   // The largest selection Copy puts on the clipboard in line-source mode.
   static int64_t MaxCopyChars();
 
+  // ---- plain text on a buffer ---------------------------------------------------------------
+  // Plain text at least this large, or with a line at least this long, is kept in a buffer of
+  // the control's own instead of the document, whose layout cannot take it: it shows at once,
+  // with every operation above working on it (lines are not wrapped there).
+  static constexpr int64_t BufferBytes = int64_t(8) << 20;
+  static constexpr int64_t BufferLineBytes = int64_t(1) << 20;
+  static bool NeedsBuffer(QByteArrayView bytes);
+  // Loads a plain-text file into the buffer in blocks from the event loop: the first block
+  // shows when this returns, the window stays responsive and the rest follows (an edit, a
+  // save or FinishPlainLoad reads it at once). Without an encoding the text is read as UTF-8,
+  // or as Windows-1252 when it is not. False with the reason when the file cannot be opened;
+  // the text then stays as it was. PlainLoadFinished reports the end.
+  bool LoadPlainFile(const QString& path, const TTextEncoding* encoding, QString* error);
+  bool HasTextBuffer() const { return TextBuf != nullptr; }
+  bool PlainLoading() const;
+  void FinishPlainLoad();
+  // The encoding the buffer's text was read with (a byte order mark read is kept here, not in
+  // the text) and whether the whole file was read.
+  TTextEncoding PlainEncoding() const { return BufEncoding; }
+  // Writes the buffer's text with every line break in the style it was read with (a new line
+  // takes its neighbour's); false as soon as write does, or when a character has no byte in
+  // Windows-1252 (it is written as '?').
+  bool WritePlainText(TTextEncoding encoding, const std::function<bool(const char*, int64_t)>& write);
+
   // ---- formats ------------------------------------------------------------------------------
   // SCF_SELECTION: the selection (the format at the caret when it is empty); SCF_DEFAULT: the
   // default format. For a selection mixing values, the mask bits of differing fields are
@@ -234,6 +264,9 @@ protected:
   // A key press reached the control; called before it acts on it (for the Insert key: after
   // the control has flipped its overwrite state).
   virtual void ControlKeyDown(QKeyEvent* event) {}
+  // A plain-text file load into the buffer ended; ok false when the file could not be read to
+  // its end (error says why; the text holds what was read).
+  virtual void PlainLoadFinished(bool ok, const QString& error) {}
 
   static constexpr int SelectionBarWidth = 8;
   bool event(QEvent* event) override;
@@ -271,6 +304,16 @@ public:
 
 private:
   friend class TLineView;
+  // Shows a view's text in place of the document (null: back to the emptied document).
+  void ShowView(std::unique_ptr<TViewText> text);
+  bool EditKey(QKeyEvent* event);  // the keys that edit; false for the rest
+  void LoadBufferBytes(const QByteArray& bytes, TTextEncoding encoding);
+  void StartBuffer();
+  void BufferLoaded(bool ok, const QString& error);
+  bool BufferEdit(int64_t from, int64_t to, const QString& text, int kind, bool canUndo, bool groupable);
+  bool BufferUndo(bool undo);
+  void BufferType(const QString& text);
+  void BufferDeleteKey(bool backward, bool word);
   void LineSelectionChanged();
   bool LineViewEvent(QEvent* event);
   void LineCopy() const;
@@ -300,7 +343,12 @@ private:
 
   TEditCore* Core = nullptr;
   QTextDocument* Doc = nullptr;  // the core's
-  std::unique_ptr<TLineView> LineView;  // set while lines come from a source
+  std::unique_ptr<TTextBuffer> TextBuf;  // plain text kept outside the document
+  std::unique_ptr<TLineView> LineView;  // set while lines come from a source or the buffer
+  std::unique_ptr<TBufferLoader> BufLoader;
+  TTextEncoding BufEncoding = TTextEncoding::teUtf8;
+  int64_t BufGroupEnd = -1;  // where the open typing (or deleting) step ends, -1 when none
+  int BufGroupKind = 0;
   TPlainTextLayout* PlainLayout = nullptr;
   TUrlHighlighter* UrlHighlighter = nullptr;
   bool PlainMode = false;

@@ -368,7 +368,7 @@ TTextBuffer::TChange TTextBuffer::Splice(int64_t pos, int64_t len, std::vector<T
   return old;
 }
 
-bool TTextBuffer::Replace(int64_t from, int64_t to, QStringView text, bool join) {
+bool TTextBuffer::Replace(int64_t from, int64_t to, QStringView text, bool join, int kind) {
   if (FLoading) return false;
   from = std::clamp<int64_t>(from, 0, FLength);
   to = std::clamp<int64_t>(to, 0, FLength);
@@ -376,9 +376,9 @@ bool TTextBuffer::Replace(int64_t from, int64_t to, QStringView text, bool join)
   if (from == to && text.isEmpty()) return true;
   // A new break takes the style of the break that will end its line.
   const int64_t endLine = LineOf(to);
-  TBreak kind = FDefaultBreak;
-  if (endLine + 1 < LineCount()) kind = BreakOf(endLine);
-  else if (const int64_t fromLine = LineOf(from); fromLine > 0) kind = TBreak(FLines[size_t(fromLine)] >> KindShift);
+  TBreak style = FDefaultBreak;
+  if (endLine + 1 < LineCount()) style = BreakOf(endLine);
+  else if (const int64_t fromLine = LineOf(from); fromLine > 0) style = TBreak(FLines[size_t(fromLine)] >> KindShift);
   const int64_t addStart = int64_t(FAdd.size());
   std::vector<uint64_t> lines;
   for (qsizetype i = 0; i < text.size(); ++i) {
@@ -386,7 +386,7 @@ bool TTextBuffer::Replace(int64_t from, int64_t to, QStringView text, bool join)
     if (c == u'\r' || c == u'\n') {
       if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') ++i;
       FAdd.push_back(u'\n');
-      lines.push_back(uint64_t(int64_t(FAdd.size()) - addStart) | (uint64_t(kind) << KindShift));
+      lines.push_back(uint64_t(int64_t(FAdd.size()) - addStart) | (uint64_t(style) << KindShift));
     } else {
       FAdd.push_back(c);
     }
@@ -394,18 +394,19 @@ bool TTextBuffer::Replace(int64_t from, int64_t to, QStringView text, bool join)
   std::vector<TPiece> pieces;
   const int64_t n = int64_t(FAdd.size()) - addStart;
   if (n > 0) pieces.push_back(TPiece{true, addStart, n});
-  Record(Splice(from, to - from, std::move(pieces), std::move(lines)), join);
+  Record(Splice(from, to - from, std::move(pieces), std::move(lines)), join, kind);
   return true;
 }
 
 // ---- undo ---------------------------------------------------------------------------------------
 
-void TTextBuffer::Record(TChange change, bool join) {
+void TTextBuffer::Record(TChange change, bool join, int kind) {
   if (FLimit == 0) return;
   FSteps.resize(FRedoFrom);
   const bool intoLast = !FSteps.empty() && ((FStepDepth > 0 && FStepOpen) || (FStepDepth == 0 && join));
   if (!intoLast) {
     FSteps.emplace_back();
+    FSteps.back().Kind = kind;
     if (FStepDepth > 0) FStepOpen = true;
   }
   std::vector<TChange>& changes = FSteps.back().Changes;

@@ -84,14 +84,17 @@ public:
 
   // ---- edits and undo -----------------------------------------------------------------------
   // Replaces [from, to) by text (CR LF, CR and LF each a break). Outside a group the edit is one
-  // undo step; with join it becomes part of the last step (typing that goes on). Refused (false)
-  // while loading.
-  bool Replace(int64_t from, int64_t to, QStringView text, bool join = false);
+  // undo step named kind; with join it becomes part of the last step (typing that goes on).
+  // Refused (false) while loading.
+  bool Replace(int64_t from, int64_t to, QStringView text, bool join = false, int kind = 0);
   // Everything replaced between the outermost BeginStep and EndStep is one step.
   void BeginStep();
   void EndStep();
   bool CanUndo() const { return FRedoFrom > 0; }
   bool CanRedo() const { return FRedoFrom < FSteps.size(); }
+  // The kind of the step Undo (Redo) would take; 0 when none.
+  int UndoKind() const { return CanUndo() ? FSteps[FRedoFrom - 1].Kind : 0; }
+  int RedoKind() const { return CanRedo() ? FSteps[FRedoFrom].Kind : 0; }
   // Takes back (or makes again) one step; caret, when given, is set to the end of what changed.
   bool Undo(int64_t* caret = nullptr);
   bool Redo(int64_t* caret = nullptr);
@@ -120,6 +123,7 @@ private:
   };
   struct TStep {
     std::vector<TChange> Changes;
+    int Kind = 0;  // the name of the step: the kind of its first edit
   };
   static constexpr uint64_t PosMask = (uint64_t(1) << 62) - 1;
   static constexpr int KindShift = 62;
@@ -129,7 +133,7 @@ private:
   TChange Splice(int64_t pos, int64_t len, std::vector<TPiece> pieces, std::vector<uint64_t> lines);
   size_t PieceAt(int64_t pos, int64_t& pieceStart) const;
   const char16_t* Data(const TPiece& p) const;
-  void Record(TChange change, bool join);
+  void Record(TChange change, bool join, int kind);
   void Apply(TStep& step, bool undo, int64_t* caret);
   void Clear();
   // Makes room for `units` more characters of the loaded text.
