@@ -304,6 +304,7 @@ protected:
   bool WantsResizeRequests() const override { return bool(OnResizeRequest); }
   int SaveClipboardNotify(int objects, int chars) override;
   void ControlKeyDown(QKeyEvent* event) override;
+  void PlainLoadFinished(bool ok, const QString& error) override;
   // The control's notifications as the editor's own operations, for subclasses: a size request
   // fires OnResizeRequest, a selection change OnSelectionChange; a key press fires OnKeyDown and
   // then flips the insert mode on a plain Insert key.

@@ -1,6 +1,8 @@
 // The line list of the editor control and its file and stream transfers.
 #include "richedit/ruxricheditstrings.h"
 
+#include <typeinfo>
+
 #include "platform/richedit/textformats.h"
 #include "platform/safesave.h"
 #include "platform/shellpaths.h"
@@ -249,7 +251,38 @@ bool TRuxRichEditStrings::LoadRtf(QIODevice& stream, TConversion& converter) {
   return es.dwError == 0;
 }
 
+bool TRuxRichEditStrings::LoadLargeText(QIODevice& stream, const TConversion& converter) {
+  auto* file = qobject_cast<QFile*>(&stream);
+  if (!file || file->fileName().isEmpty() || typeid(converter) != typeid(TConversion) || stream.pos() != 0 ||
+      file->size() < TRichEditControl::BufferBytes)
+    return false;
+  QString error;
+  if (!FControl.LoadPlainFile(file->fileName(), nullptr, &error)) throw EOutOfResources(kLoadFailure, error);
+  FEncodingChanged = false;
+  if (!FControl.PlainLoading()) PlainLoadFinished();
+  return true;
+}
+
+void TRuxRichEditStrings::PlainLoadFinished() { FEncoding = FControl.PlainEncoding(); }
+
+bool TRuxRichEditStrings::WriteBufferText(const std::function<bool(const char*, int64_t)>& write) {
+  FControl.FinishPlainLoad();
+  bool writeFailed = false;
+  auto counted = [&](const char* data, int64_t size) {
+    if (write(data, size)) return true;
+    writeFailed = true;
+    return false;
+  };
+  if (FControl.WritePlainText(FEncoding, counted)) return true;
+  if (writeFailed || FEncoding != TTextEncoding::teWindows1252) return false;
+  // Characters Windows-1252 lacks would become '?': the file becomes UTF-8 instead.
+  FEncoding = TTextEncoding::teUtf8;
+  FEncodingChanged = true;
+  return false;
+}
+
 void TRuxRichEditStrings::LoadText(QIODevice& stream, TConversion& converter) {
+  if (LoadLargeText(stream, converter)) return;
   // The block reader: the bytes go to the control as they are, so that it keeps the break each
   // line ended with; the breaks are counted here for the style of lines that have none.
   TLineBreakNormalizer counter;
@@ -348,7 +381,16 @@ void TRuxRichEditStrings::SaveToStream(QIODevice& stream) {
     *pcb = cb;
     return 0;
   };
-  if (FControl.GetPlainText()) {
+  if (FControl.HasTextBuffer()) {
+    const auto append = [&](const char* data, int64_t size) {
+      bytes.append(data, qsizetype(size));
+      return true;
+    };
+    if (!WriteBufferText(append)) {
+      bytes.clear();
+      WriteBufferText(append);  // once more as UTF-8
+    }
+  } else if (FControl.GetPlainText()) {
     const QString text = PlainTextWithBreaks();
     if (!EncodeText(text, FEncoding, &bytes)) {
       // Characters Windows-1252 lacks would become '?': the file becomes UTF-8 instead.
@@ -404,6 +446,26 @@ void TRuxRichEditStrings::SaveToFile(const QString& fileName) {
   TraceClass trace(tlOperation, "TRuxRichEditStrings::SaveToFile", [&] { return QStringLiteral("filepath = ") + fileName.left(TraceTextLimit); });
   const QString path = LongPathName(fileName);
   if (!FConverter) FConverter = CreateDynamicInstance(ConversionFormatFor(fileName));
+  if (FControl.HasTextBuffer() && typeid(*FConverter) == typeid(TConversion)) {
+    // The buffer's text goes to the file piece by piece: it may be far larger than memory
+    // would hold twice.
+    QString detail;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+      const TTextEncoding before = FEncoding;
+      const bool saved = SafeSaveFileStreamed(
+          path,
+          [&](const TSavePieceWriter& write) {
+            return WriteBufferText([&](const char* data, int64_t size) {
+              return write(QByteArrayView(data, qsizetype(size)));
+            });
+          },
+          &detail);
+      if (saved) return;
+      if (FEncoding == before) break;  // not the change of encoding: the save itself failed
+    }
+    FConverter.reset();
+    throw EOutOfResources(kSaveFailure, detail);
+  }
   QByteArray bytes;
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::WriteOnly);

@@ -98,6 +98,9 @@ public:
   bool EncodingChangedOnSave() const { return FEncodingChanged; }
 
   TConversion* Converter() const { return FConverter.get(); }
+  // A load of plain text into the control's buffer ended: the encoding it was read with is
+  // now known.
+  void PlainLoadFinished();
 
   // The conversion-format list: a later registration for an extension wins.
   static void RegisterConversionFormat(const QString& extension, const TConversionClass& cls);
@@ -106,6 +109,12 @@ public:
 
 private:
   void LoadText(QIODevice& stream, TConversion& converter);
+  // Loads a large plain-text file into the control's buffer, straight from the file in the
+  // background; false when the stream is not such a file (or a converter stands between).
+  bool LoadLargeText(QIODevice& stream, const TConversion& converter);
+  // Writes the buffer's text in the file's encoding; a Windows-1252 text holding characters
+  // that page lacks is written as UTF-8 instead.
+  bool WriteBufferText(const std::function<bool(const char*, int64_t)>& write);
   // The plain text as it is written to a file: each line with the break it was read with.
   QString PlainTextWithBreaks() const;
   bool LoadRtf(QIODevice& stream, TConversion& converter);

@@ -1,0 +1,288 @@
+// The rich edit control with plain text in its own buffer: when a text goes there, editing and
+// undo through the keyboard and the control's operations, saving byte for byte, loading a file
+// in the background (with the second reading as Windows-1252 and the byte order mark), and a
+// line far too long for the document's layout shown, painted and scrolled to its end.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFile>
+#include <QImage>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cstring>
+
+#include "platform/richedit/richeditcontrol.h"
+
+namespace {
+
+int StreamIn(TRichEditControl& edit, const QByteArray& bytes, unsigned format = SF_TEXT) {
+  qsizetype at = 0;
+  EDITSTREAM es;
+  es.pfnCallback = [&](uint8_t* buf, int cb, int* pcb) -> unsigned {
+    const qsizetype n = std::min<qsizetype>(cb, bytes.size() - at);
+    std::memcpy(buf, bytes.constData() + at, size_t(n));
+    at += n;
+    *pcb = int(n);
+    return 0;
+  };
+  return edit.StreamIn(format, es);
+}
+
+QByteArray Written(TRichEditControl& edit, TTextEncoding encoding) {
+  QByteArray out;
+  EXPECT_TRUE(edit.WritePlainText(encoding, [&](const char* data, int64_t n) {
+    out.append(data, qsizetype(n));
+    return true;
+  }));
+  return out;
+}
+
+class TChangeCounter final : public TRichEditControl {
+public:
+  int Changes = 0;
+  bool Finished = false;
+  bool FinishedOk = false;
+
+protected:
+  void ChangeNotify() override { ++Changes; }
+  void PlainLoadFinished(bool ok, const QString&) override {
+    Finished = true;
+    FinishedOk = ok;
+  }
+};
+
+// A text that goes to the buffer for its long first line, then lines with every break style.
+QByteArray LongLineText() {
+  return QByteArray(int(TRichEditControl::BufferLineBytes) + 10, 'a') + "\r\nb\nc\rd\r\n\r\ne";
+}
+
+void Key(QWidget& w, int key, Qt::KeyboardModifiers mods = Qt::NoModifier, const QString& text = QString()) {
+  QKeyEvent press(QEvent::KeyPress, key, mods, text);
+  QApplication::sendEvent(&w, &press);
+}
+
+}  // namespace
+
+TEST(RichEditBuffer, WhatGoesToTheBuffer) {
+  struct Case {
+    const char* name;
+    QByteArray bytes;
+    bool buffer;
+  };
+  const Case cases[] = {
+      {"small", "a\r\nb\n", false},
+      {"a line just under the limit", QByteArray(int(TRichEditControl::BufferLineBytes) - 1, 'x') + "\n", false},
+      {"a line at the limit", QByteArray(int(TRichEditControl::BufferLineBytes), 'x') + "\n", true},
+      {"many short lines at the size limit",
+       QByteArray("0123456789abcd\n").repeated(int(TRichEditControl::BufferBytes / 15) + 1), true},
+  };
+  for (const Case& c : cases) {
+    TRichEditControl edit;
+    edit.SetTextMode(TM_PLAINTEXT);
+    StreamIn(edit, c.bytes);
+    EXPECT_EQ(edit.HasTextBuffer(), c.buffer) << c.name;
+    EXPECT_EQ(edit.TextLength64(), c.bytes.size() - (c.bytes.count("\r\n"))) << c.name;
+  }
+  // Rich text never does, nor a stream into the selection.
+  TRichEditControl rich;
+  StreamIn(rich, LongLineText());
+  EXPECT_FALSE(rich.HasTextBuffer());
+}
+
+TEST(RichEditBuffer, UnchangedTextIsWrittenByteForByteAndNewLinesTakeTheirNeighboursBreak) {
+  TRichEditControl edit;
+  edit.SetTextMode(TM_PLAINTEXT);
+  const QByteArray bytes = LongLineText() + QByteArray("\x00z\xE2\x80\xA8y\xEF\xBB\xBF", 9);
+  StreamIn(edit, bytes);
+  ASSERT_TRUE(edit.HasTextBuffer());
+  EXPECT_EQ(edit.LastCodePage(), unsigned(CP_UTF8));
+  EXPECT_FALSE(edit.GetModify());
+  EXPECT_EQ(Written(edit, TTextEncoding::teUtf8), bytes);
+  EXPECT_EQ(edit.GetLineCount(), 6);
+  EXPECT_EQ(edit.GetLine(2), "c\r");
+  // A break typed at the end of "b" (an LF line) is an LF; one typed after "c" (a CR line) a CR.
+  const int64_t afterB = edit.LineIndex64(1) + 1;
+  edit.SetSel64(afterB, afterB);
+  edit.ReplaceSel("\n");
+  const int64_t afterC = edit.LineIndex64(3) + 1;
+  edit.SetSel64(afterC, afterC);
+  edit.ReplaceSel("\r\n");
+  QByteArray expected = bytes;
+  expected.replace("\r\nb\nc\rd", "\r\nb\n\nc\r\rd");
+  EXPECT_EQ(Written(edit, TTextEncoding::teUtf8), expected);
+  EXPECT_TRUE(edit.GetModify());
+}
+
+TEST(RichEditBuffer, TypingDeletingAndUndoWorkAsInTheDocument) {
+  TChangeCounter edit;
+  edit.SetTextMode(TM_PLAINTEXT);
+  edit.resize(400, 300);
+  edit.show();
+  StreamIn(edit, LongLineText());
+  ASSERT_TRUE(edit.HasTextBuffer());
+  const int64_t lineB = edit.LineIndex64(1);
+  edit.SetSel64(lineB, lineB);
+  edit.Changes = 0;
+  QTest::keyClicks(&edit, "xyz");
+  EXPECT_EQ(edit.TextRange64(lineB, lineB + 5), "xyzb\r");
+  EXPECT_EQ(edit.Changes, 3);
+  EXPECT_EQ(edit.GetUndoName(), UID_TYPING);
+  Key(edit, Qt::Key_Backspace);
+  Key(edit, Qt::Key_Delete);
+  EXPECT_EQ(edit.TextRange64(lineB, lineB + 3), "xy\r") << "Backspace took the z, Delete the b";
+  EXPECT_EQ(edit.GetUndoName(), UID_DELETE);
+  // One step for the typing, one for the deleting: two Undos give the text back.
+  EXPECT_TRUE(edit.Undo());
+  EXPECT_EQ(edit.TextRange64(lineB, lineB + 5), "xyzb\r");
+  EXPECT_EQ(edit.GetRedoName(), UID_DELETE);
+  Key(edit, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(edit.TextRange64(lineB, lineB + 2), "b\n" == QString() ? "" : "b\r");
+  EXPECT_EQ(edit.SelStart64(), lineB);
+  EXPECT_FALSE(edit.CanUndo());
+  EXPECT_TRUE(edit.Redo());
+  EXPECT_EQ(edit.TextRange64(lineB, lineB + 5), "xyzb\r");
+
+  // Moving the caret ends the typing group.
+  edit.SetSel64(lineB + 3, lineB + 3);
+  QTest::keyClicks(&edit, "1");
+  edit.SetSel64(lineB, lineB);
+  QTest::keyClicks(&edit, "2");
+  EXPECT_TRUE(edit.Undo());
+  EXPECT_EQ(edit.TextRange64(lineB, lineB + 6), "xyz1b\r");
+
+  // Overwrite replaces the characters of the line, never its break.
+  edit.SetOverwrite(true);
+  edit.SetSel64(lineB + 4, lineB + 4);
+  QTest::keyClicks(&edit, "QRS");
+  EXPECT_EQ(edit.TextRange64(lineB, lineB + 8), "xyz1QRS\r");
+  edit.SetOverwrite(false);
+
+  // Read-only: nothing types.
+  edit.setReadOnly(true);
+  QTest::keyClicks(&edit, "no");
+  EXPECT_EQ(edit.TextRange64(lineB, lineB + 8), "xyz1QRS\r");
+}
+
+TEST(RichEditBuffer, FindAndTheLimitOnTheBuffer) {
+  TRichEditControl edit;
+  edit.SetTextMode(TM_PLAINTEXT);
+  StreamIn(edit, LongLineText() + "\nNeedle needle");
+  ASSERT_TRUE(edit.HasTextBuffer());
+  const int64_t len = edit.TextLength64();
+  EXPECT_EQ(edit.FindText64(FR_DOWN | FR_MATCHCASE, "needle", 0, -1), len - 6);
+  EXPECT_EQ(edit.FindText64(FR_DOWN, "needle", 0, -1), len - 13);
+  EXPECT_EQ(edit.FindText64(FR_DOWN, "d\r\re", 0, -1), int64_t(TRichEditControl::BufferLineBytes) + 10 + 5)
+      << "a break in the needle matches any break";
+  EXPECT_EQ(edit.FindText64(0, "a", len, 0), int64_t(TRichEditControl::BufferLineBytes) + 9);
+  // The text limit cuts what does not fit.
+  edit.ExLimitText(int(len + 2));
+  edit.SetSel64(len, len);
+  edit.ReplaceSel("12345");
+  EXPECT_EQ(edit.TextLength64(), len + 2);
+  EXPECT_EQ(edit.TextRange64(len, len + 2), "12");
+}
+
+TEST(RichEditBuffer, AFileLoadsInTheBackgroundAndComesBackWhole) {
+  QTemporaryDir dir;
+  struct Case {
+    const char* name;
+    QByteArray bytes;
+    TTextEncoding encoding;
+  };
+  QByteArray body = QByteArray("line \xC3\xA9 one\r\nline two\n").repeated(int(TRichEditControl::BufferBytes / 24) + 1);
+  const Case cases[] = {
+      {"utf-8", body, TTextEncoding::teUtf8},
+      {"utf-8 with a byte order mark", "\xEF\xBB\xBF" + body, TTextEncoding::teUtf8Bom},
+      // One byte at the very end that is no UTF-8: read once more as Windows-1252.
+      {"windows-1252", body + "\xE9", TTextEncoding::teWindows1252},
+  };
+  for (const Case& c : cases) {
+    const QString path = dir.filePath(QString::fromLatin1(c.name));
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(c.bytes);
+    f.close();
+    TChangeCounter edit;
+    edit.SetTextMode(TM_PLAINTEXT);
+    edit.resize(400, 300);
+    edit.show();
+    QString error;
+    ASSERT_TRUE(edit.LoadPlainFile(path, nullptr, &error)) << c.name;
+    EXPECT_TRUE(edit.PlainLoading()) << c.name << ": the first block shows, the rest follows";
+    EXPECT_GT(edit.TextLength64(), 0) << c.name;
+    EXPECT_EQ(edit.GetLine(0), QString::fromUtf8(c.encoding == TTextEncoding::teUtf8Bom ? "\xEF\xBB\xBFline \xC3\xA9 one\r"
+                                                                                       : "line \xC3\xA9 one\r"))
+        << c.name;
+    for (int i = 0; i < 10000 && !edit.Finished; ++i) QApplication::processEvents(QEventLoop::AllEvents, 10);
+    ASSERT_TRUE(edit.Finished) << c.name;
+    EXPECT_TRUE(edit.FinishedOk) << c.name;
+    EXPECT_EQ(edit.PlainEncoding(), c.encoding) << c.name;
+    EXPECT_EQ(edit.GetTextRange(0, 4), "line") << c.name << ": no byte order mark in the text";
+    EXPECT_FALSE(edit.GetModify()) << c.name;
+    EXPECT_FALSE(edit.CanUndo()) << c.name;
+    EXPECT_EQ(Written(edit, c.encoding), c.bytes) << c.name;
+  }
+  // A file that does not open leaves the text as it was.
+  TRichEditControl edit;
+  edit.SetTextMode(TM_PLAINTEXT);
+  edit.SetText("kept");
+  QString error;
+  EXPECT_FALSE(edit.LoadPlainFile(dir.filePath("missing"), nullptr, &error));
+  EXPECT_FALSE(error.isEmpty());
+  EXPECT_EQ(edit.GetText(), "kept");
+}
+
+TEST(RichEditBuffer, AnEditDuringTheLoadWaitsForTheRest) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath("big.txt");
+  const QByteArray bytes = QByteArray("0123456789\n").repeated(int(TRichEditControl::BufferBytes / 11) + 2);
+  QFile f(path);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write(bytes);
+  f.close();
+  TChangeCounter edit;
+  edit.SetTextMode(TM_PLAINTEXT);
+  ASSERT_TRUE(edit.LoadPlainFile(path, nullptr, nullptr));
+  ASSERT_TRUE(edit.PlainLoading());
+  edit.SetSel(0, 0);
+  edit.ReplaceSel("x");
+  EXPECT_FALSE(edit.PlainLoading());
+  EXPECT_TRUE(edit.Finished);
+  EXPECT_EQ(edit.TextLength64(), bytes.size() + 1);
+  EXPECT_EQ(Written(edit, TTextEncoding::teUtf8), "x" + bytes);
+}
+
+TEST(RichEditBuffer, AVeryLongLinePaintsAndScrollsToItsEnd) {
+  // Far past the 2^25 pixels where the document's layout places glyphs on top of each other.
+  const int64_t length = int64_t(24) << 20;
+  QByteArray bytes(qsizetype(length), 'm');
+  bytes += "\nlast";
+  TRichEditControl edit;
+  edit.SetTextMode(TM_PLAINTEXT);
+  edit.resize(400, 200);
+  edit.show();
+  StreamIn(edit, bytes);
+  ASSERT_TRUE(edit.HasTextBuffer());
+  edit.setFocus();
+  edit.SetSel64(length - 1, length - 1);
+  // The caret's place is on screen, and the position there is the caret's.
+  const QPoint at = edit.PosFromChar(int(length - 1));
+  EXPECT_TRUE(edit.viewport()->rect().contains(at)) << at.x() << "," << at.y();
+  EXPECT_EQ(edit.CharFromPos(at + QPoint(1, 2)), int(length - 1));
+  EXPECT_GT(edit.horizontalScrollBar()->value(), 100000000);
+  // What is painted there is text: dark pixels left of the caret.
+  QImage shot(edit.viewport()->size(), QImage::Format_RGB32);
+  edit.viewport()->render(&shot);
+  int dark = 0;
+  for (int y = 0; y < shot.height(); ++y)
+    for (int x = 0; x < at.x(); ++x) dark += qGray(shot.pixel(x, y)) < 128;
+  EXPECT_GT(dark, 50);
+  // Ctrl+End goes to the last line.
+  Key(edit, Qt::Key_End, Qt::ControlModifier);
+  EXPECT_EQ(edit.SelStart64(), length + 5);
+  EXPECT_EQ(edit.LineFromChar64(edit.SelStart64()), 1);
+}
