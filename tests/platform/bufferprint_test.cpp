@@ -127,6 +127,16 @@ TEST(BufferPrint, BreaksWhereTheControlBreaksTheSameText) {
     }
     EXPECT_EQ(start, buffer.Length());
     EXPECT_GT(pages, 2);
+    // The bottom of the area at every pixel over more than a line: the page ends after the
+    // same line whatever the heights of its lines and the steps between them.
+    for (int dh = 0; dh < 600; dh += 10) {
+      fr.rc.setHeight(k.HeightTwips + dh);
+      TBufferPageLayout taller = page;
+      taller.Height = TwipsToLayout(k.HeightTwips + dh);
+      ASSERT_EQ(FormatBufferRange(buffer, taller, 0, -1, nullptr), control(0, -1)) << "height " << taller.Height;
+      ASSERT_EQ(FormatBufferRange(buffer, taller, 1000, -1, nullptr), control(1000, -1)) << "height " << taller.Height;
+    }
+    fr.rc.setHeight(k.HeightTwips);
     // Pages that start anywhere, inside wrapped lines too, and ranges that stop early.
     for (int64_t s = 0; s < buffer.Length(); s += 97) {
       ASSERT_EQ(FormatBufferRange(buffer, page, s, -1, nullptr), control(int(s), -1)) << "from " << s;
@@ -212,25 +222,29 @@ QString LongLine(int64_t size, bool words) {
 }  // namespace
 
 TEST(BufferPrint, LongLineBreaksAsTheLineLaidOutWhole) {
-  // Pages of a line too long to be laid out whole break where the same text laid out whole
-  // does, across the pieces it is laid out in.
+  // Pages of a line too long to be laid out whole break and draw as the same text laid out
+  // whole does; each page holds more than the piece (16K characters) a long line is laid out in.
   for (const bool words : {true, false}) {
     SCOPED_TRACE(words ? "words" : "one word");
     const QString line = LongLine(BufferPrintWholeLineChars * 3, words);
     TTextBuffer whole, pieces;
     whole.SetText(QStringView(line).left(BufferPrintWholeLineChars));
     pieces.SetText(line);
-    const TBufferPageLayout page = Page(400, 3000);
+    const TBufferPageLayout page = Page(300, 8000);
     int64_t start = 0;
-    for (int n = 0; n < 3; ++n) {
-      const int64_t next = FormatBufferRange(pieces, page, start, -1, nullptr);
-      ASSERT_EQ(next, FormatBufferRange(whole, page, start, -1, nullptr)) << "page " << n;
-      ASSERT_GT(next, start);
+    for (int n = 0; n < 2; ++n) {
+      SCOPED_TRACE(n);
+      QImage drawnWhole = WhitePage(300, 8000), drawnInPieces = WhitePage(300, 8000);
+      QPainter p(&drawnWhole), q(&drawnInPieces);
+      const int64_t next = FormatBufferRange(pieces, page, start, -1, &q);
+      ASSERT_EQ(next, FormatBufferRange(whole, page, start, -1, &p));
+      p.end();
+      q.end();
+      EXPECT_GT(next - start, 17000);
+      EXPECT_TRUE(drawnWhole == drawnInPieces);
       start = next;
     }
-    // The pages went past the first pieces and stayed clear of the end of the whole line.
-    EXPECT_GT(start, 20000);
-    EXPECT_LT(start, BufferPrintWholeLineChars - 5000);
+    EXPECT_LT(start, BufferPrintWholeLineChars - 5000);  // clear of where the whole line was cut
   }
 }
 
