@@ -100,8 +100,9 @@ bool TakeWholeLine(TPage& page, const TTextBuffer& buffer, const TBufferPageLayo
 // Each piece starts where a display line of the piece before it started, and the last display
 // line of a piece is laid out again at the head of the next one (the piece's end may have cut a
 // word that would not have fitted), so the breaks are those of laying the line out from `from`,
-// except that shaping does not reach across a piece's end and a piece that is all one display
-// line (characters without width) is broken at its end.
+// except that shaping does not reach across a piece's end, a piece takes its writing direction
+// from its own text, and a piece that is all one display line (characters without width) is
+// broken at its end.
 bool TakeLongLine(TPage& page, const TTextBuffer& buffer, const TBufferPageLayout& layout,
                   QTextLayout& tl, int64_t lineStart, int64_t len, int64_t from) {
   while (from < len) {
@@ -109,7 +110,7 @@ bool TakeLongLine(TPage& page, const TTextBuffer& buffer, const TBufferPageLayou
     if (end < len && buffer.CharAt(lineStart + end - 1).isHighSurrogate()) ++end;
     LayOut(tl, buffer.Text(lineStart + from, lineStart + end), layout);
     const bool last = end == len;
-    const int count = last ? tl.lineCount() : std::max(1, tl.lineCount() - 1);
+    const int count = last ? tl.lineCount() : std::min(tl.lineCount(), std::max(1, tl.lineCount() - 1));
     int64_t next = end;
     for (int i = 0; i < count; ++i) {
       const QTextLine l = tl.lineAt(i);
