@@ -340,45 +340,56 @@ int main(int argc, char** argv) {
   std::printf("%-7s %-15s %10s %10s %9s %6s %9s %-4s %9s %8s %8s %10s\n", "size", "viewer", "paint", "loaded",
               "peak MiB", "/file", "bar MiB", "", "Ctrl+End", "type x", "Ctrl+Z", "last line");
   std::fflush(stdout);
-  // Peak MiB per MiB of file of the largest size measured so far, to foresee the next.
-  std::map<QString, double> perMiB = {{QStringLiteral("peer"), 7.0}};
-  std::vector<QString> notes;
+  // The memory a viewer needs grows with the file from a fixed base: the slope (peak MiB per MiB
+  // of file, less the base) of the largest size measured so far foresees the next size, and a
+  // viewer that would need more than half the machine's memory is not run. Before any
+  // measurement the peer is taken at what it needs here (8 MiB per MiB: the bytes, their UTF-16
+  // copy and the document's); the editor is run.
+  constexpr double kBaseMiB = 60;
+  std::map<QString, double> slope = {{QStringLiteral("peer"), 8.0}};
+  auto tooLarge = [&](const QString& viewer, double mib) {
+    const auto known = slope.find(viewer);
+    if (known == slope.end() || machineMiB <= 0) return QString();
+    const double need = kBaseMiB + known->second * mib;
+    if (need <= machineMiB / 2) return QString();
+    return QStringLiteral("would need about %1 MiB, over half of the machine's %2 MiB")
+        .arg(need, 0, 'f', 0)
+        .arg(machineMiB, 0, 'f', 0);
+  };
   for (const int mb : sizes) {
+    const QString sizeName = mb >= 1024 && mb % 1024 == 0 ? QStringLiteral("%1 GB").arg(mb / 1024)
+                                                          : QStringLiteral("%1 MB").arg(mb);
+    const QByteArray name = sizeName.toLatin1();
+    TSummary editor, peer;
+    editor.Skipped = tooLarge(QStringLiteral("editor"), mb);
+    peer.Skipped = tooLarge(QStringLiteral("peer"), mb);
     const QString path = dir.filePath(QStringLiteral("input-%1MB.txt").arg(mb));
-    qint64 bytes = 0, lines = 0;
-    if (!WriteLargeLogFile(path, qint64(mb) << 20, &bytes, &lines)) {
+    qint64 bytes = qint64(mb) << 20, lines = 0;
+    if ((editor.Skipped.isEmpty() || peer.Skipped.isEmpty()) && !WriteLargeLogFile(path, bytes, &bytes, &lines)) {
       std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
       return 1;
     }
     const double mib = double(bytes) / double(1 << 20);
     const int sizeRuns = mb >= 1024 ? 1 : runs;
-    const QString sizeName = mb >= 1024 && mb % 1024 == 0 ? QStringLiteral("%1 GB").arg(mb / 1024)
-                                                          : QStringLiteral("%1 MB").arg(mb);
-    auto measure = [&](const QString& viewer, const QStringList& args) {
-      const auto known = perMiB.find(viewer);
-      if (known != perMiB.end() && machineMiB > 0 && known->second * mib > machineMiB / 2) {
-        TSummary s;
-        s.Skipped = QStringLiteral("would need about %1 MiB, over half of the machine's %2 MiB")
-                        .arg(known->second * mib, 0, 'f', 0)
-                        .arg(machineMiB, 0, 'f', 0);
-        return s;
-      }
-      TSummary s = Measure(self, args, sizeRuns);
-      if (s.Ran()) perMiB[viewer] = MedianOf(s, "peak") / mib;
-      return s;
+    auto measure = [&](TSummary& s, const QString& viewer, const QStringList& args) {
+      if (!s.Skipped.isEmpty()) return;
+      s = Measure(self, args, sizeRuns);
+      if (s.Ran()) slope[viewer] = std::max(0.0, MedianOf(s, "peak") - kBaseMiB) / mib;
     };
     // A complete load holds every character, a line break as one or as CR LF.
-    const TSummary editor = measure(QStringLiteral("editor"),
-                                    {QStringLiteral("editor"), path, QString::number(bytes - lines), QString::number(bytes)});
-    const TSummary peer = measure(QStringLiteral("peer"), {QStringLiteral("peer"), path});
-    const QByteArray name = sizeName.toLatin1();
+    measure(editor, QStringLiteral("editor"),
+            {QStringLiteral("editor"), path, QString::number(bytes - lines), QString::number(bytes)});
+    measure(peer, QStringLiteral("peer"), {QStringLiteral("peer"), path});
     PrintRow(name.constData(), "Qor editor", editor, mib);
     PrintRow(name.constData(), "QPlainTextEdit", peer, mib);
+    if (editor.Ran() || peer.Ran())
+      std::printf("%-7s file of %lld bytes in %lld lines, so the caret ends on line %lld\n", name.constData(),
+                  (long long)bytes, (long long)lines, (long long)lines);
     if (editor.Ran() && peer.Ran())
-      std::printf("%-7s editor/peer: first paint %.2f, loaded %.2f, peak RSS %.2f; file has %lld lines\n",
-                  name.constData(), MedianOf(editor, "paint") / MedianOf(peer, "paint"),
+      std::printf("%-7s editor/peer: first paint %.2f, loaded %.2f, peak RSS %.2f\n", name.constData(),
+                  MedianOf(editor, "paint") / MedianOf(peer, "paint"),
                   MedianOf(editor, "loaded") / MedianOf(peer, "loaded"),
-                  MedianOf(editor, "peak") / MedianOf(peer, "peak"), (long long)lines);
+                  MedianOf(editor, "peak") / MedianOf(peer, "peak"));
     std::fflush(stdout);
     QFile::remove(path);
   }
