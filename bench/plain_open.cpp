@@ -7,7 +7,8 @@
 // is its own; figures are medians. Files are written once per size into a folder in /tmp and
 // removed at the end.
 //
-//   bench_plain_open [runs [MB ...]]   (default 3 runs, 10 50 100 1024 MB; 1 run at 1 GB and up)
+//   bench_plain_open [runs [size ...]]   (default 3 runs of 10 50 100 1024; sizes in MB, or "1G";
+//                                         1 run at 1 GB and up)
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QDir>
