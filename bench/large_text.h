@@ -1,26 +1,60 @@
 // Large text for the benchmarks: lines like a source or log file, of varying length, some long,
-// ending in CR LF; the same bytes on every run.
+// ending in CR LF; the same bytes on every run, in memory or written to a file piece by piece.
 #pragma once
 
 #include <QByteArray>
+#include <QFile>
+#include <QString>
 
-inline QByteArray LargeLogText(qsizetype bytes) {
-  QByteArray text;
-  text.reserve(bytes + 200);
-  unsigned seed = 12345;
-  int line = 0;
-  while (text.size() < bytes) {
-    seed = seed * 1103515245u + 12345u;
-    const int words = 3 + int((seed >> 16) % 18);
-    text += "Line " + QByteArray::number(line++) + ":";
+// The lines one after the other; every generator makes the same sequence.
+class TLargeLogLines {
+public:
+  // Appends the next line, its CR LF included.
+  void AppendLine(QByteArray& text) {
+    Seed = Seed * 1103515245u + 12345u;
+    const int words = 3 + int((Seed >> 16) % 18);
+    text += "Line " + QByteArray::number(Line++) + ":";
     for (int w = 0; w < words; ++w) {
-      seed = seed * 1103515245u + 12345u;
+      Seed = Seed * 1103515245u + 12345u;
       static const char* const vocabulary[] = {"alpha", "beta", "gamma", "delta", "epsilon", "zeta",
                                                "eta", "theta", "iota", "kappa", "lambda", "mu"};
       text += ' ';
-      text += vocabulary[(seed >> 16) % 12];
+      text += vocabulary[(Seed >> 16) % 12];
     }
     text += "\r\n";
   }
+  qint64 Lines() const { return Line; }
+
+private:
+  unsigned Seed = 12345;
+  qint64 Line = 0;
+};
+
+// Whole lines until at least bytes.
+inline QByteArray LargeLogText(qsizetype bytes) {
+  QByteArray text;
+  text.reserve(bytes + 200);
+  TLargeLogLines lines;
+  while (text.size() < bytes) lines.AppendLine(text);
   return text;
+}
+
+// Writes LargeLogText(bytes) to the file a MiB at a time, never holding the whole text. Gives
+// the file's size and its number of lines (each ends in CR LF); false when it cannot be written.
+inline bool WriteLargeLogFile(const QString& path, qint64 bytes, qint64* size = nullptr, qint64* lineCount = nullptr) {
+  QFile file(path);
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
+  TLargeLogLines lines;
+  QByteArray chunk;
+  qint64 written = 0;
+  while (written < bytes) {
+    chunk.clear();
+    while (chunk.size() < (1 << 20) && written + chunk.size() < bytes) lines.AppendLine(chunk);
+    if (file.write(chunk) != chunk.size()) return false;
+    written += chunk.size();
+  }
+  if (!file.flush()) return false;
+  if (size) *size = written;
+  if (lineCount) *lineCount = lines.Lines();
+  return true;
 }
