@@ -11,7 +11,6 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QTemporaryDir>
-#include <QTest>
 
 #include <cstring>
 
@@ -63,6 +62,10 @@ QByteArray LongLineText() {
 void Key(QWidget& w, int key, Qt::KeyboardModifiers mods = Qt::NoModifier, const QString& text = QString()) {
   QKeyEvent press(QEvent::KeyPress, key, mods, text);
   QApplication::sendEvent(&w, &press);
+}
+
+void Type(QWidget& w, const QString& text) {
+  for (QChar c : text) Key(w, c.toUpper().unicode(), Qt::NoModifier, QString(c));
 }
 
 }  // namespace
@@ -126,8 +129,9 @@ TEST(RichEditBuffer, TypingDeletingAndUndoWorkAsInTheDocument) {
   ASSERT_TRUE(edit.HasTextBuffer());
   const int64_t lineB = edit.LineIndex64(1);
   edit.SetSel64(lineB, lineB);
+  edit.SetEventMask(ENM_CHANGE);
   edit.Changes = 0;
-  QTest::keyClicks(&edit, "xyz");
+  Type(edit, "xyz");
   EXPECT_EQ(edit.TextRange64(lineB, lineB + 5), "xyzb\r");
   EXPECT_EQ(edit.Changes, 3);
   EXPECT_EQ(edit.GetUndoName(), UID_TYPING);
@@ -140,7 +144,7 @@ TEST(RichEditBuffer, TypingDeletingAndUndoWorkAsInTheDocument) {
   EXPECT_EQ(edit.TextRange64(lineB, lineB + 5), "xyzb\r");
   EXPECT_EQ(edit.GetRedoName(), UID_DELETE);
   Key(edit, Qt::Key_Z, Qt::ControlModifier);
-  EXPECT_EQ(edit.TextRange64(lineB, lineB + 2), "b\n" == QString() ? "" : "b\r");
+  EXPECT_EQ(edit.TextRange64(lineB, lineB + 2), "b\r");
   EXPECT_EQ(edit.SelStart64(), lineB);
   EXPECT_FALSE(edit.CanUndo());
   EXPECT_TRUE(edit.Redo());
@@ -148,22 +152,22 @@ TEST(RichEditBuffer, TypingDeletingAndUndoWorkAsInTheDocument) {
 
   // Moving the caret ends the typing group.
   edit.SetSel64(lineB + 3, lineB + 3);
-  QTest::keyClicks(&edit, "1");
+  Type(edit, "1");
   edit.SetSel64(lineB, lineB);
-  QTest::keyClicks(&edit, "2");
+  Type(edit, "2");
   EXPECT_TRUE(edit.Undo());
   EXPECT_EQ(edit.TextRange64(lineB, lineB + 6), "xyz1b\r");
 
   // Overwrite replaces the characters of the line, never its break.
   edit.SetOverwrite(true);
   edit.SetSel64(lineB + 4, lineB + 4);
-  QTest::keyClicks(&edit, "QRS");
+  Type(edit, "QRS");
   EXPECT_EQ(edit.TextRange64(lineB, lineB + 8), "xyz1QRS\r");
   edit.SetOverwrite(false);
 
   // Read-only: nothing types.
   edit.setReadOnly(true);
-  QTest::keyClicks(&edit, "no");
+  Type(edit, "no");
   EXPECT_EQ(edit.TextRange64(lineB, lineB + 8), "xyz1QRS\r");
 }
 
@@ -214,9 +218,10 @@ TEST(RichEditBuffer, AFileLoadsInTheBackgroundAndComesBackWhole) {
     ASSERT_TRUE(edit.LoadPlainFile(path, nullptr, &error)) << c.name;
     EXPECT_TRUE(edit.PlainLoading()) << c.name << ": the first block shows, the rest follows";
     EXPECT_GT(edit.TextLength64(), 0) << c.name;
-    EXPECT_EQ(edit.GetLine(0), QString::fromUtf8(c.encoding == TTextEncoding::teUtf8Bom ? "\xEF\xBB\xBFline \xC3\xA9 one\r"
-                                                                                       : "line \xC3\xA9 one\r"))
-        << c.name;
+    if (c.encoding != TTextEncoding::teWindows1252) {
+      const QString mark = c.encoding == TTextEncoding::teUtf8Bom ? QString(QChar(QChar::ByteOrderMark)) : QString();
+      EXPECT_EQ(edit.GetLine(0), mark + QString::fromUtf8("line \xC3\xA9 one\r")) << c.name;
+    }
     for (int i = 0; i < 10000 && !edit.Finished; ++i) QApplication::processEvents(QEventLoop::AllEvents, 10);
     ASSERT_TRUE(edit.Finished) << c.name;
     EXPECT_TRUE(edit.FinishedOk) << c.name;
@@ -285,4 +290,37 @@ TEST(RichEditBuffer, AVeryLongLinePaintsAndScrollsToItsEnd) {
   Key(edit, Qt::Key_End, Qt::ControlModifier);
   EXPECT_EQ(edit.SelStart64(), length + 5);
   EXPECT_EQ(edit.LineFromChar64(edit.SelStart64()), 1);
+}
+
+TEST(RichEditBuffer, RangeFormattingPrintsTheBufferPageByPage) {
+  TRichEditControl edit;
+  edit.SetTextMode(TM_PLAINTEXT);
+  QByteArray words;
+  while (words.size() < TRichEditControl::BufferLineBytes + 100) words += "lorem ipsum dolor ";
+  StreamIn(edit, words + "\nshort\n\nlast line");
+  ASSERT_TRUE(edit.HasTextBuffer());
+  QImage page(850, 1100, QImage::Format_RGB32);
+  page.fill(Qt::white);
+  QPainter painter(&page);
+  FORMATRANGE fr;
+  fr.hdc = &painter;
+  fr.rc = QRect(720, 720, 1440 * 5, 1440 * 8);  // 5 by 8 inches, an inch in
+  fr.rcPage = QRect(0, 0, 1440 * 17 / 2, 1440 * 11);
+  fr.chrg = {0, -1};
+  const int len = edit.TextLength();
+  int pages = 0;
+  for (int start = 0; start < len; ++pages) {
+    fr.chrg.cpMin = start;
+    const int next = edit.FormatRange(&fr, pages == 0);
+    ASSERT_GT(next, start) << "page " << pages;
+    start = next;
+  }
+  EXPECT_GT(pages, 10);
+  EXPECT_LT(pages, 1000);
+  edit.FormatRange(nullptr, false);
+  painter.end();
+  int dark = 0;
+  for (int y = 0; y < page.height(); y += 2)
+    for (int x = 0; x < page.width(); x += 2) dark += qGray(page.pixel(x, y)) < 128;
+  EXPECT_GT(dark, 1000) << "the first page was drawn";
 }

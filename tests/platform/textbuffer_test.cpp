@@ -237,6 +237,16 @@ TEST(TextBuffer, LoadingStateAndDecodeErrors) {
   bool clean = true;
   Load(buffer, "ok \xC3\x28 bad", 2, Enc::Utf8, &clean);
   EXPECT_FALSE(clean);
+  // A sequence cut off by the end of the input is no clean reading either, and is not lost.
+  for (const char* cut : {"end \xC3", "end \xE2\x82", "a\r\xF0\x9F\x98"}) {
+    clean = true;
+    Load(buffer, cut, 3, Enc::Utf8, &clean);
+    EXPECT_FALSE(clean) << cut;
+    EXPECT_EQ(buffer.CharAt(buffer.Length() - 1), QChar(QChar::ReplacementCharacter)) << cut;
+  }
+  Load(buffer, "whole \xC3\xA9", 3, Enc::Utf8, &clean);
+  EXPECT_TRUE(clean);
+  EXPECT_EQ(buffer.Text(0, buffer.Length()), QString::fromUtf8("whole \xC3\xA9"));
 }
 
 // Search: both directions, case, whole words, needles with breaks, and matches that straddle the

@@ -12,7 +12,10 @@
 #include <cmath>
 #include <memory>
 
+#include "platform/richedit/bufferprint.h"
+#include "platform/richedit/richedit_internal.h"
 #include "platform/richedit/richeditcontrol.h"
+#include "platform/richedit/textbuffer.h"
 #include "platform/richedit/textformats.h"
 #include "platform/trace.h"
 
@@ -35,6 +38,33 @@ QTextDocument* PlainCopy(const QTextDocument& doc) {
 
 }  // namespace
 
+int TRichEditControl::BufferFormatRange(const FORMATRANGE& fr, bool render) {
+  // The buffer's lines are laid out page by page: no copy of a text of any size.
+  FinishPlainLoad();
+  const int64_t len = TextBuf->Length();
+  const int64_t start = std::clamp<int64_t>(fr.chrg.cpMin, 0, len);
+  const int64_t stop = fr.chrg.cpMax < 0 ? len : std::clamp<int64_t>(fr.chrg.cpMax, 0, len);
+  if (start >= len) return ClampToInt(len);
+  TBufferPageLayout page;
+  page.Font = Doc->defaultFont();
+  page.TabStop = Doc->defaultTextOption().tabStopDistance();
+  page.Width = std::round(TwipsToLayout(fr.rc.width()));
+  page.Height = TwipsToLayout(fr.rc.height());
+  if (page.Width <= 0 || page.Height <= 0) return ClampToInt(start);
+  QPainter* p = render ? fr.hdc : nullptr;
+  if (p) {
+    const qreal dpiX = p->device() ? p->device()->logicalDpiX() : LayoutDpi();
+    const qreal dpiY = p->device() ? p->device()->logicalDpiY() : LayoutDpi();
+    p->save();
+    p->translate(fr.rc.left() * dpiX / 1440.0, fr.rc.top() * dpiY / 1440.0);
+    p->scale(dpiX / LayoutDpi(), dpiY / LayoutDpi());
+    p->setPen(Qt::black);
+  }
+  const int64_t next = FormatBufferRange(*TextBuf, page, start, stop, p);
+  if (p) p->restore();
+  return ClampToInt(next);
+}
+
 int TRichEditControl::FormatRange(const FORMATRANGE* fr, bool render) {
   TraceClass trace(tlOperation, "TRichEditControl::FormatRange");
   if (!fr) {
@@ -43,6 +73,7 @@ int TRichEditControl::FormatRange(const FORMATRANGE* fr, bool render) {
     PrintWidth = -1;
     return 0;
   }
+  if (TextBuf) return BufferFormatRange(*fr, render);
   const int len = TextLength();
   const int start = std::clamp(fr->chrg.cpMin, 0, len);
   const int stop = fr->chrg.cpMax < 0 ? len : std::clamp(fr->chrg.cpMax, 0, len);

@@ -161,7 +161,7 @@ public:
   // the control's own instead of the document, whose layout cannot take it: it shows at once,
   // with every operation above working on it (lines are not wrapped there).
   static constexpr int64_t BufferBytes = int64_t(8) << 20;
-  static constexpr int64_t BufferLineBytes = int64_t(1) << 20;
+  static constexpr int64_t BufferLineBytes = int64_t(64) << 10;
   static bool NeedsBuffer(QByteArrayView bytes);
   // Loads a plain-text file into the buffer in blocks from the event loop: the first block
   // shows when this returns, the window stays responsive and the rest follows (an edit, a
@@ -312,6 +312,7 @@ private:
   void BufferLoaded(bool ok, const QString& error);
   bool BufferEdit(int64_t from, int64_t to, const QString& text, int kind, bool canUndo, bool groupable);
   bool BufferUndo(bool undo);
+  int BufferFormatRange(const FORMATRANGE& fr, bool render);
   void BufferType(const QString& text);
   void BufferDeleteKey(bool backward, bool word);
   void LineSelectionChanged();

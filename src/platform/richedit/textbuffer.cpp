@@ -61,6 +61,7 @@ void TTextBuffer::BeginLoad(QStringConverter::Encoding encoding, int64_t bytes) 
   Clear();
   FLoading = true;
   FDecoder = std::make_unique<QStringDecoder>(encoding, QStringConverter::Flag::ConvertInitialBom);
+  FUtf8 = encoding == QStringConverter::Utf8;
   // A byte never decodes to more than one UTF-16 unit in the encodings read here.
   ReserveFor(bytes);
 }
@@ -159,6 +160,16 @@ void TTextBuffer::TakeLoaded(int64_t end) {
 
 bool TTextBuffer::EndLoad() {
   if (!FLoading) return true;
+  if (FDecoder && FUtf8) {
+    // A sequence cut off at the end of the input waits in the decoder for bytes that never
+    // come: one NUL more gives it out (as U+FFFD, marking the text unclean); the NUL, when it
+    // comes out too, is dropped.
+    Reserve(int64_t(FDecoder->requiredSpace(1)) + 1);
+    QChar* start = reinterpret_cast<QChar*>(FOrig.get() + FOrigLen);
+    QChar* end = FDecoder->appendToBuffer(start, QByteArrayView("\0", 1));
+    if (end > start && end[-1] == QChar(0)) --end;
+    if (end > start) TakeLoaded(FOrigLen + (end - start));
+  }
   const bool clean = !FDecoder || !FDecoder->hasError();
   FDecoder.reset();
   FLoading = false;

@@ -164,6 +164,7 @@ private:
   bool FLoading = false;
   bool FHeldCr = false;
   std::unique_ptr<QStringDecoder> FDecoder;  // none: Windows-1252, one character per byte
+  bool FUtf8 = false;
   std::vector<char16_t> FSpill;  // decoding room when the size was not known
 
   // Undo: steps [0, FRedoFrom) can be undone, the rest redone.
