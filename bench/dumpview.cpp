@@ -78,7 +78,7 @@ int ChildQor(const QString& path) {
   SetConfiguration(&config);
   TPrintingDialogs dialogs;
   SetDialogs(&dialogs);
-  TFilePageControl pages;
+  TFilePageControl pages(config);
   pages.resize(1000, 700);
   pages.show();
   QApplication::processEvents();

@@ -210,6 +210,16 @@ int TFileTabSheet::ReplaceAll(const QString& text, const QString& replacement, u
   int from = inSelection ? selStart : 0;
   int to = inSelection ? selEnd : FEditor->GetTextLen();
   const unsigned forward = (options & (frMatchCase | frWholeWord)) | frDown;
+  if (FEditor->HasTextBuffer()) {
+    int64_t end = to, caret = 0;
+    const unsigned flags = ((options & frMatchCase) ? unsigned(FR_MATCHCASE) : 0u) |
+                           ((options & frWholeWord) ? unsigned(FR_WHOLEWORD) : 0u);
+    const int64_t count = FEditor->BufferReplaceAll(text, replacement, flags, from, end, caret);
+    if (count == 0) return 0;
+    if (inSelection) FEditor->SetSel64(selStart, end);
+    else FEditor->SetSel64(caret, caret);
+    return int(std::min<int64_t>(count, INT_MAX));
+  }
   const int inserted = int(FEditor->EditCore().NormaliseBreaks(replacement).size());
   int count = 0;
   int caret = -1;

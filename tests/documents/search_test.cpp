@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "documents/documentio.h"
 #include "documents/finddialogs.h"
 #include "documents_fixture.h"
 #include "richedit/ruxrichedit.h"
@@ -21,10 +22,20 @@ protected:
     return *doc;
   }
   static QString Text(const TFileTabSheet& doc) { return doc.FEditor->Text(); }
+  // Plain text in the buffer that a text with a very long line goes to; the long line is the
+  // last, out of the way.
+  static QString LongLine() { return QStringLiteral("\r\n") + QString(int(TRichEditControl::BufferLineBytes) + 1, QLatin1Char('q')); }
+  TFileTabSheet& BufferDoc(const QString& text) {
+    TFileTabSheet& doc = Doc(QString());
+    EXPECT_TRUE(LoadDocumentBytes(doc.FEditor, (text + LongLine()).toUtf8()));
+    EXPECT_TRUE(doc.FEditor->HasTextBuffer());
+    return doc;
+  }
 };
 
 TEST_F(SearchTest, FindTextDirectionsAndWords) {
-  TFileTabSheet& doc = Doc(QStringLiteral("cat Cat concat cat_x cat\rcat. cat's"));
+  const QString text = QStringLiteral("cat Cat concat cat_x cat\rcat. cat's");
+  for (TFileTabSheet* doc : {&Doc(text), &BufferDoc(text)}) {
   const struct {
     const char* Name;
     const char* Needle;
@@ -50,12 +61,14 @@ TEST_F(SearchTest, FindTextDirectionsAndWords) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Name);
+    SCOPED_TRACE(doc->FEditor->HasTextBuffer() ? "buffer" : "document");
     int at = -2, length = -2;
-    const bool found = doc.FindText(QString::fromLatin1(c.Needle), c.From, c.Options, at, length);
+    const bool found = doc->FindText(QString::fromLatin1(c.Needle), c.From, c.Options, at, length);
     EXPECT_EQ(found ? at : -1, c.Found);
     if (found) {
       EXPECT_EQ(length, int(qstrlen(c.Needle)));
     }
+  }
   }
 }
 
@@ -94,13 +107,18 @@ TEST_F(SearchTest, ReplaceAllCountsAndOneUndoRestoresTheText) {
     {"nothing found changes nothing", "abc", 0, 0, "z", "y", 0, 0, "abc"},
     {"empty find text replaces nothing", "abc", 0, 0, "", "y", 0, 0, "abc"},
   };
+  // Both backings of plain text: the document, and the buffer a text with a very long line goes
+  // to (its last line here, out of the way of every case).
+  for (const bool buffer : {false, true})
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Name);
-    TFileTabSheet& doc = Doc(QString::fromLatin1(c.Text));
+    SCOPED_TRACE(buffer ? "buffer" : "document");
+    const QString tail = buffer ? LongLine() : QString();
+    TFileTabSheet& doc = buffer ? BufferDoc(QString::fromLatin1(c.Text)) : Doc(QString::fromLatin1(c.Text));
     const QString before = Text(doc);
     doc.SetSelection(c.SelStart, c.SelEnd);
     EXPECT_EQ(doc.ReplaceAll(QString::fromLatin1(c.Find), QString::fromLatin1(c.Replacement), c.Options), c.Count);
-    EXPECT_EQ(Text(doc), QString::fromLatin1(c.After));
+    EXPECT_EQ(Text(doc), QString::fromLatin1(c.After) + tail);
     EXPECT_EQ(doc.CanUndo(), c.Count > 0) << "nothing replaced leaves no undo step";
     if (c.Count > 0) {
       doc.Undo();

@@ -188,3 +188,51 @@ void TRichEditControl::BufferDeleteKey(bool backward, bool word) {
   }
   BufferEdit(from, to, QString(), UID_DELETE, true, single);
 }
+
+int64_t TRichEditControl::BufferReplaceAll(const QString& text, const QString& replacement, unsigned flags,
+                                           int64_t from, int64_t& to, int64_t& caret) {
+  if (!TextBuf || text.isEmpty() || isReadOnly()) return 0;
+  FinishPlainLoad();
+  const int64_t limit = Core->TextLimit();
+  // Lengths in the text, where a CR LF is one break.
+  auto textLength = [](QString s) {
+    s.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    return int64_t(s.size());
+  };
+  const int64_t length = textLength(text), added = textLength(replacement);
+  int64_t count = 0;
+  int64_t changeFrom = -1;
+  // A whole word is one the word breaks see as one (an apostrophe joins a word, as in "cat's").
+  const bool wholeWord = flags & FR_WHOLEWORD;
+  auto wordChar = [this](int64_t pos) { return (TextBuf->WordBreak(WB_CLASSIFY, pos) & WBF_CLASS) == 1; };
+  TextBuf->BeginStep();
+  for (;;) {
+    const int64_t at = LineView->Find(text, flags & ~unsigned(FR_WHOLEWORD), from, to, true);
+    if (at < 0 || at + length > to) break;
+    if (wholeWord && ((at > 0 && wordChar(at - 1)) || wordChar(at + length))) {
+      from = at + 1;
+      continue;
+    }
+    const int64_t before = TextBuf->Length();
+    if (before - length + added > limit) {  // no room for more
+      QApplication::beep();
+      break;
+    }
+    if (!TextBuf->Replace(at, at + length, replacement, false, UID_UNKNOWN)) break;
+    const TTextBuffer::TChangeInfo change = TextBuf->LastChange();
+    if (changeFrom < 0) changeFrom = at;
+    ++count;
+    // Searching goes on after the inserted text, so a replacement that contains the text is not
+    // searched again.
+    from = change.Pos + change.Added;
+    to += TextBuf->Length() - before;
+    caret = from;
+  }
+  TextBuf->EndStep();
+  if (count == 0) return 0;
+  BufGroupEnd = -1;
+  LineView->TextChanged(changeFrom, 0, 0);
+  Doc->setModified(true);
+  FireChange();
+  return count;
+}

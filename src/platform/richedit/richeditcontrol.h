@@ -179,6 +179,12 @@ public:
   // takes its neighbour's); false as soon as write does, or when a character has no byte in
   // Windows-1252 (it is written as '?').
   bool WritePlainText(TTextEncoding encoding, const std::function<bool(const char*, int64_t)>& write);
+  // Replaces every match of text within [from, to) (FR_MATCHCASE and FR_WHOLEWORD as in search)
+  // by replacement, as one undo step, searching on after each inserted replacement. Returns
+  // how many were replaced; to then ends the same text as before, and caret (when any was
+  // replaced) is after the last replacement. Only for the buffer: 0 without one.
+  int64_t BufferReplaceAll(const QString& text, const QString& replacement, unsigned flags, int64_t from,
+                           int64_t& to, int64_t& caret);
 
   // ---- formats ------------------------------------------------------------------------------
   // SCF_SELECTION: the selection (the format at the caret when it is empty); SCF_DEFAULT: the
