@@ -155,7 +155,6 @@ void TRuxRichEdit::ToggleInsertMode() {
 void TRuxRichEdit::ControlKeyDown(QKeyEvent* event) { KeyDown(event); }
 
 void TRuxRichEdit::PlainLoadFinished(bool ok, const QString& error) {
-  Lines().PlainLoadFinished();
   // The text keeps what was read; the user is told that it is not the whole file.
   if (!ok)
     Dialogs().MessageBox(QStringLiteral("Load Failure") + (error.isEmpty() ? QString() : QStringLiteral(": ") + error),

@@ -259,14 +259,21 @@ bool TRuxRichEditStrings::LoadLargeText(QIODevice& stream, const TConversion& co
   QString error;
   if (!FControl.LoadPlainFile(file->fileName(), nullptr, &error)) throw EOutOfResources(kLoadFailure, error);
   FEncodingChanged = false;
-  if (!FControl.PlainLoading()) PlainLoadFinished();
+  FEncodingFromBuffer = true;
   return true;
 }
 
-void TRuxRichEditStrings::PlainLoadFinished() { FEncoding = FControl.PlainEncoding(); }
+TTextEncoding TRuxRichEditStrings::Encoding() const {
+  if (FEncodingFromBuffer && FControl.HasTextBuffer()) {
+    FEncoding = FControl.PlainEncoding();
+    if (!FControl.PlainLoading()) FEncodingFromBuffer = false;
+  }
+  return FEncoding;
+}
 
 bool TRuxRichEditStrings::WriteBufferText(const std::function<bool(const char*, int64_t)>& write) {
   FControl.FinishPlainLoad();
+  Encoding();  // final now
   bool writeFailed = false;
   auto counted = [&](const char* data, int64_t size) {
     if (write(data, size)) return true;
@@ -283,6 +290,7 @@ bool TRuxRichEditStrings::WriteBufferText(const std::function<bool(const char*, 
 
 void TRuxRichEditStrings::LoadText(QIODevice& stream, TConversion& converter) {
   if (LoadLargeText(stream, converter)) return;
+  FEncodingFromBuffer = false;
   // The block reader: the bytes go to the control as they are, so that it keeps the break each
   // line ended with; the breaks are counted here for the style of lines that have none.
   TLineBreakNormalizer counter;
@@ -451,7 +459,8 @@ void TRuxRichEditStrings::SaveToFile(const QString& fileName) {
     // would hold twice.
     QString detail;
     for (int attempt = 0; attempt < 2; ++attempt) {
-      const TTextEncoding before = FEncoding;
+      FControl.FinishPlainLoad();
+      const TTextEncoding before = Encoding();
       const bool saved = SafeSaveFileStreamed(
           path,
           [&](const TSavePieceWriter& write) {

@@ -89,8 +89,12 @@ public:
 
   // The encoding and line-break style plain text was read with, used when it is written; a new
   // document is UTF-8 with LF.
-  TTextEncoding Encoding() const { return FEncoding; }
-  void SetEncoding(TTextEncoding encoding) { FEncoding = encoding; }
+  // (For a large file still loading in the background: as far as it is known yet.)
+  TTextEncoding Encoding() const;
+  void SetEncoding(TTextEncoding encoding) {
+    FEncoding = encoding;
+    FEncodingFromBuffer = false;
+  }
   TLineBreak LineBreakStyle() const { return FLineBreak; }
   void SetLineBreakStyle(TLineBreak style) { FLineBreak = style; }
   // True after a save that had to leave Windows-1252 for UTF-8 because the text held
@@ -98,9 +102,6 @@ public:
   bool EncodingChangedOnSave() const { return FEncodingChanged; }
 
   TConversion* Converter() const { return FConverter.get(); }
-  // A load of plain text into the control's buffer ended: the encoding it was read with is
-  // now known.
-  void PlainLoadFinished();
 
   // The conversion-format list: a later registration for an extension wins.
   static void RegisterConversionFormat(const QString& extension, const TConversionClass& cls);
@@ -122,7 +123,9 @@ private:
 
   TRuxRichEdit& FControl;
   std::unique_ptr<TConversion> FConverter;
-  TTextEncoding FEncoding = TTextEncoding::teUtf8;
+  mutable TTextEncoding FEncoding = TTextEncoding::teUtf8;
+  // The text is loading into the control's buffer, which finds out the encoding as it reads.
+  mutable bool FEncodingFromBuffer = false;
   TLineBreak FLineBreak = TLineBreak::lbLf;
   bool FEncodingChanged = false;
 };

@@ -10,6 +10,7 @@
 #include "richedit/ruxrichedit.h"
 #include "support/temp_files.h"
 
+#include <QApplication>
 #include <QBuffer>
 #include <QDir>
 #include <QTemporaryDir>
@@ -97,16 +98,74 @@ TEST(RuxRichEditStrings, UneditedPlainTextSavesByteForByte) {
       "v\vt\n",
   };
   QTemporaryDir dir;
-  for (const QByteArray& bytes : cases) {
-    SCOPED_TRACE(bytes.toHex().toStdString());
+  // Each also with a line too long for the document after it, so that the control's own buffer
+  // holds it.
+  const QByteArray longLine = "\n" + QByteArray(int(TRichEditControl::BufferLineBytes), 'q');
+  for (const QByteArray& tail : {QByteArray(), longLine})
+  for (const QByteArray& original : cases) {
+    const QByteArray bytes = original + tail;
+    SCOPED_TRACE(original.toHex().toStdString() + (tail.isEmpty() ? "" : " and a long line"));
     const QString path = dir.filePath("file.txt");
     WriteFileBytes(path, bytes);
     TEditor e(true);
     e.lines.LoadFromFile(path);
+    EXPECT_EQ(e.edit.HasTextBuffer(), !tail.isEmpty());
     const QString copy = dir.filePath("copy.txt");
     e.lines.SaveToFile(copy);
-    EXPECT_EQ(ReadFileBytes(copy).toHex(), bytes.toHex());
+    EXPECT_EQ(ReadFileBytes(copy) == bytes, true);
   }
+}
+
+// A file of the size the control keeps in its buffer is read from the file in blocks and
+// written back in pieces: unedited byte for byte in each encoding, edited with the encoding
+// rules of smaller files.
+TEST(RuxRichEditStrings, LargePlainFilesLoadInTheBackgroundAndSaveByteForByte) {
+  const QByteArray lines = "caf\xC3\xA9 one\r\nline two\nthree\r";
+  const QByteArray body = lines.repeated(int(TRichEditControl::BufferBytes / lines.size()) + 1);
+  struct TCase {
+    const char* name;
+    QByteArray bytes;
+    TTextEncoding encoding;
+  };
+  const TCase cases[] = {
+      {"utf-8", body, TTextEncoding::teUtf8},
+      {"utf-8 with a byte order mark", "\xEF\xBB\xBF" + body, TTextEncoding::teUtf8Bom},
+      {"windows-1252", body + "\xE9", TTextEncoding::teWindows1252},
+  };
+  QTemporaryDir dir;
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString path = dir.filePath("big.txt");
+    WriteFileBytes(path, c.bytes);
+    TEditor e(true);
+    e.lines.LoadFromFile(path);
+    EXPECT_TRUE(e.edit.HasTextBuffer());
+    for (int i = 0; i < 20000 && e.edit.PlainLoading(); ++i) QApplication::processEvents(QEventLoop::AllEvents, 10);
+    EXPECT_EQ(e.lines.Encoding(), c.encoding);
+    const QString copy = dir.filePath("copy.txt");
+    e.lines.SaveToFile(copy);
+    EXPECT_EQ(ReadFileBytes(copy) == c.bytes, true);
+  }
+  // Saved before the load has ended: the rest is read first.
+  const QString path = dir.filePath("early.txt");
+  WriteFileBytes(path, body);
+  TEditor e(true);
+  e.lines.LoadFromFile(path);
+  ASSERT_TRUE(e.edit.PlainLoading());
+  const QString copy = dir.filePath("early-copy.txt");
+  e.lines.SaveToFile(copy);
+  EXPECT_EQ(ReadFileBytes(copy) == body, true);
+  // Windows-1252 text that gains a character the page lacks becomes UTF-8.
+  WriteFileBytes(path, body + "\xE9");
+  TEditor legacy(true);
+  legacy.lines.LoadFromFile(path);
+  legacy.edit.FinishPlainLoad();
+  ASSERT_EQ(legacy.lines.Encoding(), TTextEncoding::teWindows1252);
+  legacy.edit.SetSel(0, 0);
+  legacy.edit.ReplaceSel(QString::fromUtf16(u"\u65E5"));
+  legacy.lines.SaveToFile(copy);
+  EXPECT_TRUE(legacy.lines.EncodingChangedOnSave());
+  EXPECT_EQ(ReadFileBytes(copy) == "\xE6\x97\xA5" + QString::fromLatin1(body + "\xE9").toUtf8(), true);
 }
 
 // A line that is split takes the break of the line above; a new document uses LF.
