@@ -273,19 +273,29 @@ TEST(RichEditBuffer, AVeryLongLinePaintsAndScrollsToItsEnd) {
   StreamIn(edit, bytes);
   ASSERT_TRUE(edit.HasTextBuffer());
   edit.setFocus();
-  edit.SetSel64(length - 1, length - 1);
-  // The caret's place is on screen, and the position there is the caret's.
-  const QPoint at = edit.PosFromChar(int(length - 1));
-  EXPECT_TRUE(edit.viewport()->rect().contains(at)) << at.x() << "," << at.y();
-  EXPECT_EQ(edit.CharFromPos(at + QPoint(1, 2)), int(length - 1));
-  EXPECT_GT(edit.horizontalScrollBar()->value(), 100000000);
-  // What is painted there is text: dark pixels left of the caret.
-  QImage shot(edit.viewport()->size(), QImage::Format_RGB32);
-  edit.viewport()->render(&shot);
-  int dark = 0;
-  for (int y = 0; y < shot.height(); ++y)
-    for (int x = 0; x < at.x(); ++x) dark += qGray(shot.pixel(x, y)) < 128;
-  EXPECT_GT(dark, 50);
+  // In a large font the line is wider than the horizontal bar counts in pixels.
+  for (const int pixels : {0, 150}) {
+    SCOPED_TRACE(pixels);
+    if (pixels > 0) {
+      QFont font = edit.Document()->defaultFont();
+      font.setPixelSize(pixels);
+      edit.Document()->setDefaultFont(font);
+      edit.resize(900, 400);
+    }
+    edit.SetSel64(0, 0);
+    edit.SetSel64(length - 1, length - 1);
+    // The caret's place is on screen, and the position there is the caret's.
+    const QPoint at = edit.PosFromChar(int(length - 1));
+    EXPECT_TRUE(edit.viewport()->rect().contains(at)) << at.x() << "," << at.y();
+    EXPECT_EQ(edit.CharFromPos(at + QPoint(pixels / 10 + 1, 2)), int(length - 1));
+    // What is painted there is text: dark pixels left of the caret.
+    QImage shot(edit.viewport()->size(), QImage::Format_RGB32);
+    edit.viewport()->render(&shot);
+    int dark = 0;
+    for (int y = 0; y < shot.height(); ++y)
+      for (int x = 0; x < at.x(); ++x) dark += qGray(shot.pixel(x, y)) < 128;
+    EXPECT_GT(dark, 50);
+  }
   // Ctrl+End goes to the last line.
   Key(edit, Qt::Key_End, Qt::ControlModifier);
   EXPECT_EQ(edit.SelStart64(), length + 5);

@@ -92,7 +92,7 @@ int TLineView::VisibleLines() const {
 QPoint TLineView::PointOf(int64_t pos) const {
   pos = Clamp(pos);
   const int64_t line = LineOf(pos);
-  const qreal x = Margin() + FText->XOf(line, pos - LineStart(line)) - Owner.horizontalScrollBar()->value();
+  const qreal x = Margin() + FText->XOf(line, pos - LineStart(line)) - ScrollX();
   const qreal y = Margin() + qreal(line - Owner.verticalScrollBar()->value()) * LineHeight();
   return QPoint(int(std::clamp<qreal>(std::lround(x), INT_MIN / 2, INT_MAX / 2)),
                 int(std::clamp<qreal>(std::round(y), INT_MIN / 2, INT_MAX / 2)));
@@ -102,7 +102,7 @@ int64_t TLineView::PosAt(const QPoint& p) const {
   const qreal y = p.y() - Margin();
   int64_t line = int64_t(Owner.verticalScrollBar()->value()) + int64_t(std::floor(y / LineHeight()));
   line = std::clamp<int64_t>(line, 0, Lines() - 1);
-  const qreal x = p.x() - Margin() + Owner.horizontalScrollBar()->value();
+  const qreal x = p.x() - Margin() + ScrollX();
   return LineStart(line) + std::clamp<int64_t>(FText->ColumnAt(line, x), 0, LineLength(line));
 }
 
@@ -114,14 +114,23 @@ void TLineView::AdjustScrollBars() {
   v->setRange(0, int(std::min<int64_t>(maxTop, INT_MAX)));
   v->setPageStep(visible);
   v->setSingleStep(1);
-  const QFontMetricsF fm(ShownFont);
-  QScrollBar* h = Owner.horizontalScrollBar();
+  FitHorizontal(ScrollX());
+}
+
+qreal TLineView::ScrollX() const { return qreal(Owner.horizontalScrollBar()->value()) * HUnit; }
+
+void TLineView::FitHorizontal(qreal scrollX) {
+  // The bar counts pixels, or steps of several pixels when a line is wider than an int counts
+  // comfortably; never less than where the view is to stand.
   const int view = Owner.viewport()->width();
-  const qreal content = std::min<qreal>(FText->ContentWidth() + 2 * Margin() + 1, INT_MAX / 2);
-  // Never below where the bar stands: EnsureVisible may have widened it for a long line.
-  h->setRange(0, std::max({0, int(std::ceil(content)) - view, h->value()}));
-  h->setPageStep(view);
-  h->setSingleStep(std::max(1, int(fm.averageCharWidth())));
+  const qreal widest = std::max({qreal(0), FText->ContentWidth() + 2 * Margin() + 1 - view, scrollX});
+  constexpr qreal Span = 1e9;
+  HUnit = widest > Span ? std::ceil(widest / Span) : 1;
+  QScrollBar* h = Owner.horizontalScrollBar();
+  h->setRange(0, int(std::ceil(widest / HUnit)));
+  h->setValue(int(std::lround(scrollX / HUnit)));
+  h->setPageStep(std::max(1, int(view / HUnit)));
+  h->setSingleStep(std::max(1, int(QFontMetricsF(ShownFont).averageCharWidth() / HUnit)));
 }
 
 void TLineView::EnsureVisible(int64_t pos) {
@@ -130,16 +139,12 @@ void TLineView::EnsureVisible(int64_t pos) {
   const int visible = VisibleLines();
   if (line < v->value()) v->setValue(int(std::min<int64_t>(line, INT_MAX)));
   else if (line >= int64_t(v->value()) + visible) v->setValue(int(std::min<int64_t>(line - visible + 1, INT_MAX)));
-  QScrollBar* h = Owner.horizontalScrollBar();
-  const qreal x = std::min<qreal>(FText->XOf(line, Clamp(pos) - LineStart(line)), INT_MAX / 2);
-  const int view = Owner.viewport()->width() - int(2 * Margin());
-  if (x < h->value()) {
-    h->setValue(int(x));
-  } else if (x + 2 > h->value() + view) {
-    // A caret beyond what the bar reaches (a long line not yet measured) widens it.
-    if (int(x + 2) - view > h->maximum()) h->setMaximum(int(x + 2) - view);
-    h->setValue(int(x + 2) - view);
-  }
+  const qreal x = FText->XOf(line, Clamp(pos) - LineStart(line));
+  const qreal view = Owner.viewport()->width() - 2 * Margin();
+  const qreal scrollX = ScrollX();
+  // A caret beyond what the bar reaches (a long line not yet measured) widens it.
+  if (x < scrollX) FitHorizontal(x);
+  else if (x + 2 > scrollX + view) FitHorizontal(x + 2 - view);
 }
 
 // ---- painting ---------------------------------------------------------------------------------
@@ -160,7 +165,7 @@ void TLineView::Paint(QPaintEvent* event) {
   const QRectF area(margin, margin, std::max<qreal>(0, Owner.viewport()->width() - margin),
                     std::max<qreal>(0, Owner.viewport()->height() - margin));
   const qreal before = FText->ContentWidth();
-  FText->Paint(p, area, v->value(), LineHeight(), Owner.horizontalScrollBar()->value(), SelMin(), SelMax(),
+  FText->Paint(p, area, v->value(), LineHeight(), ScrollX(), SelMin(), SelMax(),
                Owner.hasFocus() ? FCaret : -1, pal, active);
   if (FText->ContentWidth() > before) AdjustScrollBars();
 }

@@ -126,6 +126,9 @@ protected:
 
 private:
   qreal Margin() const;
+  // The text's shift to the left in pixels, and the horizontal bar set to show scrollX.
+  qreal ScrollX() const;
+  void FitHorizontal(qreal scrollX);
   int VisibleLines() const;
   void UseFont();
   void MoveCaret(int64_t pos, bool extend, bool keepGoal = false);
@@ -136,6 +139,7 @@ private:
   int64_t FAnchor = 0;
   int64_t FCaret = 0;
   qreal GoalX = -1;              // the x vertical moves keep, -1 when none
+  qreal HUnit = 1;               // pixels per step of the horizontal bar
   QFont ShownFont;
   bool FontSet = false;
   bool Dragging = false;
