@@ -147,8 +147,15 @@ TEST(RichEditBuffer, TypingDeletingAndUndoWorkAsInTheDocument) {
   EXPECT_EQ(edit.TextRange64(lineB, lineB + 2), "b\r");
   EXPECT_EQ(edit.SelStart64(), lineB);
   EXPECT_FALSE(edit.CanUndo());
+  EXPECT_FALSE(edit.GetModify()) << "undone back to the text as it was read";
   EXPECT_TRUE(edit.Redo());
   EXPECT_EQ(edit.TextRange64(lineB, lineB + 5), "xyzb\r");
+  EXPECT_TRUE(edit.GetModify());
+  edit.SetModify(false);  // saved here
+  EXPECT_TRUE(edit.Redo());
+  EXPECT_TRUE(edit.GetModify());
+  EXPECT_TRUE(edit.Undo());
+  EXPECT_FALSE(edit.GetModify()) << "back to the text as saved";
 
   // Moving the caret ends the typing group.
   edit.SetSel64(lineB + 3, lineB + 3);

@@ -304,3 +304,34 @@ TEST(TextBuffer, WordBreaksAgreeWithTheDocumentCore) {
     for (int pos = 0; pos <= core.TextLength(); ++pos)
       EXPECT_EQ(buffer.WordBreak(code, pos), core.FindWordBreak(code, pos)) << "code " << code << " at " << pos;
 }
+
+// The state id names a text: undoing and redoing back to a text gives its id again; an edit, a
+// grown typing step, a new load or an edit without undo gives a new one.
+TEST(TextBuffer, StateIdNamesTheText) {
+  TTextBuffer buffer;
+  buffer.SetText(u"abc");
+  const uint64_t loaded = buffer.StateId();
+  buffer.Replace(3, 3, u"d");
+  const uint64_t typed = buffer.StateId();
+  EXPECT_NE(typed, loaded);
+  buffer.Replace(4, 4, u"e", true);
+  EXPECT_NE(buffer.StateId(), typed) << "the step grew";
+  const uint64_t grown = buffer.StateId();
+  buffer.Undo();
+  EXPECT_EQ(buffer.StateId(), loaded);
+  buffer.Redo();
+  EXPECT_EQ(buffer.StateId(), grown);
+  buffer.EmptyUndo();
+  EXPECT_EQ(buffer.StateId(), grown) << "the text did not change";
+  buffer.SetUndoLimit(1);
+  buffer.Replace(0, 1, u"");
+  const uint64_t first = buffer.StateId();
+  buffer.Replace(0, 1, u"");
+  buffer.Undo();
+  EXPECT_EQ(buffer.StateId(), first) << "the dropped step's text is where undo ends";
+  buffer.SetUndoLimit(0);
+  buffer.Replace(0, 0, u"x");
+  EXPECT_NE(buffer.StateId(), first);
+  buffer.SetText(u"abc");
+  EXPECT_NE(buffer.StateId(), loaded) << "a text loaded again is a text of its own";
+}

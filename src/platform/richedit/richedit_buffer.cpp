@@ -39,7 +39,7 @@ void TRichEditControl::LoadBufferBytes(const QByteArray& bytes, TTextEncoding en
   TextBuf->AppendBytes(bytes.constData(), bytes.size());
   TextBuf->EndLoad();
   BufEncoding = encoding;
-  Doc->setModified(false);
+  SetModify(false);
   LineView->AdjustScrollBars();
   viewport()->update();
 }
@@ -61,7 +61,7 @@ bool TRichEditControl::LoadPlainFile(const QString& path, const TTextEncoding* e
   });
   connect(BufLoader.get(), &TBufferLoader::Finished, this,
           [this](bool ok) { BufferLoaded(ok, BufLoader->Error()); });
-  Doc->setModified(false);
+  SetModify(false);
   if (!BufLoader->Start(path, encoding)) {
     if (error) *error = BufLoader->Error();
     ShowView(nullptr);
@@ -74,9 +74,11 @@ void TRichEditControl::BufferLoaded(bool ok, const QString& error) {
   BufEncoding = BufLoader->Encoding();
   if (BufEncoding == TTextEncoding::teUtf8Bom && TextBuf->CharAt(0) == QChar(QChar::ByteOrderMark)) {
     // The mark is remembered, not shown: it is written back on save.
+    const bool modified = GetModify();
     TextBuf->Replace(0, 1, QStringView());
     TextBuf->EmptyUndo();
     LineView->TextChanged(0, 1, 0);
+    SetModify(modified);
   }
   LineView->AdjustScrollBars();
   viewport()->update();
@@ -134,9 +136,14 @@ bool TRichEditControl::BufferEdit(int64_t from, int64_t to, const QString& text,
   LineView->EnsureVisible(caret);
   BufGroupKind = groupable ? kind : 0;
   BufGroupEnd = groupable ? caret : -1;
-  Doc->setModified(true);
-  FireChange();
+  BufferChanged();
   return true;
+}
+
+void TRichEditControl::BufferChanged() {
+  // Modified unless the text is the one last saved (undone back to it, say).
+  Doc->setModified(TextBuf->StateId() != BufCleanId);
+  FireChange();
 }
 
 bool TRichEditControl::BufferUndo(bool undo) {
@@ -148,8 +155,7 @@ bool TRichEditControl::BufferUndo(bool undo) {
   LineView->TextChanged(change.Pos, change.Removed, change.Added);
   LineView->SetSel(caret, caret);
   LineView->EnsureVisible(caret);
-  Doc->setModified(true);
-  FireChange();
+  BufferChanged();
   return true;
 }
 
@@ -232,7 +238,6 @@ int64_t TRichEditControl::BufferReplaceAll(const QString& text, const QString& r
   if (count == 0) return 0;
   BufGroupEnd = -1;
   LineView->TextChanged(changeFrom, 0, 0);
-  Doc->setModified(true);
-  FireChange();
+  BufferChanged();
   return count;
 }

@@ -465,6 +465,7 @@ bool TRichEditControl::GetModify() const {
 void TRichEditControl::SetModify(bool modified) {
   TraceClass trace(tlWrite, "TRichEditControl::SetModify", "modified = %i", int(modified));
   Doc->setModified(modified);
+  if (TextBuf) BufCleanId = modified ? UINT64_MAX : TextBuf->StateId();
 }
 bool TRichEditControl::GetOverwrite() const {
   TraceClass trace(tlRead, "TRichEditControl::GetOverwrite");

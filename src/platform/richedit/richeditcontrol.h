@@ -318,6 +318,7 @@ private:
   void BufferLoaded(bool ok, const QString& error);
   bool BufferEdit(int64_t from, int64_t to, const QString& text, int kind, bool canUndo, bool groupable);
   bool BufferUndo(bool undo);
+  void BufferChanged();
   int BufferFormatRange(const FORMATRANGE& fr, bool render);
   void BufferType(const QString& text);
   void BufferDeleteKey(bool backward, bool word);
@@ -356,6 +357,7 @@ private:
   TTextEncoding BufEncoding = TTextEncoding::teUtf8;
   int64_t BufGroupEnd = -1;  // where the open typing (or deleting) step ends, -1 when none
   int BufGroupKind = 0;
+  uint64_t BufCleanId = 0;  // the buffer's text as last saved (or loaded)
   TPlainTextLayout* PlainLayout = nullptr;
   TUrlHighlighter* UrlHighlighter = nullptr;
   bool PlainMode = false;

@@ -44,6 +44,7 @@ void TTextBuffer::Clear() {
   FHeldCr = false;
   FDecoder.reset();
   EmptyUndo();
+  FBaseId = FNextId++;  // a text of its own
   FHintPiece = 0;
   FHintStart = 0;
 }
@@ -412,7 +413,10 @@ bool TTextBuffer::Replace(int64_t from, int64_t to, QStringView text, bool join,
 // ---- undo ---------------------------------------------------------------------------------------
 
 void TTextBuffer::Record(TChange change, bool join, int kind) {
-  if (FLimit == 0) return;
+  if (FLimit == 0) {
+    FBaseId = FNextId++;  // no step to tell this text by
+    return;
+  }
   FSteps.resize(FRedoFrom);
   const bool intoLast = !FSteps.empty() && ((FStepDepth > 0 && FStepOpen) || (FStepDepth == 0 && join));
   if (!intoLast) {
@@ -428,7 +432,11 @@ void TTextBuffer::Record(TChange change, bool join, int kind) {
   } else {
     changes.push_back(std::move(change));
   }
-  if (FSteps.size() > FLimit) FSteps.erase(FSteps.begin());
+  FSteps.back().Id = FNextId++;  // a step that grew names a new text too
+  if (FSteps.size() > FLimit) {
+    FBaseId = FSteps.front().Id;
+    FSteps.erase(FSteps.begin());
+  }
   FRedoFrom = FSteps.size();
 }
 
@@ -465,6 +473,7 @@ bool TTextBuffer::Redo(int64_t* caret) {
 }
 
 void TTextBuffer::EmptyUndo() {
+  FBaseId = StateId();
   FSteps.clear();
   FRedoFrom = 0;
   FStepOpen = false;
@@ -474,6 +483,8 @@ void TTextBuffer::SetUndoLimit(size_t limit) {
   FLimit = limit;
   if (FSteps.size() > FLimit) {
     const size_t drop = FSteps.size() - FLimit;
+    if (FRedoFrom <= drop) FBaseId = StateId();  // the text shown is no longer a step's
+    else FBaseId = FSteps[drop - 1].Id;
     FSteps.erase(FSteps.begin(), FSteps.begin() + ptrdiff_t(drop));
     FRedoFrom = FRedoFrom > drop ? FRedoFrom - drop : 0;
   }

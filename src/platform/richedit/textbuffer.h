@@ -99,6 +99,9 @@ public:
   bool Undo(int64_t* caret = nullptr);
   bool Redo(int64_t* caret = nullptr);
   void EmptyUndo();
+  // Names the text as it stands: equal after undoing or redoing back to the same text, so that
+  // a text saved and then edited and undone back shows as unmodified.
+  uint64_t StateId() const { return FRedoFrom == 0 ? FBaseId : FSteps[FRedoFrom - 1].Id; }
   // Steps kept at most; older ones are dropped (0: no undo).
   void SetUndoLimit(size_t limit);
 
@@ -124,6 +127,7 @@ private:
   struct TStep {
     std::vector<TChange> Changes;
     int Kind = 0;  // the name of the step: the kind of its first edit
+    uint64_t Id = 0;  // the text after it
   };
   static constexpr uint64_t PosMask = (uint64_t(1) << 62) - 1;
   static constexpr int KindShift = 62;
@@ -171,6 +175,8 @@ private:
   std::vector<TStep> FSteps;
   size_t FRedoFrom = 0;
   size_t FLimit = 100;
+  uint64_t FNextId = 1;
+  uint64_t FBaseId = 0;  // the text before the first step kept
   int FStepDepth = 0;
   bool FStepOpen = false;
   // A cached piece lookup.
