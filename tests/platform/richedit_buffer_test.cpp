@@ -341,3 +341,18 @@ TEST(RichEditBuffer, RangeFormattingPrintsTheBufferPageByPage) {
     for (int x = 0; x < page.width(); x += 2) dark += qGray(page.pixel(x, y)) < 128;
   EXPECT_GT(dark, 1000) << "the first page was drawn";
 }
+
+TEST(RichEditBuffer, PositionsAfterATabAreWhereItIsDrawn) {
+  TRichEditControl edit;
+  edit.SetTextMode(TM_PLAINTEXT);
+  edit.resize(600, 200);
+  edit.show();
+  StreamIn(edit, "a\tb\tc\n" + QByteArray(int(TRichEditControl::BufferLineBytes), 'q'));
+  ASSERT_TRUE(edit.HasTextBuffer());
+  const qreal tab = edit.Document()->defaultTextOption().tabStopDistance();
+  const QPoint a = edit.PosFromChar(0), b = edit.PosFromChar(2), c = edit.PosFromChar(4);
+  EXPECT_NEAR(b.x() - a.x(), tab, 1.5) << "b stands at the first tab stop";
+  EXPECT_NEAR(c.x() - a.x(), 2 * tab, 1.5);
+  for (const int pos : {1, 2, 3, 4, 5})
+    EXPECT_EQ(edit.CharFromPos(edit.PosFromChar(pos) + QPoint(1, 2)), pos) << pos;
+}

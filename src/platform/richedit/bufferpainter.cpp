@@ -14,12 +14,13 @@
 namespace {
 
 // One unwrapped line of text laid out at the origin.
-void LayOut(QTextLayout& layout, const QString& text,
+void LayOut(QTextLayout& layout, const QString& text, qreal tabStop,
             const QList<QTextLayout::FormatRange>& formats = QList<QTextLayout::FormatRange>()) {
   layout.setText(text);
   layout.setFormats(formats);
   QTextOption option;
   option.setWrapMode(QTextOption::NoWrap);
+  if (tabStop > 0) option.setTabStopDistance(tabStop);
   layout.setTextOption(option);
   layout.beginLayout();
   QTextLine line = layout.createLine();
@@ -110,7 +111,12 @@ qreal TBufferPainter::XOf(int64_t line, int64_t column) {
   const int64_t lineStart = FBuffer.LineStart(line);
   const int64_t len = FBuffer.LineLength(line);
   column = std::clamp<int64_t>(column, 0, len);
-  if (len <= FPieceChars) return FMetrics.horizontalAdvance(FBuffer.Text(lineStart, lineStart + column));
+  if (len <= FPieceChars) {
+    // Laid out as it is drawn, so that tabs stand where the painting puts them.
+    QTextLayout layout(QString(), FFont);
+    LayOut(layout, FBuffer.Text(lineStart, lineStart + len), FTabStop);
+    return layout.lineAt(0).cursorToX(int(column));
+  }
   TPieces& p = PiecesOf(line);
   Extend(p, std::numeric_limits<qreal>::infinity(), column);
   // The piece holding column: the last start at or before it.
@@ -135,7 +141,7 @@ int64_t TBufferPainter::ColumnAt(int64_t line, qreal x) {
     pieceX = p.Xs[k];
   }
   QTextLayout layout(QString(), FFont);
-  LayOut(layout, FBuffer.Text(lineStart + from, lineStart + to));
+  LayOut(layout, FBuffer.Text(lineStart + from, lineStart + to), FTabStop);
   return from + layout.lineAt(0).xToCursor(x - pieceX);
 }
 
@@ -165,7 +171,7 @@ void TBufferPainter::Paint(QPainter& painter, const QRectF& area, int64_t topLin
   const int64_t selFrom = std::min(state.SelFrom, state.SelTo), selTo = std::max(state.SelFrom, state.SelTo);
   QTextLayout layout(QString(), FFont);
   auto draw = [&](int64_t from, int64_t to, qreal x, qreal y) {
-    LayOut(layout, FBuffer.Text(from, to), Links(from, to));
+    LayOut(layout, FBuffer.Text(from, to), FTabStop, Links(from, to));
     QList<QTextLayout::FormatRange> selections;
     if (selFrom < to && selTo > from) {
       QTextLayout::FormatRange r;

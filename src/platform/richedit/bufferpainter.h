@@ -36,6 +36,8 @@ public:
 
   void SetFont(const QFont& font);
   const QFont& Font() const { return FFont; }
+  // The distance between tab stops (0: Qt's default).
+  void SetTabStop(qreal distance) { FTabStop = distance; FCache = TPieces(); }
   // Whole pixels, so that lines stay on pixel rows however far down they are.
   qreal LineHeight() const { return std::max<qreal>(1, std::ceil(FMetrics.lineSpacing())); }
 
@@ -81,5 +83,6 @@ private:
   QFontMetricsF FMetrics;
   TPieces FCache;
   bool FUrlDetect = false;
+  qreal FTabStop = 0;
   std::vector<float> FAdvance;  // of each BMP character, measured when first met (-1: not yet)
 };

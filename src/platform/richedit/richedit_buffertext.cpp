@@ -55,8 +55,9 @@ public:
   }
   int64_t WordBreak(int code, int64_t pos) const override { return Buf.WordBreak(code, pos); }
 
-  void SetFont(const QFont& font) override {
+  void SetFont(const QFont& font, qreal tabStop) override {
     Painter.SetFont(font);
+    Painter.SetTabStop(tabStop);
     Widest = 0;
     Average = QFontMetricsF(font).averageCharWidth();
   }

@@ -71,10 +71,12 @@ QString TLineView::Range(int64_t from, int64_t to, QStringView breakText) const 
 
 void TLineView::UseFont() {
   const QFont font = Owner.Document()->defaultFont();
-  if (FontSet && font == ShownFont) return;
+  const qreal tab = Owner.Document()->defaultTextOption().tabStopDistance();
+  if (FontSet && font == ShownFont && tab == ShownTab) return;
   ShownFont = font;
+  ShownTab = tab;
   FontSet = true;
-  FText->SetFont(font);
+  FText->SetFont(font, tab);
   GoalX = -1;
 }
 
@@ -151,7 +153,9 @@ void TLineView::EnsureVisible(int64_t pos) {
 
 void TLineView::Paint(QPaintEvent* event) {
   QScrollBar* v = Owner.verticalScrollBar();
-  if (!FontSet || Owner.Document()->defaultFont() != ShownFont) AdjustScrollBars();
+  if (!FontSet || Owner.Document()->defaultFont() != ShownFont ||
+      Owner.Document()->defaultTextOption().tabStopDistance() != ShownTab)
+    AdjustScrollBars();
   // The text edit base class sizes the bars for its (empty) document now and then.
   if (v->maximum() != int(std::min<int64_t>(std::max<int64_t>(0, Lines() - VisibleLines()), INT_MAX)) ||
       v->pageStep() != VisibleLines())

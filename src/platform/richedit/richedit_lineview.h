@@ -48,7 +48,7 @@ public:
 
   // Geometry in the font last set: the x of a column (0 at the line's start), the column nearest
   // to an x, and the width of the widest line measured so far.
-  virtual void SetFont(const QFont& font) = 0;
+  virtual void SetFont(const QFont& font, qreal tabStop) = 0;
   virtual qreal XOf(int64_t line, int64_t column) = 0;
   virtual int64_t ColumnAt(int64_t line, qreal x) = 0;
   // Draws the lines from top on, lineHeight apart, into area (shifted left by scrollX), with the
@@ -141,6 +141,7 @@ private:
   qreal GoalX = -1;              // the x vertical moves keep, -1 when none
   qreal HUnit = 1;               // pixels per step of the horizontal bar
   QFont ShownFont;
+  qreal ShownTab = 0;
   bool FontSet = false;
   bool Dragging = false;
   bool DraggingLines = false;    // a drag that started in the selection bar

@@ -59,7 +59,7 @@ public:
   int64_t Find(const QString& text, unsigned flags, int64_t lo, int64_t hi, bool down) const override;
   int64_t WordBreak(int code, int64_t pos) const override;
 
-  void SetFont(const QFont& font) override {
+  void SetFont(const QFont& font, qreal) override {
     Metrics = QFontMetricsF(font);
     Widest = Metrics.horizontalAdvance(QString(Width, QLatin1Char('0')));
   }
