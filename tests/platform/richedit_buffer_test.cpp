@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QImage>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -171,6 +172,15 @@ TEST(RichEditBuffer, TypingDeletingAndUndoWorkAsInTheDocument) {
   Type(edit, "QRS");
   EXPECT_EQ(edit.TextRange64(lineB, lineB + 8), "xyz1QRS\r");
   edit.SetOverwrite(false);
+
+  // What an input method commits is typed into the buffer.
+  edit.SetSel64(lineB, lineB);
+  QInputMethodEvent ime;
+  ime.setCommitString(QString::fromUtf8("\xE6\x97\xA5"));
+  QApplication::sendEvent(&edit, &ime);
+  EXPECT_EQ(edit.TextRange64(lineB, lineB + 2), QString::fromUtf8("\xE6\x97\xA5x"));
+  EXPECT_EQ(edit.GetUndoName(), UID_TYPING);
+  EXPECT_TRUE(edit.Undo());
 
   // Read-only: nothing types.
   edit.setReadOnly(true);

@@ -146,6 +146,12 @@ bool TRichEditControl::EditKey(QKeyEvent* e) {
 
 void TRichEditControl::inputMethodEvent(QInputMethodEvent* e) {
   TraceClass trace(tlMessage, "TRichEditControl::inputMethodEvent");
+  if (LineView) {
+    // The view shows no preedit text: what the input method commits is typed.
+    if (!isReadOnly() && !e->commitString().isEmpty()) TypeText(e->commitString());
+    e->accept();
+    return;
+  }
   if (!e->commitString().isEmpty()) {
     const CHARRANGE s = ExGetSel();
     if (!CheckProtected(s.cpMin, s.cpMax, WM_CHAR)) { e->accept(); return; }
