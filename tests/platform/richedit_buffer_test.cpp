@@ -366,3 +366,51 @@ TEST(RichEditBuffer, PositionsAfterATabAreWhereItIsDrawn) {
   for (const int pos : {1, 2, 3, 4, 5})
     EXPECT_EQ(edit.CharFromPos(edit.PosFromChar(pos) + QPoint(1, 2)), pos) << pos;
 }
+
+TEST(RichEditBuffer, WrappedLinesTakeRowsAndTheCaretMovesByRows) {
+  TRichEditControl edit;
+  edit.SetTextMode(TM_PLAINTEXT);
+  edit.resize(400, 300);
+  edit.show();
+  QByteArray words;
+  for (int i = 0; i < 300; ++i) words += "word" + QByteArray::number(1000 + i) + ' ';
+  StreamIn(edit, words + "\nshort\n" + QByteArray(int(TRichEditControl::BufferLineBytes), 'q'));
+  ASSERT_TRUE(edit.HasTextBuffer());
+  edit.setFocus();
+  edit.SetTargetDevice(nullptr, 0);  // wrap to the window
+  const int lh = edit.PosFromChar(int(edit.LineIndex64(1))).y() - edit.PosFromChar(0).y();
+  ASSERT_GT(lh, 100) << "the first line takes many rows";
+  // Every position is where the view puts it, and the position there is it.
+  for (const int pos : {0, 7, 100, 501, 1500, int(words.size()) - 1, int(words.size()) + 2})
+    EXPECT_EQ(edit.CharFromPos(edit.PosFromChar(pos) + QPoint(1, 2)), pos) << pos;
+  // Down goes to the next row of the same line; End to the end of the row.
+  edit.SetSel(0, 0);
+  Key(edit, Qt::Key_Down);
+  const int second = edit.ExGetSel().cpMin;
+  EXPECT_GT(second, 0);
+  EXPECT_LT(second, 60);
+  EXPECT_GT(edit.PosFromChar(second).y(), edit.PosFromChar(0).y());
+  Key(edit, Qt::Key_Home);
+  const int rowStart = edit.ExGetSel().cpMin;
+  EXPECT_GT(rowStart, 0);
+  EXPECT_EQ(edit.PosFromChar(rowStart).y(), edit.PosFromChar(second).y());
+  Key(edit, Qt::Key_End);
+  const int rowEnd = edit.ExGetSel().cpMin;
+  EXPECT_EQ(edit.PosFromChar(rowEnd).y(), edit.PosFromChar(second).y()) << "the end of the same row";
+  EXPECT_LT(rowEnd, int(words.size()) - 1);
+  // Ctrl+Down scrolls one row: the text moves up by a row while the bar stays on the line.
+  const int before = edit.PosFromChar(0).y();
+  Key(edit, Qt::Key_Down, Qt::ControlModifier);
+  EXPECT_EQ(edit.verticalScrollBar()->value(), 0);
+  EXPECT_LT(edit.PosFromChar(0).y(), before);
+  // The caret deep in the line is brought into view.
+  edit.SetSel(int(words.size()) - 1, int(words.size()) - 1);
+  EXPECT_TRUE(edit.viewport()->rect().contains(edit.PosFromChar(int(words.size()) - 1)));
+  // Drawn within the window: text on the rows near its left edge, nothing off to the right.
+  EXPECT_EQ(edit.horizontalScrollBar()->maximum(), 0);
+  // Without wrapping, Down goes to the next line.
+  edit.SetTargetDevice(nullptr, -1);
+  edit.SetSel(0, 0);
+  Key(edit, Qt::Key_Down);
+  EXPECT_EQ(edit.ExGetSel().cpMin, int(edit.LineIndex64(1)));
+}

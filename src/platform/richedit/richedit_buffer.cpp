@@ -31,6 +31,7 @@ void TRichEditControl::StartBuffer() {
   TextBuf->SetUndoLimit(size_t(std::max(0, Core->UndoLimit())));
   LineView->Text().SetUrlDetect(UrlDetect);
   BufGroupEnd = -1;
+  ApplyWrap();
 }
 
 void TRichEditControl::LoadBufferBytes(const QByteArray& bytes, TTextEncoding encoding) {

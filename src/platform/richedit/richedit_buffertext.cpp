@@ -4,7 +4,13 @@
 #include <QPainter>
 #include <QPalette>
 
+#include <QTextLayout>
+
 #include <algorithm>
+#include <array>
+#include <cmath>
+#include <memory>
+#include <vector>
 
 #include "platform/richedit/bufferpainter.h"
 #include "platform/richedit/richedit_lineview.h"
@@ -58,14 +64,46 @@ public:
   void SetFont(const QFont& font, qreal tabStop) override {
     Painter.SetFont(font);
     Painter.SetTabStop(tabStop);
+    Font = font;
+    TabStop = tabStop;
     Widest = 0;
     Average = QFontMetricsF(font).averageCharWidth();
+    ForgetRows();
   }
-  qreal XOf(int64_t line, int64_t column) override { return Painter.XOf(line, column); }
-  int64_t ColumnAt(int64_t line, qreal x) override { return Painter.ColumnAt(line, x); }
+  qreal XOf(int64_t line, int64_t column) override {
+    if (!Wraps(line)) return Painter.XOf(line, column);
+    const TWrapped& w = Wrapped(line);
+    column = std::clamp<int64_t>(column, 0, LineLength(line));
+    return w.Layout->lineAt(RowIn(w, column)).cursorToX(int(column));
+  }
+  int64_t ColumnAt(int64_t line, int row, qreal x) override {
+    if (!Wraps(line)) return Painter.ColumnAt(line, x);
+    const TWrapped& w = Wrapped(line);
+    row = std::clamp(row, 0, int(w.Starts.size()) - 1);
+    int64_t column = w.Layout->lineAt(row).xToCursor(x);
+    // Past the end of a row that is not the last: its last character, not the next row's start.
+    if (row + 1 < int(w.Starts.size()) && column >= w.Starts[size_t(row) + 1]) column = w.Starts[size_t(row) + 1] - 1;
+    return std::max<int64_t>(column, w.Starts[size_t(row)]);
+  }
 
-  void Paint(QPainter& painter, const QRectF& area, int64_t top, qreal, qreal scrollX, int64_t selFrom,
-             int64_t selTo, int64_t caret, const QPalette& palette, bool active) override {
+  void SetWrap(qreal width, qreal rowHeight) override {
+    if (width == WrapWidth && rowHeight == RowHeight) return;
+    WrapWidth = width;
+    RowHeight = rowHeight;
+    Widest = 0;
+    ForgetRows();
+  }
+  bool Wrapping() const override { return WrapWidth > 0; }
+  int Rows(int64_t line) override { return Wraps(line) ? int(Wrapped(line).Starts.size()) : 1; }
+  int64_t RowStart(int64_t line, int row) override {
+    if (!Wraps(line)) return 0;
+    const TWrapped& w = Wrapped(line);
+    return w.Starts[size_t(std::clamp(row, 0, int(w.Starts.size()) - 1))];
+  }
+  int RowOf(int64_t line, int64_t column) override { return Wraps(line) ? RowIn(Wrapped(line), column) : 0; }
+
+  void Paint(QPainter& painter, const QRectF& area, int64_t top, int topRow, qreal lineHeight, qreal scrollX,
+             int64_t selFrom, int64_t selTo, int64_t caret, const QPalette& palette, bool active) override {
     const QPalette::ColorGroup group = active ? QPalette::Active : QPalette::Inactive;
     TBufferPaintState state;
     state.SelFrom = selFrom;
@@ -73,17 +111,32 @@ public:
     state.Caret = caret;
     state.Highlight = palette.color(group, QPalette::Highlight);
     state.HighlightedText = palette.color(group, QPalette::HighlightedText);
-    painter.setPen(palette.color(group, QPalette::Text));
+    const QPen text = palette.color(group, QPalette::Text);
+    painter.setPen(text);
     painter.setFont(Painter.Font());
-    Painter.Paint(painter, area, top, scrollX, state);
+    if (!Wrapping()) {
+      Painter.Paint(painter, area, top, scrollX, state);
+    } else {
+      qreal y = area.top();
+      for (int64_t line = top; line < Lines() && y < area.bottom(); ++line, topRow = 0) {
+        if (!Wraps(line)) {  // too long to wrap: one row of its own, as without wrapping
+          Painter.Paint(painter, QRectF(area.left(), y, area.width(), lineHeight), line, scrollX, state);
+          y += lineHeight;
+          continue;
+        }
+        y += PaintWrapped(painter, area, line, topRow, y, lineHeight, scrollX, state, text.color());
+      }
+    }
     // The widest line shown so far sizes the horizontal scroll bar; a long line is estimated
-    // rather than measured to its end.
+    // rather than measured to its end, and a wrapped line is never wider than its rows.
     const qreal height = Painter.LineHeight();
     const int64_t last = std::min(Lines(), top + int64_t(area.height() / height) + 2);
     for (int64_t line = top; line < last; ++line) {
       const int64_t len = LineLength(line);
-      Widest = std::max(Widest, len <= TBufferPainter::DefaultPieceChars ? Painter.LineWidth(line)
-                                                                         : qreal(len) * Average);
+      const qreal width = Wraps(line) ? 0
+                          : len <= TBufferPainter::DefaultPieceChars ? Painter.LineWidth(line)
+                                                                    : qreal(len) * Average;
+      Widest = std::max(Widest, width);
     }
   }
   qreal ContentWidth() const override { return Widest; }
@@ -91,10 +144,94 @@ public:
   void SetUrlDetect(bool on) override { Painter.SetUrlDetect(on); }
 
 private:
+  // A line laid out in rows: its layout and where each row starts (a column).
+  struct TWrapped {
+    int64_t Line = -1;
+    uint64_t Version = 0;
+    std::unique_ptr<QTextLayout> Layout;
+    std::vector<int64_t> Starts;
+  };
+  // Lines longer than this are not wrapped: laying out one whole would take seconds.
+  static constexpr int64_t WrapChars = int64_t(64) << 10;
+
+  bool Wraps(int64_t line) const { return WrapWidth > 0 && LineLength(line) <= WrapChars; }
+  void ForgetRows() {
+    for (TWrapped& w : Cache) w.Line = -1;
+  }
+  static int RowIn(const TWrapped& w, int64_t column) {
+    return int(std::upper_bound(w.Starts.begin(), w.Starts.end(), column) - w.Starts.begin()) - 1;
+  }
+  const TWrapped& Wrapped(int64_t line) {
+    TWrapped& w = Cache[size_t(line) % Cache.size()];
+    if (w.Line == line && w.Version == Buf.Version()) return w;
+    w.Line = line;
+    w.Version = Buf.Version();
+    w.Layout = std::make_unique<QTextLayout>(Buf.LineText(line), Font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    if (TabStop > 0) option.setTabStopDistance(TabStop);
+    w.Layout->setTextOption(option);
+    w.Starts.clear();
+    w.Layout->beginLayout();
+    for (int row = 0;; ++row) {
+      QTextLine l = w.Layout->createLine();
+      if (!l.isValid()) break;
+      l.setLineWidth(WrapWidth);
+      l.setPosition(QPointF(0, row * RowHeight));
+      w.Starts.push_back(l.textStart());
+    }
+    w.Layout->endLayout();
+    if (w.Starts.empty()) w.Starts.push_back(0);
+    return w;
+  }
+  // Draws the rows of a wrapped line from row `from` at y; returns the height drawn.
+  qreal PaintWrapped(QPainter& painter, const QRectF& area, int64_t line, int from, qreal y, qreal lineHeight,
+                     qreal scrollX, const TBufferPaintState& state, const QColor& text) {
+    const TWrapped& w = Wrapped(line);
+    const int64_t start = LineStart(line), len = LineLength(line);
+    const int rows = int(w.Starts.size());
+    from = std::clamp(from, 0, rows - 1);
+    const QPointF origin(area.left() - scrollX, y - from * lineHeight);
+    QList<QTextLayout::FormatRange> selections;
+    const int64_t selFrom = std::min(state.SelFrom, state.SelTo), selTo = std::max(state.SelFrom, state.SelTo);
+    if (selFrom < start + len && selTo > start) {
+      QTextLayout::FormatRange r;
+      r.start = int(std::max(selFrom, start) - start);
+      r.length = int(std::min(selTo, start + len) - start) - r.start;
+      r.format.setBackground(state.Highlight);
+      r.format.setForeground(state.HighlightedText);
+      selections.append(r);
+    }
+    painter.save();
+    painter.setClipRect(QRectF(area.left(), y, area.width(), area.bottom() - y), Qt::IntersectClip);
+    w.Layout->draw(&painter, origin, selections);
+    const QTextLine lastRow = w.Layout->lineAt(rows - 1);
+    // A selected break shows as a selected space after the line.
+    if (line + 1 < Lines() && selFrom <= start + len && selTo > start + len) {
+      const qreal x = origin.x() + lastRow.cursorToX(int(len));
+      painter.fillRect(QRectF(x, origin.y() + (rows - 1) * lineHeight, QFontMetricsF(Font).horizontalAdvance(u' '),
+                              lineHeight),
+                       state.Highlight);
+    }
+    if (state.Caret >= start && state.Caret <= start + len) {
+      const int64_t column = state.Caret - start;
+      const int row = RowIn(w, column);
+      const qreal x = origin.x() + w.Layout->lineAt(row).cursorToX(int(column));
+      painter.fillRect(QRectF(std::floor(x), origin.y() + row * lineHeight, 1, lineHeight), text);
+    }
+    painter.restore();
+    return (rows - from) * lineHeight;
+  }
+
   TTextBuffer& Buf;
   TBufferPainter Painter;
+  QFont Font;
+  qreal TabStop = 0;
   qreal Widest = 0;
   qreal Average = 8;
+  qreal WrapWidth = 0;
+  qreal RowHeight = 1;
+  std::array<TWrapped, 256> Cache;
 };
 
 }  // namespace

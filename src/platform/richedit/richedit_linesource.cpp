@@ -226,10 +226,15 @@ void TRichEditControl::resizeEvent(QResizeEvent* e) {
     return;
   }
   QAbstractScrollArea::resizeEvent(e);
+  if (LineView->Buffer()) ApplyWrap();
   LineView->AdjustScrollBars();
 }
 
 void TRichEditControl::scrollContentsBy(int dx, int dy) {
-  if (LineView) viewport()->update();
-  else QTextEdit::scrollContentsBy(dx, dy);
+  if (LineView) {
+    if (dy != 0) LineView->Scrolled();
+    viewport()->update();
+  } else {
+    QTextEdit::scrollContentsBy(dx, dy);
+  }
 }

@@ -84,6 +84,11 @@ qreal TLineView::LineHeight() const {
   return std::max<qreal>(1, std::ceil(QFontMetricsF(Owner.Document()->defaultFont()).lineSpacing()));
 }
 
+int64_t TLineView::MaxTop() const {
+  // Wrapped, the last lines may take many rows: any line may stand at the top.
+  return FText->Wrapping() ? Lines() - 1 : std::max<int64_t>(0, Lines() - VisibleLines());
+}
+
 qreal TLineView::Margin() const { return Owner.Document()->documentMargin(); }
 
 int TLineView::VisibleLines() const {
@@ -91,29 +96,94 @@ int TLineView::VisibleLines() const {
   return std::max(1, int(h / LineHeight()));
 }
 
+// ---- rows ---------------------------------------------------------------------------------------
+
+void TLineView::SetWrap(qreal width) {
+  if (width <= 0 && !FText->Wrapping()) return;
+  const int64_t caret = FCaret;
+  FText->SetWrap(std::max<qreal>(0, width), LineHeight());
+  TopRow = 0;
+  AdjustScrollBars();
+  EnsureVisible(caret);
+  Owner.viewport()->update();
+}
+
+void TLineView::Scrolled() {
+  if (!SettingTop) TopRow = 0;
+}
+
+TLineView::TRow TLineView::Top() const {
+  const int64_t line = std::clamp<int64_t>(Owner.verticalScrollBar()->value(), 0, Lines() - 1);
+  return {line, FText->Wrapping() ? std::clamp(TopRow, 0, FText->Rows(line) - 1) : 0};
+}
+
+void TLineView::SetTop(TRow top) {
+  SettingTop = true;
+  TopRow = top.Row;
+  Owner.verticalScrollBar()->setValue(int(std::min<int64_t>(top.Line, INT_MAX)));
+  SettingTop = false;
+  Owner.viewport()->update();
+}
+
+TLineView::TRow TLineView::RowOfPos(int64_t pos) const {
+  pos = Clamp(pos);
+  const int64_t line = LineOf(pos);
+  return {line, FText->Wrapping() ? FText->RowOf(line, pos - LineStart(line)) : 0};
+}
+
+TLineView::TRow TLineView::Step(TRow p, int64_t delta) const {
+  const int64_t last = Lines() - 1;
+  if (!FText->Wrapping()) return {std::clamp<int64_t>(p.Line + delta, 0, last), 0};
+  // Row by row: only as many lines are laid out as the rows walked cross.
+  while (delta > 0) {
+    const int rows = FText->Rows(p.Line);
+    if (p.Row + delta < rows) return {p.Line, int(p.Row + delta)};
+    if (p.Line == last) return {p.Line, rows - 1};
+    delta -= rows - p.Row;
+    p = {p.Line + 1, 0};
+  }
+  while (delta < 0) {
+    if (p.Row + delta >= 0) return {p.Line, int(p.Row + delta)};
+    if (p.Line == 0) return {0, 0};
+    delta += p.Row + 1;
+    p = {p.Line - 1, FText->Rows(p.Line - 1) - 1};
+  }
+  return p;
+}
+
+int64_t TLineView::RowsBetween(TRow a, TRow b, int64_t cap) const {
+  if (!FText->Wrapping()) return b.Line - a.Line;
+  if (b < a) return -RowsBetween(b, a, cap);
+  if (b.Line - a.Line > cap) return b.Line - a.Line;  // far away: a line a row is near enough
+  int64_t rows = 0;
+  for (TRow p = a; p.Line < b.Line && rows <= cap; p = {p.Line + 1, 0}) rows += FText->Rows(p.Line) - p.Row;
+  if (a.Line == b.Line) return b.Row - a.Row;
+  return rows + b.Row;
+}
+
+// ---- geometry (points) --------------------------------------------------------------------------
+
 QPoint TLineView::PointOf(int64_t pos) const {
   pos = Clamp(pos);
   const int64_t line = LineOf(pos);
   const qreal x = Margin() + FText->XOf(line, pos - LineStart(line)) - ScrollX();
-  const qreal y = Margin() + qreal(line - Owner.verticalScrollBar()->value()) * LineHeight();
+  const qreal y = Margin() + qreal(RowsBetween(Top(), RowOfPos(pos), 4 * int64_t(VisibleLines()) + 64)) * LineHeight();
   return QPoint(int(std::clamp<qreal>(std::lround(x), INT_MIN / 2, INT_MAX / 2)),
                 int(std::clamp<qreal>(std::round(y), INT_MIN / 2, INT_MAX / 2)));
 }
 
 int64_t TLineView::PosAt(const QPoint& p) const {
   const qreal y = p.y() - Margin();
-  int64_t line = int64_t(Owner.verticalScrollBar()->value()) + int64_t(std::floor(y / LineHeight()));
-  line = std::clamp<int64_t>(line, 0, Lines() - 1);
+  const TRow row = Step(Top(), int64_t(std::floor(y / LineHeight())));
   const qreal x = p.x() - Margin() + ScrollX();
-  return LineStart(line) + std::clamp<int64_t>(FText->ColumnAt(line, x), 0, LineLength(line));
+  return LineStart(row.Line) + std::clamp<int64_t>(FText->ColumnAt(row.Line, row.Row, x), 0, LineLength(row.Line));
 }
 
 void TLineView::AdjustScrollBars() {
   UseFont();
   const int visible = VisibleLines();
   QScrollBar* v = Owner.verticalScrollBar();
-  const int64_t maxTop = std::max<int64_t>(0, Lines() - visible);
-  v->setRange(0, int(std::min<int64_t>(maxTop, INT_MAX)));
+  v->setRange(0, int(std::min<int64_t>(MaxTop(), INT_MAX)));
   v->setPageStep(visible);
   v->setSingleStep(1);
   FitHorizontal(ScrollX());
@@ -136,11 +206,11 @@ void TLineView::FitHorizontal(qreal scrollX) {
 }
 
 void TLineView::EnsureVisible(int64_t pos) {
-  QScrollBar* v = Owner.verticalScrollBar();
   const int64_t line = LineOf(pos);
   const int visible = VisibleLines();
-  if (line < v->value()) v->setValue(int(std::min<int64_t>(line, INT_MAX)));
-  else if (line >= int64_t(v->value()) + visible) v->setValue(int(std::min<int64_t>(line - visible + 1, INT_MAX)));
+  const TRow target = RowOfPos(pos), top = Top();
+  if (target < top) SetTop(target);
+  else if (RowsBetween(top, target, visible) >= visible) SetTop(Step(target, -(visible - 1)));
   const qreal x = FText->XOf(line, Clamp(pos) - LineStart(line));
   const qreal view = Owner.viewport()->width() - 2 * Margin();
   const qreal scrollX = ScrollX();
@@ -157,7 +227,7 @@ void TLineView::Paint(QPaintEvent* event) {
       Owner.Document()->defaultTextOption().tabStopDistance() != ShownTab)
     AdjustScrollBars();
   // The text edit base class sizes the bars for its (empty) document now and then.
-  if (v->maximum() != int(std::min<int64_t>(std::max<int64_t>(0, Lines() - VisibleLines()), INT_MAX)) ||
+  if (v->maximum() != int(std::min<int64_t>(MaxTop(), INT_MAX)) ||
       v->pageStep() != VisibleLines())
     AdjustScrollBars();
   QPainter p(Owner.viewport());
@@ -169,7 +239,8 @@ void TLineView::Paint(QPaintEvent* event) {
   const QRectF area(margin, margin, std::max<qreal>(0, Owner.viewport()->width() - margin),
                     std::max<qreal>(0, Owner.viewport()->height() - margin));
   const qreal before = FText->ContentWidth();
-  FText->Paint(p, area, v->value(), LineHeight(), ScrollX(), SelMin(), SelMax(),
+  const TRow top = Top();
+  FText->Paint(p, area, top.Line, top.Row, LineHeight(), ScrollX(), SelMin(), SelMax(),
                Owner.hasFocus() ? FCaret : -1, pal, active);
   if (FText->ContentWidth() > before) AdjustScrollBars();
 }
@@ -187,19 +258,26 @@ bool TLineView::Key(QKeyEvent* e) {
   using K = QKeySequence;
   const int64_t caret = FCaret;
   const int64_t line = LineOf(caret);
-  auto vertical = [&](int64_t target, bool extend) {
+  // Up and down go by rows, keeping the x they started from.
+  const TRow row = RowOfPos(caret);
+  auto vertical = [&](int64_t delta, bool extend) {
     const qreal goal = GoalX >= 0 ? GoalX : FText->XOf(line, caret - LineStart(line));
-    target = std::clamp<int64_t>(target, 0, Lines() - 1);
-    MoveCaret(LineStart(target) + std::clamp<int64_t>(FText->ColumnAt(target, goal), 0, LineLength(target)),
+    const TRow target = Step(row, delta);
+    MoveCaret(LineStart(target.Line) +
+                  std::clamp<int64_t>(FText->ColumnAt(target.Line, target.Row, goal), 0, LineLength(target.Line)),
               extend, true);
     GoalX = goal;
   };
   const int page = VisibleLines();
   auto pageMove = [&](int64_t delta, bool extend) {
-    QScrollBar* v = Owner.verticalScrollBar();
-    v->setValue(int(std::clamp<int64_t>(int64_t(v->value()) + delta, 0, v->maximum())));
-    vertical(line + delta, extend);
+    SetTop(Step(Top(), delta));
+    vertical(delta, extend);
   };
+  // The start and end of the caret's row (of its line when rows are lines).
+  const int rows = FText->Wrapping() ? FText->Rows(line) : 1;
+  const int64_t rowStart = LineStart(line) + (row.Row > 0 ? FText->RowStart(line, row.Row) : 0);
+  const int64_t rowEnd = row.Row + 1 < rows ? LineStart(line) + FText->RowStart(line, row.Row + 1) - 1
+                                            : LineStart(line) + LineLength(line);
   const bool hasSel = FAnchor != FCaret;
   if (e == K::SelectAll) { SetSel(0, Length()); return true; }
   if (e == K::MoveToNextChar) { MoveCaret(hasSel ? SelMax() : caret + 1, false); return true; }
@@ -210,26 +288,29 @@ bool TLineView::Key(QKeyEvent* e) {
   if (e == K::MoveToPreviousWord) { MoveCaret(WordBreak(WB_MOVEWORDLEFT, caret), false); return true; }
   if (e == K::SelectNextWord) { MoveCaret(WordBreak(WB_MOVEWORDRIGHT, caret), true); return true; }
   if (e == K::SelectPreviousWord) { MoveCaret(WordBreak(WB_MOVEWORDLEFT, caret), true); return true; }
-  if (e == K::MoveToNextLine) { vertical(line + 1, false); return true; }
-  if (e == K::MoveToPreviousLine) { vertical(line - 1, false); return true; }
-  if (e == K::SelectNextLine) { vertical(line + 1, true); return true; }
-  if (e == K::SelectPreviousLine) { vertical(line - 1, true); return true; }
+  if (e == K::MoveToNextLine) { vertical(1, false); return true; }
+  if (e == K::MoveToPreviousLine) { vertical(-1, false); return true; }
+  if (e == K::SelectNextLine) { vertical(1, true); return true; }
+  if (e == K::SelectPreviousLine) { vertical(-1, true); return true; }
   if (e == K::MoveToNextPage) { pageMove(page, false); return true; }
   if (e == K::MoveToPreviousPage) { pageMove(-page, false); return true; }
   if (e == K::SelectNextPage) { pageMove(page, true); return true; }
   if (e == K::SelectPreviousPage) { pageMove(-page, true); return true; }
-  if (e == K::MoveToStartOfLine || e == K::MoveToStartOfBlock) { MoveCaret(LineStart(line), false); return true; }
-  if (e == K::MoveToEndOfLine || e == K::MoveToEndOfBlock) { MoveCaret(LineStart(line) + LineLength(line), false); return true; }
-  if (e == K::SelectStartOfLine || e == K::SelectStartOfBlock) { MoveCaret(LineStart(line), true); return true; }
-  if (e == K::SelectEndOfLine || e == K::SelectEndOfBlock) { MoveCaret(LineStart(line) + LineLength(line), true); return true; }
+  if (e == K::MoveToStartOfLine) { MoveCaret(rowStart, false); return true; }
+  if (e == K::MoveToEndOfLine) { MoveCaret(rowEnd, false); return true; }
+  if (e == K::SelectStartOfLine) { MoveCaret(rowStart, true); return true; }
+  if (e == K::SelectEndOfLine) { MoveCaret(rowEnd, true); return true; }
+  if (e == K::MoveToStartOfBlock) { MoveCaret(LineStart(line), false); return true; }
+  if (e == K::MoveToEndOfBlock) { MoveCaret(LineStart(line) + LineLength(line), false); return true; }
+  if (e == K::SelectStartOfBlock) { MoveCaret(LineStart(line), true); return true; }
+  if (e == K::SelectEndOfBlock) { MoveCaret(LineStart(line) + LineLength(line), true); return true; }
   if (e == K::MoveToStartOfDocument) { MoveCaret(0, false); return true; }
   if (e == K::MoveToEndOfDocument) { MoveCaret(Length(), false); return true; }
   if (e == K::SelectStartOfDocument) { MoveCaret(0, true); return true; }
   if (e == K::SelectEndOfDocument) { MoveCaret(Length(), true); return true; }
   // Ctrl+Up and Ctrl+Down scroll a line and leave the caret where it is.
   if ((e->key() == Qt::Key_Up || e->key() == Qt::Key_Down) && e->modifiers() == Qt::ControlModifier) {
-    QScrollBar* v = Owner.verticalScrollBar();
-    v->setValue(v->value() + (e->key() == Qt::Key_Up ? -1 : 1));
+    SetTop(Step(Top(), e->key() == Qt::Key_Up ? -1 : 1));
     return true;
   }
   return false;
@@ -301,9 +382,8 @@ void TLineView::timerEvent(QTimerEvent* e) {
     AutoScroll.stop();
     return;
   }
-  QScrollBar* v = Owner.verticalScrollBar();
   const QRect view = Owner.viewport()->rect();
-  if (LastDragPoint.y() < view.top()) v->setValue(v->value() - 1);
-  else if (LastDragPoint.y() > view.bottom()) v->setValue(v->value() + 1);
+  if (LastDragPoint.y() < view.top()) SetTop(Step(Top(), -1));
+  else if (LastDragPoint.y() > view.bottom()) SetTop(Step(Top(), 1));
   DragTo(LastDragPoint);
 }

@@ -46,15 +46,23 @@ public:
   virtual int64_t Find(const QString& text, unsigned flags, int64_t lo, int64_t hi, bool down) const = 0;
   virtual int64_t WordBreak(int code, int64_t pos) const = 0;
 
-  // Geometry in the font last set: the x of a column (0 at the line's start), the column nearest
-  // to an x, and the width of the widest line measured so far.
+  // Geometry in the font last set: the x of a column within its row (0 at the row's start), the
+  // column of a row nearest to an x, and the width of the widest line measured so far.
   virtual void SetFont(const QFont& font, qreal tabStop) = 0;
   virtual qreal XOf(int64_t line, int64_t column) = 0;
-  virtual int64_t ColumnAt(int64_t line, qreal x) = 0;
-  // Draws the lines from top on, lineHeight apart, into area (shifted left by scrollX), with the
-  // selection [selFrom, selTo) and the caret (-1: none).
-  virtual void Paint(QPainter& painter, const QRectF& area, int64_t top, qreal lineHeight, qreal scrollX,
-                     int64_t selFrom, int64_t selTo, int64_t caret, const QPalette& palette, bool active) = 0;
+  virtual int64_t ColumnAt(int64_t line, int row, qreal x) = 0;
+  // Rows: with wrapping (the width of a row; 0: none) a line may take several rows. A text that
+  // does not wrap keeps one row per line.
+  virtual void SetWrap(qreal width, qreal rowHeight) {}
+  virtual bool Wrapping() const { return false; }
+  virtual int Rows(int64_t line) { return 1; }
+  virtual int64_t RowStart(int64_t line, int row) { return 0; }  // a column
+  virtual int RowOf(int64_t line, int64_t column) { return 0; }
+  // Draws the rows from row topRow of line top on, lineHeight apart, into area (shifted left by
+  // scrollX), with the selection [selFrom, selTo) and the caret (-1: none).
+  virtual void Paint(QPainter& painter, const QRectF& area, int64_t top, int topRow, qreal lineHeight,
+                     qreal scrollX, int64_t selFrom, int64_t selTo, int64_t caret, const QPalette& palette,
+                     bool active) = 0;
   // The widest line painted or measured so far.
   virtual qreal ContentWidth() const = 0;
 
@@ -106,6 +114,11 @@ public:
   }
   int64_t WordBreak(int code, int64_t pos) const { return FText->WordBreak(code, Clamp(pos)); }
 
+  // Wraps the text's rows at width (0: no wrapping), where the text can.
+  void SetWrap(qreal width);
+  // The bar moved by the user: the top row is the first row of the line it names.
+  void Scrolled();
+
   // Geometry: viewport points of positions and back.
   qreal LineHeight() const;
   QPoint PointOf(int64_t pos) const;
@@ -125,7 +138,21 @@ protected:
   void timerEvent(QTimerEvent* event) override;
 
 private:
+  // A row of the text: a line and one of its rows.
+  struct TRow {
+    int64_t Line = 0;
+    int Row = 0;
+    bool operator<(const TRow& o) const { return Line < o.Line || (Line == o.Line && Row < o.Row); }
+  };
+  TRow Top() const;
+  void SetTop(TRow top);
+  TRow RowOfPos(int64_t pos) const;
+  // The row delta rows away (clamped to the text).
+  TRow Step(TRow from, int64_t delta) const;
+  // How many rows b lies below a (negative above), counted up to cap.
+  int64_t RowsBetween(TRow a, TRow b, int64_t cap) const;
   qreal Margin() const;
+  int64_t MaxTop() const;  // the last line the vertical bar puts at the top
   // The text's shift to the left in pixels, and the horizontal bar set to show scrollX.
   qreal ScrollX() const;
   void FitHorizontal(qreal scrollX);
@@ -140,6 +167,8 @@ private:
   int64_t FCaret = 0;
   qreal GoalX = -1;              // the x vertical moves keep, -1 when none
   qreal HUnit = 1;               // pixels per step of the horizontal bar
+  int TopRow = 0;                // the first row shown of the line the vertical bar names
+  bool SettingTop = false;
   QFont ShownFont;
   qreal ShownTab = 0;
   bool FontSet = false;

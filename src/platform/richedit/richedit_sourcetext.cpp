@@ -64,8 +64,8 @@ public:
     Widest = Metrics.horizontalAdvance(QString(Width, QLatin1Char('0')));
   }
   qreal XOf(int64_t line, int64_t column) override { return XOfColumn(LineText(line), int(std::clamp<int64_t>(column, 0, Width))); }
-  int64_t ColumnAt(int64_t line, qreal x) override;
-  void Paint(QPainter& painter, const QRectF& area, int64_t top, qreal lineHeight, qreal scrollX,
+  int64_t ColumnAt(int64_t line, int row, qreal x) override;
+  void Paint(QPainter& painter, const QRectF& area, int64_t top, int topRow, qreal lineHeight, qreal scrollX,
              int64_t selFrom, int64_t selTo, int64_t caret, const QPalette& palette, bool active) override;
   qreal ContentWidth() const override { return Widest; }
   TLineSource* Source() const override { return Src.get(); }
@@ -222,7 +222,7 @@ QString TSourceText::LineText(int64_t line) const {
   return QString::fromLatin1(chars.data(), Width);
 }
 
-int64_t TSourceText::ColumnAt(int64_t line, qreal x) {
+int64_t TSourceText::ColumnAt(int64_t line, int, qreal x) {
   // The column boundary nearest to x (boundaries grow with the column).
   const QString text = LineText(line);
   int lo = 0, hi = int(text.size());
@@ -238,7 +238,7 @@ int64_t TSourceText::ColumnAt(int64_t line, qreal x) {
   return lo;
 }
 
-void TSourceText::Paint(QPainter& p, const QRectF& area, int64_t top, qreal lh, qreal scrollX,
+void TSourceText::Paint(QPainter& p, const QRectF& area, int64_t top, int, qreal lh, qreal scrollX,
                         int64_t selMin, int64_t selMax, int64_t caret, const QPalette& pal, bool active) {
   const QPalette::ColorGroup group = active ? QPalette::Active : QPalette::Inactive;
   const int rows = int(std::ceil(area.height() / lh)) + 1;

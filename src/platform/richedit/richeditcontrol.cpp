@@ -82,6 +82,7 @@ void TRichEditControl::ExSetSel(CHARRANGE range) {
     if (range.cpMin < 0) LineView->SetSel(LineView->SelMin(), LineView->SelMin());
     else if (range.cpMin == 0 && range.cpMax == -1) LineView->SetSel(0, len);
     else LineView->SetSel(range.cpMin, range.cpMax < 0 ? len : range.cpMax);
+    LineView->EnsureVisible(LineView->Caret());  // as the document's caret is shown
     return;
   }
   QTextCursor c = textCursor();
@@ -487,6 +488,13 @@ bool TRichEditControl::SetTargetDevice(QPaintDevice* device, int lineWidthTwips)
 }
 
 void TRichEditControl::ApplyWrap() {
+  if (LineView && LineView->Buffer()) {
+    // The buffer's rows wrap at the window (less the view's margins) or at the printer's width.
+    const qreal margins = 2 * Doc->documentMargin();
+    if (!TargetDevice && TargetWidth == 0) LineView->SetWrap(viewport()->width() - margins);
+    else if (TargetDevice && TargetWidth > 0) LineView->SetWrap(std::round(TwipsToLayout(TargetWidth)));
+    else LineView->SetWrap(0);
+  }
   // Printer wrapping lays lines out exactly as wide as range formatting does: the target width
   // in whole layout pixels, whatever the layout keeps beside the text.
   const qreal margins = PlainLayout ? PlainLayout->HorizontalInsets() : 2 * Doc->documentMargin();
