@@ -372,7 +372,7 @@ TEST(RichEditBuffer, WrappedLinesTakeRowsAndTheCaretMovesByRows) {
   edit.SetTextMode(TM_PLAINTEXT);
   edit.resize(400, 300);
   edit.show();
-  QByteArray words;
+  QByteArray words = "see http://example.com/page ";
   for (int i = 0; i < 300; ++i) words += "word" + QByteArray::number(1000 + i) + ' ';
   StreamIn(edit, words + "\nshort\n" + QByteArray(int(TRichEditControl::BufferLineBytes), 'q'));
   ASSERT_TRUE(edit.HasTextBuffer());
@@ -406,8 +406,21 @@ TEST(RichEditBuffer, WrappedLinesTakeRowsAndTheCaretMovesByRows) {
   // The caret deep in the line is brought into view.
   edit.SetSel(int(words.size()) - 1, int(words.size()) - 1);
   EXPECT_TRUE(edit.viewport()->rect().contains(edit.PosFromChar(int(words.size()) - 1)));
-  // Drawn within the window: text on the rows near its left edge, nothing off to the right.
+  // Drawn within the window: nothing off to the right.
   EXPECT_EQ(edit.horizontalScrollBar()->maximum(), 0);
+  // Links show in wrapped rows too.
+  edit.AutoUrlDetect(true);
+  edit.SetSel(0, 0);
+  QImage shot(edit.viewport()->size(), QImage::Format_RGB32);
+  edit.viewport()->render(&shot);
+  int blue = 0;
+  for (int y = 0; y < shot.height(); ++y)
+    for (int x = 0; x < shot.width(); ++x) {
+      const QColor c = shot.pixelColor(x, y);
+      blue += c.blue() > 180 && c.red() < 90 && c.green() < 90;
+    }
+  EXPECT_GT(blue, 20);
+  edit.AutoUrlDetect(false);
   // Without wrapping, Down goes to the next line.
   edit.SetTargetDevice(nullptr, -1);
   edit.SetSel(0, 0);

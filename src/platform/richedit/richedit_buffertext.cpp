@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/richedit/bufferpainter.h"
+#include "platform/richedit/richedit_internal.h"
 #include "platform/richedit/richedit_lineview.h"
 #include "platform/richedit/richeditdefs.h"
 #include "platform/richedit/textbuffer.h"
@@ -141,7 +142,11 @@ public:
   }
   qreal ContentWidth() const override { return Widest; }
   TTextBuffer* Buffer() const override { return &Buf; }
-  void SetUrlDetect(bool on) override { Painter.SetUrlDetect(on); }
+  void SetUrlDetect(bool on) override {
+    Painter.SetUrlDetect(on);
+    UrlDetect = on;
+    ForgetRows();
+  }
 
 private:
   // A line laid out in rows: its layout and where each row starts (a column).
@@ -166,7 +171,20 @@ private:
     if (w.Line == line && w.Version == Buf.Version()) return w;
     w.Line = line;
     w.Version = Buf.Version();
-    w.Layout = std::make_unique<QTextLayout>(Buf.LineText(line), Font);
+    const QString text = Buf.LineText(line);
+    w.Layout = std::make_unique<QTextLayout>(text, Font);
+    if (UrlDetect) {
+      QList<QTextLayout::FormatRange> links;
+      for (const auto& [start, length] : FindUrls(text)) {
+        QTextLayout::FormatRange r;
+        r.start = start;
+        r.length = length;
+        r.format.setForeground(QColor(0, 0, 255));
+        r.format.setFontUnderline(true);
+        links.append(r);
+      }
+      w.Layout->setFormats(links);
+    }
     QTextOption option;
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     if (TabStop > 0) option.setTabStopDistance(TabStop);
@@ -231,6 +249,7 @@ private:
   qreal Average = 8;
   qreal WrapWidth = 0;
   qreal RowHeight = 1;
+  bool UrlDetect = false;
   std::array<TWrapped, 256> Cache;
 };
 
