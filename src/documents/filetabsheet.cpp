@@ -151,6 +151,7 @@ bool TFileTabSheet::IsWholeWord(int start, int end) const {
 bool TFileTabSheet::Find(const QString& text, int from, unsigned options, int& foundStart, int& foundLength,
                          bool letPaint) const {
   constexpr int Slice = 1 << 21;
+  FEditor->FinishPlainLoad();  // a search goes through the whole file
   const bool forward = options & frDown;
   const bool wholeWord = options & frWholeWord;
   const int length = FEditor->GetTextLen();
@@ -204,6 +205,7 @@ void TFileTabSheet::ReplaceSelection(const QString& text) {
 
 int TFileTabSheet::ReplaceAll(const QString& text, const QString& replacement, unsigned options) {
   if (text.isEmpty() || GetReadOnly()) return 0;
+  FEditor->FinishPlainLoad();
   int selStart = 0, selEnd = 0;
   GetSelection(selStart, selEnd);
   const bool inSelection = FEditor->ExLineFromChar(selStart) != FEditor->ExLineFromChar(selEnd);

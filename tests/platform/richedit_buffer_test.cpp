@@ -258,16 +258,20 @@ TEST(RichEditBuffer, AFileLoadsInTheBackgroundAndComesBackWhole) {
   EXPECT_EQ(edit.GetText(), "kept");
 }
 
-TEST(RichEditBuffer, AnEditDuringTheLoadWaitsForTheRest) {
+TEST(RichEditBuffer, AnEditOrASearchDuringTheLoadWaitsForTheRest) {
   QTemporaryDir dir;
   const QString path = dir.filePath("big.txt");
-  const QByteArray bytes = QByteArray("0123456789\n").repeated(int(TRichEditControl::BufferBytes / 11) + 2);
+  const QByteArray bytes = QByteArray("0123456789\n").repeated(int(TRichEditControl::BufferBytes / 11) + 2) + "end";
   QFile f(path);
   ASSERT_TRUE(f.open(QIODevice::WriteOnly));
   f.write(bytes);
   f.close();
   TChangeCounter edit;
   edit.SetTextMode(TM_PLAINTEXT);
+  ASSERT_TRUE(edit.LoadPlainFile(path, nullptr, nullptr));
+  ASSERT_TRUE(edit.PlainLoading());
+  EXPECT_EQ(edit.FindText64(FR_DOWN, "end", 0, -1), bytes.size() - 3) << "the search reads the rest first";
+  EXPECT_FALSE(edit.PlainLoading());
   ASSERT_TRUE(edit.LoadPlainFile(path, nullptr, nullptr));
   ASSERT_TRUE(edit.PlainLoading());
   edit.SetSel(0, 0);

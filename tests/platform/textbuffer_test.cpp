@@ -335,3 +335,71 @@ TEST(TextBuffer, StateIdNamesTheText) {
   buffer.SetText(u"abc");
   EXPECT_NE(buffer.StateId(), loaded) << "a text loaded again is a text of its own";
 }
+
+// Many ranges replaced in one pass give the text that replacing them one by one gives, one Undo
+// gives back the exact bytes (every break in its style) and Redo the result; new breaks take the
+// style of their line.
+TEST(TextBuffer, ReplaceRangesIsManyReplacesInOneStep) {
+  std::mt19937 random(20261222);
+  const char16_t* const replacements[] = {u"", u"x", u"\n", u"ab\r\ncd", u"\r", u"longer text"};
+  for (int round = 0; round < 200; ++round) {
+    QByteArray bytes;
+    const int lines = 1 + int(random() % 12);
+    for (int i = 0; i < lines; ++i) {
+      bytes += QByteArray(int(random() % 9), char('a' + i % 26));
+      bytes += (const char*[]){"\n", "\r\n", "\r"}[random() % 3];
+    }
+    TTextBuffer batch, single;
+    Load(batch, bytes, 0);
+    Load(single, bytes, 0);
+    const int64_t length = int64_t(random() % 3);
+    std::vector<int64_t> starts;
+    for (int64_t at = int64_t(random() % 4); at + length <= batch.Length(); at += length + 1 + int64_t(random() % 5))
+      starts.push_back(at);
+    const QStringView replacement = replacements[random() % std::size(replacements)];
+    ASSERT_TRUE(batch.ReplaceRanges(starts, length, replacement, 7));
+    for (auto it = starts.rbegin(); it != starts.rend(); ++it) single.Replace(*it, *it + length, replacement);
+    SCOPED_TRACE(bytes.toHex().toStdString());
+    EXPECT_EQ(batch.Text(0, batch.Length()), single.Text(0, single.Length()));
+    EXPECT_EQ(batch.LineCount(), single.LineCount());
+    for (int64_t l = 0; l < batch.LineCount(); ++l) EXPECT_EQ(batch.LineStart(l), single.LineStart(l)) << l;
+    if (!starts.empty()) {
+      EXPECT_EQ(batch.UndoKind(), 7);
+      const QByteArray after = Save(batch);
+      EXPECT_TRUE(batch.Undo());
+      EXPECT_EQ(Save(batch), bytes);
+      EXPECT_FALSE(batch.CanUndo());
+      EXPECT_TRUE(batch.Redo());
+      EXPECT_EQ(Save(batch), after);
+    }
+  }
+  // In a CR file a break put in comes out as a CR.
+  TTextBuffer buffer;
+  Load(buffer, "a-b\rc-d\r", 0);
+  buffer.ReplaceRanges({1, 5}, 1, u"\n");
+  EXPECT_EQ(Save(buffer), "a\rb\rc\rd\r");
+}
+
+// Every match in one pass, across the borders of the windows the text is read in, none
+// overlapping the one before, and only those the caller takes.
+TEST(TextBuffer, FindAllAcrossWindows) {
+  const int64_t window = int64_t(1) << 20;
+  QString text(int(3 * window), QLatin1Char('.'));
+  const std::vector<int64_t> at = {0, window - 2, window + 5, 2 * window - 1, 3 * window - 4};
+  for (const int64_t p : at) text.replace(int(p), 4, QStringLiteral("NeEd"));
+  TTextBuffer buffer;
+  buffer.SetText(text);
+  EXPECT_EQ(buffer.FindAll(u"need", 0, buffer.Length(), Qt::CaseInsensitive, [](int64_t) { return true; }), at);
+  EXPECT_TRUE(buffer.FindAll(u"need", 0, buffer.Length(), Qt::CaseSensitive, [](int64_t) { return true; }).empty());
+  const std::vector<int64_t> odd = {window + 5, 2 * window - 1};
+  EXPECT_EQ(buffer.FindAll(u"need", 1, 3 * window - 1, Qt::CaseInsensitive, [](int64_t) { return true; }),
+            (std::vector<int64_t>{window - 2, window + 5, 2 * window - 1}))
+      << "within [lo, hi) only";
+  EXPECT_EQ(buffer.FindAll(u"need", 0, buffer.Length(), Qt::CaseInsensitive, [](int64_t p) { return p % 2 == 1; }),
+            odd);
+  TTextBuffer runs;
+  runs.SetText(u"aaaaa");
+  EXPECT_EQ(runs.FindAll(u"aa", 0, 5, Qt::CaseSensitive, [](int64_t) { return true; }),
+            (std::vector<int64_t>{0, 2}))
+      << "no match overlaps the one before";
+}

@@ -88,7 +88,7 @@ void TRichEditControl::BufferLoaded(bool ok, const QString& error) {
 
 bool TRichEditControl::PlainLoading() const { return BufLoader && BufLoader->Running(); }
 
-void TRichEditControl::FinishPlainLoad() {
+void TRichEditControl::CompleteLoad() const {
   if (PlainLoading()) BufLoader->Complete();
 }
 
@@ -200,45 +200,39 @@ int64_t TRichEditControl::BufferReplaceAll(const QString& text, const QString& r
                                            int64_t from, int64_t& to, int64_t& caret) {
   if (!TextBuf || text.isEmpty() || isReadOnly()) return 0;
   FinishPlainLoad();
-  const int64_t limit = Core->TextLimit();
   // Lengths in the text, where a CR LF is one break.
   auto textLength = [](QString s) {
     s.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     return int64_t(s.size());
   };
   const int64_t length = textLength(text), added = textLength(replacement);
-  int64_t count = 0;
-  int64_t changeFrom = -1;
   // A whole word is one the word breaks see as one (an apostrophe joins a word, as in "cat's").
   const bool wholeWord = flags & FR_WHOLEWORD;
   auto wordChar = [this](int64_t pos) { return (TextBuf->WordBreak(WB_CLASSIFY, pos) & WBF_CLASS) == 1; };
-  TextBuf->BeginStep();
-  for (;;) {
-    const int64_t at = LineView->Find(text, flags & ~unsigned(FR_WHOLEWORD), from, to, true);
-    if (at < 0 || at + length > to) break;
-    if (wholeWord && ((at > 0 && wordChar(at - 1)) || wordChar(at + length))) {
-      from = at + 1;
-      continue;
-    }
-    const int64_t before = TextBuf->Length();
-    if (before - length + added > limit) {  // no room for more
+  QString needle = text;
+  needle.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+  std::vector<int64_t> starts = TextBuf->FindAll(
+      needle, from, to, (flags & FR_MATCHCASE) ? Qt::CaseSensitive : Qt::CaseInsensitive, [&](int64_t at) {
+        return !wholeWord || !((at > 0 && wordChar(at - 1)) || wordChar(at + length));
+      });
+  // Within the text limit: as many as fit.
+  if (added > length) {
+    const int64_t room = (int64_t(Core->TextLimit()) - TextBuf->Length()) / (added - length);
+    if (int64_t(starts.size()) > room) {
       QApplication::beep();
-      break;
+      starts.resize(size_t(std::max<int64_t>(0, room)));
     }
-    if (!TextBuf->Replace(at, at + length, replacement, false, UID_UNKNOWN)) break;
-    const TTextBuffer::TChangeInfo change = TextBuf->LastChange();
-    if (changeFrom < 0) changeFrom = at;
-    ++count;
-    // Searching goes on after the inserted text, so a replacement that contains the text is not
-    // searched again.
-    from = change.Pos + change.Added;
-    to += TextBuf->Length() - before;
-    caret = from;
   }
-  TextBuf->EndStep();
-  if (count == 0) return 0;
+  if (starts.empty()) return 0;
+  const int64_t count = int64_t(starts.size());
+  if (!TextBuf->ReplaceRanges(starts, length, replacement, UID_UNKNOWN)) return 0;
+  // Searching went on after each match, so a replacement that contains the text is not
+  // searched again; the caret goes after the last replacement.
+  caret = starts.back() + (count - 1) * (added - length) + added;
+  to += count * (added - length);
   BufGroupEnd = -1;
-  LineView->TextChanged(changeFrom, 0, 0);
+  const TTextBuffer::TChangeInfo change = TextBuf->LastChange();
+  LineView->TextChanged(change.Pos, change.Removed, change.Added);
   BufferChanged();
   return count;
 }

@@ -97,6 +97,7 @@ int64_t TRichEditControl::FindText64(unsigned flags, const QString& text, int64_
     find.lpstrText = text;
     return Core->FindText(flags, find);
   }
+  CompleteLoad();
   const int64_t len = LineView->Length();
   int64_t lo, hi;
   if (flags & FR_DOWN) {

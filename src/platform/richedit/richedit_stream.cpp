@@ -219,6 +219,7 @@ int TRichEditControl::StreamOut(unsigned format, EDITSTREAM& stream) const {
 }
 
 int TRichEditControl::LineStreamOut(unsigned format, EDITSTREAM& stream) const {
+  CompleteLoad();
   const unsigned kind = format & 0xFF & ~(SF_UNICODE | SF_USECODEPAGE);
   if (kind != SF_TEXT || !stream.pfnCallback) {
     stream.dwError = 1;  // the lines of a source are plain text only

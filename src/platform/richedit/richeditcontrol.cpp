@@ -127,6 +127,7 @@ QString TRichEditControl::GetSelText() const {
 QString TRichEditControl::GetText(const QString& breakText) const {
   TraceClass trace(tlRead, "TRichEditControl::GetText", [&] { return QStringLiteral("breakText = ") + breakText.left(TraceTextLimit); });
   if (LineView) {
+    CompleteLoad();
     if (LineView->Length() > MaxCopyChars()) return QString();
     return LineView->Range(0, LineView->Length(), breakText);
   }

@@ -171,7 +171,7 @@ public:
   bool LoadPlainFile(const QString& path, const TTextEncoding* encoding, QString* error);
   bool HasTextBuffer() const { return TextBuf != nullptr; }
   bool PlainLoading() const;
-  void FinishPlainLoad();
+  void FinishPlainLoad() { CompleteLoad(); }
   // The encoding the buffer's text was read with (a byte order mark read is kept here, not in
   // the text) and whether the whole file was read.
   TTextEncoding PlainEncoding() const { return BufEncoding; }
@@ -313,6 +313,8 @@ private:
   // Shows a view's text in place of the document (null: back to the emptied document).
   void ShowView(std::unique_ptr<TViewText> text);
   bool EditKey(QKeyEvent* event);  // the keys that edit; false for the rest
+  // Reads the rest of a background load now: what searches or writes the whole text needs it.
+  void CompleteLoad() const;
   void LoadBufferBytes(const QByteArray& bytes, TTextEncoding encoding);
   void StartBuffer();
   void BufferLoaded(bool ok, const QString& error);

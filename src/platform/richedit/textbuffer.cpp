@@ -410,6 +410,94 @@ bool TTextBuffer::Replace(int64_t from, int64_t to, QStringView text, bool join,
   return true;
 }
 
+bool TTextBuffer::ReplaceRanges(const std::vector<int64_t>& starts, int64_t length, QStringView text, int kind) {
+  if (FLoading) return false;
+  if (starts.empty()) return true;
+  // The new breaks' styles come from the old index, as Replace takes them.
+  std::vector<TBreak> styles;
+  const bool breaks = text.contains(u'\r') || text.contains(u'\n');
+  if (breaks) {
+    styles.reserve(starts.size());
+    for (const int64_t s : starts) {
+      const int64_t endLine = LineOf(s + length);
+      TBreak style = FDefaultBreak;
+      if (endLine + 1 < LineCount()) style = BreakOf(endLine);
+      else if (const int64_t fromLine = LineOf(s); fromLine > 0) style = TBreak(FLines[size_t(fromLine)] >> KindShift);
+      styles.push_back(style);
+    }
+  }
+  // The replacement once in the added text, and where its breaks fall in it.
+  const int64_t addStart = int64_t(FAdd.size());
+  std::vector<int64_t> offsets;
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const char16_t c = text[i].unicode();
+    if (c == u'\r' || c == u'\n') {
+      if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') ++i;
+      offsets.push_back(int64_t(FAdd.size()) - addStart);
+      FAdd.push_back(u'\n');
+    } else {
+      FAdd.push_back(c);
+    }
+  }
+  const int64_t n = int64_t(FAdd.size()) - addStart;
+
+  // The new pieces: the old text between the ranges, and the replacement in each.
+  std::vector<TPiece> pieces;
+  pieces.reserve(FPieces.size() + 2 * starts.size() + 1);
+  size_t pi = 0;
+  int64_t pieceStart = 0;
+  auto copy = [&](int64_t from, int64_t to) {
+    while (from < to) {
+      while (pieceStart + FPieces[pi].Len <= from) pieceStart += FPieces[pi++].Len;
+      const TPiece& p = FPieces[pi];
+      const int64_t a = from - pieceStart, b = std::min(to - pieceStart, p.Len);
+      pieces.push_back(TPiece{p.Added, p.Start + a, b - a});
+      from = pieceStart + b;
+    }
+  };
+  int64_t cursor = 0;
+  for (const int64_t s : starts) {
+    copy(cursor, s);
+    if (n > 0) pieces.push_back(TPiece{true, addStart, n});
+    cursor = s + length;
+  }
+  copy(cursor, FLength);
+
+  // The new line index: entries of breaks inside the ranges go, those of the replacement come,
+  // the rest move by the change in length before them.
+  std::vector<uint64_t> lines;
+  lines.reserve(FLines.size() + offsets.size() * starts.size());
+  lines.push_back(FLines[0]);
+  size_t li = 1;
+  int64_t delta = 0;
+  for (size_t k = 0; k < starts.size(); ++k) {
+    const int64_t s = starts[k];
+    for (; li < FLines.size() && int64_t(FLines[li] & PosMask) <= s; ++li) lines.push_back(FLines[li] + uint64_t(delta));
+    for (; li < FLines.size() && int64_t(FLines[li] & PosMask) <= s + length; ++li) {}
+    for (const int64_t off : offsets)
+      lines.push_back(uint64_t(s + delta + off + 1) | (uint64_t(styles[k]) << KindShift));
+    delta += n - length;
+  }
+  for (; li < FLines.size(); ++li) lines.push_back(FLines[li] + uint64_t(delta));
+
+  // One step that gives back the whole old text (its pieces and index) in one splice.
+  TChange change;
+  change.Pos = 0;
+  change.Pieces = std::move(FPieces);
+  change.Lines.assign(FLines.begin() + 1, FLines.end());
+  change.Len = FLength + delta;
+  const int64_t first = starts.front(), lastEnd = starts.back() + length;
+  FPieces = std::move(pieces);
+  FLines = std::move(lines);
+  FLength += delta;
+  ++FVersion;
+  FLastChange = {first, lastEnd - first, lastEnd + delta - first};
+  FHintPiece = 0;
+  FHintStart = 0;
+  Record(std::move(change), false, kind);
+  return true;
+}
+
 // ---- undo ---------------------------------------------------------------------------------------
 
 void TTextBuffer::Record(TChange change, bool join, int kind) {
@@ -530,6 +618,41 @@ int64_t TTextBuffer::Find(QStringView needleIn, int64_t lo, int64_t hi, bool dow
     }
   }
   return -1;
+}
+
+std::vector<int64_t> TTextBuffer::FindAll(QStringView needleIn, int64_t lo, int64_t hi, Qt::CaseSensitivity cs,
+                                          const std::function<bool(int64_t)>& accept) const {
+  QString needle = needleIn.toString();
+  needle.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+  needle.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  const int64_t n = needle.size();
+  lo = std::clamp<int64_t>(lo, 0, FLength);
+  hi = std::clamp<int64_t>(hi, 0, FLength);
+  std::vector<int64_t> found;
+  if (n == 0 || hi - lo < n) return found;
+  // Windows that overlap by the needle's length less one; a match never starts before the end
+  // of the one before it.
+  const int64_t window = std::max<int64_t>(int64_t(1) << 20, 2 * n);
+  int64_t next = lo;
+  for (int64_t a = lo;;) {
+    const int64_t b = std::min(hi, a + window);
+    const QString text = Text(a, b);
+    for (qsizetype at = text.indexOf(needle, qsizetype(next - a), cs); at >= 0;
+         at = text.indexOf(needle, qsizetype(next - a), cs)) {
+      if (accept(a + at)) {
+        found.push_back(a + at);
+        next = a + at + n;
+      } else {
+        next = a + at + 1;
+      }
+      if (next - a > text.size() - n) break;
+    }
+    if (b == hi) break;
+    a = std::max(b - n + 1, next);
+    next = std::max(next, a);
+    if (hi - a < n) break;
+  }
+  return found;
 }
 
 int64_t TTextBuffer::WordBreak(int code, int64_t pos) const {

@@ -87,6 +87,11 @@ public:
   // undo step named kind; with join it becomes part of the last step (typing that goes on).
   // Refused (false) while loading.
   bool Replace(int64_t from, int64_t to, QStringView text, bool join = false, int kind = 0);
+  // Replaces each range [start, start + length) of starts (ascending, not overlapping, within
+  // the text) by text, as one undo step named kind, in one pass over the pieces and the line
+  // index however many there are. A break in text takes the style of the break that ends the
+  // line of its range. Refused (false) while loading.
+  bool ReplaceRanges(const std::vector<int64_t>& starts, int64_t length, QStringView text, int kind = 0);
   // Everything replaced between the outermost BeginStep and EndStep is one step.
   void BeginStep();
   void EndStep();
@@ -110,6 +115,10 @@ public:
   // needle matches a break.
   int64_t Find(QStringView needle, int64_t lo, int64_t hi, bool down, Qt::CaseSensitivity cs,
                bool wholeWord) const;
+  // Every match within [lo, hi) from lo on, each search going on after the last match, that
+  // accept takes (given the start); in one pass over the text.
+  std::vector<int64_t> FindAll(QStringView needle, int64_t lo, int64_t hi, Qt::CaseSensitivity cs,
+                               const std::function<bool(int64_t)>& accept) const;
   int64_t WordBreak(int code, int64_t pos) const;
 
 private:
