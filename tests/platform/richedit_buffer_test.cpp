@@ -46,12 +46,17 @@ public:
   int Changes = 0;
   bool Finished = false;
   bool FinishedOk = false;
+  std::vector<std::pair<unsigned, CHARRANGE>> Links;
 
 protected:
   void ChangeNotify() override { ++Changes; }
   void PlainLoadFinished(bool ok, const QString&) override {
     Finished = true;
     FinishedOk = ok;
+  }
+  int LinkNotify(const ENLINK& link) override {
+    Links.push_back({link.msg, link.chrg});
+    return link.msg == WM_LBUTTONDOWN ? 1 : 0;
   }
 };
 
@@ -430,4 +435,29 @@ TEST(RichEditBuffer, WrappedLinesTakeRowsAndTheCaretMovesByRows) {
   edit.SetSel(0, 0);
   Key(edit, Qt::Key_Down);
   EXPECT_EQ(edit.ExGetSel().cpMin, int(edit.LineIndex64(1)));
+}
+
+TEST(RichEditBuffer, ALinkInTheBufferIsReportedWhenClicked) {
+  TChangeCounter edit;
+  edit.SetTextMode(TM_PLAINTEXT);
+  edit.resize(500, 200);
+  edit.show();
+  StreamIn(edit, "go to https://example.com/x now\n" + QByteArray(int(TRichEditControl::BufferLineBytes), 'q'));
+  ASSERT_TRUE(edit.HasTextBuffer());
+  edit.AutoUrlDetect(true);
+  edit.SetEventMask(ENM_LINK);
+  EXPECT_EQ(edit.LinkAt(10).cpMin, 6);
+  EXPECT_EQ(edit.LinkAt(10).cpMax, 27);
+  EXPECT_EQ(edit.LinkAt(2).cpMin, -1);
+  const QPoint at = edit.PosFromChar(10) + QPoint(2, 3);
+  QMouseEvent press(QEvent::MouseButtonPress, QPointF(at), edit.viewport()->mapToGlobal(QPointF(at)), Qt::LeftButton,
+                    Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(edit.viewport(), &press);
+  ASSERT_EQ(edit.Links.size(), 1u);
+  EXPECT_EQ(edit.Links[0].first, unsigned(WM_LBUTTONDOWN));
+  EXPECT_EQ(edit.Links[0].second.cpMin, 6);
+  EXPECT_EQ(edit.SelStart64(), 0) << "a link taken is no click into the text";
+  // Without detection there is no link.
+  edit.AutoUrlDetect(false);
+  EXPECT_EQ(edit.LinkAt(10).cpMin, -1);
 }

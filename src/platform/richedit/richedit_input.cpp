@@ -356,6 +356,18 @@ bool TRichEditControl::event(QEvent* e) {
 CHARRANGE TRichEditControl::LinkAt(int pos) const {
   TraceClass trace(tlRead, "TRichEditControl::LinkAt", "pos = %i", pos);
   if (pos < 0 || pos >= TextLength()) return {-1, -1};
+  if (LineView) {
+    // Plain text in the buffer has links only where URLs are shown: found in the text around pos.
+    if (!UrlDetect || !TextBuf) return {-1, -1};
+    constexpr int64_t Around = 4096;
+    const int64_t line = TextBuf->LineOf(pos);
+    const int64_t from = std::max(TextBuf->LineStart(line), int64_t(pos) - Around);
+    const int64_t to = std::min(TextBuf->LineStart(line) + TextBuf->LineLength(line), int64_t(pos) + Around);
+    for (const auto& [start, length] : FindUrls(TextBuf->Text(from, to)))
+      if (pos >= from + start && pos < from + start + length)
+        return {ClampToInt(from + start), ClampToInt(from + start + length)};
+    return {-1, -1};
+  }
   const QTextBlock block = Doc->findBlock(pos);
   if (!block.isValid()) return {-1, -1};
   // Text formatted as a link.
@@ -387,11 +399,18 @@ CHARRANGE TRichEditControl::LinkAt(int pos) const {
 }
 
 bool TRichEditControl::HandleLinkMouse(QMouseEvent* e, unsigned msg) {
-  const QTextCursor hit = cursorForPosition(e->position().toPoint());
   // The character under the pointer: the one after the caret position, or before when nearer.
-  int pos = hit.position();
-  QRect r = cursorRect(hit);
-  if (e->position().x() < r.left() && pos > 0) --pos;
+  int pos = 0;
+  if (LineView) {
+    const QPoint at = e->position().toPoint();
+    pos = ClampToInt(LineView->PosAt(at));
+    if (at.x() < LineView->PointOf(pos).x() && pos > 0) --pos;
+  } else {
+    const QTextCursor hit = cursorForPosition(e->position().toPoint());
+    pos = hit.position();
+    QRect r = cursorRect(hit);
+    if (e->position().x() < r.left() && pos > 0) --pos;
+  }
   const CHARRANGE link = LinkAt(pos);
   if (link.cpMin < 0) {
     viewport()->setCursor(Qt::IBeamCursor);

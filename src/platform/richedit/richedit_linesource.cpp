@@ -195,18 +195,31 @@ bool TRichEditControl::viewportEvent(QEvent* e) {
     case QEvent::MouseButtonPress: {
       auto* me = static_cast<QMouseEvent*>(e);
       if (me->button() == Qt::LeftButton) setFocus(Qt::MouseFocusReason);
+      // A link the window takes is not a click into the text.
+      if (UrlDetect && (me->button() == Qt::LeftButton || me->button() == Qt::RightButton) &&
+          HandleLinkMouse(me, me->button() == Qt::LeftButton ? WM_LBUTTONDOWN : WM_RBUTTONDOWN))
+        return true;
       LineView->MousePress(me, false);
       return true;
     }
-    case QEvent::MouseMove:
-      LineView->MouseMove(static_cast<QMouseEvent*>(e));
+    case QEvent::MouseMove: {
+      auto* me = static_cast<QMouseEvent*>(e);
+      if (UrlDetect && !(me->buttons() & Qt::LeftButton)) HandleLinkMouse(me, WM_MOUSEMOVE);
+      LineView->MouseMove(me);
       return true;
-    case QEvent::MouseButtonRelease:
-      LineView->MouseRelease(static_cast<QMouseEvent*>(e));
+    }
+    case QEvent::MouseButtonRelease: {
+      auto* me = static_cast<QMouseEvent*>(e);
+      LineView->MouseRelease(me);
+      if (UrlDetect && me->button() == Qt::LeftButton) HandleLinkMouse(me, WM_LBUTTONUP);
       return true;
-    case QEvent::MouseButtonDblClick:
-      LineView->MouseDoubleClick(static_cast<QMouseEvent*>(e));
+    }
+    case QEvent::MouseButtonDblClick: {
+      auto* me = static_cast<QMouseEvent*>(e);
+      if (UrlDetect && me->button() == Qt::LeftButton && HandleLinkMouse(me, WM_LBUTTONDBLCLK)) return true;
+      LineView->MouseDoubleClick(me);
       return true;
+    }
     case QEvent::Wheel:
       // No zooming of the read-only view: Ctrl+wheel does nothing.
       if (static_cast<QWheelEvent*>(e)->modifiers() & Qt::ControlModifier) return true;
