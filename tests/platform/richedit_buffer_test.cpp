@@ -9,6 +9,8 @@
 #include <QImage>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QMimeData>
+#include <QUrl>
 #include <QPainter>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -460,4 +462,39 @@ TEST(RichEditBuffer, ALinkInTheBufferIsReportedWhenClicked) {
   // Without detection there is no link.
   edit.AutoUrlDetect(false);
   EXPECT_EQ(edit.LinkAt(10).cpMin, -1);
+}
+
+TEST(RichEditBuffer, TextDroppedOnTheBufferGoesInWhereItIsDropped) {
+  // Drops come to the view as the window system delivers them, to its viewport's event handler.
+  struct TDropTarget : TRichEditControl {
+    using TRichEditControl::viewportEvent;
+  } edit;
+  edit.SetTextMode(TM_PLAINTEXT);
+  edit.resize(500, 200);
+  edit.show();
+  StreamIn(edit, "first line\nsecond\n" + QByteArray(int(TRichEditControl::BufferLineBytes), 'q'));
+  ASSERT_TRUE(edit.HasTextBuffer());
+  const QPoint at = edit.PosFromChar(5) + QPoint(1, 3);
+  auto drop = [&](QMimeData& data) {
+    QDragEnterEvent enter(at, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+    enter.ignore();
+    edit.viewportEvent(&enter);
+    if (!enter.isAccepted()) return false;
+    QDropEvent event(QPointF(at), Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+    event.ignore();
+    edit.viewportEvent(&event);
+    return event.isAccepted();
+  };
+  QMimeData text;
+  text.setText("DROPPED ");
+  EXPECT_TRUE(drop(text));
+  EXPECT_EQ(edit.GetTextRange(0, 19), "firstDROPPED  line\r");
+  EXPECT_EQ(edit.GetUndoName(), UID_DRAGDROP);
+  // A file is the window's to open; a read-only text takes nothing.
+  QMimeData file;
+  file.setUrls({QUrl::fromLocalFile("/tmp/x.txt")});
+  EXPECT_FALSE(drop(file));
+  edit.setReadOnly(true);
+  EXPECT_FALSE(drop(text));
+  EXPECT_EQ(edit.GetTextRange(0, 19), "firstDROPPED  line\r");
 }

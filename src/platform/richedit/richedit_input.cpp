@@ -522,19 +522,19 @@ void TRichEditControl::mouseDoubleClickEvent(QMouseEvent* e) {
 
 void TRichEditControl::dragEnterEvent(QDragEnterEvent* e) {
   TraceClass trace(tlMessage, "TRichEditControl::dragEnterEvent");
-  if (!DropAccepted) { e->ignore(); return; }
+  if (!DropAccepted || LineView) { e->ignore(); return; }  // a view takes drops at its viewport
   QTextEdit::dragEnterEvent(e);
 }
 
 void TRichEditControl::dragMoveEvent(QDragMoveEvent* e) {
   TraceClass trace(tlMessage, "TRichEditControl::dragMoveEvent");
-  if (!DropAccepted) { e->ignore(); return; }
+  if (!DropAccepted || LineView) { e->ignore(); return; }  // a view takes drops at its viewport
   QTextEdit::dragMoveEvent(e);
 }
 
 void TRichEditControl::dropEvent(QDropEvent* e) {
   TraceClass trace(tlMessage, "TRichEditControl::dropEvent");
-  if (!DropAccepted) { e->ignore(); return; }
+  if (!DropAccepted || LineView) { e->ignore(); return; }  // a view takes drops at its viewport
   // Ask about protected text before anything moves: a refused drop must not lose the source.
   const int at = cursorForPosition(e->position().toPoint()).position();
   const bool moveHere = e->source() == this && e->dropAction() == Qt::MoveAction;

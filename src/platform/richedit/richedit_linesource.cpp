@@ -226,9 +226,24 @@ bool TRichEditControl::viewportEvent(QEvent* e) {
       return QTextEdit::viewportEvent(e);
     case QEvent::DragEnter:
     case QEvent::DragMove:
-    case QEvent::Drop:
-      e->ignore();
+    case QEvent::Drop: {
+      // Text dropped on an editable buffer goes in where it is dropped; files and everything
+      // else pass to the window below.
+      auto* de = static_cast<QDropEvent*>(e);
+      const QMimeData* data = de->mimeData();
+      if (!LineView->Buffer() || !DropAccepted || isReadOnly() || !data || !data->hasText() || data->hasUrls()) {
+        e->ignore();
+        return true;
+      }
+      const int64_t at = LineView->PosAt(de->position().toPoint());
+      if (e->type() == QEvent::Drop) {
+        LineView->SetSel(at, at);
+        BufferEdit(at, at, data->text(), UID_DRAGDROP, true, false);
+      }
+      de->setDropAction(Qt::CopyAction);
+      de->accept();
       return true;
+    }
     default:
       return QTextEdit::viewportEvent(e);
   }
