@@ -6,6 +6,7 @@
 // Needs enscript and ps2pdf (Debian: apt-get install enscript ghostscript) for the comparison;
 // without them only our figures are reported.
 #include <QApplication>
+#include <QBuffer>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
@@ -21,6 +22,7 @@
 #include "printing/pagestyles.h"
 #include "printing/richeditprint.h"
 #include "richedit/ruxrichedit.h"
+#include "richedit/ruxricheditstrings.h"
 
 namespace {
 
@@ -60,7 +62,8 @@ double Median(int runs, const std::function<void()>& work) {
 struct TDocument {
   TRuxRichEdit Editor;
   TRuxRichEditAdvPrint* Print = nullptr;
-  explicit TDocument(const QByteArray& text) {
+  // Loaded as a file is (a large one then goes to the editor's own buffer), or set as a value.
+  explicit TDocument(const QByteArray& text, bool asFile = false) {
     auto print = std::make_unique<TRuxRichEditAdvPrint>(Editor);
     Print = print.get();
     Editor.SetPrintLayout(std::move(print));
@@ -69,7 +72,14 @@ struct TDocument {
     font.SetName(QStringLiteral("Courier New"));
     font.SetSize(10);
     Editor.SetFont2(font);
-    Editor.SetTextValue(QString::fromUtf8(text));
+    if (asFile) {
+      QBuffer stream;
+      stream.setData(text);
+      stream.open(QIODevice::ReadOnly);
+      Editor.Lines().LoadFromStream(stream);
+    } else {
+      Editor.SetTextValue(QString::fromUtf8(text));
+    }
     Print->SetPageStyle(DefaultPageStyle());
   }
 };
@@ -142,6 +152,14 @@ int main(int argc, char** argv) {
                 count, count / t);
   }
   std::printf("pagination time per MB, 10 MB / 1 MB: %.2f (1.00 is linear)\n", perMb[1] / perMb[0]);
+  // The same from the buffer that large plain-text files are kept in.
+  for (const int mb : {10, 100}) {
+    TDocument d(PlainText(qint64(mb) << 20), true);
+    int count = 0;
+    const double t = Median(runs, [&] { count = d.Print->GetPageCount(); });
+    std::printf("qor paginate %3d MB (buffer%s): %.3f s median of %d, %d pages, %.0f pages/s\n", mb,
+                d.Editor.HasTextBuffer() ? "" : " NOT USED", t, runs, count, count / t);
+  }
   SetPrinterSource(nullptr);
   return 0;
 }
