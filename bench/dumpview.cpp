@@ -31,22 +31,12 @@
 #include "config/configuration.h"
 #include "documents/filedump.h"
 #include "documents/filepagecontrol.h"
+#include "bench_dialogs.h"
 #include "platform/dialogs.h"
 #include "richedit/ruxrichedit.h"
 
 namespace {
 
-// Messages go to the terminal: a benchmark never waits for a click.
-class TPrintingDialogs final : public TDialogService {
-public:
-  int MessageBox(const QString& text, const QString& caption, unsigned) override {
-    std::fprintf(stderr, "message %s: %s\n", qPrintable(caption), qPrintable(text));
-    return IDOK;
-  }
-  TFileDialogResult OpenFileDialog(const TFileDialogRequest&) override { return {}; }
-  TFileDialogResult SaveFileDialog(const TFileDialogRequest&) override { return {}; }
-  void Beep(unsigned) override {}
-};
 
 class TPaintWatch : public QObject {
 public:

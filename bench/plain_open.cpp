@@ -34,6 +34,7 @@
 #include "documents/filepagecontrol.h"
 #include "documents/filetabsheet.h"
 #include "large_text.h"
+#include "bench_dialogs.h"
 #include "platform/dialogs.h"
 #include "platform/sysmemory.h"
 #include "richedit/ruxrichedit.h"
@@ -44,17 +45,6 @@ constexpr int kWidth = 900, kHeight = 700;
 constexpr qint64 kWaitLimitMs = 600000;  // a paint that never comes fails the run after this
 constexpr qint64 kSettleMs = 1500;       // a text length unchanged this long is the final one
 
-// Messages go to the terminal: a benchmark never waits for a click.
-class TPrintingDialogs final : public TDialogService {
-public:
-  int MessageBox(const QString& text, const QString& caption, unsigned) override {
-    std::fprintf(stderr, "message %s: %s\n", qPrintable(caption), qPrintable(text));
-    return IDOK;
-  }
-  TFileDialogResult OpenFileDialog(const TFileDialogRequest&) override { return {}; }
-  TFileDialogResult SaveFileDialog(const TFileDialogRequest&) override { return {}; }
-  void Beep(unsigned) override {}
-};
 
 // Counts the paints of any scroll area's viewport, seen application-wide so that a paint made
 // while the open is still running (before the viewer is known) counts too. Each child process

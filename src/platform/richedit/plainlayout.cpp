@@ -71,16 +71,7 @@ void TPlainTextLayout::EnsureBlockLayout(const QTextBlock& block) const {
   option.setWrapMode(width > 0 ? doc->defaultTextOption().wrapMode() : QTextOption::NoWrap);
   tl->setTextOption(option);
   if (UrlDetect) {
-    QList<QTextLayout::FormatRange> links;
-    for (const auto& [start, length] : FindUrls(block.text())) {
-      QTextLayout::FormatRange r;
-      r.start = start;
-      r.length = length;
-      r.format.setForeground(QColor(0, 0, 255));
-      r.format.setFontUnderline(true);
-      links.append(r);
-    }
-    tl->setFormats(links);
+    tl->setFormats(UrlFormats(block.text()));
   } else if (!tl->formats().isEmpty()) {
     tl->clearFormats();
   }

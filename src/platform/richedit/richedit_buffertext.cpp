@@ -173,18 +173,7 @@ private:
     w.Version = Buf.Version();
     const QString text = Buf.LineText(line);
     w.Layout = std::make_unique<QTextLayout>(text, Font);
-    if (UrlDetect) {
-      QList<QTextLayout::FormatRange> links;
-      for (const auto& [start, length] : FindUrls(text)) {
-        QTextLayout::FormatRange r;
-        r.start = start;
-        r.length = length;
-        r.format.setForeground(QColor(0, 0, 255));
-        r.format.setFontUnderline(true);
-        links.append(r);
-      }
-      w.Layout->setFormats(links);
-    }
+    if (UrlDetect) w.Layout->setFormats(UrlFormats(text));
     QTextOption option;
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     if (TabStop > 0) option.setTabStopDistance(TabStop);

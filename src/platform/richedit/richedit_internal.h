@@ -1,7 +1,9 @@
 // Helpers shared by the parts of the rich edit control (not for use outside it).
 #pragma once
 
+#include <QList>
 #include <QSyntaxHighlighter>
+#include <QTextLayout>
 #include <QTextCharFormat>
 #include <QTextBlockFormat>
 
@@ -16,6 +18,8 @@ class QTextDocument;
 // URLs in a paragraph's text as (start, length): scheme URLs (http, https, ftp, file, mailto,
 // news, telnet, gopher, nntp, wais, prospero) and "www." names, without trailing punctuation.
 std::vector<std::pair<int, int>> FindUrls(const QString& text);
+// The URLs of a paragraph's text as link formats (blue, underlined) for its layout.
+QList<QTextLayout::FormatRange> UrlFormats(const QString& text);
 
 // Shows detected URLs as links without changing the document (no undo step, nothing saved).
 class TUrlHighlighter final : public QSyntaxHighlighter {

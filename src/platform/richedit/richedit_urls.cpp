@@ -26,3 +26,16 @@ void TUrlHighlighter::highlightBlock(const QString& text) {
   link.setFontUnderline(true);
   for (const auto& [start, length] : urls) setFormat(start, length, link);
 }
+
+QList<QTextLayout::FormatRange> UrlFormats(const QString& text) {
+  QList<QTextLayout::FormatRange> links;
+  for (const auto& [start, length] : FindUrls(text)) {
+    QTextLayout::FormatRange r;
+    r.start = start;
+    r.length = length;
+    r.format.setForeground(QColor(0, 0, 255));
+    r.format.setFontUnderline(true);
+    links.append(r);
+  }
+  return links;
+}

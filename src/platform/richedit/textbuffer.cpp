@@ -386,28 +386,40 @@ bool TTextBuffer::Replace(int64_t from, int64_t to, QStringView text, bool join,
   to = std::clamp<int64_t>(to, 0, FLength);
   if (to < from) std::swap(from, to);
   if (from == to && text.isEmpty()) return true;
+  const TBreak style = NewBreakStyle(from, to);
+  const int64_t addStart = int64_t(FAdd.size());
+  std::vector<int64_t> offsets;
+  const int64_t n = AppendAdded(text, offsets);
+  std::vector<uint64_t> lines;
+  lines.reserve(offsets.size());
+  for (const int64_t off : offsets) lines.push_back(uint64_t(off + 1) | (uint64_t(style) << KindShift));
+  std::vector<TPiece> pieces;
+  if (n > 0) pieces.push_back(TPiece{true, addStart, n});
+  Record(Splice(from, to - from, std::move(pieces), std::move(lines)), join, kind);
+  return true;
+}
+
+TTextBuffer::TBreak TTextBuffer::NewBreakStyle(int64_t from, int64_t to) const {
   // A new break takes the style of the break that will end its line.
   const int64_t endLine = LineOf(to);
-  TBreak style = FDefaultBreak;
-  if (endLine + 1 < LineCount()) style = BreakOf(endLine);
-  else if (const int64_t fromLine = LineOf(from); fromLine > 0) style = TBreak(FLines[size_t(fromLine)] >> KindShift);
-  const int64_t addStart = int64_t(FAdd.size());
-  std::vector<uint64_t> lines;
+  if (endLine + 1 < LineCount()) return BreakOf(endLine);
+  if (const int64_t fromLine = LineOf(from); fromLine > 0) return TBreak(FLines[size_t(fromLine)] >> KindShift);
+  return FDefaultBreak;
+}
+
+int64_t TTextBuffer::AppendAdded(QStringView text, std::vector<int64_t>& breaks) {
+  const int64_t start = int64_t(FAdd.size());
   for (qsizetype i = 0; i < text.size(); ++i) {
     const char16_t c = text[i].unicode();
     if (c == u'\r' || c == u'\n') {
       if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') ++i;
+      breaks.push_back(int64_t(FAdd.size()) - start);
       FAdd.push_back(u'\n');
-      lines.push_back(uint64_t(int64_t(FAdd.size()) - addStart) | (uint64_t(style) << KindShift));
     } else {
       FAdd.push_back(c);
     }
   }
-  std::vector<TPiece> pieces;
-  const int64_t n = int64_t(FAdd.size()) - addStart;
-  if (n > 0) pieces.push_back(TPiece{true, addStart, n});
-  Record(Splice(from, to - from, std::move(pieces), std::move(lines)), join, kind);
-  return true;
+  return int64_t(FAdd.size()) - start;
 }
 
 bool TTextBuffer::ReplaceRanges(const std::vector<int64_t>& starts, int64_t length, QStringView text, int kind) {
@@ -415,31 +427,14 @@ bool TTextBuffer::ReplaceRanges(const std::vector<int64_t>& starts, int64_t leng
   if (starts.empty()) return true;
   // The new breaks' styles come from the old index, as Replace takes them.
   std::vector<TBreak> styles;
-  const bool breaks = text.contains(u'\r') || text.contains(u'\n');
-  if (breaks) {
+  if (text.contains(u'\r') || text.contains(u'\n')) {
     styles.reserve(starts.size());
-    for (const int64_t s : starts) {
-      const int64_t endLine = LineOf(s + length);
-      TBreak style = FDefaultBreak;
-      if (endLine + 1 < LineCount()) style = BreakOf(endLine);
-      else if (const int64_t fromLine = LineOf(s); fromLine > 0) style = TBreak(FLines[size_t(fromLine)] >> KindShift);
-      styles.push_back(style);
-    }
+    for (const int64_t s : starts) styles.push_back(NewBreakStyle(s, s + length));
   }
   // The replacement once in the added text, and where its breaks fall in it.
   const int64_t addStart = int64_t(FAdd.size());
   std::vector<int64_t> offsets;
-  for (qsizetype i = 0; i < text.size(); ++i) {
-    const char16_t c = text[i].unicode();
-    if (c == u'\r' || c == u'\n') {
-      if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') ++i;
-      offsets.push_back(int64_t(FAdd.size()) - addStart);
-      FAdd.push_back(u'\n');
-    } else {
-      FAdd.push_back(c);
-    }
-  }
-  const int64_t n = int64_t(FAdd.size()) - addStart;
+  const int64_t n = AppendAdded(text, offsets);
 
   // The new pieces: the old text between the ranges, and the replacement in each.
   std::vector<TPiece> pieces;
@@ -580,11 +575,19 @@ void TTextBuffer::SetUndoLimit(size_t limit) {
 
 // ---- search and words ---------------------------------------------------------------------------
 
+namespace {
+// A needle as the text holds it: every CR LF, CR and LF one break.
+QString InTextTerms(QStringView needle) {
+  QString s = needle.toString();
+  s.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+  s.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  return s;
+}
+}  // namespace
+
 int64_t TTextBuffer::Find(QStringView needleIn, int64_t lo, int64_t hi, bool down, Qt::CaseSensitivity cs,
                           bool wholeWord) const {
-  QString needle = needleIn.toString();
-  needle.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-  needle.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  const QString needle = InTextTerms(needleIn);
   const int64_t n = needle.size();
   lo = std::clamp<int64_t>(lo, 0, FLength);
   hi = std::clamp<int64_t>(hi, 0, FLength);
@@ -622,9 +625,7 @@ int64_t TTextBuffer::Find(QStringView needleIn, int64_t lo, int64_t hi, bool dow
 
 std::vector<int64_t> TTextBuffer::FindAll(QStringView needleIn, int64_t lo, int64_t hi, Qt::CaseSensitivity cs,
                                           const std::function<bool(int64_t)>& accept) const {
-  QString needle = needleIn.toString();
-  needle.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-  needle.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  const QString needle = InTextTerms(needleIn);
   const int64_t n = needle.size();
   lo = std::clamp<int64_t>(lo, 0, FLength);
   hi = std::clamp<int64_t>(hi, 0, FLength);

@@ -145,6 +145,11 @@ private:
   // what it took away in the same form.
   TChange Splice(int64_t pos, int64_t len, std::vector<TPiece> pieces, std::vector<uint64_t> lines);
   size_t PieceAt(int64_t pos, int64_t& pieceStart) const;
+  // The style a break put into [from, to) takes.
+  TBreak NewBreakStyle(int64_t from, int64_t to) const;
+  // Appends text to the added text (CR LF, CR and LF each one break), noting where its breaks
+  // fall; returns how many characters it took.
+  int64_t AppendAdded(QStringView text, std::vector<int64_t>& breaks);
   const char16_t* Data(const TPiece& p) const;
   void Record(TChange change, bool join, int kind);
   void Apply(TStep& step, bool undo, int64_t* caret);
