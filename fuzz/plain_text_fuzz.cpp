@@ -1,5 +1,6 @@
 // libFuzzer target for plain text: any bytes loaded into the editor as a plain-text file and
-// saved without an edit must come back byte for byte. In the fuzz configuration it links
+// saved without an edit must come back byte for byte, held in the editor's document and, with a
+// line too long for the document after them, in its own buffer. In the fuzz configuration it links
 // against qor_richedit like rtf_reader_fuzz against qor_platform; run it with
 //   ASAN_OPTIONS=detect_leaks=0 plain_text_fuzz -detect_leaks=0 -max_total_time=1800 WORK_DIR
 // (Qt's font set-up leaks by design, so leak checks only report that).
@@ -22,8 +23,9 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   return 0;
 }
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  QByteArray input(reinterpret_cast<const char*>(data), qsizetype(size));
+namespace {
+
+void RoundTrip(QByteArray input) {
   TRuxRichEdit edit;
   edit.SetPlainText(true);
   edit.SetUseDefaultFileFont(false);
@@ -42,5 +44,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       std::fprintf(stderr, "read:  %s\nsaved: %s\n", input.toHex(' ').constData(), output.toHex(' ').constData());
     std::abort();
   }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  const QByteArray input(reinterpret_cast<const char*>(data), qsizetype(size));
+  RoundTrip(input);
+  static const QByteArray longLine = "\n" + QByteArray(int(TRichEditControl::BufferLineBytes), 'q');
+  RoundTrip(input + longLine);
   return 0;
 }

@@ -454,7 +454,8 @@ void TRuxRichEditStrings::SaveToFile(const QString& fileName) {
   TraceClass trace(tlOperation, "TRuxRichEditStrings::SaveToFile", [&] { return QStringLiteral("filepath = ") + fileName.left(TraceTextLimit); });
   const QString path = LongPathName(fileName);
   if (!FConverter) FConverter = CreateDynamicInstance(ConversionFormatFor(fileName));
-  if (FControl.HasTextBuffer() && typeid(*FConverter) == typeid(TConversion)) {
+  const TConversion& converter = *FConverter;
+  if (FControl.HasTextBuffer() && typeid(converter) == typeid(TConversion)) {
     // The buffer's text goes to the file piece by piece: it may be far larger than memory
     // would hold twice.
     QString detail;
