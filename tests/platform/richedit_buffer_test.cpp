@@ -432,6 +432,13 @@ TEST(RichEditBuffer, WrappedLinesTakeRowsAndTheCaretMovesByRows) {
     }
   EXPECT_GT(blue, 20);
   edit.AutoUrlDetect(false);
+  // Wrapped at a printer's width (two inches), the rows follow it, not the window.
+  QImage printer(10, 10, QImage::Format_RGB32);
+  const int windowRows = int(edit.LineIndex64(1));  // a position to compare rows by
+  const int yWindow = edit.PosFromChar(windowRows - 1).y() - edit.PosFromChar(0).y();
+  edit.SetSel(0, 0);
+  edit.SetTargetDevice(&printer, 2 * 1440);
+  EXPECT_GT(edit.PosFromChar(windowRows - 1).y() - edit.PosFromChar(0).y(), yWindow) << "narrower rows, more of them";
   // Without wrapping, Down goes to the next line.
   edit.SetTargetDevice(nullptr, -1);
   edit.SetSel(0, 0);
