@@ -201,11 +201,7 @@ int64_t TRichEditControl::BufferReplaceAll(const QString& text, const QString& r
   if (!TextBuf || text.isEmpty() || isReadOnly()) return 0;
   FinishPlainLoad();
   // Lengths in the text, where a CR LF is one break.
-  auto textLength = [](QString s) {
-    s.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    return int64_t(s.size());
-  };
-  const int64_t length = textLength(text), added = textLength(replacement);
+  const int64_t length = Core->NormaliseBreaks(text).size(), added = Core->NormaliseBreaks(replacement).size();
   // A whole word is one the word breaks see as one (an apostrophe joins a word, as in "cat's").
   const bool wholeWord = flags & FR_WHOLEWORD;
   auto wordChar = [this](int64_t pos) { return (TextBuf->WordBreak(WB_CLASSIFY, pos) & WBF_CLASS) == 1; };

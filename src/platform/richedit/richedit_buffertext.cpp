@@ -68,6 +68,7 @@ public:
     Font = font;
     TabStop = tabStop;
     Widest = 0;
+    Measured = {};
     Average = QFontMetricsF(font).averageCharWidth();
     ForgetRows();
   }
@@ -92,6 +93,7 @@ public:
     WrapWidth = width;
     RowHeight = rowHeight;
     Widest = 0;
+    Measured = {};
     ForgetRows();
   }
   bool Wrapping() const override { return WrapWidth > 0; }
@@ -130,8 +132,11 @@ public:
     }
     // The widest line shown so far sizes the horizontal scroll bar; a long line is estimated
     // rather than measured to its end, and a wrapped line is never wider than its rows.
+    // The same lines of the same text are not measured again (a caret move repaints them).
     const qreal height = Painter.LineHeight();
     const int64_t last = std::min(Lines(), top + int64_t(area.height() / height) + 2);
+    if (Measured.Version == Buf.Version() && Measured.Top == top && Measured.Last == last) return;
+    Measured = {Buf.Version(), top, last};
     for (int64_t line = top; line < last; ++line) {
       const int64_t len = LineLength(line);
       const qreal width = Wraps(line) ? 0
@@ -235,6 +240,10 @@ private:
   QFont Font;
   qreal TabStop = 0;
   qreal Widest = 0;
+  struct {
+    uint64_t Version = ~uint64_t(0);
+    int64_t Top = -1, Last = -1;
+  } Measured;  // the lines Widest last took in
   qreal Average = 8;
   qreal WrapWidth = 0;
   qreal RowHeight = 1;

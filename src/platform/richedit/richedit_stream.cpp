@@ -110,43 +110,32 @@ int TRichEditControl::StreamIn(unsigned format, EDITSTREAM& stream) {
     }
     return selection ? std::max(0, TextLength() - before) : TextLength();
   }
-  // Plain text. A whole text too large (or with a line too long) for the document's layout goes
-  // to a buffer of its own, decoded straight from the bytes.
-  if (!selection && PlainMode && !(format & SF_UNICODE) && NeedsBuffer(bytes)) {
-    unsigned cp = (format & SF_USECODEPAGE) ? (format >> 16) : 0;
-    if (cp == 0) cp = IsValidUtf8(bytes) ? CP_UTF8 : CP_WINDOWS1252;
-    StreamCodePage = cp;
+  // Plain text: UTF-16, the code page asked for, or UTF-8 when the bytes are UTF-8, else
+  // Windows-1252.
+  const bool utf16 = format & SF_UNICODE;
+  unsigned cp = utf16 ? 1200 : (format & SF_USECODEPAGE) ? (format >> 16) : 0;
+  if (cp == 0) cp = IsValidUtf8(bytes) ? CP_UTF8 : CP_WINDOWS1252;
+  StreamCodePage = cp;
+  // A whole text too large (or with a line too long) for the document's layout goes to a buffer
+  // of its own, decoded straight from the bytes.
+  if (!selection && PlainMode && !utf16 && NeedsBuffer(bytes)) {
     LoadBufferBytes(bytes, cp == CP_WINDOWS1252 ? TTextEncoding::teWindows1252 : TTextEncoding::teUtf8);
     return ClampToInt(TextLength64());
   }
-  if (selection && LineView) {
-    if (!LineView->Buffer() || (format & SF_UNICODE)) {
-      stream.dwError = 1;
-      return 0;
-    }
-    unsigned cp = (format & SF_USECODEPAGE) ? (format >> 16) : 0;
-    if (cp == 0) cp = IsValidUtf8(bytes) ? CP_UTF8 : CP_WINDOWS1252;
-    StreamCodePage = cp;
-    const QString text = cp == CP_UTF8 ? QString::fromUtf8(bytes) : DecodeWindows1252(bytes);
-    if (!BufferEdit(SelStart64(), SelEnd64(), text, UID_UNKNOWN, true, false)) return 0;
-    return int(text.size());
+  if (selection && LineView && !LineView->Buffer()) {
+    stream.dwError = 1;  // the lines of a source are read-only
+    return 0;
   }
-  if (LineView) ShowView(nullptr);  // the whole text goes back to the document
+  if (!selection && LineView) ShowView(nullptr);  // the whole text goes back to the document
   QString text;
-  if (format & SF_UNICODE) {
+  if (utf16) {
     text = QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.constData()), bytes.size() / 2);
-    StreamCodePage = 1200;
+  } else if (cp == CP_UTF8) {
+    // Every character stays, a byte order mark at the start too: the caller decides on it.
+    auto decode = QStringDecoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+    text = decode(bytes);
   } else {
-    unsigned cp = (format & SF_USECODEPAGE) ? (format >> 16) : 0;
-    if (cp == 0) cp = IsValidUtf8(bytes) ? CP_UTF8 : CP_WINDOWS1252;
-    StreamCodePage = cp;
-    if (cp == CP_UTF8) {
-      // Every character stays, a byte order mark at the start too: the caller decides on it.
-      auto decode = QStringDecoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
-      text = decode(bytes);
-    } else {
-      text = DecodeWindows1252(bytes);
-    }
+    text = DecodeWindows1252(bytes);
   }
   if (selection) {
     const CHARRANGE s = ExGetSel();

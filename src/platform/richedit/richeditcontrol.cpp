@@ -1,7 +1,5 @@
 // The rich edit control: selection, display lines, the one door for edits, named undo steps,
 // modes, word wrap, notifications and the keyboard and mouse handling that feeds them.
-#include "platform/richedit/bufferloader.h"
-#include "platform/richedit/textbuffer.h"
 #include "platform/richedit/richeditcontrol.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -19,9 +17,11 @@
 #include <QTextLayout>
 
 #include "platform/dialogs.h"
+#include "platform/richedit/bufferloader.h"
 #include "platform/richedit/plainlayout.h"
 #include "platform/richedit/richedit_internal.h"
 #include "platform/richedit/richedit_lineview.h"
+#include "platform/richedit/textbuffer.h"
 #include "platform/richedit/textformats.h"
 #include "platform/trace.h"
 
