@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -60,7 +61,9 @@ public:
 private:
   std::vector<std::function<bool(QWidget*)>> FSteps;
   std::size_t FNext = 0;
-  QWidget* FLast = nullptr;
+  // Guarded: a dialog that has gone is no longer "the last one", even when the next dialog is
+  // built at its address (two dialogs on the stack of one handler share a slot once optimised).
+  QPointer<QWidget> FLast;
   QTimer FTimer;
 };
 
