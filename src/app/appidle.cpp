@@ -39,8 +39,6 @@ void EnableTree(QMenu* menu, bool present) {
   }
 }
 
-void SetEnabled(QAction* a, bool on) { a->setEnabled(on); }
-
 // A check button of the formatting bar: down, up, or indeterminate for a mixed selection, shown
 // with a shaded face.
 void SetButtonState(QToolBar* bar, QAction* a, TThreeState state) {
@@ -98,109 +96,54 @@ void TQorMainForm::AppIdle() {
 
   setWindowTitle(AppTitle() + QStringLiteral(" - ") + doc.GetCaption());
 
-  const bool readOnly = doc.GetReadOnly();
-  const bool canSave = !doc.GetFileName().isEmpty() && !readOnly;
-  SetEnabled(Item("FileSaveItem"), canSave);
-  SetEnabled(Button("PopupSaveItem"), canSave);
-  SetEnabled(Item("FileSaveAsItem"), count >= 1);
-  SetEnabled(Button("PopupSaveAsItem"), count >= 1);
-  SetEnabled(Item("FileSaveAllItem"), count >= 2);
-
-  const char* wrapItems[] = {"WordWrapNoneItem", "WordWrapWindowItem", "WordWrapPrinterItem"};
-  const int wrap = int(doc.GetWordWrap());
-  if (wrap >= 0 && wrap <= 2) Item(QString::fromLatin1(wrapItems[wrap]))->setChecked(true);
-
-  QAction* undo = Item("EditUndoItem");
-  undo->setText(doc.GetUndoName());
-  undo->setEnabled(doc.CanUndo());
-  QAction* redo = Item("EditRepeatItem");
-  redo->setText(doc.GetRedoName());
-  redo->setEnabled(doc.CanRedo());
-  Button("UndoBtn")->setToolTip(undo->text());
-  Button("UndoBtn")->setStatusTip(undo->text());
-  Button("UndoBtn")->setEnabled(undo->isEnabled());
-  Button("RedoBtn")->setToolTip(redo->text());
-  Button("RedoBtn")->setStatusTip(redo->text());
-  Button("RedoBtn")->setEnabled(redo->isEnabled());
-
   const TViewType view = doc.GetViewType();
-  QAction* paste = Item("EditPasteItem");
-  QAction* pasteSpecial = Item("EditPasteSpecialItem");
-  QAction* insertObject = Item("EditInsertObjectItem");
-  QAction* wordWrap = Item("DocWordWrapItem");
-  switch (view) {
-    case vtRichText:
-      paste->setEnabled(doc.CanPasteFormat() && !readOnly);
-      pasteSpecial->setEnabled(paste->isEnabled());
-      insertObject->setEnabled(true);
-      wordWrap->setEnabled(true);
-      Item("FormatMenu")->setVisible(true);
-      break;
-    case vtPlainText:
-      paste->setEnabled(ClipboardHasText() && !readOnly);
-      pasteSpecial->setEnabled(false);
-      insertObject->setEnabled(false);
-      wordWrap->setEnabled(true);
-      Item("FormatMenu")->setVisible(false);
-      break;
-    case vtFileDump:
-      paste->setEnabled(false);
-      pasteSpecial->setEnabled(false);
-      insertObject->setEnabled(false);
-      wordWrap->setEnabled(false);
-      Item("FormatMenu")->setVisible(false);
-      break;
-  }
-  Button("PasteBtn")->setEnabled(paste->isEnabled());
-
-  const bool selected = doc.GetSelLength() > 0;
-  Item("EditCutItem")->setEnabled(selected && !readOnly);
-  Button("CutBtn")->setEnabled(selected && !readOnly);
-  Item("EditCopyItem")->setEnabled(selected);
-  Button("CopyBtn")->setEnabled(selected);
-  Item("EditInsertDateItem")->setEnabled(!readOnly);
-  Button("InsertDateBtn")->setEnabled(!readOnly);
-  Item("DocGoToTabItem")->setEnabled(count > 1);
-
-  Button("FindBtn")->setEnabled(!FSearchDialogOpen);
-  Item("SearchFindItem")->setEnabled(!FSearchDialogOpen);
-  Button("ReplaceBtn")->setEnabled(!FSearchDialogOpen && !readOnly);
-  Item("SearchReplaceItem")->setEnabled(!FSearchDialogOpen && !readOnly);
-  const bool canRepeat = !FSearchDialogOpen && LastSearchText && !LastSearchText().isEmpty();
-  for (const char* n : {"SearchForwardItem", "SearchBackwardItem"}) Item(QString::fromLatin1(n))->setEnabled(canRepeat);
-  for (const char* n : {"SearchNextBtn", "SearchPrevBtn"}) Button(QString::fromLatin1(n))->setEnabled(canRepeat);
-
-  Item("ViewAsFileDumpItem")->setEnabled(!doc.GetFileName().isEmpty());
-  const char* viewItems[] = {"ViewAsPlainTextItem", "ViewAsRichTextItem", "ViewAsFileDumpItem"};
-  Item(QString::fromLatin1(viewItems[int(view)]))->setChecked(true);
-
+  const bool canPaste = view == vtRichText ? doc.CanPasteFormat() : view == vtPlainText && ClipboardHasText();
+  const TCommandState state{.Doc = doc,
+                            .DocumentCount = count,
+                            .View = view,
+                            .ReadOnly = doc.GetReadOnly(),
+                            .CanPaste = canPaste,
+                            .Format = doc.GetSelFormat()};
+  // Formatting applies to rich text only: its menu shows and its bar is usable there.
   const bool rich = view == vtRichText;
+  Item("FormatMenu")->setVisible(rich);
   for (QAction* a : FormatTB->actions()) a->setEnabled(rich);
-  RefreshFormatBar(doc);
+  RefreshCommands(state);
+  RefreshFontBoxes(state.Format);
 
   SetPanelTexts(doc);
-
-  Item("OptionsAutoWordSelItem")->setChecked(Configuration().AutoWordSelect);
-  Item("OptionsSelectionBarItem")->setChecked(Configuration().ShowSelectionBar);
-
-  const bool printer = FPrinterInstalled;
-  for (const char* n : {"FilePrintPreviewItem", "FilePrintItem", "FilePageSetupItem", "WordWrapPrinterItem"})
-    Item(QString::fromLatin1(n))->setEnabled(printer);
-  for (const char* n : {"PreviewBtn", "PrintBtn", "PageSetupBtn"}) Button(QString::fromLatin1(n))->setEnabled(printer);
   FInIdle = false;
 }
 
-void TQorMainForm::RefreshFormatBar(const TFileTabSheet& doc) {
-  const TSelFormat f = doc.GetSelFormat();
-  SetButtonState(FormatTB, Button("BoldBtn"), f.Bold);
-  SetButtonState(FormatTB, Button("ItalicsBtn"), f.Italic);
-  SetButtonState(FormatTB, Button("UnderscoreBtn"), f.Underline);
-  Button("ParagraphLeftBtn")->setChecked(f.Alignment == 0);
-  Button("ParagraphCenterBtn")->setChecked(f.Alignment == 1);
-  Button("ParagraphRightBtn")->setChecked(f.Alignment == 2);
-  SetButtonState(FormatTB, Button("ParagraphBulletBtn"), f.Bullets);
-  Item("FormatBulletItem")->setChecked(Button("ParagraphBulletBtn")->isChecked());
+void TQorMainForm::RefreshCommands(const TCommandState& state) {
+  for (const TBoundCommand& command : FCommands) {
+    const TCommandRow& row = command.Row;
+    if (row.Enabled) {
+      const bool on = row.Enabled(state);
+      for (auto [action, bar] : command.Actions) action->setEnabled(on);
+    }
+    if (row.Checked) {
+      const TThreeState checked = row.Checked(state);
+      for (auto [action, bar] : command.Actions) {
+        if (bar) SetButtonState(bar, action, checked);
+        else action->setChecked(checked == tsYes);
+      }
+    }
+    if (row.Text) {
+      const QString text = row.Text(state);
+      for (auto [action, bar] : command.Actions) {
+        if (bar) {
+          action->setToolTip(text);
+          action->setStatusTip(text);
+        } else {
+          action->setText(text);
+        }
+      }
+    }
+  }
+}
 
+void TQorMainForm::RefreshFontBoxes(const TSelFormat& f) {
   const int face = f.FaceConsistent ? FontNameCB->findText(f.FaceName) : -1;
   FontNameCB->setCurrentIndex(face);
   const QString size = f.SizePoints > 0 ? QString::number(f.SizePoints) : QString();

@@ -10,10 +10,12 @@
 #include <vector>
 
 #include "app/aboutbox.h"
+#include "app/commandrows.h"
 #include "app/gotolineform.h"
 #include "app/mainform.h"
 #include "app/mrumenu.h"
 #include "config/configuration.h"
+#include "documents/colorpopup.h"
 #include "documents/docpropertiesform.h"
 #include "documents/documenttypesform.h"
 #include "platform/dialogs.h"
@@ -46,124 +48,205 @@ void PropertiesClick(QWidget* parent, const TFileTabSheet& doc) {
 
 }  // namespace
 
-void TQorMainForm::ConnectCommands() {
-  auto on = [this](QAction* action, auto handler) { connect(action, &QAction::triggered, this, handler); };
-  auto item = [this](const char* name) { return Item(QString::fromLatin1(name)); };
-  auto button = [this](const char* name) { return Button(QString::fromLatin1(name)); };
-
-  // File
-  on(item("NewPlainTextItem"), [this] { NewItemClick(vtPlainText); });
-  on(item("NewRichTextItem"), [this] { NewItemClick(vtRichText); });
-  on(item("NewFileDumpItem"), [this] { NewItemClick(vtFileDump); });
-  on(button("NewTypePlainItem"), [this] { NewItemClick(vtPlainText); });
-  on(button("NewTypeRichItem"), [this] { NewItemClick(vtRichText); });
-  on(button("NewTypeDumpItem"), [this] { NewItemClick(vtFileDump); });
-  on(button("NewBtn"), [this] { NewItemClick(FNewKind); });
-  for (QAction* a : {item("FileOpenItem"), button("OpenBtn")})
-    on(a, [this] { OpenItemClick(); });
-  for (QAction* a : {item("FileSaveItem"), button("SaveBtn"), button("PopupSaveItem")})
-    on(a, [this] { SaveItemClick(); });
-  for (QAction* a : {item("FileSaveAsItem"), button("PopupSaveAsItem")})
-    on(a, [this] { SaveAsItemClick(); });
-  on(item("FileSaveAllItem"), [this] { SaveAllItemClick(); });
-  for (QAction* a : {item("FileCloseItem"), button("CloseBtn"), button("PopupCloseItem")})
-    on(a, [this] { CloseItemClick(); });
-  for (QAction* a : {item("FileCloseAllItem"), button("PopupCloseAllItem")})
-    on(a, [this] { CloseAllItemClick(); });
-  on(item("FileExitItem"), [this] { close(); });
-  on(item("FileFavoritesItem"), [this] { FavoritesItemClick(); });
-  on(item("FileImportItem"), [this] { FDocuments->ImportDocuments(*FImportList); });
-  connect(Menu.Menu("FileMenu"), &QMenu::aboutToShow, this, &TQorMainForm::RebuildRecentMenus);
-  connect(PopupMenu2, &QMenu::aboutToShow, this, &TQorMainForm::RebuildRecentMenus);
-  auto* newButton = qobject_cast<QToolButton*>(StandardTB->widgetForAction(button("NewBtn")));
-  newButton->setMenu(NewTypeMenu);
-  newButton->setPopupMode(QToolButton::MenuButtonPopup);
-  auto* openButton = qobject_cast<QToolButton*>(StandardTB->widgetForAction(button("OpenBtn")));
-  openButton->setMenu(PopupMenu2);
-  openButton->setPopupMode(QToolButton::MenuButtonPopup);
-
-  // Document
-  on(item("GoToFirstTabItem"), [this] { GoToTab(0); });
-  on(item("GoToLastTabItem"), [this] { GoToTab(1); });
-  on(item("GoToNextTabItem"), [this] { GoToTab(2); });
-  on(item("GoToPrevTabItem"), [this] { GoToTab(3); });
-  on(item("ViewAsPlainTextItem"), [this] { ViewAsItemClick(vtPlainText); });
-  on(item("ViewAsRichTextItem"), [this] { ViewAsItemClick(vtRichText); });
-  on(item("ViewAsFileDumpItem"), [this] { ViewAsItemClick(vtFileDump); });
-
-  // Options
-  on(item("OptionsDocTypesItem"), [this] {
-    TDocumentTypesForm form(Configuration().Filters, this);
-    form.exec();
-  });
-  on(item("OptionsPreferencesItem"), [this] { PreferencesItemClick(); });
-  on(item("OptionsWrapTabsItem"), [this] { WrapTabsClick(); });
-  on(item("OptionsStyleSheetsItem"), [this] { PageStyleClick(); });
-  on(item("FilePageStyleItem"), [this] { PageStyleClick(); });
-  on(item("OptionsStayOnTopItem"), [this] { StayOnTopClick(); });
-  on(item("OptionsAutoWordSelItem"), [this] { AutoWordSelectClick(); });
-  on(item("OptionsSelectionBarItem"), [this] { SelectionBarClick(); });
-  on(item("OptionsSaveConfigItem"), [this] { SaveConfigurationClick(); });
-  on(item("OptionsRestoreConfigItem"), [this] { RestoreConfigurationClick(); });
-
-  // Help
-  on(item("HelpAboutItem"), [this] { AboutBox->exec(); });
-
-  // Commands on the active document, each with the menu entries and buttons that run it.
+// Every command of the window, one row each. The menu and tool-bar tables place the entries; a
+// row says what they run and how they follow the active document.
+std::vector<TCommandRow> TQorMainForm::CommandRows() {
   using TDoc = TFileTabSheet;
-  const struct {
-    std::vector<const char*> Actions;
-    std::function<void(TDoc&)> Run;
-  } documentCommands[] = {
-    {{"FileSendItem"}, [this](TDoc& d) { SendMailClick(AppTitle(), d); }},
-    {{"FileExportItem"}, [this](TDoc& d) { FDocuments->ExportDocument(d, *FExportList); }},
-    {{"EditUndoItem", "UndoBtn"}, &TDoc::Undo},
-    {{"EditRepeatItem", "RedoBtn"}, &TDoc::Redo},
-    {{"EditCutItem", "CutBtn"}, &TDoc::CutToClipboard},
-    {{"EditCopyItem", "CopyBtn"}, &TDoc::CopyToClipboard},
-    {{"EditPasteItem", "PasteBtn"}, &TDoc::PasteFromClipboard},
-    {{"EditSelectAllItem"}, &TDoc::SelectAll},
-    {{"EditPasteSpecialItem"}, &TDoc::PasteSpecial},
-    {{"EditInsertObjectItem"}, &TDoc::InsertObject},
-    {{"EditInsertDateItem", "InsertDateBtn"}, [this](TDoc& d) { InsertDateClick(d); }},
-    {{"SearchFindItem", "FindBtn"}, [this](TDoc& d) { FindItemClick(d); }},
-    {{"SearchReplaceItem", "ReplaceBtn"}, [this](TDoc& d) { ReplaceItemClick(d); }},
-    {{"SearchForwardItem", "SearchNextBtn"}, [this](TDoc& d) { SearchRepeatClick(d, true); }},
-    {{"SearchBackwardItem", "SearchPrevBtn"}, [this](TDoc& d) { SearchRepeatClick(d, false); }},
-    {{"SearchGoToLineItem"}, [this](TDoc& d) { GoToLineClick(this, d); }},
-    {{"DocPropertiesItem"}, [this](TDoc& d) { PropertiesClick(this, d); }},
-    {{"FilePrintItem", "PrintBtn", "PopupPrintItem"}, [this](TDoc& d) { PrintClick(d); }},
-    {{"FilePageSetupItem", "PageSetupBtn"}, [this](TDoc& d) { PageSetupClick(d); }},
-    {{"FilePrintPreviewItem", "PreviewBtn"}, [this](TDoc& d) { PreviewClick(d); }},
-    {{"WordWrapNoneItem"}, [](TDoc& d) { d.SetWordWrap(wwtNone); }},
-    {{"WordWrapWindowItem"}, [](TDoc& d) { d.SetWordWrap(wwtWindow); }},
-    {{"WordWrapPrinterItem"}, [](TDoc& d) { d.SetWordWrap(wwtPrinter); }},
-    {{"DocResetFontItem"}, [this](TDoc& d) { ResetFontClick(d); }},
-    {{"DocFontItem"}, [this](TDoc& d) { DocFontItemClick(d); }},
-    {{"DocTabStopsItem"}, [this](TDoc& d) { TabStopsItemClick(d); }},
-    {{"TestBtn"}, &TDoc::InsertTestLine},
-    {{"BoldItem"}, [](TDoc& d) { d.ToggleSelEffect(seBold); }},
-    {{"ItalicsItem"}, [](TDoc& d) { d.ToggleSelEffect(seItalic); }},
-    {{"UnderlineItem"}, [](TDoc& d) { d.ToggleSelEffect(seUnderline); }},
-    {{"BoldBtn"}, [this](TDoc& d) { d.SetSelEffect(seBold, Button("BoldBtn")->isChecked()); }},
-    {{"ItalicsBtn"}, [this](TDoc& d) { d.SetSelEffect(seItalic, Button("ItalicsBtn")->isChecked()); }},
-    {{"UnderscoreBtn"}, [this](TDoc& d) { d.SetSelEffect(seUnderline, Button("UnderscoreBtn")->isChecked()); }},
-    {{"FormatFontItem"}, [this](TDoc& d) { FormatFontClick(d); }},
-    {{"FormatAlignLeftItem", "ParagraphLeftBtn"}, [](TDoc& d) { d.SetParaAlignment(taLeftJustify); }},
-    {{"FormatAlignCenterItem", "ParagraphCenterBtn"}, [](TDoc& d) { d.SetParaAlignment(taCenter); }},
-    {{"FormatAlignRightItem", "ParagraphRightBtn"}, [](TDoc& d) { d.SetParaAlignment(taRightJustify); }},
-    {{"ParagraphBulletBtn"}, [this](TDoc& d) { d.SetParaBullets(Button("ParagraphBulletBtn")->isChecked()); }},
-    {{"FormatBulletItem"}, [this](TDoc& d) {
+  using S = const TCommandState&;
+  const auto writable = [](S s) { return !s.ReadOnly; };
+  const auto selected = [](S s) { return s.Doc.GetSelLength() > 0; };
+  const auto printer = [this](S) { return FPrinterInstalled; };
+  const auto noSearchDialog = [this](S) { return !FSearchDialogOpen; };
+  const auto canRepeatSearch = [this](S) {
+    return !FSearchDialogOpen && LastSearchText && !LastSearchText().isEmpty();
+  };
+  // The formatting bar's check buttons apply the state the click has just given them.
+  const auto down = [this](const char* button) { return Button(QString::fromLatin1(button))->isChecked(); };
+  return {
+    // File
+    {.Names = {"NewPlainTextItem", "NewTypePlainItem"}, .RunWindow = [this] { NewItemClick(vtPlainText); }},
+    {.Names = {"NewRichTextItem", "NewTypeRichItem"}, .RunWindow = [this] { NewItemClick(vtRichText); }},
+    {.Names = {"NewFileDumpItem", "NewTypeDumpItem"}, .RunWindow = [this] { NewItemClick(vtFileDump); }},
+    {.Names = {"NewBtn"}, .RunWindow = [this] { NewItemClick(FNewKind); }},
+    {.Names = {"FileOpenItem", "OpenBtn"}, .RunWindow = [this] { OpenItemClick(); }},
+    {.Names = {"FileFavoritesItem"}, .RunWindow = [this] { FavoritesItemClick(); }},
+    {.Names = {"FileSaveItem", "PopupSaveItem"},
+     .RunWindow = [this] { SaveItemClick(); },
+     .Enabled = [](S s) { return !s.Doc.GetFileName().isEmpty() && !s.ReadOnly; }},
+    // The Save button stays usable for an untitled or read-only document.
+    {.Names = {"SaveBtn"}, .RunWindow = [this] { SaveItemClick(); }},
+    {.Names = {"FileSaveAsItem", "PopupSaveAsItem"}, .RunWindow = [this] { SaveAsItemClick(); }},
+    {.Names = {"FileSaveAllItem"},
+     .RunWindow = [this] { SaveAllItemClick(); },
+     .Enabled = [](S s) { return s.DocumentCount >= 2; }},
+    {.Names = {"FileImportItem"}, .RunWindow = [this] { FDocuments->ImportDocuments(*FImportList); }},
+    {.Names = {"FileExportItem"}, .Run = [this](TDoc& d) { FDocuments->ExportDocument(d, *FExportList); }},
+    {.Names = {"FileCloseItem", "CloseBtn", "PopupCloseItem"}, .RunWindow = [this] { CloseItemClick(); }},
+    {.Names = {"FileCloseAllItem", "PopupCloseAllItem"}, .RunWindow = [this] { CloseAllItemClick(); }},
+    {.Names = {"FilePrintItem", "PrintBtn"}, .Run = [this](TDoc& d) { PrintClick(d); }, .Enabled = printer},
+    // The tab pop-up's Print... is not refreshed: it opens the print dialog with or without a printer.
+    {.Names = {"PopupPrintItem"}, .Run = [this](TDoc& d) { PrintClick(d); }},
+    {.Names = {"FilePrintPreviewItem", "PreviewBtn"}, .Run = [this](TDoc& d) { PreviewClick(d); }, .Enabled = printer},
+    {.Names = {"FilePageSetupItem", "PageSetupBtn"}, .Run = [this](TDoc& d) { PageSetupClick(d); }, .Enabled = printer},
+    {.Names = {"FilePageStyleItem", "OptionsStyleSheetsItem"}, .RunWindow = [this] { PageStyleClick(); }},
+    {.Names = {"FileSendItem"}, .Run = [this](TDoc& d) { SendMailClick(AppTitle(), d); }},
+    {.Names = {"FileExitItem"}, .RunWindow = [this] { close(); }},
+
+    // Edit
+    {.Names = {"EditUndoItem", "UndoBtn"},
+     .Run = &TDoc::Undo,
+     .Enabled = [](S s) { return s.Doc.CanUndo(); },
+     .Text = [](S s) { return s.Doc.GetUndoName(); }},
+    {.Names = {"EditRepeatItem", "RedoBtn"},
+     .Run = &TDoc::Redo,
+     .Enabled = [](S s) { return s.Doc.CanRedo(); },
+     .Text = [](S s) { return s.Doc.GetRedoName(); }},
+    {.Names = {"EditCutItem", "CutBtn"},
+     .Run = &TDoc::CutToClipboard,
+     .Enabled = [selected](S s) { return selected(s) && !s.ReadOnly; }},
+    {.Names = {"EditCopyItem", "CopyBtn"}, .Run = &TDoc::CopyToClipboard, .Enabled = selected},
+    {.Names = {"EditPasteItem", "PasteBtn"},
+     .Run = &TDoc::PasteFromClipboard,
+     .Enabled = [](S s) { return s.CanPaste && !s.ReadOnly; }},
+    {.Names = {"EditPasteSpecialItem"},
+     .Run = &TDoc::PasteSpecial,
+     .Enabled = [](S s) { return s.View == vtRichText && s.CanPaste && !s.ReadOnly; }},
+    {.Names = {"EditSelectAllItem"}, .Run = &TDoc::SelectAll},
+    {.Names = {"EditInsertDateItem", "InsertDateBtn"},
+     .Run = [this](TDoc& d) { InsertDateClick(d); },
+     .Enabled = writable},
+    {.Names = {"EditInsertObjectItem"},
+     .Run = &TDoc::InsertObject,
+     .Enabled = [](S s) { return s.View == vtRichText; }},
+
+    // Search
+    {.Names = {"SearchFindItem", "FindBtn"}, .Run = [this](TDoc& d) { FindItemClick(d); }, .Enabled = noSearchDialog},
+    {.Names = {"SearchReplaceItem", "ReplaceBtn"},
+     .Run = [this](TDoc& d) { ReplaceItemClick(d); },
+     .Enabled = [noSearchDialog](S s) { return noSearchDialog(s) && !s.ReadOnly; }},
+    {.Names = {"SearchForwardItem", "SearchNextBtn"},
+     .Run = [this](TDoc& d) { SearchRepeatClick(d, true); },
+     .Enabled = canRepeatSearch},
+    {.Names = {"SearchBackwardItem", "SearchPrevBtn"},
+     .Run = [this](TDoc& d) { SearchRepeatClick(d, false); },
+     .Enabled = canRepeatSearch},
+    {.Names = {"SearchGoToLineItem"}, .Run = [this](TDoc& d) { GoToLineClick(this, d); }},
+
+    // Format: the menu entries toggle; the bar's buttons set the state they show.
+    {.Names = {"BoldItem"}, .Run = [](TDoc& d) { d.ToggleSelEffect(seBold); }},
+    {.Names = {"ItalicsItem"}, .Run = [](TDoc& d) { d.ToggleSelEffect(seItalic); }},
+    {.Names = {"UnderlineItem"}, .Run = [](TDoc& d) { d.ToggleSelEffect(seUnderline); }},
+    {.Names = {"BoldBtn"},
+     .Run = [down](TDoc& d) { d.SetSelEffect(seBold, down("BoldBtn")); },
+     .Checked = [](S s) { return s.Format.Bold; }},
+    {.Names = {"ItalicsBtn"},
+     .Run = [down](TDoc& d) { d.SetSelEffect(seItalic, down("ItalicsBtn")); },
+     .Checked = [](S s) { return s.Format.Italic; }},
+    {.Names = {"UnderscoreBtn"},
+     .Run = [down](TDoc& d) { d.SetSelEffect(seUnderline, down("UnderscoreBtn")); },
+     .Checked = [](S s) { return s.Format.Underline; }},
+    {.Names = {"FontColorBtn"}, .RunWindow = [this] { ColorButtonClick(false, FontColorPopup->GetSelectedColor()); }},
+    {.Names = {"BkgColorBtn"}, .RunWindow = [this] { ColorButtonClick(true, BkgColorPopup->GetSelectedColor()); }},
+    {.Names = {"FormatFontItem"}, .Run = [this](TDoc& d) { FormatFontClick(d); }},
+    {.Names = {"FormatBulletItem"},
+     .Run = [this](TDoc& d) {
        QAction* bullets = Button("ParagraphBulletBtn");
        bullets->setChecked(!bullets->isChecked());
        d.SetParaBullets(bullets->isChecked());
+     },
+     .Checked = [](S s) { return Check(s.Format.Bullets == tsYes); }},
+    {.Names = {"ParagraphBulletBtn"},
+     .Run = [down](TDoc& d) { d.SetParaBullets(down("ParagraphBulletBtn")); },
+     .Checked = [](S s) { return s.Format.Bullets; }},
+    {.Names = {"FormatAlignLeftItem", "ParagraphLeftBtn"},
+     .Run = [](TDoc& d) { d.SetParaAlignment(taLeftJustify); },
+     .Checked = [](S s) { return Check(s.Format.Alignment == 0); }},
+    {.Names = {"FormatAlignCenterItem", "ParagraphCenterBtn"},
+     .Run = [](TDoc& d) { d.SetParaAlignment(taCenter); },
+     .Checked = [](S s) { return Check(s.Format.Alignment == 1); }},
+    {.Names = {"FormatAlignRightItem", "ParagraphRightBtn"},
+     .Run = [](TDoc& d) { d.SetParaAlignment(taRightJustify); },
+     .Checked = [](S s) { return Check(s.Format.Alignment == 2); }},
+    {.Names = {"FormatIndentItem", "IndentBtn"}, .Run = &TDoc::IndentPara},
+    {.Names = {"FormatOutdentItem", "OutdentBtn"}, .Run = &TDoc::OutdentPara},
+    {.Names = {"TestBtn"}, .Run = &TDoc::InsertTestLine},
+
+    // Document
+    {.Names = {"DocPropertiesItem"}, .Run = [this](TDoc& d) { PropertiesClick(this, d); }},
+    {.Names = {"DocWordWrapItem"}, .Enabled = [](S s) { return s.View != vtFileDump; }},
+    {.Names = {"WordWrapNoneItem"},
+     .Run = [](TDoc& d) { d.SetWordWrap(wwtNone); },
+     .Checked = [](S s) { return Check(s.Doc.GetWordWrap() == wwtNone); }},
+    {.Names = {"WordWrapWindowItem"},
+     .Run = [](TDoc& d) { d.SetWordWrap(wwtWindow); },
+     .Checked = [](S s) { return Check(s.Doc.GetWordWrap() == wwtWindow); }},
+    {.Names = {"WordWrapPrinterItem"},
+     .Run = [](TDoc& d) { d.SetWordWrap(wwtPrinter); },
+     .Enabled = printer,
+     .Checked = [](S s) { return Check(s.Doc.GetWordWrap() == wwtPrinter); }},
+    {.Names = {"DocFontItem"}, .Run = [this](TDoc& d) { DocFontItemClick(d); }},
+    {.Names = {"DocResetFontItem"}, .Run = [this](TDoc& d) { ResetFontClick(d); }},
+    {.Names = {"DocTabStopsItem"}, .Run = [this](TDoc& d) { TabStopsItemClick(d); }},
+    {.Names = {"DocGoToTabItem"}, .Enabled = [](S s) { return s.DocumentCount > 1; }},
+    {.Names = {"GoToFirstTabItem"}, .RunWindow = [this] { GoToTab(0); }},
+    {.Names = {"GoToLastTabItem"}, .RunWindow = [this] { GoToTab(1); }},
+    {.Names = {"GoToNextTabItem"}, .RunWindow = [this] { GoToTab(2); }},
+    {.Names = {"GoToPrevTabItem"}, .RunWindow = [this] { GoToTab(3); }},
+    {.Names = {"ViewAsPlainTextItem"},
+     .RunWindow = [this] { ViewAsItemClick(vtPlainText); },
+     .Checked = [](S s) { return Check(s.View == vtPlainText); }},
+    {.Names = {"ViewAsRichTextItem"},
+     .RunWindow = [this] { ViewAsItemClick(vtRichText); },
+     .Checked = [](S s) { return Check(s.View == vtRichText); }},
+    // A dump reads the file: a document never saved has none.
+    {.Names = {"ViewAsFileDumpItem"},
+     .RunWindow = [this] { ViewAsItemClick(vtFileDump); },
+     .Enabled = [](S s) { return !s.Doc.GetFileName().isEmpty(); },
+     .Checked = [](S s) { return Check(s.View == vtFileDump); }},
+
+    // Options
+    {.Names = {"OptionsPreferencesItem"}, .RunWindow = [this] { PreferencesItemClick(); }},
+    {.Names = {"OptionsDocTypesItem"},
+     .RunWindow = [this] {
+       TDocumentTypesForm form(Configuration().Filters, this);
+       form.exec();
      }},
-    {{"FormatIndentItem", "IndentBtn"}, &TDoc::IndentPara},
-    {{"FormatOutdentItem", "OutdentBtn"}, &TDoc::OutdentPara},
+    {.Names = {"OptionsWrapTabsItem"}, .RunWindow = [this] { WrapTabsClick(); }},
+    {.Names = {"OptionsStayOnTopItem"}, .RunWindow = [this] { StayOnTopClick(); }},
+    {.Names = {"OptionsAutoWordSelItem"},
+     .RunWindow = [this] { AutoWordSelectClick(); },
+     .Checked = [](S) { return Check(Configuration().AutoWordSelect); }},
+    {.Names = {"OptionsSelectionBarItem"},
+     .RunWindow = [this] { SelectionBarClick(); },
+     .Checked = [](S) { return Check(Configuration().ShowSelectionBar); }},
+    {.Names = {"OptionsSaveConfigItem"}, .RunWindow = [this] { SaveConfigurationClick(); }},
+    {.Names = {"OptionsRestoreConfigItem"}, .RunWindow = [this] { RestoreConfigurationClick(); }},
+
+    // Help
+    {.Names = {"HelpAboutItem"}, .RunWindow = [this] { AboutBox->exec(); }},
   };
-  for (const auto& command : documentCommands)
-    for (const char* name : command.Actions)
-      on(item(name) ? item(name) : button(name), [this, run = command.Run] { OnActiveDocument(run); });
+}
+
+void TQorMainForm::ConnectCommands() {
+  for (TCommandRow& row : CommandRows()) {
+    TBoundCommand command{std::move(row), {}};
+    for (const char* name : command.Row.Names) {
+      const QString key = QString::fromLatin1(name);
+      QAction* action = Item(key) ? Item(key) : Button(key);
+      if (!action) qFatal("command row names no menu entry or button: %s", name);
+      QToolBar* bar = StandardTB->actions().contains(action) ? StandardTB
+                      : FormatTB->actions().contains(action) ? FormatTB
+                                                               : nullptr;
+      command.Actions.push_back({action, bar});
+      if (const auto& run = command.Row.Run)
+        connect(action, &QAction::triggered, this, [this, run] { OnActiveDocument(run); });
+      else if (const auto& run = command.Row.RunWindow)
+        connect(action, &QAction::triggered, this, run);
+    }
+    FCommands.push_back(std::move(command));
+  }
+  connect(Menu.Menu("FileMenu"), &QMenu::aboutToShow, this, &TQorMainForm::RebuildRecentMenus);
+  connect(PopupMenu2, &QMenu::aboutToShow, this, &TQorMainForm::RebuildRecentMenus);
   ConnectFormatCommands();
 }
 

@@ -74,7 +74,6 @@ TQorMainForm::TQorMainForm(std::unique_ptr<TDocumentTabs> documents, QWidget* pa
             [this, w](const QPoint& pos) { PopupMenu1->popup(w->mapToGlobal(pos)); });
   }
 
-  CopyHints();
   // A new file dump cannot be created from the user interface.
   Item("NewFileDumpItem")->setVisible(false);
   Button("NewTypeDumpItem")->setVisible(false);
@@ -108,26 +107,30 @@ TQorMainForm::~TQorMainForm() {
 }
 
 void TQorMainForm::CreatePopupMenus() {
-  auto makeItem = [this](QMenu* menu, const char* name, const char* caption, const char* hint) {
+  auto makeItem = [this](QMenu* menu, const char* name, const char* caption, const QString& hint) {
     QAction* a = menu->addAction(QString::fromLatin1(caption));
     a->setObjectName(QString::fromLatin1(name));
-    SetActionHint(a, QString::fromLatin1(hint));
+    SetActionHint(a, hint);
     Buttons.insert(a->objectName(), a);
     return a;
   };
   PopupMenu1 = new QMenu(this);
   PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-  PopupMenu1->setDefaultAction(makeItem(PopupMenu1, "PopupCloseItem", "Close", "Close the current document"));
-  makeItem(PopupMenu1, "PopupCloseAllItem", "Close All", "Close all open documents");
-  makeItem(PopupMenu1, "PopupSaveItem", "Save", "Save the current document");
-  makeItem(PopupMenu1, "PopupSaveAsItem", "Save As...", "Save the current document to a new file or folder");
-  makeItem(PopupMenu1, "PopupPrintItem", "Print...", "Print the current document");
+  PopupMenu1->setDefaultAction(makeItem(PopupMenu1, "PopupCloseItem", "Close", 
+                                        QStringLiteral("Close the current document")));
+  makeItem(PopupMenu1, "PopupCloseAllItem", "Close All", QStringLiteral("Close all open documents"));
+  makeItem(PopupMenu1, "PopupSaveItem", "Save", QStringLiteral("Save the current document"));
+  makeItem(PopupMenu1, "PopupSaveAsItem", "Save As...",
+           QStringLiteral("Save the current document to a new file or folder"));
+  makeItem(PopupMenu1, "PopupPrintItem", "Print...", QStringLiteral("Print the current document"));
 
   NewTypeMenu = new QMenu(this);
   NewTypeMenu->setObjectName(QStringLiteral("NewTypeMenu"));
-  NewTypeMenu->setDefaultAction(makeItem(NewTypeMenu, "NewTypePlainItem", "Plain Text", ""));
-  makeItem(NewTypeMenu, "NewTypeRichItem", "Rich Text", "");
-  makeItem(NewTypeMenu, "NewTypeDumpItem", "File Dump", "");
+  // The New button's entries show the hints of the New submenu's.
+  auto hintOf = [this](const char* name) { return Item(QString::fromLatin1(name))->statusTip(); };
+  NewTypeMenu->setDefaultAction(makeItem(NewTypeMenu, "NewTypePlainItem", "Plain Text", hintOf("NewPlainTextItem")));
+  makeItem(NewTypeMenu, "NewTypeRichItem", "Rich Text", hintOf("NewRichTextItem"));
+  makeItem(NewTypeMenu, "NewTypeDumpItem", "File Dump", hintOf("NewFileDumpItem"));
 
   PopupMenu2 = new QMenu(this);
   PopupMenu2->setObjectName(QStringLiteral("PopupMenu2"));
@@ -154,33 +157,6 @@ void TQorMainForm::CreateStatusBar() {
     StatusBar->SetPanelWidth(panel, width);
   }
   StatusBar->OnResize = [this] { StatusBarResize(); };
-}
-
-// Tool bar buttons and the New button's menu show the hints of their menu entries.
-void TQorMainForm::CopyHints() {
-  const std::pair<const char*, const char*> pairs[] = {
-    {"NewBtn", "FileNewItem"}, {"OpenBtn", "FileOpenItem"}, {"CloseBtn", "FileCloseItem"},
-    {"SaveBtn", "FileSaveItem"}, {"PrintBtn", "FilePrintItem"}, {"PreviewBtn", "FilePrintPreviewItem"},
-    {"PageSetupBtn", "FilePageSetupItem"}, {"CutBtn", "EditCutItem"}, {"CopyBtn", "EditCopyItem"},
-    {"PasteBtn", "EditPasteItem"}, {"FindBtn", "SearchFindItem"}, {"ReplaceBtn", "SearchReplaceItem"},
-    {"SearchNextBtn", "SearchForwardItem"}, {"SearchPrevBtn", "SearchBackwardItem"},
-    {"UndoBtn", "EditUndoItem"}, {"RedoBtn", "EditRepeatItem"}, {"InsertDateBtn", "EditInsertDateItem"},
-    {"BoldBtn", "BoldItem"}, {"ItalicsBtn", "ItalicsItem"},
-    {"UnderscoreBtn", "UnderlineItem"}, {"IndentBtn", "FormatIndentItem"},
-    {"OutdentBtn", "FormatOutdentItem"}, {"ParagraphBulletBtn", "FormatBulletItem"},
-    {"ParagraphLeftBtn", "FormatAlignLeftItem"}, {"ParagraphCenterBtn", "FormatAlignCenterItem"},
-    {"ParagraphRightBtn", "FormatAlignRightItem"},
-    // The New button's menu entries share the hints of the New submenu.
-    {"NewTypePlainItem", "NewPlainTextItem"}, {"NewTypeRichItem", "NewRichTextItem"},
-    {"NewTypeDumpItem", "NewFileDumpItem"},
-  };
-  for (auto [target, source] : pairs)
-    SetActionHint(Button(QString::fromLatin1(target)), Item(QString::fromLatin1(source))->statusTip());
-  // Menu entries show the small images of the buttons they share a command with.
-  for (auto [target, source] : pairs) {
-    const QString image = Button(QString::fromLatin1(target))->property("Image").toString();
-    if (!image.isEmpty()) Item(QString::fromLatin1(source))->setIcon(ToolIcon(image, false, false));
-  }
 }
 
 bool TQorMainForm::OpenDocument(const QString& fileName, bool readOnly) {

@@ -7,7 +7,9 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
+#include "app/commandrows.h"
 #include "app/documenttabs.h"
 #include "app/menus.h"
 #include "config/settings.h"
@@ -125,11 +127,14 @@ private:
   void CreateToolBars();
   void CreateStatusBar();
   void CreatePopupMenus();
-  void CopyHints();
+  // The rows of every command, and their connection to the entries they name.
+  std::vector<TCommandRow> CommandRows();
   void ConnectCommands();
   void SetNewKind(TViewType kind);
   void RefreshPresence(bool present);
-  void RefreshFormatBar(const TFileTabSheet& doc);
+  // Brings every row's entries in line with the active document.
+  void RefreshCommands(const TCommandState& state);
+  void RefreshFontBoxes(const TSelFormat& format);
   // The font boxes, the size box's keys and the colour buttons of the formatting bar.
   void ConnectFormatCommands();
   // Font size box: handles a key press or the loss of focus; true when the event is consumed.
@@ -187,6 +192,12 @@ private:
   void PreviewClick(TFileTabSheet& doc);
   void PageStyleClick();
 
+  // A command row with the actions it names; the tool bar of each action that is a button.
+  struct TBoundCommand {
+    TCommandRow Row;
+    std::vector<std::pair<QAction*, QToolBar*>> Actions;
+  };
+  std::vector<TBoundCommand> FCommands;
   std::unique_ptr<TDocumentTabs> FDocuments;
   // The text converters for File > Import and File > Export, read once at start-up.
   std::unique_ptr<TRtfConverterList> FImportList;

@@ -24,38 +24,47 @@ struct TButtonDef {
   const char* Caption;
   const char* Image;
   bool Checkable;
+  // The menu entry of the same command: the button shows its hint, the entry shows its image.
+  const char* MenuItem = nullptr;
 };
 
 const TButtonDef StandardButtons[] = {
-  {"NewBtn", "New", "new", false}, {"OpenBtn", "Open", "open", false}, {"SaveBtn", "Save", "save", false},
+  {"NewBtn", "New", "new", false, "FileNewItem"}, {"OpenBtn", "Open", "open", false, "FileOpenItem"},
+  {"SaveBtn", "Save", "save", false, "FileSaveItem"},
   {"-", "", "", false},
-  {"PreviewBtn", "Preview", "preview", false}, {"PrintBtn", "Print", "print", false},
-  {"PageSetupBtn", "Page Setup", "pagesetup", false},
+  {"PreviewBtn", "Preview", "preview", false, "FilePrintPreviewItem"},
+  {"PrintBtn", "Print", "print", false, "FilePrintItem"},
+  {"PageSetupBtn", "Page Setup", "pagesetup", false, "FilePageSetupItem"},
   {"-", "", "", false},
-  {"CutBtn", "Cut", "cut", false}, {"CopyBtn", "Copy", "copy", false}, {"PasteBtn", "Paste", "paste", false},
+  {"CutBtn", "Cut", "cut", false, "EditCutItem"}, {"CopyBtn", "Copy", "copy", false, "EditCopyItem"},
+  {"PasteBtn", "Paste", "paste", false, "EditPasteItem"},
   {"-", "", "", false},
-  {"UndoBtn", "Undo", "undo", false}, {"RedoBtn", "Redo", "redo", false},
+  {"UndoBtn", "Undo", "undo", false, "EditUndoItem"}, {"RedoBtn", "Redo", "redo", false, "EditRepeatItem"},
   {"-", "", "", false},
-  {"FindBtn", "Find", "find", false}, {"ReplaceBtn", "Replace", "replace", false},
-  {"SearchNextBtn", "Search Next", "searchnext", false}, {"SearchPrevBtn", "Search Previous", "searchprev", false},
+  {"FindBtn", "Find", "find", false, "SearchFindItem"},
+  {"ReplaceBtn", "Replace", "replace", false, "SearchReplaceItem"},
+  {"SearchNextBtn", "Search Next", "searchnext", false, "SearchForwardItem"},
+  {"SearchPrevBtn", "Search Previous", "searchprev", false, "SearchBackwardItem"},
   {"-", "", "", false},
-  {"InsertDateBtn", "Insert Date", "insertdate", false},
+  {"InsertDateBtn", "Insert Date", "insertdate", false, "EditInsertDateItem"},
   {"-", "", "", false},
-  {"CloseBtn", "Close", "close", false},
+  {"CloseBtn", "Close", "close", false, "FileCloseItem"},
 };
 
 // The formatting bar after its two combo boxes.
 const TButtonDef FormatButtons[] = {
-  {"BoldBtn", "Bold", "bold", true}, {"ItalicsBtn", "Italics", "italic", true},
-  {"UnderscoreBtn", "Underline", "underline", true},
+  {"BoldBtn", "Bold", "bold", true, "BoldItem"}, {"ItalicsBtn", "Italics", "italic", true, "ItalicsItem"},
+  {"UnderscoreBtn", "Underline", "underline", true, "UnderlineItem"},
   {"FontColorBtn", "Font Color", "fontcolor", false}, {"BkgColorBtn", "Background Color", "bkgcolor", false},
   {"-", "", "", false},
-  {"ParagraphLeftBtn", "Left", "alignleft", true}, {"ParagraphCenterBtn", "Center", "aligncenter", true},
-  {"ParagraphRightBtn", "Right", "alignright", true},
+  {"ParagraphLeftBtn", "Left", "alignleft", true, "FormatAlignLeftItem"},
+  {"ParagraphCenterBtn", "Center", "aligncenter", true, "FormatAlignCenterItem"},
+  {"ParagraphRightBtn", "Right", "alignright", true, "FormatAlignRightItem"},
   {"-", "", "", false},
-  {"ParagraphBulletBtn", "Bullets", "bullets", true},
+  {"ParagraphBulletBtn", "Bullets", "bullets", true, "FormatBulletItem"},
   {"-", "", "", false},
-  {"IndentBtn", "Indent", "indent", false}, {"OutdentBtn", "Outdent", "outdent", false},
+  {"IndentBtn", "Indent", "indent", false, "FormatIndentItem"},
+  {"OutdentBtn", "Outdent", "outdent", false, "FormatOutdentItem"},
   {"-", "", "", false},
   {"TestBtn", "Test", "test", false},
 };
@@ -106,11 +115,22 @@ void TQorMainForm::CreateToolBars() {
     a->setCheckable(d.Checkable);
     Buttons.insert(a->objectName(), a);
     if (QWidget* w = bar->widgetForAction(a)) w->setObjectName(a->objectName());
+    if (d.MenuItem) {
+      QAction* item = Item(QString::fromLatin1(d.MenuItem));
+      SetActionHint(a, item->statusTip());
+      item->setIcon(ToolIcon(QString::fromLatin1(d.Image), false, false));
+    }
   };
   for (const TButtonDef& d : StandardButtons) add(StandardTB, d);
-  // New and Open stay usable while no document is open.
+  // New and Open stay usable while no document is open; their drop-downs choose the kind of
+  // document and a recent file.
   Button("NewBtn")->setProperty("Tag", 256);
   Button("OpenBtn")->setProperty("Tag", 256);
+  for (auto [btn, menu] : {std::pair{"NewBtn", NewTypeMenu}, std::pair{"OpenBtn", PopupMenu2}}) {
+    auto* tb = qobject_cast<QToolButton*>(StandardTB->widgetForAction(Button(btn)));
+    tb->setMenu(menu);
+    tb->setPopupMode(QToolButton::MenuButtonPopup);
+  }
 
   FontNameCB = new QComboBox(FormatTB);
   FontNameCB->setObjectName(QStringLiteral("FontNameCB"));
@@ -150,11 +170,6 @@ void TQorMainForm::CreateToolBars() {
   BkgColorPopup->setObjectName(QStringLiteral("BkgColorPopup"));
   FontColorPopup->OnColorClick = [this](TRuxColorPopup*, TColor color) { ColorButtonClick(false, color); };
   BkgColorPopup->OnColorClick = [this](TRuxColorPopup*, TColor color) { ColorButtonClick(true, color); };
-  // The button itself applies the colour chosen last from its pop-up.
-  connect(Button("FontColorBtn"), &QAction::triggered, this,
-          [this] { ColorButtonClick(false, FontColorPopup->GetSelectedColor()); });
-  connect(Button("BkgColorBtn"), &QAction::triggered, this,
-          [this] { ColorButtonClick(true, BkgColorPopup->GetSelectedColor()); });
   SetActionHint(Button("FontColorBtn"), QStringLiteral("Font Color|Select font color from list"));
   SetActionHint(Button("BkgColorBtn"), QStringLiteral("Background Color|Select background color from list"));
   SetActionHint(Button("TestBtn"), QStringLiteral("Test feature"));
