@@ -1,28 +1,21 @@
 // File > Import and File > Export as a user runs them, over the converters the machine hive
 // names (here the Qt text converter built with the program), and Edit > Paste Special and
 // Insert Object on the active document.
-#include <gtest/gtest.h>
+#include "mainform_fixture.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QMimeData>
 #include <QProcess>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 
-#include "app/mainform.h"
-#include "config/configuration.h"
-#include "documents/filepagecontrol.h"
 #include "platform/hivefile.h"
 #include "richedit/rtfconverter.h"
 #include "richedit/ruxrichedit.h"
-#include "support/private_registry.h"
-#include "support/scripted_dialogs.h"
-#include "support/temp_files.h"
 
 namespace {
 
-class MainFormConvertTest : public ::testing::Test {
+class MainFormConvertTest : public MainFormRealDocumentsTest {
 protected:
   // The machine hive registers the converter before the window reads it.
   void Start(bool withConverters) {
@@ -43,27 +36,8 @@ protected:
       WriteFileBytes(qEnvironmentVariable("QOR_SYSTEM_CONFIG_DIR") + QStringLiteral("/HKEY_LOCAL_MACHINE.reg"),
                      FormatHive(machine));
     }
-    SetConfiguration(&Config);
-    Form = std::make_unique<TQorMainForm>();
-    Pages = qobject_cast<TFilePageControl*>(Form->MainPageControl);
+    MainFormRealDocumentsTest::Start();
   }
-  ~MainFormConvertTest() override {
-    Form.reset();
-    SetConfiguration(nullptr);
-  }
-  QString File(const QString& name, const QByteArray& bytes) {
-    const QString path = Dir.filePath(name);
-    WriteFileBytes(path, bytes);
-    return path;
-  }
-  QAction* Item(const char* name) { return Form->Item(QString::fromLatin1(name)); }
-
-  TPrivateRegistry Registry;
-  DEFAULTS Config;
-  TScriptedDialogs Dialogs;
-  QTemporaryDir Dir;
-  std::unique_ptr<TQorMainForm> Form;
-  TFilePageControl* Pages = nullptr;
 };
 
 }  // namespace

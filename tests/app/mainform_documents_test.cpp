@@ -1,45 +1,19 @@
 // The main window over the real document tabs: a user's round trip of new, type, save as,
 // close and reopen, files dropped in order, and a binary file shown as a file dump.
-#include <gtest/gtest.h>
+#include "mainform_fixture.h"
 
 #include <QApplication>
 #include <QMenu>
-#include <QTemporaryDir>
 #include <QTest>
 
-#include "app/mainform.h"
 #include "app/statusbar.h"
-#include "config/configuration.h"
-#include "documents/filepagecontrol.h"
 #include "richedit/ruxrichedit.h"
-#include "support/scripted_dialogs.h"
-#include "support/temp_files.h"
 
 namespace {
 
-class MainFormDocumentsTest : public ::testing::Test {
+class MainFormDocumentsTest : public MainFormRealDocumentsTest {
 protected:
-  MainFormDocumentsTest() {
-    SetConfiguration(&Config);
-    Form = std::make_unique<TQorMainForm>();
-    Pages = qobject_cast<TFilePageControl*>(Form->MainPageControl);
-  }
-  ~MainFormDocumentsTest() override {
-    Form.reset();
-    SetConfiguration(nullptr);
-  }
-  QString File(const QString& name, const QByteArray& bytes) {
-    const QString path = Dir.filePath(name);
-    WriteFileBytes(path, bytes);
-    return path;
-  }
-  QAction* Item(const char* name) { return Form->Item(QString::fromLatin1(name)); }
-
-  DEFAULTS Config;
-  TScriptedDialogs Dialogs;
-  QTemporaryDir Dir;
-  std::unique_ptr<TQorMainForm> Form;
-  TFilePageControl* Pages = nullptr;
+  MainFormDocumentsTest() { Start(); }
 };
 
 TEST_F(MainFormDocumentsTest, NewTypeSaveAsCloseAndReopen) {

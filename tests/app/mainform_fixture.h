@@ -1,18 +1,23 @@
-// A main window over a scripted document set, for the window's tests.
+// A main window over a scripted document set, for the window's tests, and one over the real
+// document tabs, for the tests that run a user's commands on real files.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QTemporaryDir>
 
 #include <memory>
 
 #include "app/mainform.h"
 #include "config/configuration.h"
+#include "documents/filepagecontrol.h"
 #include "platform/printers.h"
 #include "fake_documents.h"
 #include "platform/keyboardstate.h"
+#include "support/private_registry.h"
 #include "support/scripted_dialogs.h"
+#include "support/temp_files.h"
 
 class TFixedKeyboard final : public TKeyboardState {
 public:
@@ -47,4 +52,32 @@ protected:
   TFixedKeyboard Keyboard;
   TFakeDocumentTabs* Docs = nullptr;
   std::unique_ptr<TQorMainForm> Form;
+};
+
+// The window with its real document tabs, over empty hives of its own. Start() builds the window,
+// so a test can first write what the window reads at creation (the machine hive's converters).
+class MainFormRealDocumentsTest : public ::testing::Test {
+protected:
+  ~MainFormRealDocumentsTest() override {
+    Form.reset();
+    SetConfiguration(nullptr);
+  }
+  void Start() {
+    SetConfiguration(&Config);
+    Form = std::make_unique<TQorMainForm>();
+    Pages = qobject_cast<TFilePageControl*>(Form->MainPageControl);
+  }
+  QString File(const QString& name, const QByteArray& bytes) {
+    const QString path = Dir.filePath(name);
+    WriteFileBytes(path, bytes);
+    return path;
+  }
+  QAction* Item(const char* name) { return Form->Item(QString::fromLatin1(name)); }
+
+  TPrivateRegistry Registry;
+  DEFAULTS Config;
+  TScriptedDialogs Dialogs;
+  QTemporaryDir Dir;
+  std::unique_ptr<TQorMainForm> Form;
+  TFilePageControl* Pages = nullptr;
 };
