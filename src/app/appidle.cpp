@@ -18,6 +18,7 @@
 #include "app/statusbar.h"
 #include "config/configuration.h"
 #include "platform/keyboardstate.h"
+#include "richedit/ruxrichedit.h"
 
 namespace {
 
@@ -95,6 +96,9 @@ void TQorMainForm::AppIdle() {
   const TFileTabSheet& doc = *active;
 
   setWindowTitle(AppTitle() + QStringLiteral(" - ") + doc.GetCaption());
+  // Assistive technology names the text area after its document.
+  if (QWidget* editor = doc.FEditor; editor && editor->accessibleName() != doc.GetCaption())
+    editor->setAccessibleName(doc.GetCaption());
 
   const TViewType view = doc.GetViewType();
   const bool canPaste = view == vtRichText ? doc.CanPasteFormat() : view == vtPlainText && ClipboardHasText();

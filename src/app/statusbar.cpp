@@ -1,11 +1,40 @@
 // The panelled status bar.
 #include "app/statusbar.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QStringList>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOption>
 
+namespace {
+
+// The bar as assistive technology reads it: a status bar named by the texts of its panels, in
+// order, each without the blanks that pad it, empty panels left out.
+class TStatusBarAccessible final : public QAccessibleWidget {
+public:
+  explicit TStatusBarAccessible(TStatusBar* bar) : QAccessibleWidget(bar, QAccessible::StatusBar) {}
+  QString text(QAccessible::Text t) const override {
+    if (t != QAccessible::Name) return QAccessibleWidget::text(t);
+    return static_cast<const TStatusBar*>(widget())->AccessibleText();
+  }
+};
+
+QAccessibleInterface* StatusBarAccessible(const QString& className, QObject* object) {
+  if (className == QLatin1String("TStatusBar") && object && object->isWidgetType())
+    return new TStatusBarAccessible(static_cast<TStatusBar*>(object));
+  return nullptr;
+}
+
+}  // namespace
+
 TStatusBar::TStatusBar(QWidget* parent) : QWidget(parent) {
+  static const bool factoryInstalled = [] {
+    QAccessible::installFactory(StatusBarAccessible);
+    return true;
+  }();
+  (void)factoryInstalled;
   setObjectName(QStringLiteral("StatusBar"));
   setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 }
@@ -20,6 +49,17 @@ void TStatusBar::SetPanelText(int index, const QString& text) {
   if (p.Text == text) return;  // the idle refresh sets texts often; repaint only on a change
   p.Text = text;
   update();
+  if (QAccessible::isActive()) {
+    QAccessibleEvent event(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&event);
+  }
+}
+
+QString TStatusBar::AccessibleText() const {
+  QStringList parts;
+  for (const TPanel& p : FPanels)
+    if (const QString t = p.Text.trimmed(); !t.isEmpty()) parts << t;
+  return parts.join(QStringLiteral(", "));
 }
 
 void TStatusBar::SetPanelWidth(int index, int width) {

@@ -27,6 +27,8 @@ public:
   int PanelWidth(int index) const { return FPanels.at(index).Width; }
   void SetPanelWidth(int index, int width);
   Qt::Alignment PanelAlignment(int index) const { return FPanels.at(index).Alignment; }
+  // The panels' texts as one name for assistive technology: trimmed, empty ones left out.
+  QString AccessibleText() const;
 
   // Runs after every resize (the window's StatusBarResize).
   std::function<void()> OnResize;

@@ -69,9 +69,11 @@ const TButtonDef FormatButtons[] = {
   {"TestBtn", "Test", "test", false},
 };
 
-QToolBar* MakeBar(const char* name, QWidget* parent) {
-  auto* bar = new QToolBar(parent);
+// A tool bar with the title assistive technology reads for it.
+QToolBar* MakeBar(const char* name, const QString& title, QWidget* parent) {
+  auto* bar = new QToolBar(title, parent);
   bar->setObjectName(QString::fromLatin1(name));
+  bar->setAccessibleName(title);
   bar->setMovable(false);
   bar->setFloatable(false);
   bar->setMinimumHeight(22);
@@ -99,8 +101,8 @@ void TQorMainForm::CreateToolBars() {
   auto* layout = new QVBoxLayout(CoolBar1);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
-  StandardTB = MakeBar("StandardTB", CoolBar1);
-  FormatTB = MakeBar("FormatTB", CoolBar1);
+  StandardTB = MakeBar("StandardTB", QStringLiteral("Standard"), CoolBar1);
+  FormatTB = MakeBar("FormatTB", QStringLiteral("Formatting"), CoolBar1);
   layout->addWidget(StandardTB);
   layout->addWidget(FormatTB);
 
@@ -114,7 +116,11 @@ void TQorMainForm::CreateToolBars() {
     a->setProperty("Image", QString::fromLatin1(d.Image));
     a->setCheckable(d.Checkable);
     Buttons.insert(a->objectName(), a);
-    if (QWidget* w = bar->widgetForAction(a)) w->setObjectName(a->objectName());
+    // The caption names the button also where it shows only an image, or nothing at all.
+    if (QWidget* w = bar->widgetForAction(a)) {
+      w->setObjectName(a->objectName());
+      w->setAccessibleName(a->text());
+    }
     if (d.MenuItem) {
       QAction* item = Item(QString::fromLatin1(d.MenuItem));
       SetActionHint(a, item->statusTip());
@@ -134,6 +140,7 @@ void TQorMainForm::CreateToolBars() {
 
   FontNameCB = new QComboBox(FormatTB);
   FontNameCB->setObjectName(QStringLiteral("FontNameCB"));
+  FontNameCB->setAccessibleName(QStringLiteral("Font Name"));
   FontNameCB->setEditable(false);
   FontNameCB->setFixedWidth(185);
   // The configured faces show by their own names even where another family stands in for them.
@@ -146,6 +153,7 @@ void TQorMainForm::CreateToolBars() {
   FormatTB->addSeparator();
   FontSizeCB = new QComboBox(FormatTB);
   FontSizeCB->setObjectName(QStringLiteral("FontSizeCB"));
+  FontSizeCB->setAccessibleName(QStringLiteral("Font Size"));
   FontSizeCB->setEditable(true);
   FontSizeCB->setInsertPolicy(QComboBox::NoInsert);
   FontSizeCB->setFixedWidth(48);
@@ -178,6 +186,11 @@ void TQorMainForm::CreateToolBars() {
     tb->setMenu(menu);
     tb->setPopupMode(QToolButton::MenuButtonPopup);
   }
+
+  // The button a narrow window shows for the buttons that do not fit.
+  for (QToolBar* bar : {StandardTB, FormatTB})
+    if (auto* more = bar->findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button")))
+      more->setAccessibleName(QStringLiteral("More Buttons"));
 
   // The standard bar's controls show tool tips only while the configuration asks for hints.
   for (QObject* child : StandardTB->children())
