@@ -50,26 +50,33 @@ static void InitResources() {
   (void)done;
 }
 
-QPixmap ToolImage(const QString& name, int size, bool hot) {
+QPixmap ToolImage(const QString& name, int size, bool hot, int scale) {
   InitResources();
   const QString theme = ThemeNames().value(name);
   if (!theme.isEmpty() && QIcon::hasThemeIcon(theme)) {
-    const QPixmap p = QIcon::fromTheme(theme).pixmap(size, size);
+    const QPixmap p = QIcon::fromTheme(theme).pixmap(QSize(size, size), qreal(scale));
     if (!p.isNull()) return hot ? p : Muted(p);
   }
-  QPixmap p(QStringLiteral(":/qor/icons/%1_%2%3.png").arg(name).arg(size).arg(hot ? "_hot" : ""));
+  QPixmap p(QStringLiteral(":/qor/icons/%1_%2%3%4.png")
+                .arg(name)
+                .arg(size)
+                .arg(hot ? "_hot" : "")
+                .arg(scale == 2 ? "@2x" : ""));
   if (p.isNull()) {  // a name without a drawing: an empty image rather than none
-    p = QPixmap(size, size);
+    p = QPixmap(size * scale, size * scale);
     p.fill(Qt::transparent);
   }
+  p.setDevicePixelRatio(scale);
   return p;
 }
 
 QIcon ToolIcon(const QString& name, bool large, bool hotImages) {
   const int size = large ? 24 : 16;
   QIcon icon;
-  icon.addPixmap(ToolImage(name, size, hotImages), QIcon::Normal);
-  icon.addPixmap(ToolImage(name, size, true), QIcon::Active);
+  for (int scale : {1, 2}) {
+    icon.addPixmap(ToolImage(name, size, hotImages, scale), QIcon::Normal);
+    icon.addPixmap(ToolImage(name, size, true, scale), QIcon::Active);
+  }
   return icon;
 }
 

@@ -6,10 +6,11 @@
 #include <QString>
 
 // A button image of the built-in name ("new", "open", "bold", ...) at 16 or 24 pixels. The hot
-// image is the full-colour one shown under the mouse; the plain one is muted.
-QPixmap ToolImage(const QString& name, int size, bool hot);
+// image is the full-colour one shown under the mouse; the plain one is muted. Scale 2 gives the
+// image for a screen scaled by 2: twice the pixels, drawn at that size, device pixel ratio 2.
+QPixmap ToolImage(const QString& name, int size, bool hot, int scale = 1);
 // The icon a tool bar button shows: its images list (hot or plain) normally and the hot list
-// under the mouse, as a flat tool bar with hot images does.
+// under the mouse, as a flat tool bar with hot images does; each at scales 1 and 2.
 QIcon ToolIcon(const QString& name, bool large, bool hotImages);
 // The program's window icon (32 and 16 pixels).
 QIcon AppIcon();

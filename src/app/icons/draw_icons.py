@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 # Draws the editor's built-in tool bar icons (16 and 24 pixels, plain and hot) as PNG files, so
-# that every button has an image on a machine without a desktop icon theme. Run it in this
-# folder after changing a drawing; the PNGs and icons.qrc are committed.
+# that every button has an image on a machine without a desktop icon theme, and each tool bar
+# image again at twice its size ("@2x"), from the same drawing, for screens scaled by 2. Run it
+# in this folder after changing a drawing; the PNGs and icons.qrc are committed.
 import math, struct, zlib, os
 
 def png(path, w, h, px):
@@ -142,11 +143,13 @@ if __name__ == '__main__':
     files = []
     for name, shapes in ICONS.items():
         sizes = (16, 32) if name == 'app' else (16, 24)
+        scales = (1,) if name == 'app' else (1, 2)
         for size in sizes:
             for hot in (False, True):
-                fn = f'{name}_{size}{"_hot" if hot else ""}.png'
-                png(os.path.join(here, fn), size, size, render(shapes, size, hot))
-                files.append(fn)
+                for scale in scales:
+                    fn = f'{name}_{size}{"_hot" if hot else ""}{"@2x" if scale == 2 else ""}.png'
+                    png(os.path.join(here, fn), size * scale, size * scale, render(shapes, size * scale, hot))
+                    files.append(fn)
     with open(os.path.join(here, 'icons.qrc'), 'w') as f:
         f.write('<!DOCTYPE RCC>\n<RCC version="1.0">\n<qresource prefix="/qor/icons">\n')
         for fn in files: f.write(f'  <file>{fn}</file>\n')
