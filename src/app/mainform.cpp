@@ -116,7 +116,7 @@ void TQorMainForm::CreatePopupMenus() {
   };
   PopupMenu1 = new QMenu(this);
   PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-  PopupMenu1->setDefaultAction(makeItem(PopupMenu1, "PopupCloseItem", "Close", 
+  PopupMenu1->setDefaultAction(makeItem(PopupMenu1, "PopupCloseItem", "Close",
                                         QStringLiteral("Close the current document")));
   makeItem(PopupMenu1, "PopupCloseAllItem", "Close All", QStringLiteral("Close all open documents"));
   makeItem(PopupMenu1, "PopupSaveItem", "Save", QStringLiteral("Save the current document"));
