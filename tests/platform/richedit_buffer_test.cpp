@@ -19,6 +19,10 @@
 
 #include "platform/richedit/richeditcontrol.h"
 
+// A line this long is never wrapped; a text this large loads in the background.
+constexpr int64_t LongLineChars = int64_t(64) << 10;
+constexpr int64_t LargeTextBytes = int64_t(8) << 20;
+
 namespace {
 
 int StreamIn(TRichEditControl& edit, const QByteArray& bytes, unsigned format = SF_TEXT) {
@@ -64,7 +68,7 @@ protected:
 
 // A text that goes to the buffer for its long first line, then lines with every break style.
 QByteArray LongLineText() {
-  return QByteArray(int(TRichEditControl::BufferLineBytes) + 10, 'a') + "\r\nb\nc\rd\r\n\r\ne";
+  return QByteArray(int(LongLineChars) + 10, 'a') + "\r\nb\nc\rd\r\n\r\ne";
 }
 
 void Key(QWidget& w, int key, Qt::KeyboardModifiers mods = Qt::NoModifier, const QString& text = QString()) {
@@ -78,30 +82,24 @@ void Type(QWidget& w, const QString& text) {
 
 }  // namespace
 
-TEST(RichEditBuffer, WhatGoesToTheBuffer) {
-  struct Case {
+// Plain text of every size is one text: the same bytes read the same, whatever their size or
+// line lengths.
+TEST(RichEditBuffer, PlainTextOfEverySizeReadsTheSame) {
+  const struct {
     const char* name;
     QByteArray bytes;
-    bool buffer;
+  } cases[] = {
+      {"small", "a\r\nb\n"},
+      {"a long line", QByteArray(int(LongLineChars), 'x') + "\n"},
+      {"many short lines", QByteArray("0123456789abcd\n").repeated(int(LargeTextBytes / 15) + 1)},
   };
-  const Case cases[] = {
-      {"small", "a\r\nb\n", false},
-      {"a line just under the limit", QByteArray(int(TRichEditControl::BufferLineBytes) - 1, 'x') + "\n", false},
-      {"a line at the limit", QByteArray(int(TRichEditControl::BufferLineBytes), 'x') + "\n", true},
-      {"many short lines at the size limit",
-       QByteArray("0123456789abcd\n").repeated(int(TRichEditControl::BufferBytes / 15) + 1), true},
-  };
-  for (const Case& c : cases) {
+  for (const auto& c : cases) {
     TRichEditControl edit;
     edit.SetTextMode(TM_PLAINTEXT);
     StreamIn(edit, c.bytes);
-    EXPECT_EQ(edit.HasTextBuffer(), c.buffer) << c.name;
     EXPECT_EQ(edit.TextLength64(), c.bytes.size() - (c.bytes.count("\r\n"))) << c.name;
+    EXPECT_EQ(Written(edit, TTextEncoding::teUtf8), c.bytes) << c.name;
   }
-  // Rich text never does, nor a stream into the selection.
-  TRichEditControl rich;
-  StreamIn(rich, LongLineText());
-  EXPECT_FALSE(rich.HasTextBuffer());
 }
 
 TEST(RichEditBuffer, UnchangedTextIsWrittenByteForByteAndNewLinesTakeTheirNeighboursBreak) {
@@ -109,10 +107,10 @@ TEST(RichEditBuffer, UnchangedTextIsWrittenByteForByteAndNewLinesTakeTheirNeighb
   edit.SetTextMode(TM_PLAINTEXT);
   const QByteArray bytes = LongLineText() + QByteArray("\x00z\xE2\x80\xA8y\xEF\xBB\xBF", 9);
   StreamIn(edit, bytes);
-  ASSERT_TRUE(edit.HasTextBuffer());
   EXPECT_EQ(edit.LastCodePage(), unsigned(CP_UTF8));
   EXPECT_FALSE(edit.GetModify());
   EXPECT_EQ(Written(edit, TTextEncoding::teUtf8), bytes);
+  edit.SetTargetDevice(nullptr, -1);  // lines, not rows: a line separator starts a row when wrapped
   EXPECT_EQ(edit.GetLineCount(), 6);
   EXPECT_EQ(edit.GetLine(2), "c\r");
   // A break typed at the end of "b" (an LF line) is an LF; one typed after "c" (a CR line) a CR.
@@ -134,7 +132,6 @@ TEST(RichEditBuffer, TypingDeletingAndUndoWorkAsInTheDocument) {
   edit.resize(400, 300);
   edit.show();
   StreamIn(edit, LongLineText());
-  ASSERT_TRUE(edit.HasTextBuffer());
   const int64_t lineB = edit.LineIndex64(1);
   edit.SetSel64(lineB, lineB);
   edit.SetEventMask(ENM_CHANGE);
@@ -199,13 +196,12 @@ TEST(RichEditBuffer, FindAndTheLimitOnTheBuffer) {
   TRichEditControl edit;
   edit.SetTextMode(TM_PLAINTEXT);
   StreamIn(edit, LongLineText() + "\nNeedle needle");
-  ASSERT_TRUE(edit.HasTextBuffer());
   const int64_t len = edit.TextLength64();
   EXPECT_EQ(edit.FindText64(FR_DOWN | FR_MATCHCASE, "needle", 0, -1), len - 6);
   EXPECT_EQ(edit.FindText64(FR_DOWN, "needle", 0, -1), len - 13);
-  EXPECT_EQ(edit.FindText64(FR_DOWN, "d\r\re", 0, -1), int64_t(TRichEditControl::BufferLineBytes) + 10 + 5)
+  EXPECT_EQ(edit.FindText64(FR_DOWN, "d\r\re", 0, -1), int64_t(LongLineChars) + 10 + 5)
       << "a break in the needle matches any break";
-  EXPECT_EQ(edit.FindText64(0, "a", len, 0), int64_t(TRichEditControl::BufferLineBytes) + 9);
+  EXPECT_EQ(edit.FindText64(0, "a", len, 0), int64_t(LongLineChars) + 9);
   // The text limit cuts what does not fit.
   edit.ExLimitText(int(len + 2));
   edit.SetSel64(len, len);
@@ -221,7 +217,7 @@ TEST(RichEditBuffer, AFileLoadsInTheBackgroundAndComesBackWhole) {
     QByteArray bytes;
     TTextEncoding encoding;
   };
-  QByteArray body = QByteArray("line \xC3\xA9 one\r\nline two\n").repeated(int(TRichEditControl::BufferBytes / 24) + 1);
+  QByteArray body = QByteArray("line \xC3\xA9 one\r\nline two\n").repeated(int(LargeTextBytes / 24) + 1);
   const Case cases[] = {
       {"utf-8", body, TTextEncoding::teUtf8},
       {"utf-8 with a byte order mark", "\xEF\xBB\xBF" + body, TTextEncoding::teUtf8Bom},
@@ -268,7 +264,7 @@ TEST(RichEditBuffer, AFileLoadsInTheBackgroundAndComesBackWhole) {
 TEST(RichEditBuffer, AnEditOrASearchDuringTheLoadWaitsForTheRest) {
   QTemporaryDir dir;
   const QString path = dir.filePath("big.txt");
-  const QByteArray bytes = QByteArray("0123456789\n").repeated(int(TRichEditControl::BufferBytes / 11) + 2) + "end";
+  const QByteArray bytes = QByteArray("0123456789\n").repeated(int(LargeTextBytes / 11) + 2) + "end";
   QFile f(path);
   ASSERT_TRUE(f.open(QIODevice::WriteOnly));
   f.write(bytes);
@@ -299,7 +295,6 @@ TEST(RichEditBuffer, AVeryLongLinePaintsAndScrollsToItsEnd) {
   edit.resize(400, 200);
   edit.show();
   StreamIn(edit, bytes);
-  ASSERT_TRUE(edit.HasTextBuffer());
   edit.setFocus();
   // In a large font the line is wider than the horizontal bar counts in pixels.
   for (const int pixels : {0, 150}) {
@@ -334,9 +329,8 @@ TEST(RichEditBuffer, RangeFormattingPrintsTheBufferPageByPage) {
   TRichEditControl edit;
   edit.SetTextMode(TM_PLAINTEXT);
   QByteArray words;
-  while (words.size() < TRichEditControl::BufferLineBytes + 100) words += "lorem ipsum dolor ";
+  while (words.size() < LongLineChars + 100) words += "lorem ipsum dolor ";
   StreamIn(edit, words + "\nshort\n\nlast line");
-  ASSERT_TRUE(edit.HasTextBuffer());
   QImage page(850, 1100, QImage::Format_RGB32);
   page.fill(Qt::white);
   QPainter painter(&page);
@@ -368,8 +362,7 @@ TEST(RichEditBuffer, PositionsAfterATabAreWhereItIsDrawn) {
   edit.SetTextMode(TM_PLAINTEXT);
   edit.resize(600, 200);
   edit.show();
-  StreamIn(edit, "a\tb\tc\n" + QByteArray(int(TRichEditControl::BufferLineBytes), 'q'));
-  ASSERT_TRUE(edit.HasTextBuffer());
+  StreamIn(edit, "a\tb\tc\n" + QByteArray(int(LongLineChars), 'q'));
   const qreal tab = edit.Document()->defaultTextOption().tabStopDistance();
   const QPoint a = edit.PosFromChar(0), b = edit.PosFromChar(2), c = edit.PosFromChar(4);
   EXPECT_NEAR(b.x() - a.x(), tab, 1.5) << "b stands at the first tab stop";
@@ -385,11 +378,10 @@ TEST(RichEditBuffer, WrappedLinesTakeRowsAndTheCaretMovesByRows) {
   edit.show();
   QByteArray words = "see http://example.com/page ";
   for (int i = 0; i < 300; ++i) words += "word" + QByteArray::number(1000 + i) + ' ';
-  StreamIn(edit, words + "\nshort\n" + QByteArray(int(TRichEditControl::BufferLineBytes), 'q'));
-  ASSERT_TRUE(edit.HasTextBuffer());
+  StreamIn(edit, words + "\nshort\n" + QByteArray(int(LongLineChars), 'q'));
   edit.setFocus();
   edit.SetTargetDevice(nullptr, 0);  // wrap to the window
-  const int lh = edit.PosFromChar(int(edit.LineIndex64(1))).y() - edit.PosFromChar(0).y();
+  const int lh = edit.PosFromChar(int(words.size()) + 1).y() - edit.PosFromChar(0).y();
   ASSERT_GT(lh, 100) << "the first line takes many rows";
   // Every position is where the view puts it, and the position there is it.
   for (const int pos : {0, 7, 100, 501, 1500, int(words.size()) - 1, int(words.size()) + 2})
@@ -451,8 +443,7 @@ TEST(RichEditBuffer, ALinkInTheBufferIsReportedWhenClicked) {
   edit.SetTextMode(TM_PLAINTEXT);
   edit.resize(500, 200);
   edit.show();
-  StreamIn(edit, "go to https://example.com/x now\n" + QByteArray(int(TRichEditControl::BufferLineBytes), 'q'));
-  ASSERT_TRUE(edit.HasTextBuffer());
+  StreamIn(edit, "go to https://example.com/x now\n" + QByteArray(int(LongLineChars), 'q'));
   edit.AutoUrlDetect(true);
   edit.SetEventMask(ENM_LINK);
   EXPECT_EQ(edit.LinkAt(10).cpMin, 6);
@@ -479,8 +470,7 @@ TEST(RichEditBuffer, TextDroppedOnTheBufferGoesInWhereItIsDropped) {
   edit.SetTextMode(TM_PLAINTEXT);
   edit.resize(500, 200);
   edit.show();
-  StreamIn(edit, "first line\nsecond\n" + QByteArray(int(TRichEditControl::BufferLineBytes), 'q'));
-  ASSERT_TRUE(edit.HasTextBuffer());
+  StreamIn(edit, "first line\nsecond\n" + QByteArray(int(LongLineChars), 'q'));
   const QPoint at = edit.PosFromChar(5) + QPoint(1, 3);
   auto drop = [&](QMimeData& data) {
     QDragEnterEvent enter(at, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);

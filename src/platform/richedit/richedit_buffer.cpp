@@ -12,16 +12,7 @@
 #include "platform/richedit/richedit_lineview.h"
 #include "platform/richedit/richeditcontrol.h"
 #include "platform/richedit/textbuffer.h"
-
-bool TRichEditControl::NeedsBuffer(QByteArrayView bytes) {
-  if (bytes.size() >= BufferBytes) return true;
-  int64_t run = 0;
-  for (const char c : bytes) {
-    if (c == '\n' || c == '\r') run = 0;
-    else if (++run >= BufferLineBytes) return true;
-  }
-  return false;
-}
+#include "platform/trace.h"
 
 void TRichEditControl::StartBuffer() {
   auto buffer = std::make_unique<TTextBuffer>();
@@ -29,6 +20,7 @@ void TRichEditControl::StartBuffer() {
   ShowView(MakeBufferText(text));
   TextBuf = std::move(buffer);
   TextBuf->SetUndoLimit(size_t(std::max(0, Core->UndoLimit())));
+  BufCleanId = TextBuf->StateId();
   LineView->Text().SetUrlDetect(UrlDetect);
   BufGroupEnd = -1;
   ApplyWrap();
@@ -62,12 +54,12 @@ bool TRichEditControl::LoadPlainFile(const QString& path, const TTextEncoding* e
   });
   connect(BufLoader.get(), &TBufferLoader::Finished, this,
           [this](bool ok) { BufferLoaded(ok, BufLoader->Error()); });
-  SetModify(false);
   if (!BufLoader->Start(path, encoding)) {
     if (error) *error = BufLoader->Error();
     ShowView(nullptr);
     return false;
   }
+  SetModify(false);  // the text as it is being read is the file's
   return true;
 }
 
@@ -75,12 +67,13 @@ void TRichEditControl::BufferLoaded(bool ok, const QString& error) {
   BufEncoding = BufLoader->Encoding();
   if (BufEncoding == TTextEncoding::teUtf8Bom && TextBuf->CharAt(0) == QChar(QChar::ByteOrderMark)) {
     // The mark is remembered, not shown: it is written back on save.
-    const bool modified = GetModify();
     TextBuf->Replace(0, 1, QStringView());
     TextBuf->EmptyUndo();
     LineView->TextChanged(0, 1, 0);
-    SetModify(modified);
   }
+  // Nothing edits a text while it loads (an edit reads the rest first): it is the file's text,
+  // however often the reading started over.
+  SetModify(false);
   LineView->AdjustScrollBars();
   viewport()->update();
   PlainLoadFinished(ok, error);
@@ -196,9 +189,18 @@ void TRichEditControl::BufferDeleteKey(bool backward, bool word) {
   BufferEdit(from, to, QString(), UID_DELETE, true, single);
 }
 
-int64_t TRichEditControl::BufferReplaceAll(const QString& text, const QString& replacement, unsigned flags,
-                                           int64_t from, int64_t& to, int64_t& caret) {
-  if (!TextBuf || text.isEmpty() || isReadOnly()) return 0;
+int64_t TRichEditControl::ReplaceAll(const QString& text, const QString& replacement, unsigned flags, int64_t from,
+                                     int64_t& to, int64_t& caret) {
+  TraceClass trace(tlOperation, "TRichEditControl::ReplaceAll");
+  if (text.isEmpty() || isReadOnly()) return 0;
+  if (!TextBuf) {
+    if (LineView) return 0;  // the lines of a source are read-only
+    int end = ClampToInt(to), last = 0;
+    const int count = Core->ReplaceAll(text, replacement, flags, ClampToInt(from), end, last);
+    to = end;
+    caret = last;
+    return count;
+  }
   FinishPlainLoad();
   // Lengths in the text, where a CR LF is one break.
   const int64_t length = Core->NormaliseBreaks(text).size(), added = Core->NormaliseBreaks(replacement).size();

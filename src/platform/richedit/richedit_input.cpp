@@ -14,7 +14,6 @@
 #include <QTextFrame>
 
 #include "platform/dialogs.h"
-#include "platform/richedit/plainlayout.h"
 #include "platform/richedit/richedit_internal.h"
 #include "platform/richedit/bufferloader.h"
 #include "platform/richedit/richedit_lineview.h"
@@ -577,7 +576,6 @@ void TRichEditControl::paintEvent(QPaintEvent* e) {
   TraceClass trace(tlMessage, "TRichEditControl::paintEvent");
   if (!RedrawOn) return;
   QTextEdit::paintEvent(e);
-  if (PlainLayout) return;  // plain text has no lists
   QPainter painter(viewport());
   PaintPictureHandle(painter);
   const QPointF scroll(horizontalScrollBar()->value(), verticalScrollBar()->value());
@@ -595,14 +593,13 @@ void TRichEditControl::AutoUrlDetect(bool on) {
 }
 
 void TRichEditControl::ApplyUrlDetect() {
-  // Plain text marks links as it lays paragraphs out, so a large file is not scanned at once;
-  // rich text uses a highlighter over the document.
-  const bool highlighter = UrlDetect && !PlainLayout;
+  // Plain text marks links as it paints lines, so a large file is not scanned at once; rich text
+  // uses a highlighter over the document.
+  const bool highlighter = UrlDetect && !PlainMode;
   if (highlighter && !UrlHighlighter) UrlHighlighter = new TUrlHighlighter(Doc);
   if (!highlighter && UrlHighlighter) {
     delete UrlHighlighter;
     UrlHighlighter = nullptr;
   }
-  if (PlainLayout) PlainLayout->SetUrlDetect(UrlDetect);
   if (LineView) LineView->Text().SetUrlDetect(UrlDetect);
 }

@@ -20,8 +20,9 @@
 
 void TRichEditControl::SetLineSource(std::shared_ptr<TLineSource> source) {
   if (!source && !LineView) return;
-  ShowView(source ? MakeSourceText(std::move(source)) : nullptr);
-  if (LineView) setReadOnly(true);
+  const bool shown = source != nullptr;
+  ShowView(shown ? MakeSourceText(std::move(source)) : nullptr);
+  if (shown) setReadOnly(true);
 }
 
 void TRichEditControl::ShowView(std::unique_ptr<TViewText> text) {
@@ -31,18 +32,27 @@ void TRichEditControl::ShowView(std::unique_ptr<TViewText> text) {
   Core->SetText(QString());
   Doc->setModified(false);  // nothing typed: the lines are the source's
   setTextCursor(QTextCursor(Doc));
-  // While the view shows the source, the base class must not size the scroll bars for its
-  // empty document.
+  // Plain text lives in a buffer at every size: without a source, plain mode shows an empty one.
+  if (!text && PlainMode) {
+    TextBuf = std::make_unique<TTextBuffer>();
+    TextBuf->SetUndoLimit(size_t(std::max(0, Core->UndoLimit())));
+    BufCleanId = TextBuf->StateId();
+    text = MakeBufferText(*TextBuf);
+  }
+  // While the view shows its text, the base class must not size the scroll bars for its empty
+  // document.
   Doc->documentLayout()->blockSignals(bool(text));
   verticalScrollBar()->setValue(0);
   horizontalScrollBar()->setValue(0);
   if (text) {
     LineView = std::make_unique<TLineView>(*this, std::move(text));
+    if (TextBuf) LineView->Text().SetUrlDetect(UrlDetect);
     LineView->AdjustScrollBars();
   } else {
     verticalScrollBar()->setRange(0, 0);
     horizontalScrollBar()->setRange(0, 0);
   }
+  ApplyWrap();
   viewport()->update();
   OnCursorMoved();
 }
@@ -67,13 +77,13 @@ void TRichEditControl::SetSel64(int64_t anchor, int64_t caret) {
 }
 
 int64_t TRichEditControl::LineFromChar64(int64_t pos) const {
-  return LineView ? LineView->LineOf(pos) : ExLineFromChar(ClampToInt(pos));
+  return LineView ? LineView->RowIndexOf(pos) : ExLineFromChar(ClampToInt(pos));
 }
 
 int64_t TRichEditControl::LineIndex64(int64_t line) const {
   if (!LineView) return line > INT_MAX ? -1 : LineIndex(int(line));
-  if (line < 0 || line >= LineView->Lines()) return -1;
-  return LineView->LineStart(line);
+  int64_t start = 0, length = 0;
+  return LineView->RowRange(line, start, length) ? start : -1;
 }
 
 QString TRichEditControl::TextRange64(int64_t from, int64_t to) const {

@@ -18,7 +18,6 @@
 
 #include "platform/dialogs.h"
 #include "platform/richedit/bufferloader.h"
-#include "platform/richedit/plainlayout.h"
 #include "platform/richedit/richedit_internal.h"
 #include "platform/richedit/richedit_lineview.h"
 #include "platform/richedit/textbuffer.h"
@@ -136,7 +135,21 @@ QString TRichEditControl::GetText(const QString& breakText) const {
 
 void TRichEditControl::SetText(const QString& text) {
   TraceClass trace(tlWrite, "TRichEditControl::SetText", [&] { return QStringLiteral("text = ") + text.left(TraceTextLimit); });
-  if (LineView) SetLineSource(nullptr);
+  // A source's lines, or a large text a rich-text control was given, go; plain text stays in
+  // the buffer.
+  if (LineView && !(PlainMode && TextBuf)) ShowView(nullptr);
+  if (TextBuf) {
+    BufLoader.reset();
+    const int64_t before = TextBuf->Length();
+    TextBuf->SetText(text);
+    TextBuf->EmptyUndo();
+    BufGroupEnd = -1;
+    LineView->TextChanged(0, before, TextBuf->Length());
+    LineView->SetSel(0, 0);
+    SetModify(false);
+    FireChange();
+    return;
+  }
   Core->SetText(text);
   setTextCursor(QTextCursor(Doc));
 }
@@ -179,8 +192,7 @@ bool TRichEditControl::Edit(int from, int to, const QString& text, int undoKind,
 // ---- display lines ---------------------------------------------------------------------------
 
 void TRichEditControl::EnsureBlockLaidOut(const QTextBlock& block) const {
-  if (PlainLayout) PlainLayout->EnsureBlockLayout(block);
-  else if (block.layout() && block.layout()->lineCount() == 0 && block.isVisible())
+  if (block.layout() && block.layout()->lineCount() == 0 && block.isVisible())
     Doc->documentLayout()->blockBoundingRect(block);
 }
 
@@ -191,10 +203,6 @@ int TRichEditControl::BlockLines(const QTextBlock& block) const {
 }
 
 int TRichEditControl::FirstLineOfBlock(const QTextBlock& target) const {
-  if (PlainLayout) {
-    PlainLayout->EnsureExactBefore(target);
-    return target.firstLineNumber();
-  }
   int line = 0;
   for (QTextBlock b = Doc->begin(); b.isValid() && b != target; b = b.next()) line += BlockLines(b);
   return line;
@@ -202,12 +210,7 @@ int TRichEditControl::FirstLineOfBlock(const QTextBlock& target) const {
 
 int TRichEditControl::GetLineCount() const {
   TraceClass trace(tlRead, "TRichEditControl::GetLineCount");
-  if (LineView) return ClampToInt(LineView->Lines());
-  if (PlainLayout) {
-    PlainLayout->EnsureExactBefore(QTextBlock());
-    EnsureBlockLaidOut(Doc->lastBlock());
-    return std::max(1, Doc->lineCount());
-  }
+  if (LineView) return ClampToInt(LineView->RowCount());
   int lines = 0;
   for (QTextBlock b = Doc->begin(); b.isValid(); b = b.next()) lines += BlockLines(b);
   return std::max(1, lines);
@@ -237,21 +240,12 @@ bool TRichEditControl::LineRange(int line, int& start, int& length) const {
   if (line < 0) return false;
   QTextBlock block;
   int first = 0;
-  if (PlainLayout) {
-    PlainLayout->EnsureExactThroughLine(line);
-    if (line >= Doc->lineCount()) return false;
-    block = Doc->findBlockByLineNumber(line);
-    if (!block.isValid()) return false;
-    EnsureBlockLaidOut(block);
-    first = block.firstLineNumber();
-  } else {
-    for (QTextBlock b = Doc->begin(); b.isValid(); b = b.next()) {
-      const int n = BlockLines(b);
-      if (line < first + n) { block = b; break; }
-      first += n;
-    }
-    if (!block.isValid()) return false;
+  for (QTextBlock b = Doc->begin(); b.isValid(); b = b.next()) {
+    const int n = BlockLines(b);
+    if (line < first + n) { block = b; break; }
+    first += n;
   }
+  if (!block.isValid()) return false;
   QTextLayout* tl = block.layout();
   const int index = line - first;
   if (!tl || tl->lineCount() == 0) {
@@ -269,7 +263,7 @@ bool TRichEditControl::LineRange(int line, int& start, int& length) const {
 
 int TRichEditControl::ExLineFromChar(int pos) const {
   TraceClass trace(tlOperation, "TRichEditControl::ExLineFromChar", "pos = %i", pos);
-  if (LineView) return ClampToInt(LineView->LineOf(pos < 0 ? LineView->SelMin() : pos));
+  if (LineView) return ClampToInt(LineView->RowIndexOf(pos < 0 ? LineView->SelMin() : pos));
   if (pos < 0) pos = ExGetSel().cpMin;
   return DisplayLineOfPos(pos);
 }
@@ -277,7 +271,7 @@ int TRichEditControl::ExLineFromChar(int pos) const {
 int TRichEditControl::LineIndex(int line) const {
   TraceClass trace(tlOperation, "TRichEditControl::LineIndex", "line = %i", line);
   if (LineView) {
-    const int64_t start = line < 0 ? LineView->LineStart(LineView->LineOf(LineView->Caret())) : LineIndex64(line);
+    const int64_t start = LineIndex64(line < 0 ? LineView->RowIndexOf(LineView->Caret()) : line);
     return start > INT_MAX ? -1 : int(start);
   }
   if (line < 0) {
@@ -293,11 +287,20 @@ int TRichEditControl::LineLength(int pos) const {
   TraceClass trace(tlOperation, "TRichEditControl::LineLength", "pos = %i", pos);
   if (LineView) {
     const TLineView& v = *LineView;
-    if (pos >= 0) return pos > v.Length() ? 0 : v.LineLength(v.LineOf(pos));
-    const int64_t first = v.LineOf(v.SelMin()), last = v.LineOf(v.SelMax());
-    if (v.SelMin() == v.SelMax()) return v.LineLength(last);
-    return ClampToInt((v.SelMin() - v.LineStart(first)) +
-                      std::max<int64_t>(0, v.LineStart(last) + v.LineLength(last) - v.SelMax()));
+    auto row = [&v](int64_t at, int64_t& start, int64_t& length) {
+      start = length = 0;
+      v.RowRange(v.RowIndexOf(at), start, length);
+    };
+    int64_t firstStart, firstLength, lastStart, lastLength;
+    if (pos >= 0) {
+      if (pos > v.Length()) return 0;
+      row(pos, lastStart, lastLength);
+      return ClampToInt(lastLength);
+    }
+    row(v.SelMin(), firstStart, firstLength);
+    row(v.SelMax(), lastStart, lastLength);
+    if (v.SelMin() == v.SelMax()) return ClampToInt(lastLength);
+    return ClampToInt((v.SelMin() - firstStart) + std::max<int64_t>(0, lastStart + lastLength - v.SelMax()));
   }
   if (pos < 0) {
     const CHARRANGE s = ExGetSel();
@@ -316,9 +319,12 @@ int TRichEditControl::LineLength(int pos) const {
 QString TRichEditControl::GetLine(int line, int maxChars) const {
   TraceClass trace(tlRead, "TRichEditControl::GetLine", "line = %i, maxChars = %i", line, maxChars);
   if (LineView) {
-    if (maxChars <= 0 || line < 0 || line >= LineView->Lines()) return QString();
-    const int64_t start = LineView->LineStart(line);
-    QString s = TextRange64(start, LineView->LineEnd(line));
+    int64_t start = 0, length = 0;
+    bool lineEnd = false;
+    if (maxChars <= 0 || !LineView->RowRange(line, start, length, &lineEnd)) return QString();
+    QString s = TextRange64(start, start + std::min<int64_t>(length, maxChars));
+    // A row that ends its line carries the line's break.
+    if (lineEnd && start + length < LineView->Length()) s += QLatin1Char('\r');
     if (s.size() > maxChars) s.truncate(maxChars);
     return s;
   }
@@ -367,10 +373,20 @@ int TRichEditControl::SetTextMode(unsigned mode) {
   if (mode & TM_SINGLELEVELUNDO) SetUndoLimit(1);
   const bool plain = (mode & TM_PLAINTEXT) != 0;
   if ((mode & (TM_PLAINTEXT | TM_RICHTEXT)) && plain != PlainMode) {
-    if (TextBuf) ShowView(nullptr);  // rich text lives in the document
+    // Plain text lives in the buffer, rich text in the document: the text moves across (its
+    // formats and the undo history do not), keeping the selection and the modified state.
+    const bool source = GetLineSource() != nullptr;
+    const bool modified = GetModify();
+    const CHARRANGE sel = ExGetSel();
+    const QString text = source ? QString() : GetText(QStringLiteral("\n"));
     PlainMode = plain;
     Core->SetPlainMode(plain);
-    UseLayout(plain);
+    if (!source) {
+      ShowView(nullptr);
+      SetText(text);
+      SetModify(modified);
+      ExSetSel(sel);
+    }
   }
   return 0;
 }
@@ -378,27 +394,6 @@ int TRichEditControl::SetTextMode(unsigned mode) {
 unsigned TRichEditControl::GetTextMode() const {
   TraceClass trace(tlRead, "TRichEditControl::GetTextMode");
   return (PlainMode ? TM_PLAINTEXT : TM_RICHTEXT) | (Core->UndoLimit() == 1 ? TM_SINGLELEVELUNDO : TM_MULTILEVELUNDO);
-}
-
-void TRichEditControl::UseLayout(bool plain) {
-  const bool modified = Doc->isModified();
-  const CHARRANGE sel = ExGetSel();
-  Core->SetIgnoreChanges(true);
-  if (plain) {
-    PlainLayout = new TPlainTextLayout(Doc);
-    Doc->setDocumentLayout(PlainLayout);
-  } else {
-    PlainLayout = nullptr;
-    Doc->setDocumentLayout(nullptr);
-  }
-  connect(Doc->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, this,
-          &TRichEditControl::OnDocumentSizeChanged);
-  Core->SetIgnoreChanges(false);
-  ApplyUrlDetect();
-  ApplyWrap();
-  Doc->setModified(modified);
-  ExSetSel(sel);
-  viewport()->update();
 }
 
 unsigned TRichEditControl::SetOptions(int op, unsigned options) {
@@ -462,6 +457,9 @@ COLORREF TRichEditControl::SetBkgndColor(bool useSystem, COLORREF color) {
 
 bool TRichEditControl::GetModify() const {
   TraceClass trace(tlRead, "TRichEditControl::GetModify");
+  // Plain text is modified unless it is the text last saved (undone back to it, say); the
+  // document then holds only its formats, which are no part of the file.
+  if (TextBuf) return TextBuf->StateId() != BufCleanId;
   return Doc->isModified();
 }
 void TRichEditControl::SetModify(bool modified) {
@@ -496,9 +494,12 @@ void TRichEditControl::ApplyWrap() {
     else if (TargetDevice && TargetWidth > 0) LineView->SetWrap(std::round(TwipsToLayout(TargetWidth)));
     else LineView->SetWrap(0);
   }
+  // The base class's own wrapping is for the document alone: changing it while a view shows
+  // would resize the viewport, which wraps again, without end.
+  if (LineView) return;
   // Printer wrapping lays lines out exactly as wide as range formatting does: the target width
   // in whole layout pixels, whatever the layout keeps beside the text.
-  const qreal margins = PlainLayout ? PlainLayout->HorizontalInsets() : 2 * Doc->documentMargin();
+  const qreal margins = 2 * Doc->documentMargin();
   if (!TargetDevice && TargetWidth == 0) {
     setLineWrapMode(QTextEdit::WidgetWidth);
     Doc->setPageSize(QSizeF(viewport()->width(), -1));
@@ -509,7 +510,7 @@ void TRichEditControl::ApplyWrap() {
     Doc->setPageSize(QSizeF(width, -1));
   } else {
     setLineWrapMode(QTextEdit::NoWrap);
-    Doc->setPageSize(QSizeF(PlainLayout ? 0 : viewport()->width(), -1));
+    Doc->setPageSize(QSizeF(viewport()->width(), -1));
   }
 }
 

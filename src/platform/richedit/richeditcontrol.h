@@ -27,7 +27,6 @@ class TBufferLoader;
 class TLineView;
 class TTextBuffer;
 class TViewText;
-class TPlainTextLayout;
 class TUrlHighlighter;
 
 // EM_FORMATRANGE: lay out chrg into rc (twips, on the device of hdc) and, when rendering, draw it.
@@ -156,35 +155,32 @@ public:
   // The largest selection Copy puts on the clipboard in line-source mode.
   static int64_t MaxCopyChars();
 
-  // ---- plain text on a buffer ---------------------------------------------------------------
-  // Plain text at least this large, or with a line at least this long, is kept in a buffer of
-  // the control's own instead of the document, whose layout cannot take it: it shows at once,
-  // with every operation above working on it (lines are not wrapped there).
-  static constexpr int64_t BufferBytes = int64_t(8) << 20;
-  static constexpr int64_t BufferLineBytes = int64_t(64) << 10;
-  static bool NeedsBuffer(QByteArrayView bytes);
-  // Loads a plain-text file into the buffer in blocks from the event loop: the first block
-  // shows when this returns, the window stays responsive and the rest follows (an edit, a
-  // save or FinishPlainLoad reads it at once). Without an encoding the text is read as UTF-8,
-  // or as Windows-1252 when it is not. False with the reason when the file cannot be opened;
-  // the text then stays as it was. PlainLoadFinished reports the end.
+  // ---- plain text ---------------------------------------------------------------------------
+  // Plain text of every size is kept in a buffer of the control's own, with every operation
+  // above working on it.
+  // Loads a plain-text file in blocks from the event loop: the first block shows when this
+  // returns, the window stays responsive and the rest follows (an edit, a save or
+  // FinishPlainLoad reads it at once). Without an encoding the text is read as UTF-8, or as
+  // Windows-1252 when it is not. False with the reason when the file cannot be opened; the text
+  // then stays as it was. PlainLoadFinished reports the end.
   bool LoadPlainFile(const QString& path, const TTextEncoding* encoding, QString* error);
-  bool HasTextBuffer() const { return TextBuf != nullptr; }
+  // Files at least this large are worth reading in the background rather than at once.
+  static constexpr int64_t BackgroundLoadBytes = int64_t(8) << 20;
   bool PlainLoading() const;
   void FinishPlainLoad() { CompleteLoad(); }
-  // The encoding the buffer's text was read with (a byte order mark read is kept here, not in
-  // the text) and whether the whole file was read.
+  // The encoding the file's text was read with (a byte order mark read is kept here, not in the
+  // text).
   TTextEncoding PlainEncoding() const { return BufEncoding; }
-  // Writes the buffer's text with every line break in the style it was read with (a new line
+  // Writes the plain text with every line break in the style it was read with (a new line
   // takes its neighbour's); false as soon as write does, or when a character has no byte in
-  // Windows-1252 (it is written as '?').
+  // Windows-1252 (it is written as '?'), or for rich text.
   bool WritePlainText(TTextEncoding encoding, const std::function<bool(const char*, int64_t)>& write);
   // Replaces every match of text within [from, to) (FR_MATCHCASE and FR_WHOLEWORD as in search)
   // by replacement, as one undo step, searching on after each inserted replacement. Returns
   // how many were replaced; to then ends the same text as before, and caret (when any was
-  // replaced) is after the last replacement. Only for the buffer: 0 without one.
-  int64_t BufferReplaceAll(const QString& text, const QString& replacement, unsigned flags, int64_t from,
-                           int64_t& to, int64_t& caret);
+  // replaced) is after the last replacement. A refused edit (protected text) replaces nothing.
+  int64_t ReplaceAll(const QString& text, const QString& replacement, unsigned flags, int64_t from, int64_t& to,
+                     int64_t& caret);
 
   // ---- formats ------------------------------------------------------------------------------
   // SCF_SELECTION: the selection (the format at the caret when it is empty); SCF_DEFAULT: the
@@ -328,7 +324,6 @@ private:
   bool LineViewEvent(QEvent* event);
   void LineCopy() const;
   int LineStreamOut(unsigned format, EDITSTREAM& stream) const;
-  void UseLayout(bool plain);
   void ApplyWrap();
   void ApplyUrlDetect();
   QString RawRange(int from, int to) const { return Core->RawRange(from, to); }
@@ -360,7 +355,6 @@ private:
   int64_t BufGroupEnd = -1;  // where the open typing (or deleting) step ends, -1 when none
   int BufGroupKind = 0;
   uint64_t BufCleanId = 0;  // the buffer's text as last saved (or loaded)
-  TPlainTextLayout* PlainLayout = nullptr;
   TUrlHighlighter* UrlHighlighter = nullptr;
   bool PlainMode = false;
   bool UrlDetect = false;

@@ -186,7 +186,7 @@ bool TTextBuffer::EndLoad() {
 void TTextBuffer::SetText(QStringView text) {
   Clear();
   Reserve(text.size() + 1);
-  std::memcpy(FOrig.get(), text.utf16(), size_t(text.size()) * sizeof(char16_t));
+  if (!text.isEmpty()) std::memcpy(FOrig.get(), text.utf16(), size_t(text.size()) * sizeof(char16_t));
   TakeLoaded(text.size());
   FHeldCr = false;
 }
