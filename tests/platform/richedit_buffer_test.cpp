@@ -1,4 +1,4 @@
-// The rich edit control with plain text in its own buffer: when a text goes there, editing and
+// The rich edit control with plain text in its own buffer: the same keys at every size, editing and
 // undo through the keyboard and the control's operations, saving byte for byte, loading a file
 // in the background (with the second reading as Windows-1252 and the byte order mark), and a
 // line far too long for the document's layout shown, painted and scrolled to its end.
@@ -494,4 +494,78 @@ TEST(RichEditBuffer, TextDroppedOnTheBufferGoesInWhereItIsDropped) {
   edit.setReadOnly(true);
   EXPECT_FALSE(drop(text));
   EXPECT_EQ(edit.GetTextRange(0, 19), "firstDROPPED  line\r");
+}
+
+// The same keys give the same result on a short text and on a 10 MB one with the same first
+// lines: word moves and deletes over apostrophes, hyphens and digits, whole-word Replace All,
+// Down and Up through wrapped rows, and the names of the undo steps.
+TEST(RichEditBuffer, TheSameKeysDoTheSameAtEverySize) {
+  const QByteArray head = "the cat's well-known 42nd trick\n"
+                          "cat cats cat's catalogue cat\n" +
+                          QByteArray("a row of words that wraps in a narrow window ").repeated(6) + "\n";
+  const QByteArray small = head + QByteArray("short line\n").repeated(97);
+  const QByteArray large = head + QByteArray("filler line of text\n").repeated(int(10'000'000 / 20));
+  struct TSeen {
+    std::vector<int64_t> moves;
+    QString afterDeletes;
+    std::vector<int> undoNames;
+    int64_t replaced = 0;
+    QString replacedLine;
+    std::vector<int64_t> rows;
+  };
+  auto run = [&](const QByteArray& bytes) {
+    TSeen seen;
+    TRichEditControl edit;
+    edit.SetTextMode(TM_PLAINTEXT);
+    edit.resize(300, 300);
+    edit.show();
+    StreamIn(edit, bytes);
+    edit.setFocus();
+    edit.SetTargetDevice(nullptr, 0);
+    // Word moves along the first line, selecting and not.
+    edit.SetSel(0, 0);
+    for (int i = 0; i < 6; ++i) {
+      Key(edit, Qt::Key_Right, Qt::ControlModifier);
+      seen.moves.push_back(edit.SelStart64());
+    }
+    for (int i = 0; i < 3; ++i) {
+      Key(edit, Qt::Key_Left, Qt::ControlModifier | Qt::ShiftModifier);
+      seen.moves.push_back(edit.SelStart64());
+    }
+    // Word deletes, then typing: three named steps.
+    edit.SetSel(4, 4);
+    Key(edit, Qt::Key_Delete, Qt::ControlModifier);
+    Key(edit, Qt::Key_Delete, Qt::ControlModifier);
+    edit.SetSel(20, 20);
+    Key(edit, Qt::Key_Backspace, Qt::ControlModifier);
+    Type(edit, "xy");
+    seen.afterDeletes = edit.GetTextRange(0, int(edit.LineIndex64(1)));
+    for (int i = 0; i < 3 && edit.CanUndo(); ++i) {
+      seen.undoNames.push_back(edit.GetUndoName());
+      edit.Undo();
+    }
+    // Whole words: "cat" alone, never in "cat's", "cats" or "catalogue".
+    int64_t to = edit.TextLength64() < 1000 ? edit.TextLength64() : int64_t(head.size()), caret = 0;
+    seen.replaced = edit.ReplaceAll("cat", "dog", FR_WHOLEWORD, 0, to, caret);
+    seen.replacedLine = edit.GetTextRange(int(head.indexOf('\n')) + 1, int(head.indexOf('\n', head.indexOf('\n') + 1)));
+    // Down and Up through the rows of the wrapping third line.
+    edit.SetSel(int(head.indexOf("a row")), int(head.indexOf("a row")));
+    for (const int key : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Up}) {
+      Key(edit, key);
+      seen.rows.push_back(edit.SelStart64());
+      seen.rows.push_back(edit.ExLineFromChar(-1));
+    }
+    return seen;
+  };
+  const TSeen a = run(small), b = run(large);
+  EXPECT_EQ(a.moves, b.moves);
+  EXPECT_EQ(a.moves[1], 10) << "an apostrophe joins the word: the move passes \"cat's \"";
+  EXPECT_EQ(a.afterDeletes, b.afterDeletes);
+  EXPECT_EQ(a.undoNames, b.undoNames);
+  EXPECT_EQ(a.undoNames, (std::vector<int>{UID_TYPING, UID_DELETE, UID_DELETE}));
+  EXPECT_EQ(a.replaced, 2);
+  EXPECT_EQ(b.replaced, 2);
+  EXPECT_EQ(a.replacedLine, "dog cats cat's catalogue dog");
+  EXPECT_EQ(b.replacedLine, a.replacedLine);
+  EXPECT_EQ(a.rows, b.rows);
 }
