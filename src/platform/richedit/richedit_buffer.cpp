@@ -22,7 +22,6 @@ void TRichEditControl::StartBuffer() {
   TextBuf->SetUndoLimit(size_t(std::max(0, Core->UndoLimit())));
   BufCleanId = TextBuf->StateId();
   LineView->Text().SetUrlDetect(UrlDetect);
-  BufGroupEnd = -1;
   ApplyWrap();
 }
 
@@ -119,8 +118,8 @@ bool TRichEditControl::BufferEdit(int64_t from, int64_t to, const QString& text,
   }
   if (from == to && insert.isEmpty()) return true;
   const bool selectionEmpty = LineView->SelMin() == LineView->SelMax();
-  const bool join = groupable && selectionEmpty && kind == BufGroupKind && BufGroupEnd == LineView->Caret() &&
-                    TextBuf->UndoKind() == kind && !TextBuf->CanRedo();
+  TUndoHistory& history = TextBuf->History();
+  const bool join = groupable && selectionEmpty && history.CanJoin(kind, from, to);
   if (!TextBuf->Replace(from, to, insert, join, kind)) return false;
   const TTextBuffer::TChangeInfo change = TextBuf->LastChange();
   if (!canUndo) TextBuf->EmptyUndo();
@@ -128,8 +127,8 @@ bool TRichEditControl::BufferEdit(int64_t from, int64_t to, const QString& text,
   const int64_t caret = change.Pos + change.Added;
   LineView->SetSel(caret, caret);
   LineView->EnsureVisible(caret);
-  BufGroupKind = groupable ? kind : 0;
-  BufGroupEnd = groupable ? caret : -1;
+  if (groupable) history.OpenGroup(kind, caret);
+  else history.CloseGroup();
   BufferChanged();
   return true;
 }
@@ -145,7 +144,6 @@ bool TRichEditControl::BufferUndo(bool undo) {
   int64_t caret = 0;
   if (!(undo ? TextBuf->Undo(&caret) : TextBuf->Redo(&caret))) return false;
   const TTextBuffer::TChangeInfo change = TextBuf->LastChange();
-  BufGroupEnd = -1;
   LineView->TextChanged(change.Pos, change.Removed, change.Added);
   LineView->SetSel(caret, caret);
   LineView->EnsureVisible(caret);
@@ -228,7 +226,6 @@ int64_t TRichEditControl::ReplaceAll(const QString& text, const QString& replace
   // searched again; the caret goes after the last replacement.
   caret = starts.back() + (count - 1) * (added - length) + added;
   to += count * (added - length);
-  BufGroupEnd = -1;
   const TTextBuffer::TChangeInfo change = TextBuf->LastChange();
   LineView->TextChanged(change.Pos, change.Removed, change.Added);
   BufferChanged();

@@ -142,7 +142,7 @@ int TRichEditControl::FindWordBreak(int code, int pos) const {
 }
 
 void TRichEditControl::LineSelectionChanged() {
-  if (LineView->Caret() != BufGroupEnd || LineView->SelMin() != LineView->SelMax()) BufGroupEnd = -1;
+  if (TextBuf) TextBuf->History().CaretMoved(LineView->SelMin(), LineView->SelMax());
   OnCursorMoved();
 }
 

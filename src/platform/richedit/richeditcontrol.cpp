@@ -143,7 +143,6 @@ void TRichEditControl::SetText(const QString& text) {
     const int64_t before = TextBuf->Length();
     TextBuf->SetText(text);
     TextBuf->EmptyUndo();
-    BufGroupEnd = -1;
     LineView->TextChanged(0, before, TextBuf->Length());
     LineView->SetSel(0, 0);
     SetModify(false);
@@ -564,13 +563,12 @@ int TRichEditControl::GetRedoName() const {
 void TRichEditControl::StopGroupTyping() {
   TraceClass trace(tlOperation, "TRichEditControl::StopGroupTyping");
   Core->StopGroupTyping();
-  BufGroupEnd = -1;
+  if (TextBuf) TextBuf->History().CloseGroup();
 }
 void TRichEditControl::EmptyUndoBuffer() {
   TraceClass trace(tlOperation, "TRichEditControl::EmptyUndoBuffer");
   Core->EmptyUndoBuffer();
   if (TextBuf) TextBuf->EmptyUndo();
-  BufGroupEnd = -1;
 }
 
 // ---- notifications -----------------------------------------------------------------------

@@ -352,8 +352,6 @@ private:
   std::unique_ptr<TLineView> LineView;  // set while lines come from a source or the buffer
   std::unique_ptr<TBufferLoader> BufLoader;
   TTextEncoding BufEncoding = TTextEncoding::teUtf8;
-  int64_t BufGroupEnd = -1;  // where the open typing (or deleting) step ends, -1 when none
-  int BufGroupKind = 0;
   uint64_t BufCleanId = 0;  // the buffer's text as last saved (or loaded)
   TUrlHighlighter* UrlHighlighter = nullptr;
   bool PlainMode = false;

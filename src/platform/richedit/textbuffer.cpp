@@ -6,6 +6,7 @@
 #include <QStringEncoder>
 
 #include <algorithm>
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <new>
@@ -496,15 +497,17 @@ bool TTextBuffer::ReplaceRanges(const std::vector<int64_t>& starts, int64_t leng
 // ---- undo ---------------------------------------------------------------------------------------
 
 void TTextBuffer::Record(TChange change, bool join, int kind) {
-  if (FLimit == 0) {
+  if (FHistory.Limit() == 0) {
     FBaseId = FNextId++;  // no step to tell this text by
     return;
   }
-  FSteps.resize(FRedoFrom);
-  const bool intoLast = !FSteps.empty() && ((FStepDepth > 0 && FStepOpen) || (FStepDepth == 0 && join));
+  const size_t done = size_t(FHistory.Index());
+  const bool intoLast = done > 0 && done == FSteps.size() &&
+                        ((FStepDepth > 0 && FStepOpen) || (FStepDepth == 0 && join));
   if (!intoLast) {
+    FSteps.resize(done);  // what could have been redone goes
     FSteps.emplace_back();
-    FSteps.back().Kind = kind;
+    FHistory.StepAdded(kind);
     if (FStepDepth > 0) FStepOpen = true;
   }
   std::vector<TChange>& changes = FSteps.back().Changes;
@@ -516,11 +519,16 @@ void TTextBuffer::Record(TChange change, bool join, int kind) {
     changes.push_back(std::move(change));
   }
   FSteps.back().Id = FNextId++;  // a step that grew names a new text too
-  if (FSteps.size() > FLimit) {
-    FBaseId = FSteps.front().Id;
-    FSteps.erase(FSteps.begin());
-  }
-  FRedoFrom = FSteps.size();
+  DropBelowFloor();
+}
+
+void TTextBuffer::DropBelowFloor() {
+  // Steps below the floor can no longer be taken back: their record goes.
+  const int drop = std::min(FHistory.Floor(), int(FSteps.size()));
+  if (drop <= 0) return;
+  FBaseId = FHistory.Index() <= drop ? StateId() : FSteps[size_t(drop) - 1].Id;
+  FSteps.erase(FSteps.begin(), FSteps.begin() + drop);
+  FHistory.DropOldest(drop);
 }
 
 void TTextBuffer::BeginStep() {
@@ -544,33 +552,34 @@ void TTextBuffer::Apply(TStep& step, bool undo, int64_t* caret) {
 }
 
 bool TTextBuffer::Undo(int64_t* caret) {
-  if (FLoading || FRedoFrom == 0) return false;
-  Apply(FSteps[--FRedoFrom], true, caret);
+  if (FLoading || !FHistory.CanUndo()) return false;
+  Apply(FSteps[size_t(FHistory.Index()) - 1], true, caret);
+  FHistory.Undone();
   return true;
 }
 
 bool TTextBuffer::Redo(int64_t* caret) {
-  if (FLoading || FRedoFrom >= FSteps.size()) return false;
-  Apply(FSteps[FRedoFrom++], false, caret);
+  if (FLoading || !FHistory.CanRedo()) return false;
+  Apply(FSteps[size_t(FHistory.Index())], false, caret);
+  FHistory.Redone();
   return true;
 }
 
 void TTextBuffer::EmptyUndo() {
   FBaseId = StateId();
   FSteps.clear();
-  FRedoFrom = 0;
+  FHistory.Clear();
   FStepOpen = false;
 }
 
 void TTextBuffer::SetUndoLimit(size_t limit) {
-  FLimit = limit;
-  if (FSteps.size() > FLimit) {
-    const size_t drop = FSteps.size() - FLimit;
-    if (FRedoFrom <= drop) FBaseId = StateId();  // the text shown is no longer a step's
-    else FBaseId = FSteps[drop - 1].Id;
-    FSteps.erase(FSteps.begin(), FSteps.begin() + ptrdiff_t(drop));
-    FRedoFrom = FRedoFrom > drop ? FRedoFrom - drop : 0;
+  if (limit == 0) {
+    EmptyUndo();
+    FHistory.SetLimit(0);
+    return;
   }
+  FHistory.SetLimit(int(std::min<size_t>(limit, INT_MAX)));
+  DropBelowFloor();
 }
 
 // ---- search and words ---------------------------------------------------------------------------
