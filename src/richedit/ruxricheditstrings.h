@@ -12,7 +12,6 @@
 #include <stdexcept>
 
 #include "platform/textcodec.h"
-#include "richedit/linebreaks.h"
 
 class TRuxRichEdit;
 class TFont2;

@@ -26,8 +26,6 @@
 // lines on the way: while a load runs, what has arrived can be read (and painted), not edited.
 class TTextBuffer {
 public:
-  enum TBreak : uint8_t { brLf = 0, brCrLf = 1, brCr = 2 };
-
   TTextBuffer();
   ~TTextBuffer();
   TTextBuffer(const TTextBuffer&) = delete;
@@ -66,14 +64,14 @@ public:
   int64_t LineOf(int64_t pos) const;       // the line holding pos (the end: the last line)
   QString LineText(int64_t line) const { return Text(LineStart(line), LineStart(line) + LineLength(line)); }
   // The break that ends a line (the last line has none; it answers the default style).
-  TBreak BreakOf(int64_t line) const;
+  TLineBreak BreakOf(int64_t line) const;
   QChar CharAt(int64_t pos) const;  // '\n' for a break; a null character outside the text
   QString Text(int64_t from, int64_t to) const;  // breaks as '\n'
   // Calls visit with the text of [from, to) in pieces as they are stored.
   void Visit(int64_t from, int64_t to, const std::function<void(QStringView)>& visit) const;
   // The style of breaks that have no line above them to follow; the first break read, or LF.
-  TBreak DefaultBreak() const { return FDefaultBreak; }
-  void SetDefaultBreak(TBreak style) { FDefaultBreak = style; }
+  TLineBreak DefaultBreak() const { return FDefaultBreak; }
+  void SetDefaultBreak(TLineBreak style) { FDefaultBreak = style; }
 
   // ---- writing ------------------------------------------------------------------------------
   // Encodes the text with every break in its own style and hands it to write in blocks; false
@@ -149,7 +147,7 @@ private:
   TChange Splice(int64_t pos, int64_t len, std::vector<TPiece> pieces, std::vector<uint64_t> lines);
   size_t PieceAt(int64_t pos, int64_t& pieceStart) const;
   // The style a break put into [from, to) takes.
-  TBreak NewBreakStyle(int64_t from, int64_t to) const;
+  TLineBreak NewBreakStyle(int64_t from, int64_t to) const;
   // Appends text to the added text (CR LF, CR and LF each one break), noting where its breaks
   // fall; returns how many characters it took.
   int64_t AppendAdded(QStringView text, std::vector<int64_t>& breaks);
@@ -178,7 +176,7 @@ private:
   int64_t FLength = 0;
   uint64_t FVersion = 0;
   TChangeInfo FLastChange;
-  TBreak FDefaultBreak = brLf;
+  TLineBreak FDefaultBreak = TLineBreak::lbLf;
   bool FDefaultFromText = false;
 
   // Loading state.
