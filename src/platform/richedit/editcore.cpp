@@ -149,8 +149,8 @@ void TEditCore::SetTextLimit(int limit) {
 bool TEditCore::Edit(const TEditRequest& r, QTextCursor* after) {
   TraceClass trace(tlOperation, "TEditCore::Edit");
   const int len = TextLength();
-  int from = std::clamp(r.From, 0, len);
-  int to = std::clamp(r.To, 0, len);
+  int from = int(std::clamp<int64_t>(r.From, 0, len));
+  int to = int(std::clamp<int64_t>(r.To, 0, len));
   if (to < from) std::swap(from, to);
   auto refuse = [this] {
     if (FGroupDepth > 0) FGroupFailed = true;

@@ -8,6 +8,7 @@
 #include <QTextCharFormat>
 #include <QTextCursor>
 
+#include <cstdint>
 #include <functional>
 
 #include "platform/richedit/richeditdefs.h"
@@ -17,8 +18,8 @@ class QTextDocument;
 
 // One edit through the door: [From, To) becomes Text.
 struct TEditRequest {
-  int From = 0;
-  int To = 0;
+  int64_t From = 0;
+  int64_t To = 0;
   QString Text;
   int Kind = UID_UNKNOWN;      // the name of the undo step
   unsigned Msg = EM_REPLACESEL;  // what the protection question reports as the cause

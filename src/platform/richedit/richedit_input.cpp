@@ -11,9 +11,11 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
+#include <QTextBoundaryFinder>
 #include <QTextFrame>
 
 #include "platform/dialogs.h"
+#include "platform/richedit/edittext.h"
 #include "platform/richedit/richedit_internal.h"
 #include "platform/richedit/bufferloader.h"
 #include "platform/richedit/richedit_lineview.h"
@@ -40,52 +42,50 @@ bool IsTextKey(const QKeyEvent* e) {
 }  // namespace
 
 void TRichEditControl::TypeText(const QString& text) {
-  if (LineView) {
-    BufferType(text);
-    return;
-  }
-  CHARRANGE s = ExGetSel();
-  int to = s.cpMax;
+  CompleteLoad();
+  const int64_t from = SelStart64();
+  int64_t to = SelEnd64();
   const bool lineBreak = text == QLatin1String("\n") || text == QString(QChar::LineSeparator);
-  if (overwriteMode() && s.cpMin == s.cpMax && !lineBreak) {
-    // Overwrite replaces the next character but never the paragraph break; Enter replaces nothing.
-    const QTextBlock block = Doc->findBlock(s.cpMin);
-    const int blockEnd = block.position() + block.length() - 1;
-    to = std::min(s.cpMin + int(text.size()), blockEnd);
+  if (overwriteMode() && from == to && !lineBreak) {
+    // Overwrite replaces the next characters but never the paragraph break; Enter replaces nothing.
+    const int64_t line = Content->LineOf(from);
+    to = std::min(from + int64_t(text.size()), Content->LineStart(line) + Content->LineLength(line));
   }
-  if (!Edit(s.cpMin, to, text, UID_TYPING, WM_CHAR, true, true)) return;
-  ensureCursorVisible();
+  if (!Edit(from, to, text, UID_TYPING, WM_CHAR, true, true)) return;
+  ScrollCaret();
+}
+
+int64_t TRichEditControl::NextCharacter(int64_t pos) const {
+  // A whole character as the eye sees it: a letter with its marks, a surrogate pair together.
+  constexpr int64_t Window = 32;
+  const QString around = Content->Range(pos, pos + Window, u"\r");
+  if (around.isEmpty()) return pos;
+  QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, around);
+  const qsizetype next = finder.toNextBoundary();
+  return pos + (next > 0 ? next : 1);
 }
 
 void TRichEditControl::DeleteKey(bool backward, bool word) {
-  if (LineView) {
-    BufferDeleteKey(backward, word);
-    return;
-  }
-  const CHARRANGE s = ExGetSel();
-  int from = s.cpMin, to = s.cpMax;
-  if (from == to) {
-    QTextCursor c = textCursor();
+  CompleteLoad();
+  int64_t from = SelStart64(), to = SelEnd64();
+  const bool single = from == to;
+  if (single) {
     if (backward) {
-      if (word) c.movePosition(QTextCursor::PreviousWord, QTextCursor::KeepAnchor);
-      else {
-        // Backspace removes one character (a surrogate pair together), not a whole cluster.
-        const int pos = c.position();
-        if (pos == 0) return;
-        int back = pos - 1;
-        const QString prev = GetTextRange(std::max(0, pos - 2), pos);
-        if (prev.size() == 2 && prev.at(1).isLowSurrogate() && prev.at(0).isHighSurrogate()) back = pos - 2;
-        c.setPosition(back, QTextCursor::KeepAnchor);
+      if (to == 0) return;
+      from = word ? Content->WordBreak(WB_MOVEWORDLEFT, to) : to - 1;
+      // Backspace removes one character (a surrogate pair together), not a whole cluster.
+      if (!word && from > 0) {
+        const QString pair = Content->Range(from - 1, from + 1, u"\r");
+        if (pair.size() == 2 && pair.at(0).isHighSurrogate() && pair.at(1).isLowSurrogate()) --from;
       }
     } else {
-      c.movePosition(word ? QTextCursor::NextWord : QTextCursor::NextCharacter, QTextCursor::KeepAnchor);
+      if (from >= Content->Length()) return;
+      to = word ? Content->WordBreak(WB_MOVEWORDRIGHT, from) : NextCharacter(from);
     }
-    from = c.selectionStart();
-    to = c.selectionEnd();
     if (from == to) return;
   }
-  Edit(from, to, QString(), UID_DELETE, WM_KEYDOWN, true, s.cpMin == s.cpMax);
-  ensureCursorVisible();
+  Edit(from, to, QString(), UID_DELETE, WM_KEYDOWN, true, single);
+  ScrollCaret();
 }
 
 void TRichEditControl::keyPressEvent(QKeyEvent* e) {
@@ -357,12 +357,12 @@ CHARRANGE TRichEditControl::LinkAt(int pos) const {
   if (pos < 0 || pos >= TextLength()) return {-1, -1};
   if (LineView) {
     // Plain text in the buffer has links only where URLs are shown: found in the text around pos.
-    if (!UrlDetect || !TextBuf) return {-1, -1};
-    constexpr int64_t Around = 4096;
-    const int64_t line = TextBuf->LineOf(pos);
-    const int64_t from = std::max(TextBuf->LineStart(line), int64_t(pos) - Around);
-    const int64_t to = std::min(TextBuf->LineStart(line) + TextBuf->LineLength(line), int64_t(pos) + Around);
-    for (const auto& [start, length] : FindUrls(TextBuf->Text(from, to)))
+    if (!UrlDetect || !Content->Editable()) return {-1, -1};
+    constexpr int64_t Around = 4096;  // no URL is longer
+    const int64_t line = Content->LineOf(pos);
+    const int64_t from = std::max(Content->LineStart(line), int64_t(pos) - Around);
+    const int64_t to = std::min(Content->LineStart(line) + Content->LineLength(line), int64_t(pos) + Around);
+    for (const auto& [start, length] : FindUrls(Content->Range(from, to, u"\n")))
       if (pos >= from + start && pos < from + start + length)
         return {ClampToInt(from + start), ClampToInt(from + start + length)};
     return {-1, -1};

@@ -11,12 +11,14 @@
 #include <algorithm>
 
 #include "platform/dialogs.h"
+#include "platform/richedit/edittext.h"
 #include "platform/richedit/richedit_internal.h"
 #include "platform/richedit/richedit_lineview.h"
 #include "platform/richedit/bufferloader.h"
 #include "platform/richedit/textbuffer.h"
 #include "platform/richedit/richeditcontrol.h"
 #include "platform/sysmemory.h"
+#include "platform/trace.h"
 
 void TRichEditControl::SetLineSource(std::shared_ptr<TLineSource> source) {
   if (!source && !LineView) return;
@@ -25,7 +27,9 @@ void TRichEditControl::SetLineSource(std::shared_ptr<TLineSource> source) {
   if (shown) setReadOnly(true);
 }
 
-void TRichEditControl::ShowView(std::unique_ptr<TViewText> text) {
+void TRichEditControl::ShowView(std::unique_ptr<TViewText> text, std::unique_ptr<TTextBuffer> buffer) {
+  const int undoLimit = Core->UndoLimit();
+  Content.reset();
   BufLoader.reset();
   LineView.reset();
   TextBuf.reset();
@@ -33,12 +37,9 @@ void TRichEditControl::ShowView(std::unique_ptr<TViewText> text) {
   Doc->setModified(false);  // nothing typed: the lines are the source's
   setTextCursor(QTextCursor(Doc));
   // Plain text lives in a buffer at every size: without a source, plain mode shows an empty one.
-  if (!text && PlainMode) {
-    TextBuf = std::make_unique<TTextBuffer>();
-    TextBuf->SetUndoLimit(size_t(std::max(0, Core->UndoLimit())));
-    BufCleanId = TextBuf->StateId();
-    text = MakeBufferText(*TextBuf);
-  }
+  if (!text && PlainMode) buffer = std::make_unique<TTextBuffer>();
+  if (buffer && !text) text = MakeBufferText(*buffer);
+  TextBuf = std::move(buffer);
   // While the view shows its text, the base class must not size the scroll bars for its empty
   // document.
   Doc->documentLayout()->blockSignals(bool(text));
@@ -46,9 +47,12 @@ void TRichEditControl::ShowView(std::unique_ptr<TViewText> text) {
   horizontalScrollBar()->setValue(0);
   if (text) {
     LineView = std::make_unique<TLineView>(*this, std::move(text));
+    Content = MakeViewEditText(LineView->Text(), TextBuf.get(), [this] { return Core->TextLimit(); });
+    Content->SetUndoLimit(undoLimit);
     if (TextBuf) LineView->Text().SetUrlDetect(UrlDetect);
     LineView->AdjustScrollBars();
   } else {
+    Content = MakeDocumentEditText(*Core);
     verticalScrollBar()->setRange(0, 0);
     horizontalScrollBar()->setRange(0, 0);
   }
@@ -59,11 +63,9 @@ void TRichEditControl::ShowView(std::unique_ptr<TViewText> text) {
 
 TLineSource* TRichEditControl::GetLineSource() const { return LineView ? LineView->Source() : nullptr; }
 
-int TRichEditControl::TextLength() const {
-  return LineView ? ClampToInt(LineView->Length()) : Core->TextLength();
-}
+int TRichEditControl::TextLength() const { return ClampToInt(Content->Length()); }
 
-int64_t TRichEditControl::TextLength64() const { return LineView ? LineView->Length() : TextLength(); }
+int64_t TRichEditControl::TextLength64() const { return Content->Length(); }
 int64_t TRichEditControl::SelStart64() const { return LineView ? LineView->SelMin() : ExGetSel().cpMin; }
 int64_t TRichEditControl::SelEnd64() const { return LineView ? LineView->SelMax() : ExGetSel().cpMax; }
 
@@ -87,10 +89,9 @@ int64_t TRichEditControl::LineIndex64(int64_t line) const {
 }
 
 QString TRichEditControl::TextRange64(int64_t from, int64_t to) const {
-  if (!LineView) return Core->TextRange(ClampToInt(from), ClampToInt(to));
-  if (to < 0) to = LineView->Length();
+  if (to < 0) to = Content->Length();
   if (to - from > MaxCopyChars()) return QString();
-  return LineView->Range(from, to, u"\r");
+  return Content->Range(from, to, u"\r");
 }
 
 int64_t TRichEditControl::MaxCopyChars() {
@@ -101,14 +102,8 @@ int64_t TRichEditControl::MaxCopyChars() {
 }
 
 int64_t TRichEditControl::FindText64(unsigned flags, const QString& text, int64_t from, int64_t to) const {
-  if (!LineView) {
-    FINDTEXTEX find;
-    find.chrg = {ClampToInt(from), ClampToInt(to)};
-    find.lpstrText = text;
-    return Core->FindText(flags, find);
-  }
   CompleteLoad();
-  const int64_t len = LineView->Length();
+  const int64_t len = Content->Length();
   int64_t lo, hi;
   if (flags & FR_DOWN) {
     lo = std::clamp<int64_t>(from, 0, len);
@@ -118,31 +113,30 @@ int64_t TRichEditControl::FindText64(unsigned flags, const QString& text, int64_
     lo = to < 0 ? 0 : std::clamp<int64_t>(to, 0, len);
     if (lo > hi) std::swap(lo, hi);
   }
-  return LineView->Find(text, flags, lo, hi, flags & FR_DOWN);
+  if (NormaliseBreaks(text).isEmpty() || hi - lo < NormaliseBreaks(text).size()) return -1;
+  return Content->Find(text, flags, lo, hi, flags & FR_DOWN);
 }
 
 int TRichEditControl::FindText(unsigned flags, FINDTEXTEX& find) const {
-  if (!LineView) return Core->FindText(flags, find);
+  TraceClass trace(tlOperation, "TRichEditControl::FindText");
   // Only the part of the text that int positions name is searched: "the end" is INT_MAX there.
   find.chrgText = {-1, -1};
-  const int64_t from = find.chrg.cpMin < 0 ? INT_MAX : find.chrg.cpMin;
-  const int64_t to = find.chrg.cpMax < 0 ? ((flags & FR_DOWN) ? INT_MAX : 0) : find.chrg.cpMax;
+  const bool down = flags & FR_DOWN;
+  const int64_t from = find.chrg.cpMin < 0 ? (down ? 0 : INT_MAX) : find.chrg.cpMin;
+  const int64_t to = find.chrg.cpMax < 0 ? (down ? INT_MAX : 0) : find.chrg.cpMax;
   const int64_t at = FindText64(flags, find.lpstrText, from, to);
   if (at < 0) return -1;
-  QString needle = find.lpstrText;
-  needle.replace(QLatin1String("\r\n"), QLatin1String("\r"));
-  const int64_t end = at + needle.size();
+  const int64_t end = at + NormaliseBreaks(find.lpstrText).size();
   if (end > INT_MAX) return -1;
   find.chrgText = {int(at), int(end)};
   return int(at);
 }
 
 int TRichEditControl::FindWordBreak(int code, int pos) const {
-  return LineView ? ClampToInt(LineView->WordBreak(code, pos)) : Core->FindWordBreak(code, pos);
+  return ClampToInt(Content->WordBreak(code, pos));
 }
 
 void TRichEditControl::LineSelectionChanged() {
-  if (TextBuf) TextBuf->History().CaretMoved(LineView->SelMin(), LineView->SelMax());
   OnCursorMoved();
 }
 
@@ -248,7 +242,7 @@ bool TRichEditControl::viewportEvent(QEvent* e) {
       const int64_t at = LineView->PosAt(de->position().toPoint());
       if (e->type() == QEvent::Drop) {
         LineView->SetSel(at, at);
-        BufferEdit(at, at, data->text(), UID_DRAGDROP, true, false);
+        Edit(at, at, data->text(), UID_DRAGDROP, WM_DROP);
       }
       de->setDropAction(Qt::CopyAction);
       de->accept();

@@ -10,6 +10,7 @@
 
 #include "platform/richedit/richedit_internal.h"
 #include "platform/richedit/richedit_lineview.h"
+#include "platform/richedit/edittext.h"
 #include "platform/richedit/richeditcontrol.h"
 #include "platform/richedit/rtf/rtfreader.h"
 #include "platform/richedit/rtf/rtfwriter.h"
@@ -97,7 +98,7 @@ int TRichEditControl::StreamIn(unsigned format, EDITSTREAM& stream) {
     FireChange();
     return ClampToInt(TextLength64());
   }
-  if (selection && LineView && !LineView->Buffer()) {
+  if (selection && !Content->Editable()) {
     stream.dwError = 1;  // the lines of a source are read-only
     return 0;
   }

@@ -18,6 +18,7 @@
 
 #include "platform/dialogs.h"
 #include "platform/richedit/bufferloader.h"
+#include "platform/richedit/edittext.h"
 #include "platform/richedit/richedit_internal.h"
 #include "platform/richedit/richedit_lineview.h"
 #include "platform/richedit/textbuffer.h"
@@ -29,6 +30,7 @@ TRichEditControl::TRichEditControl(QWidget* parent) : QTextEdit(parent) {
   TraceClass trace(tlCreate, "TRichEditControl::TRichEditControl");
   Core = new TEditCore(this);
   Doc = Core->Document();
+  Content = MakeDocumentEditText(*Core);
   Core->SetProtectionQuery([this](int from, int to, unsigned msg) { return AskProtected(from, to, msg); });
   connect(Core, &TEditCore::Changed, this, &TRichEditControl::FireChange);
   QTextOption option = Doc->defaultTextOption();
@@ -103,34 +105,24 @@ void TRichEditControl::ExSetSel(CHARRANGE range) {
 
 int TRichEditControl::GetTextLengthEx(unsigned flags) const {
   TraceClass trace(tlRead, "TRichEditControl::GetTextLengthEx", "flags = %u", flags);
-  if (LineView)
-    return ClampToInt(LineView->Length() + ((flags & GTL_USECRLF) ? LineView->Lines() - 1 : 0));
-  const int len = TextLength();
-  if (flags & GTL_USECRLF) return len + Doc->blockCount() - 1;
-  return len;
+  return ClampToInt(Content->Length() + ((flags & GTL_USECRLF) ? Content->Lines() - 1 : 0));
 }
 
 QString TRichEditControl::GetTextRange(int from, int to) const {
   TraceClass trace(tlRead, "TRichEditControl::GetTextRange", "from = %i, to = %i", from, to);
-  if (LineView) return TextRange64(from, to < 0 ? LineView->Length() : to);
-  return Core->TextRange(from, to);
+  return TextRange64(from, to);
 }
 
 QString TRichEditControl::GetSelText() const {
   TraceClass trace(tlRead, "TRichEditControl::GetSelText");
-  if (LineView) return TextRange64(LineView->SelMin(), LineView->SelMax());
-  const CHARRANGE s = ExGetSel();
-  return GetTextRange(s.cpMin, s.cpMax);
+  return TextRange64(SelStart64(), SelEnd64());
 }
 
 QString TRichEditControl::GetText(const QString& breakText) const {
   TraceClass trace(tlRead, "TRichEditControl::GetText", [&] { return QStringLiteral("breakText = ") + breakText.left(TraceTextLimit); });
-  if (LineView) {
-    CompleteLoad();
-    if (LineView->Length() > MaxCopyChars()) return QString();
-    return LineView->Range(0, LineView->Length(), breakText);
-  }
-  return Core->Text(breakText);
+  CompleteLoad();
+  if (Content->Length() > MaxCopyChars()) return QString();
+  return Content->Range(0, Content->Length(), breakText);
 }
 
 void TRichEditControl::SetText(const QString& text) {
@@ -142,7 +134,7 @@ void TRichEditControl::SetText(const QString& text) {
     BufLoader.reset();
     const int64_t before = TextBuf->Length();
     TextBuf->SetText(text);
-    TextBuf->EmptyUndo();
+    Content->EmptyUndo();
     LineView->TextChanged(0, before, TextBuf->Length());
     LineView->SetSel(0, 0);
     SetModify(false);
@@ -167,11 +159,11 @@ bool TRichEditControl::AskProtected(int from, int to, unsigned msg) {
   return ProtectedNotify(info) == 0;
 }
 
-bool TRichEditControl::Edit(int from, int to, const QString& text, int undoKind, unsigned msg,
+bool TRichEditControl::Edit(int64_t from, int64_t to, const QString& text, int undoKind, unsigned msg,
                             bool canUndo, bool groupable) {
-  if (LineView) return LineView->Buffer() && BufferEdit(from, to, text, undoKind, canUndo, groupable);
-  const QTextCursor caret = textCursor();
-  const QTextCharFormat typed = caret.charFormat();  // what is typed takes the caret's format
+  if (!Content->Editable()) return false;  // the lines of a source
+  CompleteLoad();
+  const QTextCharFormat typed = textCursor().charFormat();  // rich text typed takes the caret's format
   TEditRequest request;
   request.From = from;
   request.To = to;
@@ -180,12 +172,28 @@ bool TRichEditControl::Edit(int from, int to, const QString& text, int undoKind,
   request.Msg = msg;
   request.CanUndo = canUndo;
   request.Groupable = groupable;
-  request.SelectionEmpty = !caret.hasSelection();
+  request.SelectionEmpty = SelStart64() == SelEnd64();
   request.InsertFormat = &typed;
-  QTextCursor after;
-  if (!Core->Edit(request, &after)) return false;
-  if (!after.isNull()) setTextCursor(after);
+  int64_t caret = -1;
+  if (!Content->Edit(request, caret)) return false;
+  TextEdited(caret);
   return true;
+}
+
+void TRichEditControl::TextEdited(int64_t caret) {
+  if (caret < 0) return;  // nothing changed
+  if (!LineView) {
+    // The document's own view follows its text; the caret goes after the change.
+    QTextCursor c(Doc);
+    c.setPosition(ClampPos(ClampToInt(caret)));
+    setTextCursor(c);
+    return;
+  }
+  const TEditChange change = Content->LastChange();
+  LineView->TextChanged(change.Pos, change.Removed, change.Added);
+  LineView->SetSel(caret, caret);
+  LineView->EnsureVisible(caret);
+  FireChange();
 }
 
 // ---- display lines ---------------------------------------------------------------------------
@@ -456,15 +464,13 @@ COLORREF TRichEditControl::SetBkgndColor(bool useSystem, COLORREF color) {
 
 bool TRichEditControl::GetModify() const {
   TraceClass trace(tlRead, "TRichEditControl::GetModify");
-  // Plain text is modified unless it is the text last saved (undone back to it, say); the
-  // document then holds only its formats, which are no part of the file.
-  if (TextBuf) return TextBuf->StateId() != BufCleanId;
-  return Doc->isModified();
+  // Modified unless the text is the one last saved (undone back to it, say); for plain text the
+  // document holds only formats, which are no part of the file.
+  return Content->Modified();
 }
 void TRichEditControl::SetModify(bool modified) {
   TraceClass trace(tlWrite, "TRichEditControl::SetModify", "modified = %i", int(modified));
-  Doc->setModified(modified);
-  if (TextBuf) BufCleanId = modified ? UINT64_MAX : TextBuf->StateId();
+  Content->SetModified(modified);
 }
 bool TRichEditControl::GetOverwrite() const {
   TraceClass trace(tlRead, "TRichEditControl::GetOverwrite");
@@ -517,58 +523,56 @@ void TRichEditControl::ApplyWrap() {
 
 int TRichEditControl::SetUndoLimit(int limit) {
   TraceClass trace(tlWrite, "TRichEditControl::SetUndoLimit", "limit = %i", limit);
+  // The core keeps the setting; a text of the control's own takes the depth granted.
   const int granted = Core->SetUndoLimit(limit);
-  if (TextBuf) TextBuf->SetUndoLimit(size_t(granted));
+  Content->SetUndoLimit(granted);
   return granted;
 }
 bool TRichEditControl::CanUndo() const {
   TraceClass trace(tlRead, "TRichEditControl::CanUndo");
-  return TextBuf ? TextBuf->CanUndo() : Core->CanUndo();
+  return Content->CanUndo();
 }
 bool TRichEditControl::CanRedo() const {
   TraceClass trace(tlRead, "TRichEditControl::CanRedo");
-  return TextBuf ? TextBuf->CanRedo() : Core->CanRedo();
+  return Content->CanRedo();
+}
+
+bool TRichEditControl::UndoStep(bool undo) {
+  if (isReadOnly()) return false;
+  CompleteLoad();
+  int64_t caret = -1;
+  if (!(undo ? Content->Undo(caret) : Content->Redo(caret))) return false;
+  TextEdited(caret);
+  ScrollCaret();
+  return true;
 }
 
 bool TRichEditControl::Undo() {
   TraceClass trace(tlOperation, "TRichEditControl::Undo");
-  if (isReadOnly()) return false;
-  if (TextBuf) return BufferUndo(true);
-  QTextCursor c = textCursor();
-  if (!Core->Undo(&c)) return false;
-  setTextCursor(c);
-  ensureCursorVisible();
-  return true;
+  return UndoStep(true);
 }
 
 bool TRichEditControl::Redo() {
   TraceClass trace(tlOperation, "TRichEditControl::Redo");
-  if (isReadOnly()) return false;
-  if (TextBuf) return BufferUndo(false);
-  QTextCursor c = textCursor();
-  if (!Core->Redo(&c)) return false;
-  setTextCursor(c);
-  ensureCursorVisible();
-  return true;
+  return UndoStep(false);
 }
 
 int TRichEditControl::GetUndoName() const {
   TraceClass trace(tlRead, "TRichEditControl::GetUndoName");
-  return TextBuf ? TextBuf->UndoKind() : Core->UndoName();
+  return Content->UndoName();
 }
 int TRichEditControl::GetRedoName() const {
   TraceClass trace(tlRead, "TRichEditControl::GetRedoName");
-  return TextBuf ? TextBuf->RedoKind() : Core->RedoName();
+  return Content->RedoName();
 }
 void TRichEditControl::StopGroupTyping() {
   TraceClass trace(tlOperation, "TRichEditControl::StopGroupTyping");
-  Core->StopGroupTyping();
-  if (TextBuf) TextBuf->History().CloseGroup();
+  Content->StopGroupTyping();
 }
 void TRichEditControl::EmptyUndoBuffer() {
   TraceClass trace(tlOperation, "TRichEditControl::EmptyUndoBuffer");
   Core->EmptyUndoBuffer();
-  if (TextBuf) TextBuf->EmptyUndo();
+  Content->EmptyUndo();
 }
 
 // ---- notifications -----------------------------------------------------------------------
@@ -608,7 +612,7 @@ void TRichEditControl::FireChange() {
 
 void TRichEditControl::OnCursorMoved() {
   const CHARRANGE s = ExGetSel();
-  Core->CaretMoved(s.cpMin, s.cpMax);
+  Content->CaretMoved(SelStart64(), SelEnd64());
   if (s.cpMin == LastSel.cpMin && s.cpMax == LastSel.cpMax) return;
   LastSel = s;
   if (!(EventMask & ENM_SELCHANGE)) return;

@@ -24,6 +24,7 @@ class QPainter;
 class QTextBlock;
 class QTextDocument;
 class TBufferLoader;
+class TEditText;
 class TLineView;
 class TTextBuffer;
 class TViewText;
@@ -294,7 +295,7 @@ protected:
   // as one undo step of the given kind, after the protection check and within the text limit. A
   // groupable edit joins the open group of the same kind (typing, deleting) while the caret has
   // not moved. The caret ends after the text. Returns false when refused.
-  bool Edit(int from, int to, const QString& text, int undoKind, unsigned msg, bool canUndo = true,
+  bool Edit(int64_t from, int64_t to, const QString& text, int undoKind, unsigned msg, bool canUndo = true,
             bool groupable = false);
   // Asks about an edit of [from, to) when it touches protected text; true lets it go through.
   bool CheckProtected(int from, int to, unsigned msg) { return Core->CheckProtected(from, to, msg); }
@@ -307,19 +308,18 @@ public:
 private:
   friend class TLineView;
   // Shows a view's text in place of the document (null: back to the emptied document).
-  void ShowView(std::unique_ptr<TViewText> text);
+  // A buffer given stands behind the text (plain mode with no text given shows an empty one).
+  void ShowView(std::unique_ptr<TViewText> text, std::unique_ptr<TTextBuffer> buffer = nullptr);
   bool EditKey(QKeyEvent* event);  // the keys that edit; false for the rest
   // Reads the rest of a background load now: what searches or writes the whole text needs it.
   void CompleteLoad() const;
   void LoadBufferBytes(const QByteArray& bytes, TTextEncoding encoding);
   void StartBuffer();
   void BufferLoaded(bool ok, const QString& error);
-  bool BufferEdit(int64_t from, int64_t to, const QString& text, int kind, bool canUndo, bool groupable);
-  bool BufferUndo(bool undo);
-  void BufferChanged();
+  // Shows what an edit, undo or redo through the text did; the caret goes to caret (-1: stays).
+  void TextEdited(int64_t caret);
+  bool UndoStep(bool undo);
   int BufferFormatRange(const FORMATRANGE& fr, bool render);
-  void BufferType(const QString& text);
-  void BufferDeleteKey(bool backward, bool word);
   void LineSelectionChanged();
   bool LineViewEvent(QEvent* event);
   void LineCopy() const;
@@ -339,6 +339,7 @@ private:
   void FireChange();
   void TypeText(const QString& text);
   void DeleteKey(bool backward, bool word);
+  int64_t NextCharacter(int64_t pos) const;  // the end of the character at pos
   int ClampPos(int pos) const { return Core->ClampPos(pos); }
   int DisplayLineOfPos(int pos, int* lineStart = nullptr, int* lineLength = nullptr) const;
   bool LineRange(int line, int& start, int& length) const;
@@ -351,8 +352,10 @@ private:
   std::unique_ptr<TTextBuffer> TextBuf;  // plain text kept outside the document
   std::unique_ptr<TLineView> LineView;  // set while lines come from a source or the buffer
   std::unique_ptr<TBufferLoader> BufLoader;
+  // The text every operation reads and edits: the document's, the buffer's or a source's (kept
+  // last, so that it goes before what it reads).
+  std::unique_ptr<TEditText> Content;
   TTextEncoding BufEncoding = TTextEncoding::teUtf8;
-  uint64_t BufCleanId = 0;  // the buffer's text as last saved (or loaded)
   TUrlHighlighter* UrlHighlighter = nullptr;
   bool PlainMode = false;
   bool UrlDetect = false;
