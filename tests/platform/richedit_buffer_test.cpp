@@ -569,3 +569,27 @@ TEST(RichEditBuffer, TheSameKeysDoTheSameAtEverySize) {
   EXPECT_EQ(b.replacedLine, a.replacedLine);
   EXPECT_EQ(a.rows, b.rows);
 }
+
+// Wrapping a large plain text to the printer settles: the view alone wraps its rows, and nothing
+// resizes the window again and again (the window froze once, wrapping without end).
+TEST(RichEditBuffer, WrapToThePrinterOnALargeTextSettles) {
+  TRichEditControl edit;
+  edit.SetTextMode(TM_PLAINTEXT);
+  edit.resize(400, 300);
+  edit.show();
+  StreamIn(edit, QByteArray("a line of plain text that is long enough to wrap at two inches wide\n")
+                     .repeated(int(LargeTextBytes / 60)));
+  struct TResizes final : QObject {
+    int Count = 0;
+    bool eventFilter(QObject*, QEvent* e) override {
+      Count += e->type() == QEvent::Resize;
+      return false;
+    }
+  } resizes;
+  edit.viewport()->installEventFilter(&resizes);
+  QImage printer(10, 10, QImage::Format_RGB32);
+  edit.SetTargetDevice(&printer, 2 * 1440);
+  for (int i = 0; i < 20; ++i) QApplication::processEvents(QEventLoop::AllEvents, 20);
+  EXPECT_LT(resizes.Count, 5);
+  EXPECT_GT(edit.PosFromChar(60).y(), edit.PosFromChar(0).y()) << "the first line takes two rows";
+}
