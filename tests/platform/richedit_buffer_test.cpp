@@ -185,6 +185,20 @@ TEST(RichEditBuffer, TypingDeletingAndUndoWorkAsInTheDocument) {
   EXPECT_EQ(edit.TextRange64(lineB, lineB + 2), QString::fromUtf8("\xE6\x97\xA5x"));
   EXPECT_EQ(edit.GetUndoName(), UID_TYPING);
   EXPECT_TRUE(edit.Undo());
+  // What it composes shows at the caret without entering the text, and its window goes there.
+  QInputMethodEvent composing(QStringLiteral("ni"), {});
+  QApplication::sendEvent(&edit, &composing);
+  EXPECT_EQ(edit.TextRange64(lineB, lineB + 2), "xy");
+  const QRect caret = edit.inputMethodQuery(Qt::ImCursorRectangle).toRect();
+  EXPECT_GT(caret.x(), edit.PosFromChar(int(lineB)).x()) << "after the composed text";
+  EXPECT_EQ(caret.y(), edit.PosFromChar(int(lineB)).y());
+  EXPECT_EQ(edit.inputMethodQuery(Qt::ImSurroundingText).toString().left(3), "xyz");
+  EXPECT_TRUE(edit.inputMethodQuery(Qt::ImEnabled).toBool());
+  QInputMethodEvent done;
+  done.setCommitString(QStringLiteral("N"));
+  QApplication::sendEvent(&edit, &done);
+  EXPECT_EQ(edit.TextRange64(lineB, lineB + 2), "Nx");
+  EXPECT_TRUE(edit.Undo());
 
   // Read-only: nothing types.
   edit.setReadOnly(true);

@@ -146,8 +146,19 @@ bool TRichEditControl::EditKey(QKeyEvent* e) {
 void TRichEditControl::inputMethodEvent(QInputMethodEvent* e) {
   TraceClass trace(tlMessage, "TRichEditControl::inputMethodEvent");
   if (LineView) {
-    // The view shows no preedit text: what the input method commits is typed.
-    if (!isReadOnly() && !e->commitString().isEmpty()) TypeText(e->commitString());
+    // What the input method commits is typed; what it composes shows at the caret until then.
+    if (isReadOnly() || !Content->Editable()) {
+      e->ignore();
+      return;
+    }
+    if (!e->commitString().isEmpty()) {
+      LineView->SetPreedit(QString(), 0);
+      TypeText(e->commitString());
+    }
+    int cursor = int(e->preeditString().size());
+    for (const QInputMethodEvent::Attribute& a : e->attributes())
+      if (a.type == QInputMethodEvent::Cursor) cursor = a.start;
+    LineView->SetPreedit(e->preeditString(), cursor);
     e->accept();
     return;
   }
@@ -157,6 +168,29 @@ void TRichEditControl::inputMethodEvent(QInputMethodEvent* e) {
   }
   TUndoGroup group(*Core, UID_TYPING);
   QTextEdit::inputMethodEvent(e);
+}
+
+QVariant TRichEditControl::inputMethodQuery(Qt::InputMethodQuery query) const {
+  if (!LineView) return QTextEdit::inputMethodQuery(query);
+  // The input method reads the text around the caret in its line (at most a few thousand
+  // characters of it) and places its window at the caret.
+  constexpr int64_t Around = 1024;
+  const int64_t caret = LineView->Caret(), anchor = LineView->Anchor();
+  const int64_t line = LineView->LineOf(caret);
+  const int64_t lineStart = LineView->LineStart(line), lineEnd = lineStart + LineView->LineLength(line);
+  const int64_t from = std::max(lineStart, caret - Around), to = std::min(lineEnd, caret + Around);
+  switch (query) {
+    case Qt::ImEnabled: return !isReadOnly() && Content->Editable();
+    case Qt::ImCursorRectangle: return LineView->CaretRect();
+    case Qt::ImFont: return Doc->defaultFont();
+    case Qt::ImCursorPosition: return int(caret - from);
+    case Qt::ImAnchorPosition: return int(std::clamp(anchor, from, to) - from);
+    case Qt::ImSurroundingText: return Content->Range(from, to, u"\n");
+    case Qt::ImCurrentSelection:
+      return Content->Range(LineView->SelMin(), std::min(LineView->SelMax(), LineView->SelMin() + Around), u"\n");
+    case Qt::ImHints: return QVariant(int(inputMethodHints()));
+    default: return QTextEdit::inputMethodQuery(query);
+  }
 }
 
 // ---- clipboard ---------------------------------------------------------------------------

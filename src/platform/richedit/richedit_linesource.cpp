@@ -3,6 +3,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QClipboard>
+#include <QDrag>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QScrollBar>
@@ -240,11 +241,20 @@ bool TRichEditControl::viewportEvent(QEvent* e) {
         return true;
       }
       const int64_t at = LineView->PosAt(de->position().toPoint());
+      // Text dragged from this view moves, unless Ctrl copies it; into itself it goes nowhere.
+      const bool own = de->source() == this;
+      const bool move = own && !(de->modifiers() & Qt::ControlModifier);
+      if (own && at > LineView->SelMin() && at < LineView->SelMax()) {
+        de->setDropAction(Qt::IgnoreAction);
+        de->accept();
+        return true;
+      }
       if (e->type() == QEvent::Drop) {
         LineView->SetSel(at, at);
-        Edit(at, at, data->text(), UID_DRAGDROP, WM_DROP);
+        if (Edit(at, at, data->text(), UID_DRAGDROP, WM_DROP) && own)
+          DroppedInSelf = {at, Content->LastChange().Added};
       }
-      de->setDropAction(Qt::CopyAction);
+      de->setDropAction(move ? Qt::MoveAction : Qt::CopyAction);
       de->accept();
       return true;
     }
@@ -270,4 +280,28 @@ void TRichEditControl::scrollContentsBy(int dx, int dy) {
   } else {
     QTextEdit::scrollContentsBy(dx, dy);
   }
+}
+
+void TRichEditControl::DragSelection() {
+  const int64_t from = LineView->SelMin(), to = LineView->SelMax();
+  if (from == to || to - from > MaxCopyChars()) return;
+  auto* data = new QMimeData;
+  data->setText(LineView->Range(from, to, u"\n"));
+  auto* drag = new QDrag(this);
+  drag->setMimeData(data);
+  const bool movable = Content->Editable() && !isReadOnly();
+  DroppedInSelf = {-1, 0};
+  // A move is one undo step: the text dropped and the text taken away.
+  if (TextBuf) TextBuf->BeginStep();
+  const Qt::DropAction action =
+      drag->exec(movable ? Qt::CopyAction | Qt::MoveAction : Qt::CopyAction, movable ? Qt::MoveAction : Qt::CopyAction);
+  if (action == Qt::MoveAction && movable) {
+    int64_t a = from, b = to;
+    if (DroppedInSelf.first >= 0 && DroppedInSelf.first <= from) {
+      a += DroppedInSelf.second;
+      b += DroppedInSelf.second;
+    }
+    Edit(a, b, QString(), UID_DRAGDROP, WM_DROP);
+  }
+  if (TextBuf) TextBuf->EndStep();
 }

@@ -3,6 +3,7 @@
 // positions are 64-bit.
 #include "platform/richedit/richedit_lineview.h"
 
+#include <QApplication>
 #include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QPainter>
@@ -317,6 +318,33 @@ void TLineView::Paint(QPaintEvent* event) {
   FText->Paint(p, area, top.Line, top.Row, LineHeight(), ScrollX(), SelMin(), SelMax(),
                Owner.hasFocus() ? FCaret : -1, pal, active);
   if (FText->ContentWidth() > before) AdjustScrollBars();
+  if (!FPreedit.isEmpty()) {
+    // The composition stands over the text at the caret, underlined, with its own caret.
+    const QPoint at = PointOf(FCaret);
+    const QFontMetricsF metrics(ShownFont);
+    const QRectF box(at, QSizeF(metrics.horizontalAdvance(FPreedit) + 1, LineHeight()));
+    p.fillRect(box, pal.brush(QPalette::Base));
+    QFont underlined = ShownFont;
+    underlined.setUnderline(true);
+    p.setFont(underlined);
+    p.setPen(pal.color(QPalette::Text));
+    p.drawText(QPointF(at.x(), at.y() + metrics.ascent()), FPreedit);
+    const qreal x = at.x() + metrics.horizontalAdvance(FPreedit.left(FPreeditCursor));
+    p.fillRect(QRectF(std::floor(x), at.y(), 1, LineHeight()), pal.color(QPalette::Text));
+  }
+}
+
+void TLineView::SetPreedit(const QString& text, int cursor) {
+  if (text == FPreedit && cursor == FPreeditCursor) return;
+  FPreedit = text;
+  FPreeditCursor = std::clamp(cursor, 0, int(text.size()));
+  Owner.viewport()->update();
+}
+
+QRect TLineView::CaretRect() const {
+  const QPoint at = PointOf(FCaret);
+  const int x = FPreedit.isEmpty() ? 0 : int(QFontMetricsF(ShownFont).horizontalAdvance(FPreedit.left(FPreeditCursor)));
+  return QRect(at + QPoint(x, 0), QSize(1, int(LineHeight())));
 }
 
 // ---- keyboard and mouse -----------------------------------------------------------------------
@@ -407,6 +435,14 @@ void TLineView::MousePress(QMouseEvent* e, bool selectionBar) {
     SetSel(LineStart(line), LineEnd(line));
     return;
   }
+  // A press in the selection may start dragging it away: the caret goes there only when the
+  // button comes up without a drag.
+  if (!(e->modifiers() & Qt::ShiftModifier) && Owner.GetTextDragAllowed() && SelMin() < SelMax() &&
+      pos >= SelMin() && pos < SelMax()) {
+    DragPending = true;
+    LastDragPoint = at;
+    return;
+  }
   Dragging = true;
   LastDragPoint = at;
   SetSel((e->modifiers() & Qt::ShiftModifier) ? FAnchor : pos, pos);
@@ -425,6 +461,12 @@ void TLineView::DragTo(const QPoint& p) {
 }
 
 void TLineView::MouseMove(QMouseEvent* e) {
+  if (DragPending && (e->buttons() & Qt::LeftButton)) {
+    if ((e->position().toPoint() - LastDragPoint).manhattanLength() < QApplication::startDragDistance()) return;
+    DragPending = false;
+    Owner.DragSelection();
+    return;
+  }
   if (!(e->buttons() & Qt::LeftButton) || (!Dragging && !DraggingLines)) return;
   LastDragPoint = e->position().toPoint();
   DragTo(LastDragPoint);
@@ -436,8 +478,12 @@ void TLineView::MouseMove(QMouseEvent* e) {
   }
 }
 
-void TLineView::MouseRelease(QMouseEvent*) {
-  Dragging = DraggingLines = false;
+void TLineView::MouseRelease(QMouseEvent* e) {
+  if (DragPending) {
+    const int64_t pos = PosAt(e->position().toPoint());
+    MoveCaret(pos, false);
+  }
+  DragPending = Dragging = DraggingLines = false;
   AutoScroll.stop();
 }
 

@@ -23,6 +23,7 @@ class QMouseEvent;
 class QPainter;
 class QPaintEvent;
 class QPalette;
+class QRect;
 class QRectF;
 class TRichEditControl;
 class TTextBuffer;
@@ -141,6 +142,13 @@ public:
   void EnsureVisible(int64_t pos);
   void AdjustScrollBars();
 
+  // What an input method is composing at the caret (shown there, not yet in the text) and the
+  // composing cursor within it; and the caret's rectangle in viewport coordinates, for the
+  // input method's window.
+  void SetPreedit(const QString& text, int cursor);
+  const QString& Preedit() const { return FPreedit; }
+  QRect CaretRect() const;
+
   // Events of the control and its viewport in this mode; true when handled.
   void Paint(QPaintEvent* event);
   bool Key(QKeyEvent* event);
@@ -192,9 +200,12 @@ private:
   bool FontSet = false;
   bool Dragging = false;
   bool DraggingLines = false;    // a drag that started in the selection bar
+  bool DragPending = false;      // pressed in the selection: a drag of it may start
   int64_t DragLineAnchor = 0;
   QPoint LastDragPoint;
   QBasicTimer AutoScroll;
+  QString FPreedit;
+  int FPreeditCursor = 0;
   // Rows counted per line (0: not yet) and the rows before each line, valid as far as computed.
   mutable std::vector<int32_t> RowCounts;
   mutable std::vector<int64_t> RowPrefix{0};

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "platform/richedit/editcore.h"
@@ -275,6 +276,9 @@ protected:
   bool event(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void inputMethodEvent(QInputMethodEvent* event) override;
+public:
+  QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
+protected:
   void mousePressEvent(QMouseEvent* event) override;
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dragMoveEvent(QDragMoveEvent* event) override;
@@ -323,6 +327,9 @@ private:
   void LineSelectionChanged();
   bool LineViewEvent(QEvent* event);
   void LineCopy() const;
+  // Drags the view's selection away (moving it when it is dropped as a move).
+  void DragSelection();
+  std::pair<int64_t, int64_t> DroppedInSelf{-1, 0};  // where a drag from the view went in, and how much
   int LineStreamOut(unsigned format, EDITSTREAM& stream) const;
   void ApplyWrap();
   void ApplyUrlDetect();
