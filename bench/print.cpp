@@ -158,7 +158,7 @@ int main(int argc, char** argv) {
     int count = 0;
     const double t = Median(runs, [&] { count = d.Print->GetPageCount(); });
     std::printf("qor paginate %3d MB (buffer%s): %.3f s median of %d, %d pages, %.0f pages/s\n", mb,
-                d.Editor.HasTextBuffer() ? "" : " NOT USED", t, runs, count, count / t);
+                "", t, runs, count, count / t);
   }
   SetPrinterSource(nullptr);
   return 0;

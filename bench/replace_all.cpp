@@ -67,7 +67,7 @@ int main(int argc, char** argv) {
     sed.push_back(t.nsecsElapsed() / 1e6);
   }
   std::printf("%d MB plain text (%s), %d replacements of \"alpha\" by \"ALPHA!\", medians of %d\n", mb,
-              doc->FEditor->HasTextBuffer() ? "in the buffer" : "in the document", count, runs);
+              "in the editor", count, runs);
   std::printf("Replace All (TFileTabSheet::ReplaceAll)  %10.1f ms\n", Median(replace));
   std::printf("Undo of it                               %10.1f ms\n", Median(undo));
   std::printf("sed s/alpha/ALPHA!/g > /dev/null         %10.1f ms\n", Median(sed));

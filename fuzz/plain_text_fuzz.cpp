@@ -14,6 +14,10 @@
 #include <cstdio>
 #include <cstdlib>
 
+// A line this long is never wrapped; a text this large loads in the background.
+constexpr int64_t LongLineChars = int64_t(64) << 10;
+constexpr int64_t LargeTextBytes = int64_t(8) << 20;
+
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   setenv("QT_QPA_PLATFORM", "offscreen", 1);
   static int argc = 1;
@@ -51,7 +55,7 @@ void RoundTrip(QByteArray input) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const QByteArray input(reinterpret_cast<const char*>(data), qsizetype(size));
   RoundTrip(input);
-  static const QByteArray longLine = "\n" + QByteArray(int(TRichEditControl::BufferLineBytes), 'q');
+  static const QByteArray longLine = "\n" + QByteArray(int(LongLineChars), 'q');
   RoundTrip(input + longLine);
   return 0;
 }

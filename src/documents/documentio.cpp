@@ -64,9 +64,8 @@ bool SaveFileDump(TFileDumpSource& dump, const QString& fileName) {
 
 }  // namespace
 
-bool SaveDocumentFile(TRuxRichEdit* editor, const QString& fileName) {
-  if (auto* dump = dynamic_cast<TFileDumpSource*>(editor->GetLineSource()))
-    return SaveFileDump(*dump, fileName);
+bool SaveDocumentFile(TRuxRichEdit* editor, TFileDumpSource* dump, const QString& fileName) {
+  if (dump) return SaveFileDump(*dump, fileName);
   try {
     LinesOf(editor).SaveToFile(fileName);
   } catch (const EOutOfResources&) {

@@ -5,6 +5,7 @@
 
 #include <QString>
 
+class TFileDumpSource;
 class TRuxRichEdit;
 
 // Replaces the editor's text with the file. Raises EOpenError (message: the file name) when the
@@ -16,6 +17,6 @@ void LoadDocumentFile(TRuxRichEdit* editor, const QString& fileName);
 bool LoadDocumentBytes(TRuxRichEdit* editor, const QByteArray& bytes);
 // Writes the editor's text to the file through a temporary file and a rename, in the encoding
 // and with the line breaks it was read with (UTF-8 and LF for a new document). False on any
-// error; the old file is then left whole. A file dump writes its dump text, streamed from the
-// dumped file; it fails when that file no longer holds what was opened.
-bool SaveDocumentFile(TRuxRichEdit* editor, const QString& fileName);
+// error; the old file is then left whole. A document showing a file dump (dump) writes its dump
+// text, streamed from the dumped file; it fails when that file no longer holds what was opened.
+bool SaveDocumentFile(TRuxRichEdit* editor, TFileDumpSource* dump, const QString& fileName);

@@ -286,6 +286,7 @@ struct TLoadingScope {
 
 void TFilePageControl::LoadInto(TFileTabSheet* tab, const QString& fileName, bool dump, const TFont2* font) {
   TRuxRichEdit* editor = tab->FEditor;
+  tab->FDump.reset();
   if (dump) {
     editor->SetFont2(FEditorDefaults.DumpFont);
     editor->SetReadOnly(false);
@@ -296,7 +297,7 @@ void TFilePageControl::LoadInto(TFileTabSheet* tab, const QString& fileName, boo
     bool ok;
     {
       TLoadingScope loading(tab);
-      ok = LoadFileDump(fileName, editor, size, FConfig.AppTitle, &reason);
+      ok = LoadFileDump(fileName, editor, size, FConfig.AppTitle, &reason, &tab->FDump);
     }
     if (!alive) throw EOpenError(fileName);
     if (!ok) throw EOpenError(fileName, reason);
@@ -377,7 +378,7 @@ bool TFilePageControl::SaveFile(TFileTabSheet* tab) {
 
 bool TFilePageControl::SaveFileAs(TFileTabSheet* tab, const QString& fileName) {
   if (!tab || fileName.isEmpty()) return false;
-  if (!SaveDocumentFile(tab->FEditor, fileName)) return false;
+  if (!SaveDocumentFile(tab->FEditor, tab->FDump.get(), fileName)) return false;
   // What this program wrote is never reported as changed by another one.
   tab->FDiskKnown = FileStampOf(fileName, tab->FDiskStamp);
   tab->FEditor->SetModified(false);

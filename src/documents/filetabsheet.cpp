@@ -209,46 +209,16 @@ int TFileTabSheet::ReplaceAll(const QString& text, const QString& replacement, u
   int selStart = 0, selEnd = 0;
   GetSelection(selStart, selEnd);
   const bool inSelection = FEditor->ExLineFromChar(selStart) != FEditor->ExLineFromChar(selEnd);
-  int from = inSelection ? selStart : 0;
-  int to = inSelection ? selEnd : FEditor->GetTextLen();
-  const unsigned forward = (options & (frMatchCase | frWholeWord)) | frDown;
-  if (FEditor->HasTextBuffer()) {
-    int64_t end = to, caret = 0;
-    const unsigned flags = ((options & frMatchCase) ? unsigned(FR_MATCHCASE) : 0u) |
-                           ((options & frWholeWord) ? unsigned(FR_WHOLEWORD) : 0u);
-    const int64_t count = FEditor->BufferReplaceAll(text, replacement, flags, from, end, caret);
-    if (count == 0) return 0;
-    if (inSelection) FEditor->SetSel64(selStart, end);
-    else FEditor->SetSel64(caret, caret);
-    return int(std::min<int64_t>(count, INT_MAX));
-  }
-  const int inserted = int(FEditor->EditCore().NormaliseBreaks(replacement).size());
-  int count = 0;
-  int caret = -1;
-  {
-    TUndoGroup group(FEditor->EditCore());
-    int at = 0, length = 0;
-    while (Find(text, from, forward, at, length, false) && at + length <= to) {
-      TEditRequest edit;
-      edit.From = at;
-      edit.To = at + length;
-      edit.Text = replacement;
-      if (!FEditor->EditCore().Edit(edit)) break;
-      ++count;
-      // Searching goes on after the inserted text, so a replacement that contains the text is
-      // not searched again.
-      from = at + inserted;
-      to += inserted - length;
-      caret = from;
-    }
-    if (group.Failed()) count = 0;
-  }
+  const int from = inSelection ? selStart : 0;
+  const int to = inSelection ? selEnd : FEditor->GetTextLen();
+  int64_t end = to, caret = 0;
+  const unsigned flags = ((options & frMatchCase) ? unsigned(FR_MATCHCASE) : 0u) |
+                         ((options & frWholeWord) ? unsigned(FR_WHOLEWORD) : 0u);
+  const int64_t count = FEditor->ReplaceAll(text, replacement, flags, from, end, caret);
   if (count == 0) return 0;
-  if (inSelection)
-    FEditor->SetExSel(selStart, to);
-  else
-    FEditor->SetExSel(caret, caret);
-  return count;
+  if (inSelection) FEditor->SetSel64(selStart, end);
+  else FEditor->SetSel64(caret, caret);
+  return int(std::min<int64_t>(count, INT_MAX));
 }
 
 // Through the line list: before line 2 (zero-based), after line 1 when it is the last one,

@@ -10,12 +10,14 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 #include "platform/filestamp.h"
 #include "richedit/font2.h"
 #include "richedit/ruxattributes.h"
 #include "richedit/ruxtypes.h"
 
+class TFileDumpSource;
 class TRuxRichEdit;
 class TRuxRichEditAdvPrint;
 class TRuxPageSetupDialog;
@@ -150,6 +152,7 @@ public:
   int FTabStops = 0;           // tab-stop spacing in characters
   bool FSavedModified = false; // the editor's modified flag while the tab strip is rebuilt
   int64_t FFileSize = 0;       // bytes of the file shown as a file dump
+  std::shared_ptr<TFileDumpSource> FDump;  // the file dump shown, if any
   TWordWrapTo FWordWrap = wwtNone;
   bool FOpenedReadOnly = false;  // read-only state requested at opening; re-applied on reload
   int FLoading = 0;            // a file is being read into the tab (events run meanwhile)

@@ -30,7 +30,7 @@ QString DumpChangedMessage(const QString& fileName) {
 }
 
 bool LoadFileDump(const QString& fileName, TRuxRichEdit* editor, int64_t& fileSize, const QString& appTitle,
-                  QString* reason) {
+                  QString* reason, std::shared_ptr<TFileDumpSource>* shown) {
   const QFileInfo info(fileName);
   if (!info.exists())
     throw EOpenError(QStringLiteral("FindFirstFile(") + Quote + fileName + Quote +
@@ -60,5 +60,6 @@ bool LoadFileDump(const QString& fileName, TRuxRichEdit* editor, int64_t& fileSi
   editor->Clear();
   editor->SetFileName(editorFileName);
   editor->SetLineSource(source);
+  if (shown) *shown = source;
   return true;
 }

@@ -4,7 +4,9 @@
 #include <QString>
 
 #include <cstdint>
+#include <memory>
 
+class TFileDumpSource;
 class TRuxRichEdit;
 
 // Shows fileName as a file dump in the editor: its lines are made on demand from the file, which
@@ -14,9 +16,11 @@ class TRuxRichEdit;
 // the editor is then not touched. A file that does not exist raises EOpenError
 // ("FindFirstFile(...) failed."). When the file changes, shrinks or is replaced on disk while it
 // is shown, the user is told once (see DumpChangedMessage), in a box captioned with appTitle.
-// The caller has turned word wrap off; the editor is read-only while it shows the dump.
+// The caller has turned word wrap off; the editor is read-only while it shows the dump. shown,
+// when given, receives the dump the editor shows (saving the document writes it).
 bool LoadFileDump(const QString& fileName, TRuxRichEdit* editor, int64_t& fileSize,
-                  const QString& appTitle, QString* reason = nullptr);
+                  const QString& appTitle, QString* reason = nullptr,
+                  std::shared_ptr<TFileDumpSource>* shown = nullptr);
 
 // Why a file is refused as too large for a dump.
 QString DumpTooLargeReason();

@@ -7,6 +7,11 @@
 #include <QString>
 #include <QStringView>
 
+#include <cstdint>
+
+// The break that ends a line of plain text in its file: LF, CR LF or CR.
+enum class TLineBreak : uint8_t { lbLf = 0, lbCrLf = 1, lbCr = 2 };
+
 enum class TTextEncoding {
   teUtf8,         // UTF-8 without a byte-order mark
   teUtf8Bom,      // UTF-8 that starts with the byte-order mark EF BB BF (kept on save)

@@ -404,59 +404,36 @@ QPoint TRuxRichEdit::GetCaretPos() const {
   return QPoint(start - LineIndex(-1), ExLineFromChar(start));
 }
 
-// Lines from a source may hold more characters than an int counts: line and column are taken
-// from the 64-bit positions there (a line number and a column always fit).
+// Texts may hold more characters than an int counts: line and column are taken from the 64-bit
+// positions (a line number and a column always fit).
 int TRuxRichEdit::GetLine() const {
   TraceClass trace(tlRead, "TRuxRichEdit::GetLine");
-  if (GetLineSource()) return int(LineFromChar64(SelStart64()));
-  return ExLineFromChar(GetSelStart());
+  return int(LineFromChar64(SelStart64()));
 }
 
 void TRuxRichEdit::SetLine(int line) {
   TraceClass trace(tlWrite, "TRuxRichEdit::SetLine", "line = %i", line);
-  if (GetLineSource()) {
-    int64_t pos = LineIndex64(line);
-    if (pos == -1) pos = TextLength64();
-    SetSel64(pos, pos);
-    return;
-  }
-  int pos = LineIndex(line);
-  if (pos == -1) pos = GetTextLen();
-  SetSel(pos, pos);
+  int64_t pos = LineIndex64(line);
+  if (pos == -1) pos = TextLength64();
+  SetSel64(pos, pos);
 }
 
 int TRuxRichEdit::GetColumn() const {
   TraceClass trace(tlRead, "TRuxRichEdit::GetColumn");
-  if (GetLineSource()) {
-    const int64_t start = SelStart64();
-    return int(start - LineIndex64(LineFromChar64(start)));
-  }
-  const int start = GetSelStart();
-  return start - LineIndex(ExLineFromChar(start));
+  const int64_t start = SelStart64();
+  return int(start - LineIndex64(LineFromChar64(start)));
 }
 
 void TRuxRichEdit::SetColumn(int column) {
   TraceClass trace(tlWrite, "TRuxRichEdit::SetColumn", "column = %i", column);
-  if (GetLineSource()) {
-    const int64_t line = GetLine();
-    const int64_t start = LineIndex64(line);
-    const int64_t next = LineIndex64(line + 1);
-    const int64_t limit = next < 0 ? TextLength64() - start : next - start - 1;
-    // A negative column, read as unsigned, is past the end of the line, as below.
-    const int64_t pos = start + (column < 0 ? limit : std::min<int64_t>(column, limit));
-    SetSel64(pos, pos);
-    return;
-  }
-  const int line = GetLine();
-  const int start = LineIndex(line);
-  // Compared as unsigned numbers: on the last line the next line is missing (-1), the limit is
-  // huge and the end of the text clamps the caret.
-  const unsigned limit = unsigned(LineIndex(line + 1) - start - 1);
-  unsigned col = unsigned(column);
-  if (col > limit) col = limit;
-  const qint64 pos = qint64(start) + qint64(col);
-  const int p = pos > GetTextLen() || pos < 0 ? GetTextLen() : int(pos);
-  SetSel(p, p);
+  const int64_t line = GetLine();
+  const int64_t start = LineIndex64(line);
+  const int64_t next = LineIndex64(line + 1);
+  // On the last line the limit is the end of the text; elsewhere the last character before
+  // the next line. A negative column, read as unsigned, is past the end of the line.
+  const int64_t limit = next < 0 ? TextLength64() - start : next - start - 1;
+  const int64_t pos = start + (column < 0 ? limit : std::min<int64_t>(column, limit));
+  SetSel64(pos, pos);
 }
 
 void TRuxRichEdit::Clear() {

@@ -251,20 +251,23 @@ bool TRuxRichEditStrings::LoadRtf(QIODevice& stream, TConversion& converter) {
   return es.dwError == 0;
 }
 
-bool TRuxRichEditStrings::LoadLargeText(QIODevice& stream, const TConversion& converter) {
+bool TRuxRichEditStrings::LoadPlainFile(QIODevice& stream, const TConversion& converter) {
   auto* file = qobject_cast<QFile*>(&stream);
-  if (!file || file->fileName().isEmpty() || typeid(converter) != typeid(TConversion) || stream.pos() != 0 ||
-      file->size() < TRichEditControl::BufferBytes)
+  if (!FControl.GetPlainText() || !file || file->fileName().isEmpty() || typeid(converter) != typeid(TConversion) ||
+      stream.pos() != 0)
     return false;
   QString error;
   if (!FControl.LoadPlainFile(file->fileName(), nullptr, &error)) throw EOutOfResources(kLoadFailure, error);
+  // A file the eye takes in at once is read to its end now; a larger one goes on in the
+  // background while the first lines show.
+  if (file->size() < TRichEditControl::BackgroundLoadBytes) FControl.FinishPlainLoad();
   FEncodingChanged = false;
   FEncodingFromBuffer = true;
   return true;
 }
 
 TTextEncoding TRuxRichEditStrings::Encoding() const {
-  if (FEncodingFromBuffer && FControl.HasTextBuffer()) {
+  if (FEncodingFromBuffer) {
     FEncoding = FControl.PlainEncoding();
     if (!FControl.PlainLoading()) FEncodingFromBuffer = false;
   }
@@ -289,27 +292,19 @@ bool TRuxRichEditStrings::WriteBufferText(const std::function<bool(const char*, 
 }
 
 void TRuxRichEditStrings::LoadText(QIODevice& stream, TConversion& converter) {
-  if (LoadLargeText(stream, converter)) return;
+  if (LoadPlainFile(stream, converter)) return;
   FEncodingFromBuffer = false;
   // The block reader: the bytes go to the control as they are, so that it keeps the break each
-  // line ended with; the breaks are counted here for the style of lines that have none.
-  TLineBreakNormalizer counter;
+  // line ended with.
   bool first = true, bom = false;
-  QByteArray scratch;
   EDITSTREAM es;
   es.pfnCallback = [&](uint8_t* buf, int cb, int* pcb) -> unsigned {
     *pcb = 0;
     try {
       const qint64 n = converter.ConvertReadStream(stream, reinterpret_cast<char*>(buf), cb);
-      if (n <= 0) {
-        counter.Finish(scratch);
-        return 0;
-      }
-      const QByteArrayView block(reinterpret_cast<const char*>(buf), n);
-      if (first) bom = block.startsWith("\xEF\xBB\xBF");
+      if (n <= 0) return 0;
+      if (first) bom = QByteArrayView(reinterpret_cast<const char*>(buf), n).startsWith("\xEF\xBB\xBF");
       first = false;
-      scratch.clear();
-      counter.Feed(block, scratch);
       *pcb = int(n);
       return 0;
     } catch (...) {
@@ -318,7 +313,6 @@ void TRuxRichEditStrings::LoadText(QIODevice& stream, TConversion& converter) {
   };
   FControl.StreamIn(SF_TEXT, es);
   if (es.dwError != 0) throw EOutOfResources(kLoadFailure, FControl.LastStreamError());
-  FLineBreak = counter.Counts().Dominant(TLineBreak::lbLf);
   FEncodingChanged = false;
   if (FControl.LastCodePage() != CP_UTF8) {
     FEncoding = TTextEncoding::teWindows1252;
@@ -354,26 +348,6 @@ void TRuxRichEditStrings::LoadFromStream(QIODevice& stream) {
   LoadText(stream, *converter);
 }
 
-QString TRuxRichEditStrings::PlainTextWithBreaks() const {
-  static const QString kBreaks[] = {
-      {}, QStringLiteral("\n"), QStringLiteral("\r\n"), QStringLiteral("\r"),
-      QString(QChar(QChar::ParagraphSeparator)), QString(QChar(0xFDD0)), QString(QChar(0xFDD1)),
-  };
-  int kind = FLineBreak == TLineBreak::lbCrLf ? pbCrLf : FLineBreak == TLineBreak::lbCr ? pbCr : pbLf;
-  QString text;
-  const QTextDocument* doc = FControl.Document();
-  for (QTextBlock block = doc->begin(); block.isValid(); block = block.next()) {
-    text += block.text();
-    if (!block.next().isValid()) break;
-    // A block without a break of its own (a line made since) takes the line break of the
-    // line above; the characters that Qt ends a block at are the file's own characters.
-    const int own = block.userState();
-    if (own >= pbLf && own <= pbCr) kind = own;
-    text += kBreaks[own > pbCr && own <= pbFrameEnd ? own : kind];
-  }
-  return text;
-}
-
 void TRuxRichEditStrings::SaveToStream(QIODevice& stream) {
   TraceClass trace(tlOperation, "TRuxRichEditStrings::SaveToStream");
   std::unique_ptr<TConversion> temporary;
@@ -389,7 +363,7 @@ void TRuxRichEditStrings::SaveToStream(QIODevice& stream) {
     *pcb = cb;
     return 0;
   };
-  if (FControl.HasTextBuffer()) {
+  if (FControl.GetPlainText()) {
     const auto append = [&](const char* data, int64_t size) {
       bytes.append(data, qsizetype(size));
       return true;
@@ -397,14 +371,6 @@ void TRuxRichEditStrings::SaveToStream(QIODevice& stream) {
     if (!WriteBufferText(append)) {
       bytes.clear();
       WriteBufferText(append);  // once more as UTF-8
-    }
-  } else if (FControl.GetPlainText()) {
-    const QString text = PlainTextWithBreaks();
-    if (!EncodeText(text, FEncoding, &bytes)) {
-      // Characters Windows-1252 lacks would become '?': the file becomes UTF-8 instead.
-      FEncoding = TTextEncoding::teUtf8;
-      FEncodingChanged = true;
-      EncodeText(text, FEncoding, &bytes);
     }
   } else {
     FControl.StreamOut(SF_RTF, es);
@@ -455,8 +421,8 @@ void TRuxRichEditStrings::SaveToFile(const QString& fileName) {
   const QString path = LongPathName(fileName);
   if (!FConverter) FConverter = CreateDynamicInstance(ConversionFormatFor(fileName));
   const TConversion& converter = *FConverter;
-  if (FControl.HasTextBuffer() && typeid(converter) == typeid(TConversion)) {
-    // The buffer's text goes to the file piece by piece: it may be far larger than memory
+  if (FControl.GetPlainText() && typeid(converter) == typeid(TConversion)) {
+    // Plain text goes to the file piece by piece: it may be far larger than memory
     // would hold twice.
     QString detail;
     for (int attempt = 0; attempt < 2; ++attempt) {

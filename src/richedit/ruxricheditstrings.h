@@ -12,7 +12,6 @@
 #include <stdexcept>
 
 #include "platform/textcodec.h"
-#include "richedit/linebreaks.h"
 
 class TRuxRichEdit;
 class TFont2;
@@ -87,16 +86,14 @@ public:
   void LoadFromFile(const QString& fileName);
   void SaveToFile(const QString& fileName);
 
-  // The encoding and line-break style plain text was read with, used when it is written; a new
-  // document is UTF-8 with LF.
+  // The encoding plain text was read with, used when it is written; a new document is UTF-8
+  // (each line keeps the break it was read with; a new one takes LF).
   // (For a large file still loading in the background: as far as it is known yet.)
   TTextEncoding Encoding() const;
   void SetEncoding(TTextEncoding encoding) {
     FEncoding = encoding;
     FEncodingFromBuffer = false;
   }
-  TLineBreak LineBreakStyle() const { return FLineBreak; }
-  void SetLineBreakStyle(TLineBreak style) { FLineBreak = style; }
   // True after a save that had to leave Windows-1252 for UTF-8 because the text held
   // characters that code page lacks.
   bool EncodingChangedOnSave() const { return FEncodingChanged; }
@@ -110,14 +107,12 @@ public:
 
 private:
   void LoadText(QIODevice& stream, TConversion& converter);
-  // Loads a large plain-text file into the control's buffer, straight from the file in the
-  // background; false when the stream is not such a file (or a converter stands between).
-  bool LoadLargeText(QIODevice& stream, const TConversion& converter);
-  // Writes the buffer's text in the file's encoding; a Windows-1252 text holding characters
-  // that page lacks is written as UTF-8 instead.
+  // Loads a plain-text file straight from the file (a large one in the background); false when
+  // the stream is not such a file (or a converter stands between, or the text is rich).
+  bool LoadPlainFile(QIODevice& stream, const TConversion& converter);
+  // Writes the plain text in the file's encoding, every line with its own break; a
+  // Windows-1252 text holding characters that page lacks is written as UTF-8 instead.
   bool WriteBufferText(const std::function<bool(const char*, int64_t)>& write);
-  // The plain text as it is written to a file: each line with the break it was read with.
-  QString PlainTextWithBreaks() const;
   bool LoadRtf(QIODevice& stream, TConversion& converter);
   void ApplyDefaultFileFont(const QString& path);
 
@@ -126,7 +121,6 @@ private:
   mutable TTextEncoding FEncoding = TTextEncoding::teUtf8;
   // The text is loading into the control's buffer, which finds out the encoding as it reads.
   mutable bool FEncodingFromBuffer = false;
-  TLineBreak FLineBreak = TLineBreak::lbLf;
   bool FEncodingChanged = false;
 };
 

@@ -44,7 +44,7 @@ TEST_F(MainFormDocumentsTest, NewTypeSaveAsCloseAndReopen) {
   reopen->actions()[0]->trigger();
   ASSERT_EQ(Pages->TabCount(), 1);
   EXPECT_EQ(Pages->ActiveTab()->GetFileName(), name);
-  EXPECT_EQ(Pages->ActiveEditor()->toPlainText(), QStringLiteral("typed by hand"));
+  EXPECT_EQ(Pages->ActiveEditor()->GetText(QStringLiteral("\n")), QStringLiteral("typed by hand"));
   Form->AppIdle();
   EXPECT_EQ(Form->StatusBar->PanelText(3), QString());
   EXPECT_EQ(Pages->OpenInitialDir(), Dir.path());

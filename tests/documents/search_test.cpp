@@ -11,6 +11,10 @@
 #include "documents_fixture.h"
 #include "richedit/ruxrichedit.h"
 
+// A line this long is never wrapped; a text this large loads in the background.
+constexpr int64_t LongLineChars = int64_t(64) << 10;
+constexpr int64_t LargeTextBytes = int64_t(8) << 20;
+
 namespace {
 
 class SearchTest : public DocumentsTest {
@@ -24,11 +28,10 @@ protected:
   static QString Text(const TFileTabSheet& doc) { return doc.FEditor->Text(); }
   // Plain text in the buffer that a text with a very long line goes to; the long line is the
   // last, out of the way.
-  static QString LongLine() { return QStringLiteral("\r\n") + QString(int(TRichEditControl::BufferLineBytes) + 1, QLatin1Char('q')); }
+  static QString LongLine() { return QStringLiteral("\r\n") + QString(int(LongLineChars) + 1, QLatin1Char('q')); }
   TFileTabSheet& BufferDoc(const QString& text) {
     TFileTabSheet& doc = Doc(QString());
     EXPECT_TRUE(LoadDocumentBytes(doc.FEditor, (text + LongLine()).toUtf8()));
-    EXPECT_TRUE(doc.FEditor->HasTextBuffer());
     return doc;
   }
 };
@@ -61,7 +64,7 @@ TEST_F(SearchTest, FindTextDirectionsAndWords) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Name);
-    SCOPED_TRACE(doc->FEditor->HasTextBuffer() ? "buffer" : "document");
+    SCOPED_TRACE(doc->FEditor->TextLength64() > LongLineChars ? "with a long line" : "short lines");
     int at = -2, length = -2;
     const bool found = doc->FindText(QString::fromLatin1(c.Needle), c.From, c.Options, at, length);
     EXPECT_EQ(found ? at : -1, c.Found);

@@ -1,4 +1,4 @@
-// The rich edit control with plain text in its own buffer: when a text goes there, editing and
+// The rich edit control with plain text in its own buffer: the same keys at every size, editing and
 // undo through the keyboard and the control's operations, saving byte for byte, loading a file
 // in the background (with the second reading as Windows-1252 and the byte order mark), and a
 // line far too long for the document's layout shown, painted and scrolled to its end.
@@ -18,6 +18,10 @@
 #include <cstring>
 
 #include "platform/richedit/richeditcontrol.h"
+
+// A line this long is never wrapped; a text this large loads in the background.
+constexpr int64_t LongLineChars = int64_t(64) << 10;
+constexpr int64_t LargeTextBytes = int64_t(8) << 20;
 
 namespace {
 
@@ -64,7 +68,7 @@ protected:
 
 // A text that goes to the buffer for its long first line, then lines with every break style.
 QByteArray LongLineText() {
-  return QByteArray(int(TRichEditControl::BufferLineBytes) + 10, 'a') + "\r\nb\nc\rd\r\n\r\ne";
+  return QByteArray(int(LongLineChars) + 10, 'a') + "\r\nb\nc\rd\r\n\r\ne";
 }
 
 void Key(QWidget& w, int key, Qt::KeyboardModifiers mods = Qt::NoModifier, const QString& text = QString()) {
@@ -78,30 +82,24 @@ void Type(QWidget& w, const QString& text) {
 
 }  // namespace
 
-TEST(RichEditBuffer, WhatGoesToTheBuffer) {
-  struct Case {
+// Plain text of every size is one text: the same bytes read the same, whatever their size or
+// line lengths.
+TEST(RichEditBuffer, PlainTextOfEverySizeReadsTheSame) {
+  const struct {
     const char* name;
     QByteArray bytes;
-    bool buffer;
+  } cases[] = {
+      {"small", "a\r\nb\n"},
+      {"a long line", QByteArray(int(LongLineChars), 'x') + "\n"},
+      {"many short lines", QByteArray("0123456789abcd\n").repeated(int(LargeTextBytes / 15) + 1)},
   };
-  const Case cases[] = {
-      {"small", "a\r\nb\n", false},
-      {"a line just under the limit", QByteArray(int(TRichEditControl::BufferLineBytes) - 1, 'x') + "\n", false},
-      {"a line at the limit", QByteArray(int(TRichEditControl::BufferLineBytes), 'x') + "\n", true},
-      {"many short lines at the size limit",
-       QByteArray("0123456789abcd\n").repeated(int(TRichEditControl::BufferBytes / 15) + 1), true},
-  };
-  for (const Case& c : cases) {
+  for (const auto& c : cases) {
     TRichEditControl edit;
     edit.SetTextMode(TM_PLAINTEXT);
     StreamIn(edit, c.bytes);
-    EXPECT_EQ(edit.HasTextBuffer(), c.buffer) << c.name;
     EXPECT_EQ(edit.TextLength64(), c.bytes.size() - (c.bytes.count("\r\n"))) << c.name;
+    EXPECT_EQ(Written(edit, TTextEncoding::teUtf8), c.bytes) << c.name;
   }
-  // Rich text never does, nor a stream into the selection.
-  TRichEditControl rich;
-  StreamIn(rich, LongLineText());
-  EXPECT_FALSE(rich.HasTextBuffer());
 }
 
 TEST(RichEditBuffer, UnchangedTextIsWrittenByteForByteAndNewLinesTakeTheirNeighboursBreak) {
@@ -109,10 +107,10 @@ TEST(RichEditBuffer, UnchangedTextIsWrittenByteForByteAndNewLinesTakeTheirNeighb
   edit.SetTextMode(TM_PLAINTEXT);
   const QByteArray bytes = LongLineText() + QByteArray("\x00z\xE2\x80\xA8y\xEF\xBB\xBF", 9);
   StreamIn(edit, bytes);
-  ASSERT_TRUE(edit.HasTextBuffer());
   EXPECT_EQ(edit.LastCodePage(), unsigned(CP_UTF8));
   EXPECT_FALSE(edit.GetModify());
   EXPECT_EQ(Written(edit, TTextEncoding::teUtf8), bytes);
+  edit.SetTargetDevice(nullptr, -1);  // lines, not rows: a line separator starts a row when wrapped
   EXPECT_EQ(edit.GetLineCount(), 6);
   EXPECT_EQ(edit.GetLine(2), "c\r");
   // A break typed at the end of "b" (an LF line) is an LF; one typed after "c" (a CR line) a CR.
@@ -134,7 +132,6 @@ TEST(RichEditBuffer, TypingDeletingAndUndoWorkAsInTheDocument) {
   edit.resize(400, 300);
   edit.show();
   StreamIn(edit, LongLineText());
-  ASSERT_TRUE(edit.HasTextBuffer());
   const int64_t lineB = edit.LineIndex64(1);
   edit.SetSel64(lineB, lineB);
   edit.SetEventMask(ENM_CHANGE);
@@ -188,6 +185,20 @@ TEST(RichEditBuffer, TypingDeletingAndUndoWorkAsInTheDocument) {
   EXPECT_EQ(edit.TextRange64(lineB, lineB + 2), QString::fromUtf8("\xE6\x97\xA5x"));
   EXPECT_EQ(edit.GetUndoName(), UID_TYPING);
   EXPECT_TRUE(edit.Undo());
+  // What it composes shows at the caret without entering the text, and its window goes there.
+  QInputMethodEvent composing(QStringLiteral("ni"), {});
+  QApplication::sendEvent(&edit, &composing);
+  EXPECT_EQ(edit.TextRange64(lineB, lineB + 2), "xy");
+  const QRect caret = edit.inputMethodQuery(Qt::ImCursorRectangle).toRect();
+  EXPECT_GT(caret.x(), edit.PosFromChar(int(lineB)).x()) << "after the composed text";
+  EXPECT_EQ(caret.y(), edit.PosFromChar(int(lineB)).y());
+  EXPECT_EQ(edit.inputMethodQuery(Qt::ImSurroundingText).toString().left(3), "xyz");
+  EXPECT_TRUE(edit.inputMethodQuery(Qt::ImEnabled).toBool());
+  QInputMethodEvent done;
+  done.setCommitString(QStringLiteral("N"));
+  QApplication::sendEvent(&edit, &done);
+  EXPECT_EQ(edit.TextRange64(lineB, lineB + 2), "Nx");
+  EXPECT_TRUE(edit.Undo());
 
   // Read-only: nothing types.
   edit.setReadOnly(true);
@@ -199,13 +210,12 @@ TEST(RichEditBuffer, FindAndTheLimitOnTheBuffer) {
   TRichEditControl edit;
   edit.SetTextMode(TM_PLAINTEXT);
   StreamIn(edit, LongLineText() + "\nNeedle needle");
-  ASSERT_TRUE(edit.HasTextBuffer());
   const int64_t len = edit.TextLength64();
   EXPECT_EQ(edit.FindText64(FR_DOWN | FR_MATCHCASE, "needle", 0, -1), len - 6);
   EXPECT_EQ(edit.FindText64(FR_DOWN, "needle", 0, -1), len - 13);
-  EXPECT_EQ(edit.FindText64(FR_DOWN, "d\r\re", 0, -1), int64_t(TRichEditControl::BufferLineBytes) + 10 + 5)
+  EXPECT_EQ(edit.FindText64(FR_DOWN, "d\r\re", 0, -1), int64_t(LongLineChars) + 10 + 5)
       << "a break in the needle matches any break";
-  EXPECT_EQ(edit.FindText64(0, "a", len, 0), int64_t(TRichEditControl::BufferLineBytes) + 9);
+  EXPECT_EQ(edit.FindText64(0, "a", len, 0), int64_t(LongLineChars) + 9);
   // The text limit cuts what does not fit.
   edit.ExLimitText(int(len + 2));
   edit.SetSel64(len, len);
@@ -221,7 +231,7 @@ TEST(RichEditBuffer, AFileLoadsInTheBackgroundAndComesBackWhole) {
     QByteArray bytes;
     TTextEncoding encoding;
   };
-  QByteArray body = QByteArray("line \xC3\xA9 one\r\nline two\n").repeated(int(TRichEditControl::BufferBytes / 24) + 1);
+  QByteArray body = QByteArray("line \xC3\xA9 one\r\nline two\n").repeated(int(LargeTextBytes / 24) + 1);
   const Case cases[] = {
       {"utf-8", body, TTextEncoding::teUtf8},
       {"utf-8 with a byte order mark", "\xEF\xBB\xBF" + body, TTextEncoding::teUtf8Bom},
@@ -268,7 +278,7 @@ TEST(RichEditBuffer, AFileLoadsInTheBackgroundAndComesBackWhole) {
 TEST(RichEditBuffer, AnEditOrASearchDuringTheLoadWaitsForTheRest) {
   QTemporaryDir dir;
   const QString path = dir.filePath("big.txt");
-  const QByteArray bytes = QByteArray("0123456789\n").repeated(int(TRichEditControl::BufferBytes / 11) + 2) + "end";
+  const QByteArray bytes = QByteArray("0123456789\n").repeated(int(LargeTextBytes / 11) + 2) + "end";
   QFile f(path);
   ASSERT_TRUE(f.open(QIODevice::WriteOnly));
   f.write(bytes);
@@ -299,7 +309,6 @@ TEST(RichEditBuffer, AVeryLongLinePaintsAndScrollsToItsEnd) {
   edit.resize(400, 200);
   edit.show();
   StreamIn(edit, bytes);
-  ASSERT_TRUE(edit.HasTextBuffer());
   edit.setFocus();
   // In a large font the line is wider than the horizontal bar counts in pixels.
   for (const int pixels : {0, 150}) {
@@ -334,9 +343,8 @@ TEST(RichEditBuffer, RangeFormattingPrintsTheBufferPageByPage) {
   TRichEditControl edit;
   edit.SetTextMode(TM_PLAINTEXT);
   QByteArray words;
-  while (words.size() < TRichEditControl::BufferLineBytes + 100) words += "lorem ipsum dolor ";
+  while (words.size() < LongLineChars + 100) words += "lorem ipsum dolor ";
   StreamIn(edit, words + "\nshort\n\nlast line");
-  ASSERT_TRUE(edit.HasTextBuffer());
   QImage page(850, 1100, QImage::Format_RGB32);
   page.fill(Qt::white);
   QPainter painter(&page);
@@ -368,8 +376,7 @@ TEST(RichEditBuffer, PositionsAfterATabAreWhereItIsDrawn) {
   edit.SetTextMode(TM_PLAINTEXT);
   edit.resize(600, 200);
   edit.show();
-  StreamIn(edit, "a\tb\tc\n" + QByteArray(int(TRichEditControl::BufferLineBytes), 'q'));
-  ASSERT_TRUE(edit.HasTextBuffer());
+  StreamIn(edit, "a\tb\tc\n" + QByteArray(int(LongLineChars), 'q'));
   const qreal tab = edit.Document()->defaultTextOption().tabStopDistance();
   const QPoint a = edit.PosFromChar(0), b = edit.PosFromChar(2), c = edit.PosFromChar(4);
   EXPECT_NEAR(b.x() - a.x(), tab, 1.5) << "b stands at the first tab stop";
@@ -385,11 +392,10 @@ TEST(RichEditBuffer, WrappedLinesTakeRowsAndTheCaretMovesByRows) {
   edit.show();
   QByteArray words = "see http://example.com/page ";
   for (int i = 0; i < 300; ++i) words += "word" + QByteArray::number(1000 + i) + ' ';
-  StreamIn(edit, words + "\nshort\n" + QByteArray(int(TRichEditControl::BufferLineBytes), 'q'));
-  ASSERT_TRUE(edit.HasTextBuffer());
+  StreamIn(edit, words + "\nshort\n" + QByteArray(int(LongLineChars), 'q'));
   edit.setFocus();
   edit.SetTargetDevice(nullptr, 0);  // wrap to the window
-  const int lh = edit.PosFromChar(int(edit.LineIndex64(1))).y() - edit.PosFromChar(0).y();
+  const int lh = edit.PosFromChar(int(words.size()) + 1).y() - edit.PosFromChar(0).y();
   ASSERT_GT(lh, 100) << "the first line takes many rows";
   // Every position is where the view puts it, and the position there is it.
   for (const int pos : {0, 7, 100, 501, 1500, int(words.size()) - 1, int(words.size()) + 2})
@@ -451,8 +457,7 @@ TEST(RichEditBuffer, ALinkInTheBufferIsReportedWhenClicked) {
   edit.SetTextMode(TM_PLAINTEXT);
   edit.resize(500, 200);
   edit.show();
-  StreamIn(edit, "go to https://example.com/x now\n" + QByteArray(int(TRichEditControl::BufferLineBytes), 'q'));
-  ASSERT_TRUE(edit.HasTextBuffer());
+  StreamIn(edit, "go to https://example.com/x now\n" + QByteArray(int(LongLineChars), 'q'));
   edit.AutoUrlDetect(true);
   edit.SetEventMask(ENM_LINK);
   EXPECT_EQ(edit.LinkAt(10).cpMin, 6);
@@ -479,8 +484,7 @@ TEST(RichEditBuffer, TextDroppedOnTheBufferGoesInWhereItIsDropped) {
   edit.SetTextMode(TM_PLAINTEXT);
   edit.resize(500, 200);
   edit.show();
-  StreamIn(edit, "first line\nsecond\n" + QByteArray(int(TRichEditControl::BufferLineBytes), 'q'));
-  ASSERT_TRUE(edit.HasTextBuffer());
+  StreamIn(edit, "first line\nsecond\n" + QByteArray(int(LongLineChars), 'q'));
   const QPoint at = edit.PosFromChar(5) + QPoint(1, 3);
   auto drop = [&](QMimeData& data) {
     QDragEnterEvent enter(at, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
@@ -504,4 +508,102 @@ TEST(RichEditBuffer, TextDroppedOnTheBufferGoesInWhereItIsDropped) {
   edit.setReadOnly(true);
   EXPECT_FALSE(drop(text));
   EXPECT_EQ(edit.GetTextRange(0, 19), "firstDROPPED  line\r");
+}
+
+// The same keys give the same result on a short text and on a 10 MB one with the same first
+// lines: word moves and deletes over apostrophes, hyphens and digits, whole-word Replace All,
+// Down and Up through wrapped rows, and the names of the undo steps.
+TEST(RichEditBuffer, TheSameKeysDoTheSameAtEverySize) {
+  const QByteArray head = "the cat's well-known 42nd trick\n"
+                          "cat cats cat's catalogue cat\n" +
+                          QByteArray("a row of words that wraps in a narrow window ").repeated(6) + "\n";
+  const QByteArray small = head + QByteArray("short line\n").repeated(97);
+  const QByteArray large = head + QByteArray("filler line of text\n").repeated(int(10'000'000 / 20));
+  struct TSeen {
+    std::vector<int64_t> moves;
+    QString afterDeletes;
+    std::vector<int> undoNames;
+    int64_t replaced = 0;
+    QString replacedLine;
+    std::vector<int64_t> rows;
+  };
+  auto run = [&](const QByteArray& bytes) {
+    TSeen seen;
+    TRichEditControl edit;
+    edit.SetTextMode(TM_PLAINTEXT);
+    edit.resize(300, 300);
+    edit.show();
+    StreamIn(edit, bytes);
+    edit.setFocus();
+    edit.SetTargetDevice(nullptr, 0);
+    // Word moves along the first line, selecting and not.
+    edit.SetSel(0, 0);
+    for (int i = 0; i < 6; ++i) {
+      Key(edit, Qt::Key_Right, Qt::ControlModifier);
+      seen.moves.push_back(edit.SelStart64());
+    }
+    for (int i = 0; i < 3; ++i) {
+      Key(edit, Qt::Key_Left, Qt::ControlModifier | Qt::ShiftModifier);
+      seen.moves.push_back(edit.SelStart64());
+    }
+    // Word deletes, then typing: three named steps.
+    edit.SetSel(4, 4);
+    Key(edit, Qt::Key_Delete, Qt::ControlModifier);
+    Key(edit, Qt::Key_Delete, Qt::ControlModifier);
+    edit.SetSel(20, 20);
+    Key(edit, Qt::Key_Backspace, Qt::ControlModifier);
+    Type(edit, "xy");
+    seen.afterDeletes = edit.GetTextRange(0, int(edit.LineIndex64(1)));
+    for (int i = 0; i < 3 && edit.CanUndo(); ++i) {
+      seen.undoNames.push_back(edit.GetUndoName());
+      edit.Undo();
+    }
+    // Whole words: "cat" alone, never in "cat's", "cats" or "catalogue".
+    int64_t to = edit.TextLength64() < 1000 ? edit.TextLength64() : int64_t(head.size()), caret = 0;
+    seen.replaced = edit.ReplaceAll("cat", "dog", FR_WHOLEWORD, 0, to, caret);
+    seen.replacedLine = edit.GetTextRange(int(head.indexOf('\n')) + 1, int(head.indexOf('\n', head.indexOf('\n') + 1)));
+    // Down and Up through the rows of the wrapping third line.
+    edit.SetSel(int(head.indexOf("a row")), int(head.indexOf("a row")));
+    for (const int key : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Up}) {
+      Key(edit, key);
+      seen.rows.push_back(edit.SelStart64());
+      seen.rows.push_back(edit.ExLineFromChar(-1));
+    }
+    return seen;
+  };
+  const TSeen a = run(small), b = run(large);
+  EXPECT_EQ(a.moves, b.moves);
+  EXPECT_EQ(a.moves[1], 10) << "an apostrophe joins the word: the move passes \"cat's \"";
+  EXPECT_EQ(a.afterDeletes, b.afterDeletes);
+  EXPECT_EQ(a.undoNames, b.undoNames);
+  EXPECT_EQ(a.undoNames, (std::vector<int>{UID_TYPING, UID_DELETE, UID_DELETE}));
+  EXPECT_EQ(a.replaced, 2);
+  EXPECT_EQ(b.replaced, 2);
+  EXPECT_EQ(a.replacedLine, "dog cats cat's catalogue dog");
+  EXPECT_EQ(b.replacedLine, a.replacedLine);
+  EXPECT_EQ(a.rows, b.rows);
+}
+
+// Wrapping a large plain text to the printer settles: the view alone wraps its rows, and nothing
+// resizes the window again and again (the window froze once, wrapping without end).
+TEST(RichEditBuffer, WrapToThePrinterOnALargeTextSettles) {
+  TRichEditControl edit;
+  edit.SetTextMode(TM_PLAINTEXT);
+  edit.resize(400, 300);
+  edit.show();
+  StreamIn(edit, QByteArray("a line of plain text that is long enough to wrap at two inches wide\n")
+                     .repeated(int(LargeTextBytes / 60)));
+  struct TResizes final : QObject {
+    int Count = 0;
+    bool eventFilter(QObject*, QEvent* e) override {
+      Count += e->type() == QEvent::Resize;
+      return false;
+    }
+  } resizes;
+  edit.viewport()->installEventFilter(&resizes);
+  QImage printer(10, 10, QImage::Format_RGB32);
+  edit.SetTargetDevice(&printer, 2 * 1440);
+  for (int i = 0; i < 20; ++i) QApplication::processEvents(QEventLoop::AllEvents, 20);
+  EXPECT_LT(resizes.Count, 5);
+  EXPECT_GT(edit.PosFromChar(60).y(), edit.PosFromChar(0).y()) << "the first line takes two rows";
 }

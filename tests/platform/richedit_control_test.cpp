@@ -10,6 +10,7 @@
 #include <QRegularExpression>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTextLayout>
 
 #include <cstring>
 #include <ostream>
@@ -381,7 +382,7 @@ TEST(RichEditPlainLayout, LinesHitTestAndCaretAtTheEnd) {
   QApplication::processEvents();
   EXPECT_EQ(c.ExLineFromChar(-1), 5000);
   // The caret is visible and a click on it lands on the same position.
-  const QRect caret = c.cursorRect();
+  const QRect caret(c.PosFromChar(len), QSize(1, c.fontMetrics().height()));
   EXPECT_TRUE(c.viewport()->rect().intersects(caret));
   EXPECT_EQ(c.CharFromPos(caret.center() + QPoint(2, 0)), len);
   EXPECT_EQ(c.ExLineFromChar(c.CharFromPos(QPoint(5, caret.center().y()))), 5000);
@@ -390,6 +391,8 @@ TEST(RichEditPlainLayout, LinesHitTestAndCaretAtTheEnd) {
   EXPECT_TRUE(c.GetText().endsWith("end!"));
 }
 
+// Rows are counted line by line as they are needed, most lines without a layout: the counts
+// and the rows' starts are those a full layout of every line gives.
 TEST(RichEditPlainLayout, WrappedLineCountsMatchAFullLayout) {
   TRichEditControl c;
   c.SetTextMode(TM_PLAINTEXT);
@@ -407,12 +410,27 @@ TEST(RichEditPlainLayout, WrappedLineCountsMatchAFullLayout) {
   c.SetTargetDevice(nullptr, 0);
   QApplication::processEvents();
   const int counted = c.GetLineCount();
-  const int lastLine = c.ExLineFromChar(c.GetTextLengthEx());
-  // Lay every paragraph out for real and count again.
-  QTextDocument* doc = c.Document();
-  for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) doc->documentLayout()->blockBoundingRect(b);
-  EXPECT_EQ(doc->lineCount(), counted);
-  EXPECT_EQ(c.ExLineFromChar(c.GetTextLengthEx()), lastLine);
+  // Lay every line out for real at the width the view wraps at and count again.
+  QTextOption option;
+  option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  option.setTabStopDistance(c.Document()->defaultTextOption().tabStopDistance());
+  const qreal width = c.viewport()->width() - 2 * c.Document()->documentMargin();
+  int rows = 0;
+  for (const QString& line : text.split('\n')) {
+    QTextLayout layout(line, c.Document()->defaultFont());
+    layout.setTextOption(option);
+    layout.beginLayout();
+    int start = rows;
+    for (QTextLine l = layout.createLine(); l.isValid(); l = layout.createLine(), ++rows) {
+      l.setLineWidth(width);
+      if (rows == start) continue;
+      EXPECT_EQ(c.LineIndex(rows) - c.LineIndex(start), l.textStart()) << "row " << rows;
+    }
+    layout.endLayout();
+    if (rows == start) ++rows;  // an empty line is one row
+  }
+  EXPECT_EQ(rows, counted);
+  EXPECT_EQ(c.ExLineFromChar(c.GetTextLengthEx()), counted - 1);
   EXPECT_GT(counted, 401);
 }
 
@@ -432,16 +450,19 @@ TEST(RichEditNotify, RequestResizeReportsTheContentSize) {
   EXPECT_GT(c.Rects.back().height(), oneLine);
 }
 
-TEST(RichEditPlainLayout, LineSeparatorMakesTwoLinesWithoutWrap) {
+// Plain text breaks lines at CR, LF and CR LF only: a line separator is a character of its line
+// (it starts a new row only where rows wrap).
+TEST(RichEditPlainLayout, LineSeparatorIsACharacterOfItsLine) {
   TRichEditControl c;
   c.SetTextMode(TM_PLAINTEXT);
   c.SetTargetDevice(nullptr, -1);
   c.SetText("one\ntwo");
   c.SetSel(0, 0);
   c.ReplaceSel(QStringLiteral("a") + QChar::LineSeparator + "b\n");
-  EXPECT_EQ(c.GetLineCount(), 4);
-  EXPECT_EQ(c.ExLineFromChar(c.GetTextLengthEx()), 3);
-  EXPECT_EQ(c.LineIndex(3), 8);
+  EXPECT_EQ(c.GetLineCount(), 3);
+  EXPECT_EQ(c.ExLineFromChar(c.GetTextLengthEx()), 2);
+  EXPECT_EQ(c.LineIndex(2), 8);
+  EXPECT_EQ(c.GetText("\n"), QStringLiteral("a") + QChar::LineSeparator + "b\none\ntwo");
 }
 
 namespace {

@@ -67,11 +67,9 @@ TEST(RichEditMouse, ClickOnALinkIsReportedAndConsumed) {
     c.AutoUrlDetect(true);
     c.SetText("go to https://example.com/x today");
     c.SetEventMask(ENM_LINK);
-    QTextCursor t(c.Document());
-    t.setPosition(12);
-    const QRect r = c.cursorRect(t);
+    const QPoint r = c.PosFromChar(12) + QPoint(0, 6);
     c.SetSel(0, 0);
-    c.Press(r.center() + QPoint(3, 0));
+    c.Press(r + QPoint(3, 0));
     ASSERT_FALSE(c.Links.empty());
     EXPECT_EQ(c.Links.front().msg, unsigned(WM_LBUTTONDOWN));
     EXPECT_EQ(c.Links.front().chrg.cpMin, 6);
@@ -79,8 +77,7 @@ TEST(RichEditMouse, ClickOnALinkIsReportedAndConsumed) {
     EXPECT_EQ(c.ExGetSel().cpMin, 0);  // consumed: the caret did not move
     // Outside the link nothing is reported.
     c.Links.clear();
-    t.setPosition(2);
-    c.Press(c.cursorRect(t).center());
+    c.Press(c.PosFromChar(2) + QPoint(1, 6));
     EXPECT_TRUE(c.Links.empty());
   }
 }

@@ -112,8 +112,8 @@ TEST(TextBuffer, LineIndexAndBreakStyles) {
   ASSERT_EQ(buffer.LineCount(), 5);
   const int64_t starts[] = {0, 3, 7, 9, 10};
   const int64_t lengths[] = {2, 3, 1, 0, 2};
-  const TTextBuffer::TBreak styles[] = {TTextBuffer::brCrLf, TTextBuffer::brCr, TTextBuffer::brLf,
-                                        TTextBuffer::brLf};
+  const TLineBreak styles[] = {TLineBreak::lbCrLf, TLineBreak::lbCr, TLineBreak::lbLf,
+                                        TLineBreak::lbLf};
   for (int64_t l = 0; l < 5; ++l) {
     EXPECT_EQ(buffer.LineStart(l), starts[l]) << l;
     EXPECT_EQ(buffer.LineLength(l), lengths[l]) << l;
@@ -125,7 +125,7 @@ TEST(TextBuffer, LineIndexAndBreakStyles) {
     const int64_t line = buffer.LineOf(pos);
     EXPECT_TRUE(pos >= buffer.LineStart(line) && pos <= buffer.LineStart(line) + buffer.LineLength(line)) << pos;
   }
-  EXPECT_EQ(buffer.DefaultBreak(), TTextBuffer::brCrLf);  // the first break read
+  EXPECT_EQ(buffer.DefaultBreak(), TLineBreak::lbCrLf);  // the first break read
 }
 
 // A new break takes the style of the break that ends its line (on the last line, the one above

@@ -370,6 +370,30 @@ TEST(RuxRichEditTabs, StopsEveryNCharacters) {
   EXPECT_EQ(e.GetTabStops(stops), 32);
 }
 
+// Plain text has one set of stops: set with the caret in any line, they move every tab on the
+// screen, and the paragraph format reads them back.
+TEST(RuxRichEditTabs, PlainTextStopsMoveTheTabsOnScreen) {
+  TRuxRichEdit e;
+  e.SetPlainText(true);
+  e.resize(600, 200);
+  e.show();
+  e.SetTextValue("a\tb\nc\td\ne\tf");
+  auto tabEnd = [&](int line) {
+    const int start = e.LineIndex(line);
+    return e.PosFromChar(start + 2).x() - e.PosFromChar(start).x();
+  };
+  for (const int twips : {2 * 1440, 720}) {
+    e.SetSel(5, 5);  // the caret in the second line
+    e.SetTabStops(twips);
+    for (int line = 0; line < 3; ++line) EXPECT_NEAR(tabEnd(line), TwipsToLayout(twips), 2) << twips << " " << line;
+    PARAFORMAT2 pf;
+    e.SetSel(9, 9);
+    e.GetParaFormat(pf);
+    ASSERT_GT(pf.cTabCount, 0);
+    EXPECT_NEAR(pf.rgxTabs[0], twips, 1);
+  }
+}
+
 TEST(RuxRichEditLinks, ClickRunsHandlersAndOpensOnlySafeUrls) {
   std::vector<QUrl> opened;
   SetUrlOpener([&](const QUrl& u) { opened.push_back(u); return true; });

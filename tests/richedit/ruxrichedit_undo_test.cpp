@@ -187,18 +187,23 @@ TEST(RuxRichEditInsertMode, OverwriteReplacesCharactersButNotTheParagraphBreak) 
 }
 
 // Random inserts, deletes, replaces and undos against a plain string; undoing everything must
-// give back the original text exactly.
+// give back the original text exactly. Plain text also runs with a 9 MiB tail after the edited
+// lines, so that a large text keeps to the same rules.
 TEST(RuxRichEditUndo, RandomEditsAgainstAStringModel) {
-  for (const bool plain : {false, true}) {
+  const QString tail = QStringLiteral("\n") + QStringLiteral("tail line of a large text\n").repeated((9 << 20) / 26);
+  for (const int run : {0, 1, 2}) {
+    const bool plain = run > 0;
+    const QString after = run == 2 ? tail : QString();
     TRuxRichEdit e;
     e.SetPlainText(plain);
     e.SetUndoLimit(100000);
     const QString original = "The quick brown fox\njumps over\n\nthe lazy dog.";
-    e.SetTextValue(original);
+    e.SetTextValue(original + after);
     std::vector<QString> history{original};
     QString model = original;
     std::mt19937 rng(20261222);
     std::ostringstream log;
+    log << (plain ? "plain" : "rich") << (after.isEmpty() ? "" : " with a large tail") << "\n";
     for (int step = 0; step < 400; ++step) {
       const int len = int(model.size());
       const int a = len ? int(rng() % (len + 1)) : 0;
@@ -219,9 +224,10 @@ TEST(RuxRichEditUndo, RandomEditsAgainstAStringModel) {
         history.pop_back();
         model = history.back();
       }
-      ASSERT_EQ(e.GetText("\n"), model) << "after step " << step << "\n" << log.str();
+      ASSERT_EQ(e.TextLength64(), model.size() + after.size()) << "after step " << step << "\n" << log.str();
+      ASSERT_EQ(e.TextRange64(0, model.size()).replace('\r', '\n'), model) << "after step " << step << "\n" << log.str();
     }
     while (e.GetCanUndo()) ASSERT_TRUE(e.Undo());
-    EXPECT_EQ(e.GetText("\n"), original) << log.str();
+    EXPECT_EQ(e.GetText("\n") == original + after, true) << log.str();
   }
 }

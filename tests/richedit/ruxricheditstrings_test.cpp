@@ -19,6 +19,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+// A line this long is never wrapped; a text this large loads in the background.
+constexpr int64_t LongLineChars = int64_t(64) << 10;
+constexpr int64_t LargeTextBytes = int64_t(8) << 20;
+
 namespace {
 
 struct TEditor {
@@ -28,7 +32,9 @@ struct TEditor {
     edit.SetPlainText(plain);
     edit.SetUseDefaultFileFont(false);
   }
-  QString Text() const { return DocumentText(*edit.Document()); }
+  QString Text() const {
+    return edit.GetPlainText() ? edit.GetText(QStringLiteral("\n")) : DocumentText(*edit.Document());
+  }
 };
 
 template <typename F>
@@ -98,9 +104,8 @@ TEST(RuxRichEditStrings, UneditedPlainTextSavesByteForByte) {
       "v\vt\n",
   };
   QTemporaryDir dir;
-  // Each also with a line too long for the document after it, so that the control's own buffer
-  // holds it.
-  const QByteArray longLine = "\n" + QByteArray(int(TRichEditControl::BufferLineBytes), 'q');
+  // Each also with a line too long to wrap after it.
+  const QByteArray longLine = "\n" + QByteArray(int(LongLineChars), 'q');
   for (const QByteArray& tail : {QByteArray(), longLine})
   for (const QByteArray& original : cases) {
     const QByteArray bytes = original + tail;
@@ -109,7 +114,6 @@ TEST(RuxRichEditStrings, UneditedPlainTextSavesByteForByte) {
     WriteFileBytes(path, bytes);
     TEditor e(true);
     e.lines.LoadFromFile(path);
-    EXPECT_EQ(e.edit.HasTextBuffer(), !tail.isEmpty());
     const QString copy = dir.filePath("copy.txt");
     e.lines.SaveToFile(copy);
     EXPECT_EQ(ReadFileBytes(copy) == bytes, true);
@@ -121,7 +125,7 @@ TEST(RuxRichEditStrings, UneditedPlainTextSavesByteForByte) {
 // rules of smaller files.
 TEST(RuxRichEditStrings, LargePlainFilesLoadInTheBackgroundAndSaveByteForByte) {
   const QByteArray lines = "caf\xC3\xA9 one\r\nline two\nthree\r";
-  const QByteArray body = lines.repeated(int(TRichEditControl::BufferBytes / lines.size()) + 1);
+  const QByteArray body = lines.repeated(int(LargeTextBytes / lines.size()) + 1);
   struct TCase {
     const char* name;
     QByteArray bytes;
@@ -139,7 +143,6 @@ TEST(RuxRichEditStrings, LargePlainFilesLoadInTheBackgroundAndSaveByteForByte) {
     WriteFileBytes(path, c.bytes);
     TEditor e(true);
     e.lines.LoadFromFile(path);
-    EXPECT_TRUE(e.edit.HasTextBuffer());
     for (int i = 0; i < 20000 && e.edit.PlainLoading(); ++i) QApplication::processEvents(QEventLoop::AllEvents, 10);
     EXPECT_EQ(e.lines.Encoding(), c.encoding);
     const QString copy = dir.filePath("copy.txt");

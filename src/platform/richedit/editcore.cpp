@@ -149,8 +149,8 @@ void TEditCore::SetTextLimit(int limit) {
 bool TEditCore::Edit(const TEditRequest& r, QTextCursor* after) {
   TraceClass trace(tlOperation, "TEditCore::Edit");
   const int len = TextLength();
-  int from = std::clamp(r.From, 0, len);
-  int to = std::clamp(r.To, 0, len);
+  int from = int(std::clamp<int64_t>(r.From, 0, len));
+  int to = int(std::clamp<int64_t>(r.To, 0, len));
   if (to < from) std::swap(from, to);
   auto refuse = [this] {
     if (FGroupDepth > 0) FGroupFailed = true;
@@ -313,4 +313,39 @@ TUndoGroup::~TUndoGroup() {
   FCore.FGroupTempUndo = false;
   FCore.FGroupKind = UID_UNKNOWN;
   FCore.FHistory.CloseGroup();
+}
+
+int TEditCore::ReplaceAll(const QString& text, const QString& replacement, unsigned flags, int from, int& to,
+                          int& caret) {
+  TraceClass trace(tlOperation, "TEditCore::ReplaceAll");
+  const int inserted = int(NormaliseBreaks(replacement).size());
+  // A whole word is one the word breaks see as one (an apostrophe joins a word, as in "cat's").
+  auto wordChar = [this](int pos) { return (FindWordBreak(WB_CLASSIFY, pos) & WBF_CLASS) == 1; };
+  int count = 0;
+  TUndoGroup group(*this, UID_UNKNOWN);
+  for (int at = std::clamp(from, 0, TextLength()); at < to;) {
+    FINDTEXTEX find;
+    find.lpstrText = text;
+    find.chrg = {at, to};
+    const int found = FindText(FR_DOWN | (flags & FR_MATCHCASE), find);
+    if (found < 0) break;
+    const int end = find.chrgText.cpMax;
+    if ((flags & FR_WHOLEWORD) && ((found > 0 && wordChar(found - 1)) || wordChar(end))) {
+      at = found + 1;
+      continue;
+    }
+    TEditRequest edit;
+    edit.From = found;
+    edit.To = end;
+    edit.Text = replacement;
+    if (!Edit(edit)) break;
+    ++count;
+    // Searching goes on after the inserted text, so a replacement that contains the text is
+    // not searched again.
+    at = found + inserted;
+    to += inserted - (end - found);
+    caret = at;
+  }
+  if (group.Failed()) count = 0;
+  return count;
 }

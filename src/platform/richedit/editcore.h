@@ -8,6 +8,7 @@
 #include <QTextCharFormat>
 #include <QTextCursor>
 
+#include <cstdint>
 #include <functional>
 
 #include "platform/richedit/richeditdefs.h"
@@ -17,8 +18,8 @@ class QTextDocument;
 
 // One edit through the door: [From, To) becomes Text.
 struct TEditRequest {
-  int From = 0;
-  int To = 0;
+  int64_t From = 0;
+  int64_t To = 0;
   QString Text;
   int Kind = UID_UNKNOWN;      // the name of the undo step
   unsigned Msg = EM_REPLACESEL;  // what the protection question reports as the cause
@@ -64,6 +65,10 @@ public:
   // Whether an edit of [from, to) may touch the text: true when nothing there is protected or
   // the protection question lets it go through.
   bool CheckProtected(int from, int to, unsigned msg);
+  // Replaces every match of text in [from, to) (FR_MATCHCASE; FR_WHOLEWORD by the word breaks)
+  // by replacement as one undo step, searching on after each replacement; to moves with the
+  // text and caret ends after the last one. Returns the count; 0 when an edit was refused.
+  int ReplaceAll(const QString& text, const QString& replacement, unsigned flags, int from, int& to, int& caret);
   // The question asked for protected text; without one every edit of protected text goes through.
   void SetProtectionQuery(std::function<bool(int from, int to, unsigned msg)> query) { FQuery = std::move(query); }
   void SetTextLimit(int limit);                  // 0 or less: no practical limit

@@ -69,7 +69,10 @@ public:
     TabStop = tabStop;
     Widest = 0;
     Measured = {};
-    Average = QFontMetricsF(font).averageCharWidth();
+    const QFontMetricsF metrics(font);
+    Average = metrics.averageCharWidth();
+    WidestLatin = 0;
+    for (char16_t c = 0x20; c <= 0xFF; ++c) WidestLatin = std::max(WidestLatin, metrics.horizontalAdvance(QChar(c)));
     ForgetRows();
   }
   qreal XOf(int64_t line, int64_t column) override {
@@ -104,6 +107,24 @@ public:
     return w.Starts[size_t(std::clamp(row, 0, int(w.Starts.size()) - 1))];
   }
   int RowOf(int64_t line, int64_t column) override { return Wraps(line) ? RowIn(Wrapped(line), column) : 0; }
+  int CountRows(int64_t line, bool exact) override {
+    if (!Wraps(line)) return 1;
+    const TWrapped& cached = Cache[size_t(line) % Cache.size()];
+    if (cached.Line == line && cached.Version == Buf.Version()) return int(cached.Starts.size());
+    // A line of Latin characters without tabs that fits even in its widest letters takes one
+    // row: most lines are counted without laying them out.
+    const int64_t len = LineLength(line);
+    if (qreal(len) * WidestLatin <= WrapWidth) {
+      bool latin = true;
+      Buf.Visit(LineStart(line), LineStart(line) + len, [&](QStringView piece) {
+        for (const QChar c : piece)
+          if (c.unicode() > 0xFF || c == u'\t') latin = false;
+      });
+      if (latin) return 1;
+    }
+    if (exact) return int(Wrapped(line).Starts.size());
+    return int(std::max<qreal>(1, std::ceil(qreal(len) * Average / WrapWidth)));
+  }
 
   void Paint(QPainter& painter, const QRectF& area, int64_t top, int topRow, qreal lineHeight, qreal scrollX,
              int64_t selFrom, int64_t selTo, int64_t caret, const QPalette& palette, bool active) override {
@@ -245,6 +266,7 @@ private:
     int64_t Top = -1, Last = -1;
   } Measured;  // the lines Widest last took in
   qreal Average = 8;
+  qreal WidestLatin = 8;
   qreal WrapWidth = 0;
   qreal RowHeight = 1;
   bool UrlDetect = false;

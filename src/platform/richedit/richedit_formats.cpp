@@ -11,6 +11,7 @@
 #include <map>
 
 #include "platform/richedit/richedit_internal.h"
+#include "platform/richedit/richedit_lineview.h"
 #include "platform/richedit/richeditcontrol.h"
 #include "platform/richedit/textformats.h"
 #include "platform/trace.h"
@@ -511,8 +512,9 @@ uint32_t TRichEditControl::GetParaFormat(PARAFORMAT2& format) const {
   bool first = true;
   uint32_t differ = 0;
   PARAFORMAT2 result;
-  const QTextBlock last = Doc->findBlock(s.cpMax);
-  for (QTextBlock b = Doc->findBlock(s.cpMin); b.isValid(); b = b.next()) {
+  // Plain text has one paragraph format, kept by the document beside the buffer's text.
+  const QTextBlock last = PlainMode ? Doc->begin() : Doc->findBlock(s.cpMax);
+  for (QTextBlock b = PlainMode ? Doc->begin() : Doc->findBlock(s.cpMin); b.isValid(); b = b.next()) {
     QTextBlockFormat bf = b.blockFormat();
     if (PlainMode && bf.tabPositions().isEmpty()) bf.setTabPositions(Doc->defaultTextOption().tabs());
     const PARAFORMAT2 pf = BlockFormatToPf(bf, NumberingOf(b), defaultTab);
@@ -533,14 +535,19 @@ bool TRichEditControl::SetParaFormat(const PARAFORMAT2& format) {
   const int from = firstBlock.position();
   const int to = lastBlock.position() + lastBlock.length() - 1;
   if (!CheckProtected(from, std::max(from, to), EM_SETPARAFORMAT)) return false;
-  // Plain text has one paragraph format: its tab stops are the document's.
-  if (PlainMode && (format.dwMask & PFM_TABSTOPS) && from == 0 && lastBlock == Doc->lastBlock()) {
+  // Plain text has one paragraph format: its tab stops are the document's, whatever is selected.
+  // Lines are laid out with one distance between stops: the first stop's.
+  if (PlainMode && (format.dwMask & PFM_TABSTOPS)) {
     QTextOption option = Doc->defaultTextOption();
     QList<QTextOption::Tab> tabs;
-    for (int i = 0; i < std::clamp<int>(format.cTabCount, 0, MAX_TAB_STOPS); ++i)
+    const int count = std::clamp<int>(format.cTabCount, 0, MAX_TAB_STOPS);
+    for (int i = 0; i < count; ++i)
       tabs.append(QTextOption::Tab(TwipsToLayout(format.rgxTabs[i] & 0x00FFFFFF), QTextOption::LeftTab));
     option.setTabs(tabs);
+    option.setTabStopDistance(count > 0 && tabs.front().position > 0 ? tabs.front().position : TwipsToLayout(720));
     Doc->setDefaultTextOption(option);
+    if (LineView) LineView->AdjustScrollBars();  // the view measures with the new stops at once
+    viewport()->update();
     PARAFORMAT2 rest = format;
     rest.dwMask &= ~PFM_TABSTOPS;
     // Paragraphs with stops of their own follow the document again.

@@ -11,10 +11,11 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
+#include <QTextBoundaryFinder>
 #include <QTextFrame>
 
 #include "platform/dialogs.h"
-#include "platform/richedit/plainlayout.h"
+#include "platform/richedit/edittext.h"
 #include "platform/richedit/richedit_internal.h"
 #include "platform/richedit/bufferloader.h"
 #include "platform/richedit/richedit_lineview.h"
@@ -41,52 +42,50 @@ bool IsTextKey(const QKeyEvent* e) {
 }  // namespace
 
 void TRichEditControl::TypeText(const QString& text) {
-  if (LineView) {
-    BufferType(text);
-    return;
-  }
-  CHARRANGE s = ExGetSel();
-  int to = s.cpMax;
+  CompleteLoad();
+  const int64_t from = SelStart64();
+  int64_t to = SelEnd64();
   const bool lineBreak = text == QLatin1String("\n") || text == QString(QChar::LineSeparator);
-  if (overwriteMode() && s.cpMin == s.cpMax && !lineBreak) {
-    // Overwrite replaces the next character but never the paragraph break; Enter replaces nothing.
-    const QTextBlock block = Doc->findBlock(s.cpMin);
-    const int blockEnd = block.position() + block.length() - 1;
-    to = std::min(s.cpMin + int(text.size()), blockEnd);
+  if (overwriteMode() && from == to && !lineBreak) {
+    // Overwrite replaces the next characters but never the paragraph break; Enter replaces nothing.
+    const int64_t line = Content->LineOf(from);
+    to = std::min(from + int64_t(text.size()), Content->LineStart(line) + Content->LineLength(line));
   }
-  if (!Edit(s.cpMin, to, text, UID_TYPING, WM_CHAR, true, true)) return;
-  ensureCursorVisible();
+  if (!Edit(from, to, text, UID_TYPING, WM_CHAR, true, true)) return;
+  ScrollCaret();
+}
+
+int64_t TRichEditControl::NextCharacter(int64_t pos) const {
+  // A whole character as the eye sees it: a letter with its marks, a surrogate pair together.
+  constexpr int64_t Window = 32;
+  const QString around = Content->Range(pos, pos + Window, u"\r");
+  if (around.isEmpty()) return pos;
+  QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, around);
+  const qsizetype next = finder.toNextBoundary();
+  return pos + (next > 0 ? next : 1);
 }
 
 void TRichEditControl::DeleteKey(bool backward, bool word) {
-  if (LineView) {
-    BufferDeleteKey(backward, word);
-    return;
-  }
-  const CHARRANGE s = ExGetSel();
-  int from = s.cpMin, to = s.cpMax;
-  if (from == to) {
-    QTextCursor c = textCursor();
+  CompleteLoad();
+  int64_t from = SelStart64(), to = SelEnd64();
+  const bool single = from == to;
+  if (single) {
     if (backward) {
-      if (word) c.movePosition(QTextCursor::PreviousWord, QTextCursor::KeepAnchor);
-      else {
-        // Backspace removes one character (a surrogate pair together), not a whole cluster.
-        const int pos = c.position();
-        if (pos == 0) return;
-        int back = pos - 1;
-        const QString prev = GetTextRange(std::max(0, pos - 2), pos);
-        if (prev.size() == 2 && prev.at(1).isLowSurrogate() && prev.at(0).isHighSurrogate()) back = pos - 2;
-        c.setPosition(back, QTextCursor::KeepAnchor);
+      if (to == 0) return;
+      from = word ? Content->WordBreak(WB_MOVEWORDLEFT, to) : to - 1;
+      // Backspace removes one character (a surrogate pair together), not a whole cluster.
+      if (!word && from > 0) {
+        const QString pair = Content->Range(from - 1, from + 1, u"\r");
+        if (pair.size() == 2 && pair.at(0).isHighSurrogate() && pair.at(1).isLowSurrogate()) --from;
       }
     } else {
-      c.movePosition(word ? QTextCursor::NextWord : QTextCursor::NextCharacter, QTextCursor::KeepAnchor);
+      if (from >= Content->Length()) return;
+      to = word ? Content->WordBreak(WB_MOVEWORDRIGHT, from) : NextCharacter(from);
     }
-    from = c.selectionStart();
-    to = c.selectionEnd();
     if (from == to) return;
   }
-  Edit(from, to, QString(), UID_DELETE, WM_KEYDOWN, true, s.cpMin == s.cpMax);
-  ensureCursorVisible();
+  Edit(from, to, QString(), UID_DELETE, WM_KEYDOWN, true, single);
+  ScrollCaret();
 }
 
 void TRichEditControl::keyPressEvent(QKeyEvent* e) {
@@ -147,8 +146,19 @@ bool TRichEditControl::EditKey(QKeyEvent* e) {
 void TRichEditControl::inputMethodEvent(QInputMethodEvent* e) {
   TraceClass trace(tlMessage, "TRichEditControl::inputMethodEvent");
   if (LineView) {
-    // The view shows no preedit text: what the input method commits is typed.
-    if (!isReadOnly() && !e->commitString().isEmpty()) TypeText(e->commitString());
+    // What the input method commits is typed; what it composes shows at the caret until then.
+    if (isReadOnly() || !Content->Editable()) {
+      e->ignore();
+      return;
+    }
+    if (!e->commitString().isEmpty()) {
+      LineView->SetPreedit(QString(), 0);
+      TypeText(e->commitString());
+    }
+    int cursor = int(e->preeditString().size());
+    for (const QInputMethodEvent::Attribute& a : e->attributes())
+      if (a.type == QInputMethodEvent::Cursor) cursor = a.start;
+    LineView->SetPreedit(e->preeditString(), cursor);
     e->accept();
     return;
   }
@@ -158,6 +168,29 @@ void TRichEditControl::inputMethodEvent(QInputMethodEvent* e) {
   }
   TUndoGroup group(*Core, UID_TYPING);
   QTextEdit::inputMethodEvent(e);
+}
+
+QVariant TRichEditControl::inputMethodQuery(Qt::InputMethodQuery query) const {
+  if (!LineView) return QTextEdit::inputMethodQuery(query);
+  // The input method reads the text around the caret in its line (at most a few thousand
+  // characters of it) and places its window at the caret.
+  constexpr int64_t Around = 1024;
+  const int64_t caret = LineView->Caret(), anchor = LineView->Anchor();
+  const int64_t line = LineView->LineOf(caret);
+  const int64_t lineStart = LineView->LineStart(line), lineEnd = lineStart + LineView->LineLength(line);
+  const int64_t from = std::max(lineStart, caret - Around), to = std::min(lineEnd, caret + Around);
+  switch (query) {
+    case Qt::ImEnabled: return !isReadOnly() && Content->Editable();
+    case Qt::ImCursorRectangle: return LineView->CaretRect();
+    case Qt::ImFont: return Doc->defaultFont();
+    case Qt::ImCursorPosition: return int(caret - from);
+    case Qt::ImAnchorPosition: return int(std::clamp(anchor, from, to) - from);
+    case Qt::ImSurroundingText: return Content->Range(from, to, u"\n");
+    case Qt::ImCurrentSelection:
+      return Content->Range(LineView->SelMin(), std::min(LineView->SelMax(), LineView->SelMin() + Around), u"\n");
+    case Qt::ImHints: return QVariant(int(inputMethodHints()));
+    default: return QTextEdit::inputMethodQuery(query);
+  }
 }
 
 // ---- clipboard ---------------------------------------------------------------------------
@@ -358,12 +391,12 @@ CHARRANGE TRichEditControl::LinkAt(int pos) const {
   if (pos < 0 || pos >= TextLength()) return {-1, -1};
   if (LineView) {
     // Plain text in the buffer has links only where URLs are shown: found in the text around pos.
-    if (!UrlDetect || !TextBuf) return {-1, -1};
-    constexpr int64_t Around = 4096;
-    const int64_t line = TextBuf->LineOf(pos);
-    const int64_t from = std::max(TextBuf->LineStart(line), int64_t(pos) - Around);
-    const int64_t to = std::min(TextBuf->LineStart(line) + TextBuf->LineLength(line), int64_t(pos) + Around);
-    for (const auto& [start, length] : FindUrls(TextBuf->Text(from, to)))
+    if (!UrlDetect || !Content->Editable()) return {-1, -1};
+    constexpr int64_t Around = 4096;  // no URL is longer
+    const int64_t line = Content->LineOf(pos);
+    const int64_t from = std::max(Content->LineStart(line), int64_t(pos) - Around);
+    const int64_t to = std::min(Content->LineStart(line) + Content->LineLength(line), int64_t(pos) + Around);
+    for (const auto& [start, length] : FindUrls(Content->Range(from, to, u"\n")))
       if (pos >= from + start && pos < from + start + length)
         return {ClampToInt(from + start), ClampToInt(from + start + length)};
     return {-1, -1};
@@ -577,7 +610,6 @@ void TRichEditControl::paintEvent(QPaintEvent* e) {
   TraceClass trace(tlMessage, "TRichEditControl::paintEvent");
   if (!RedrawOn) return;
   QTextEdit::paintEvent(e);
-  if (PlainLayout) return;  // plain text has no lists
   QPainter painter(viewport());
   PaintPictureHandle(painter);
   const QPointF scroll(horizontalScrollBar()->value(), verticalScrollBar()->value());
@@ -595,14 +627,13 @@ void TRichEditControl::AutoUrlDetect(bool on) {
 }
 
 void TRichEditControl::ApplyUrlDetect() {
-  // Plain text marks links as it lays paragraphs out, so a large file is not scanned at once;
-  // rich text uses a highlighter over the document.
-  const bool highlighter = UrlDetect && !PlainLayout;
+  // Plain text marks links as it paints lines, so a large file is not scanned at once; rich text
+  // uses a highlighter over the document.
+  const bool highlighter = UrlDetect && !PlainMode;
   if (highlighter && !UrlHighlighter) UrlHighlighter = new TUrlHighlighter(Doc);
   if (!highlighter && UrlHighlighter) {
     delete UrlHighlighter;
     UrlHighlighter = nullptr;
   }
-  if (PlainLayout) PlainLayout->SetUrlDetect(UrlDetect);
   if (LineView) LineView->Text().SetUrlDetect(UrlDetect);
 }

@@ -3,6 +3,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QClipboard>
+#include <QDrag>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QScrollBar>
@@ -11,49 +12,61 @@
 #include <algorithm>
 
 #include "platform/dialogs.h"
+#include "platform/richedit/edittext.h"
 #include "platform/richedit/richedit_internal.h"
 #include "platform/richedit/richedit_lineview.h"
 #include "platform/richedit/bufferloader.h"
 #include "platform/richedit/textbuffer.h"
 #include "platform/richedit/richeditcontrol.h"
 #include "platform/sysmemory.h"
+#include "platform/trace.h"
 
 void TRichEditControl::SetLineSource(std::shared_ptr<TLineSource> source) {
   if (!source && !LineView) return;
-  ShowView(source ? MakeSourceText(std::move(source)) : nullptr);
-  if (LineView) setReadOnly(true);
+  const bool shown = source != nullptr;
+  ShowView(shown ? MakeSourceText(std::move(source)) : nullptr);
+  if (shown) setReadOnly(true);
 }
 
-void TRichEditControl::ShowView(std::unique_ptr<TViewText> text) {
+void TRichEditControl::ShowView(std::unique_ptr<TViewText> text, std::unique_ptr<TTextBuffer> buffer) {
+  const int undoLimit = Core->UndoLimit();
+  Content.reset();
   BufLoader.reset();
   LineView.reset();
   TextBuf.reset();
   Core->SetText(QString());
   Doc->setModified(false);  // nothing typed: the lines are the source's
   setTextCursor(QTextCursor(Doc));
-  // While the view shows the source, the base class must not size the scroll bars for its
-  // empty document.
+  // Plain text lives in a buffer at every size: without a source, plain mode shows an empty one.
+  if (!text && PlainMode) buffer = std::make_unique<TTextBuffer>();
+  if (buffer && !text) text = MakeBufferText(*buffer);
+  TextBuf = std::move(buffer);
+  // While the view shows its text, the base class must not size the scroll bars for its empty
+  // document.
   Doc->documentLayout()->blockSignals(bool(text));
   verticalScrollBar()->setValue(0);
   horizontalScrollBar()->setValue(0);
   if (text) {
     LineView = std::make_unique<TLineView>(*this, std::move(text));
+    Content = MakeViewEditText(LineView->Text(), TextBuf.get(), [this] { return Core->TextLimit(); });
+    Content->SetUndoLimit(undoLimit);
+    if (TextBuf) LineView->Text().SetUrlDetect(UrlDetect);
     LineView->AdjustScrollBars();
   } else {
+    Content = MakeDocumentEditText(*Core);
     verticalScrollBar()->setRange(0, 0);
     horizontalScrollBar()->setRange(0, 0);
   }
+  ApplyWrap();
   viewport()->update();
   OnCursorMoved();
 }
 
 TLineSource* TRichEditControl::GetLineSource() const { return LineView ? LineView->Source() : nullptr; }
 
-int TRichEditControl::TextLength() const {
-  return LineView ? ClampToInt(LineView->Length()) : Core->TextLength();
-}
+int TRichEditControl::TextLength() const { return ClampToInt(Content->Length()); }
 
-int64_t TRichEditControl::TextLength64() const { return LineView ? LineView->Length() : TextLength(); }
+int64_t TRichEditControl::TextLength64() const { return Content->Length(); }
 int64_t TRichEditControl::SelStart64() const { return LineView ? LineView->SelMin() : ExGetSel().cpMin; }
 int64_t TRichEditControl::SelEnd64() const { return LineView ? LineView->SelMax() : ExGetSel().cpMax; }
 
@@ -67,20 +80,19 @@ void TRichEditControl::SetSel64(int64_t anchor, int64_t caret) {
 }
 
 int64_t TRichEditControl::LineFromChar64(int64_t pos) const {
-  return LineView ? LineView->LineOf(pos) : ExLineFromChar(ClampToInt(pos));
+  return LineView ? LineView->RowIndexOf(pos) : ExLineFromChar(ClampToInt(pos));
 }
 
 int64_t TRichEditControl::LineIndex64(int64_t line) const {
   if (!LineView) return line > INT_MAX ? -1 : LineIndex(int(line));
-  if (line < 0 || line >= LineView->Lines()) return -1;
-  return LineView->LineStart(line);
+  int64_t start = 0, length = 0;
+  return LineView->RowRange(line, start, length) ? start : -1;
 }
 
 QString TRichEditControl::TextRange64(int64_t from, int64_t to) const {
-  if (!LineView) return Core->TextRange(ClampToInt(from), ClampToInt(to));
-  if (to < 0) to = LineView->Length();
+  if (to < 0) to = Content->Length();
   if (to - from > MaxCopyChars()) return QString();
-  return LineView->Range(from, to, u"\r");
+  return Content->Range(from, to, u"\r");
 }
 
 int64_t TRichEditControl::MaxCopyChars() {
@@ -91,14 +103,8 @@ int64_t TRichEditControl::MaxCopyChars() {
 }
 
 int64_t TRichEditControl::FindText64(unsigned flags, const QString& text, int64_t from, int64_t to) const {
-  if (!LineView) {
-    FINDTEXTEX find;
-    find.chrg = {ClampToInt(from), ClampToInt(to)};
-    find.lpstrText = text;
-    return Core->FindText(flags, find);
-  }
   CompleteLoad();
-  const int64_t len = LineView->Length();
+  const int64_t len = Content->Length();
   int64_t lo, hi;
   if (flags & FR_DOWN) {
     lo = std::clamp<int64_t>(from, 0, len);
@@ -108,31 +114,30 @@ int64_t TRichEditControl::FindText64(unsigned flags, const QString& text, int64_
     lo = to < 0 ? 0 : std::clamp<int64_t>(to, 0, len);
     if (lo > hi) std::swap(lo, hi);
   }
-  return LineView->Find(text, flags, lo, hi, flags & FR_DOWN);
+  if (NormaliseBreaks(text).isEmpty() || hi - lo < NormaliseBreaks(text).size()) return -1;
+  return Content->Find(text, flags, lo, hi, flags & FR_DOWN);
 }
 
 int TRichEditControl::FindText(unsigned flags, FINDTEXTEX& find) const {
-  if (!LineView) return Core->FindText(flags, find);
+  TraceClass trace(tlOperation, "TRichEditControl::FindText");
   // Only the part of the text that int positions name is searched: "the end" is INT_MAX there.
   find.chrgText = {-1, -1};
-  const int64_t from = find.chrg.cpMin < 0 ? INT_MAX : find.chrg.cpMin;
-  const int64_t to = find.chrg.cpMax < 0 ? ((flags & FR_DOWN) ? INT_MAX : 0) : find.chrg.cpMax;
+  const bool down = flags & FR_DOWN;
+  const int64_t from = find.chrg.cpMin < 0 ? (down ? 0 : INT_MAX) : find.chrg.cpMin;
+  const int64_t to = find.chrg.cpMax < 0 ? (down ? INT_MAX : 0) : find.chrg.cpMax;
   const int64_t at = FindText64(flags, find.lpstrText, from, to);
   if (at < 0) return -1;
-  QString needle = find.lpstrText;
-  needle.replace(QLatin1String("\r\n"), QLatin1String("\r"));
-  const int64_t end = at + needle.size();
+  const int64_t end = at + NormaliseBreaks(find.lpstrText).size();
   if (end > INT_MAX) return -1;
   find.chrgText = {int(at), int(end)};
   return int(at);
 }
 
 int TRichEditControl::FindWordBreak(int code, int pos) const {
-  return LineView ? ClampToInt(LineView->WordBreak(code, pos)) : Core->FindWordBreak(code, pos);
+  return ClampToInt(Content->WordBreak(code, pos));
 }
 
 void TRichEditControl::LineSelectionChanged() {
-  if (LineView->Caret() != BufGroupEnd || LineView->SelMin() != LineView->SelMax()) BufGroupEnd = -1;
   OnCursorMoved();
 }
 
@@ -236,11 +241,20 @@ bool TRichEditControl::viewportEvent(QEvent* e) {
         return true;
       }
       const int64_t at = LineView->PosAt(de->position().toPoint());
+      // Text dragged from this view moves, unless Ctrl copies it; into itself it goes nowhere.
+      const bool own = de->source() == this;
+      const bool move = own && !(de->modifiers() & Qt::ControlModifier);
+      if (own && at > LineView->SelMin() && at < LineView->SelMax()) {
+        de->setDropAction(Qt::IgnoreAction);
+        de->accept();
+        return true;
+      }
       if (e->type() == QEvent::Drop) {
         LineView->SetSel(at, at);
-        BufferEdit(at, at, data->text(), UID_DRAGDROP, true, false);
+        if (Edit(at, at, data->text(), UID_DRAGDROP, WM_DROP) && own)
+          DroppedInSelf = {at, Content->LastChange().Added};
       }
-      de->setDropAction(Qt::CopyAction);
+      de->setDropAction(move ? Qt::MoveAction : Qt::CopyAction);
       de->accept();
       return true;
     }
@@ -266,4 +280,28 @@ void TRichEditControl::scrollContentsBy(int dx, int dy) {
   } else {
     QTextEdit::scrollContentsBy(dx, dy);
   }
+}
+
+void TRichEditControl::DragSelection() {
+  const int64_t from = LineView->SelMin(), to = LineView->SelMax();
+  if (from == to || to - from > MaxCopyChars()) return;
+  auto* data = new QMimeData;
+  data->setText(LineView->Range(from, to, u"\n"));
+  auto* drag = new QDrag(this);
+  drag->setMimeData(data);
+  const bool movable = Content->Editable() && !isReadOnly();
+  DroppedInSelf = {-1, 0};
+  // A move is one undo step: the text dropped and the text taken away.
+  if (TextBuf) TextBuf->BeginStep();
+  const Qt::DropAction action =
+      drag->exec(movable ? Qt::CopyAction | Qt::MoveAction : Qt::CopyAction, movable ? Qt::MoveAction : Qt::CopyAction);
+  if (action == Qt::MoveAction && movable) {
+    int64_t a = from, b = to;
+    if (DroppedInSelf.first >= 0 && DroppedInSelf.first <= from) {
+      a += DroppedInSelf.second;
+      b += DroppedInSelf.second;
+    }
+    Edit(a, b, QString(), UID_DRAGDROP, WM_DROP);
+  }
+  if (TextBuf) TextBuf->EndStep();
 }

@@ -3,6 +3,7 @@
 // positions are 64-bit.
 #include "platform/richedit/richedit_lineview.h"
 
+#include <QApplication>
 #include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QPainter>
@@ -50,6 +51,18 @@ void TLineView::TextChanged(int64_t pos, int64_t removed, int64_t added) {
   };
   FAnchor = Clamp(move(FAnchor));
   FCaret = Clamp(move(FCaret));
+  if (!RowCounts.empty()) {
+    // The lines the change touched are counted again; the others keep their rows.
+    const int64_t delta = Lines() - int64_t(RowCounts.size());
+    const int64_t first = LineOf(pos), lastNew = LineOf(pos + added), lastOld = lastNew - delta;
+    if (lastOld < first || lastOld >= int64_t(RowCounts.size())) {
+      ForgetRowCounts();
+    } else {
+      RowCounts.erase(RowCounts.begin() + first, RowCounts.begin() + lastOld + 1);
+      RowCounts.insert(RowCounts.begin() + first, size_t(lastNew - first + 1), 0);
+      RowPrefix.resize(std::min(RowPrefix.size(), size_t(first) + 1));
+    }
+  }
   AdjustScrollBars();
   Owner.viewport()->update();
 }
@@ -77,6 +90,7 @@ void TLineView::UseFont() {
   ShownTab = tab;
   FontSet = true;
   FText->SetFont(font, tab);
+  ForgetRowCounts();
   GoalX = -1;
 }
 
@@ -102,6 +116,7 @@ void TLineView::SetWrap(qreal width) {
   if (width <= 0 && !FText->Wrapping()) return;
   const int64_t caret = FCaret;
   FText->SetWrap(std::max<qreal>(0, width), LineHeight());
+  ForgetRowCounts();
   TopRow = 0;
   AdjustScrollBars();
   EnsureVisible(caret);
@@ -110,6 +125,66 @@ void TLineView::SetWrap(qreal width) {
 
 void TLineView::Scrolled() {
   if (!SettingTop) TopRow = 0;
+}
+
+void TLineView::ForgetRowCounts() const {
+  RowCounts.clear();
+  RowPrefix.assign(1, 0);
+}
+
+int TLineView::LineRows(int64_t line) const {
+  if (!FText->Wrapping()) return 1;
+  if (RowCounts.size() != size_t(Lines())) {
+    RowCounts.assign(size_t(Lines()), 0);
+    RowPrefix.assign(1, 0);
+  }
+  int32_t& rows = RowCounts[size_t(line)];
+  if (rows == 0) rows = std::max(1, FText->CountRows(line, Length() < ExactRowChars));
+  return rows;
+}
+
+int64_t TLineView::RowsBefore(int64_t line) const {
+  if (!FText->Wrapping()) return line;
+  line = std::clamp<int64_t>(line, 0, Lines());
+  if (line > 0) LineRows(0);  // sizes the counts for this text
+  while (int64_t(RowPrefix.size()) <= line) {
+    const int64_t counted = int64_t(RowPrefix.size()) - 1;
+    RowPrefix.push_back(RowPrefix.back() + LineRows(counted));
+  }
+  return RowPrefix[size_t(line)];
+}
+
+int64_t TLineView::RowIndexOf(int64_t pos) const {
+  pos = Clamp(pos);
+  const int64_t line = LineOf(pos);
+  if (!FText->Wrapping()) return line;
+  const int row = std::min(FText->RowOf(line, pos - LineStart(line)), LineRows(line) - 1);
+  return RowsBefore(line) + row;
+}
+
+bool TLineView::RowRange(int64_t row, int64_t& start, int64_t& length, bool* atLineEnd) const {
+  if (row < 0) return false;
+  int64_t line = row;
+  int inLine = 0;
+  if (FText->Wrapping()) {
+    // Count on until the rows counted pass the one asked for.
+    const int64_t lines = Lines();
+    while (int64_t(RowPrefix.size()) <= lines && RowPrefix.back() <= row) RowsBefore(int64_t(RowPrefix.size()));
+    if (RowPrefix.back() <= row) return false;
+    line = int64_t(std::upper_bound(RowPrefix.begin(), RowPrefix.end(), row) - RowPrefix.begin()) - 1;
+    inLine = int(row - RowPrefix[size_t(line)]);
+  } else if (row >= Lines()) {
+    return false;
+  }
+  const int rows = LineRows(line);
+  const int64_t lineStart = LineStart(line), lineLength = LineLength(line);
+  const int64_t from = inLine == 0 ? 0 : std::min(FText->RowStart(line, inLine), lineLength);
+  const bool last = inLine + 1 >= rows || FText->RowStart(line, inLine + 1) <= from;
+  const int64_t to = last ? lineLength : std::min(FText->RowStart(line, inLine + 1), lineLength);
+  start = lineStart + from;
+  length = to - from;
+  if (atLineEnd) *atLineEnd = last;
+  return true;
 }
 
 TLineView::TRow TLineView::Top() const {
@@ -243,6 +318,33 @@ void TLineView::Paint(QPaintEvent* event) {
   FText->Paint(p, area, top.Line, top.Row, LineHeight(), ScrollX(), SelMin(), SelMax(),
                Owner.hasFocus() ? FCaret : -1, pal, active);
   if (FText->ContentWidth() > before) AdjustScrollBars();
+  if (!FPreedit.isEmpty()) {
+    // The composition stands over the text at the caret, underlined, with its own caret.
+    const QPoint at = PointOf(FCaret);
+    const QFontMetricsF metrics(ShownFont);
+    const QRectF box(at, QSizeF(metrics.horizontalAdvance(FPreedit) + 1, LineHeight()));
+    p.fillRect(box, pal.brush(QPalette::Base));
+    QFont underlined = ShownFont;
+    underlined.setUnderline(true);
+    p.setFont(underlined);
+    p.setPen(pal.color(QPalette::Text));
+    p.drawText(QPointF(at.x(), at.y() + metrics.ascent()), FPreedit);
+    const qreal x = at.x() + metrics.horizontalAdvance(FPreedit.left(FPreeditCursor));
+    p.fillRect(QRectF(std::floor(x), at.y(), 1, LineHeight()), pal.color(QPalette::Text));
+  }
+}
+
+void TLineView::SetPreedit(const QString& text, int cursor) {
+  if (text == FPreedit && cursor == FPreeditCursor) return;
+  FPreedit = text;
+  FPreeditCursor = std::clamp(cursor, 0, int(text.size()));
+  Owner.viewport()->update();
+}
+
+QRect TLineView::CaretRect() const {
+  const QPoint at = PointOf(FCaret);
+  const int x = FPreedit.isEmpty() ? 0 : int(QFontMetricsF(ShownFont).horizontalAdvance(FPreedit.left(FPreeditCursor)));
+  return QRect(at + QPoint(x, 0), QSize(1, int(LineHeight())));
 }
 
 // ---- keyboard and mouse -----------------------------------------------------------------------
@@ -333,6 +435,14 @@ void TLineView::MousePress(QMouseEvent* e, bool selectionBar) {
     SetSel(LineStart(line), LineEnd(line));
     return;
   }
+  // A press in the selection may start dragging it away: the caret goes there only when the
+  // button comes up without a drag.
+  if (!(e->modifiers() & Qt::ShiftModifier) && Owner.GetTextDragAllowed() && SelMin() < SelMax() &&
+      pos >= SelMin() && pos < SelMax()) {
+    DragPending = true;
+    LastDragPoint = at;
+    return;
+  }
   Dragging = true;
   LastDragPoint = at;
   SetSel((e->modifiers() & Qt::ShiftModifier) ? FAnchor : pos, pos);
@@ -351,6 +461,12 @@ void TLineView::DragTo(const QPoint& p) {
 }
 
 void TLineView::MouseMove(QMouseEvent* e) {
+  if (DragPending && (e->buttons() & Qt::LeftButton)) {
+    if ((e->position().toPoint() - LastDragPoint).manhattanLength() < QApplication::startDragDistance()) return;
+    DragPending = false;
+    Owner.DragSelection();
+    return;
+  }
   if (!(e->buttons() & Qt::LeftButton) || (!Dragging && !DraggingLines)) return;
   LastDragPoint = e->position().toPoint();
   DragTo(LastDragPoint);
@@ -362,8 +478,12 @@ void TLineView::MouseMove(QMouseEvent* e) {
   }
 }
 
-void TLineView::MouseRelease(QMouseEvent*) {
-  Dragging = DraggingLines = false;
+void TLineView::MouseRelease(QMouseEvent* e) {
+  if (DragPending) {
+    const int64_t pos = PosAt(e->position().toPoint());
+    MoveCaret(pos, false);
+  }
+  DragPending = Dragging = DraggingLines = false;
   AutoScroll.stop();
 }
 

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "platform/richedit/linesource.h"
 
@@ -22,6 +23,7 @@ class QMouseEvent;
 class QPainter;
 class QPaintEvent;
 class QPalette;
+class QRect;
 class QRectF;
 class TRichEditControl;
 class TTextBuffer;
@@ -58,6 +60,9 @@ public:
   virtual int Rows(int64_t line) { return 1; }
   virtual int64_t RowStart(int64_t line, int row) { return 0; }  // a column
   virtual int RowOf(int64_t line, int64_t column) { return 0; }
+  // The rows of a line for counting over the whole text: exact, or (when not exact) an
+  // estimate where finding out would mean laying the line out.
+  virtual int CountRows(int64_t line, bool exact) { return Rows(line); }
   // Draws the rows from row topRow of line top on, lineHeight apart, into area (shifted left by
   // scrollX), with the selection [selFrom, selTo) and the caret (-1: none).
   virtual void Paint(QPainter& painter, const QRectF& area, int64_t top, int topRow, qreal lineHeight,
@@ -119,12 +124,30 @@ public:
   // The bar moved by the user: the top row is the first row of the line it names.
   void Scrolled();
 
+  // Display rows over the whole text (a line is one row when the text does not wrap), numbered
+  // from 0. Texts below ExactRowChars count every line's rows exactly, laying out what has not
+  // been laid out; larger ones estimate the rows of long lines not yet laid out, so that a
+  // question about the end of the text does not lay out all of it.
+  static constexpr int64_t ExactRowChars = int64_t(8) << 20;
+  int64_t RowCount() const { return RowsBefore(Lines()); }
+  int64_t RowIndexOf(int64_t pos) const;
+  // The first position and the length (its break excluded) of a row; false when there is none.
+  // atLineEnd tells whether the row ends its line.
+  bool RowRange(int64_t row, int64_t& start, int64_t& length, bool* atLineEnd = nullptr) const;
+
   // Geometry: viewport points of positions and back.
   qreal LineHeight() const;
   QPoint PointOf(int64_t pos) const;
   int64_t PosAt(const QPoint& viewportPoint) const;
   void EnsureVisible(int64_t pos);
   void AdjustScrollBars();
+
+  // What an input method is composing at the caret (shown there, not yet in the text) and the
+  // composing cursor within it; and the caret's rectangle in viewport coordinates, for the
+  // input method's window.
+  void SetPreedit(const QString& text, int cursor);
+  const QString& Preedit() const { return FPreedit; }
+  QRect CaretRect() const;
 
   // Events of the control and its viewport in this mode; true when handled.
   void Paint(QPaintEvent* event);
@@ -152,6 +175,9 @@ private:
   // How many rows b lies below a (negative above), counted up to cap.
   int64_t RowsBetween(TRow a, TRow b, int64_t cap) const;
   qreal Margin() const;
+  int LineRows(int64_t line) const;  // counted once, until the text, the font or the wrap changes
+  int64_t RowsBefore(int64_t line) const;
+  void ForgetRowCounts() const;
   int64_t MaxTop() const;  // the last line the vertical bar puts at the top
   // The text's shift to the left in pixels, and the horizontal bar set to show scrollX.
   qreal ScrollX() const;
@@ -174,7 +200,13 @@ private:
   bool FontSet = false;
   bool Dragging = false;
   bool DraggingLines = false;    // a drag that started in the selection bar
+  bool DragPending = false;      // pressed in the selection: a drag of it may start
   int64_t DragLineAnchor = 0;
   QPoint LastDragPoint;
   QBasicTimer AutoScroll;
+  QString FPreedit;
+  int FPreeditCursor = 0;
+  // Rows counted per line (0: not yet) and the rows before each line, valid as far as computed.
+  mutable std::vector<int32_t> RowCounts;
+  mutable std::vector<int64_t> RowPrefix{0};
 };

@@ -19,24 +19,6 @@
 #include "platform/richedit/textformats.h"
 #include "platform/trace.h"
 
-namespace {
-
-// Plain text keeps its one character format in the document's defaults, so its text and
-// paragraph formats are all a copy needs; much quicker than a clone. Null when the copy would
-// not hold the same positions.
-QTextDocument* PlainCopy(const QTextDocument& doc) {
-  auto copy = std::make_unique<QTextDocument>();
-  copy->setUndoRedoEnabled(false);
-  copy->setDefaultFont(doc.defaultFont());
-  copy->setPlainText(doc.toRawText());
-  if (copy->characterCount() != doc.characterCount() || copy->blockCount() != doc.blockCount()) return nullptr;
-  QTextBlock to = copy->begin();
-  for (QTextBlock from = doc.begin(); from.isValid(); from = from.next(), to = to.next())
-    if (!from.blockFormat().properties().isEmpty()) QTextCursor(to).setBlockFormat(from.blockFormat());
-  return copy.release();
-}
-
-}  // namespace
 
 int TRichEditControl::BufferFormatRange(const FORMATRANGE& fr, bool render) {
   // The buffer's lines are laid out page by page: no copy of a text of any size.
@@ -74,6 +56,7 @@ int TRichEditControl::FormatRange(const FORMATRANGE* fr, bool render) {
     return 0;
   }
   if (TextBuf) return BufferFormatRange(*fr, render);
+  if (LineView) return 0;  // the lines of a source are printed by their owner
   const int len = TextLength();
   const int start = std::clamp(fr->chrg.cpMin, 0, len);
   const int stop = fr->chrg.cpMax < 0 ? len : std::clamp(fr->chrg.cpMax, 0, len);
@@ -91,8 +74,7 @@ int TRichEditControl::FormatRange(const FORMATRANGE* fr, bool render) {
   if (!PrintDoc || PrintVersion != Core->ContentVersion() || PrintWidth != width ||
       PrintDoc->defaultFont() != Doc->defaultFont() ||
       PrintDoc->defaultTextOption().tabs() != Doc->defaultTextOption().tabs()) {
-    PrintDoc.reset(PlainMode ? PlainCopy(*Doc) : nullptr);
-    if (!PrintDoc) PrintDoc.reset(Doc->clone());
+    PrintDoc.reset(Doc->clone());
     PrintDoc->setDocumentMargin(0);
     QTextFrameFormat root = PrintDoc->rootFrame()->frameFormat();
     root.setLeftMargin(0);
@@ -152,21 +134,7 @@ int TRichEditControl::FormatRange(const FORMATRANGE* fr, bool render) {
     // a paragraph from the line above its clip, so the lines of the paragraph the page starts
     // inside are drawn one by one, and the layout draws from the next paragraph on.
     qreal from = top;
-    if (PlainMode) {
-      // Plain text is lines and nothing else: all of them go one by one, which is quicker.
-      p->setPen(Qt::black);
-      for (QTextBlock b = block; b.isValid(); b = b.next()) {
-        const QRectF r = layout->blockBoundingRect(b);
-        if (r.top() >= bottom - 0.25) break;
-        QTextLayout* tl = b.layout();
-        for (int i = b == block ? line.lineNumber() : 0; i < tl->lineCount(); ++i) {
-          const QTextLine l = tl->lineAt(i);
-          if (r.top() + l.y() + l.height() > bottom + 0.25) break;
-          l.draw(p, r.topLeft());
-        }
-      }
-      from = bottom;
-    } else if (line.lineNumber() > 0) {
+    if (line.lineNumber() > 0) {
       p->setPen(Qt::black);
       QTextLayout* tl = block.layout();
       for (int i = line.lineNumber(); i < tl->lineCount(); ++i) {
@@ -182,7 +150,7 @@ int TRichEditControl::FormatRange(const FORMATRANGE* fr, bool render) {
       ctx.palette.setColor(QPalette::Text, Qt::black);
       layout->draw(p, ctx);
     }
-    if (!PlainMode) PaintListMarkers(*p, *PrintDoc, QRectF(0, top, width, bottom - top + 1), QBrush(Qt::black));
+    PaintListMarkers(*p, *PrintDoc, QRectF(0, top, width, bottom - top + 1), QBrush(Qt::black));
     p->restore();
   }
   return next;

@@ -10,6 +10,7 @@
 
 #include "platform/richedit/richedit_internal.h"
 #include "platform/richedit/richedit_lineview.h"
+#include "platform/richedit/edittext.h"
 #include "platform/richedit/richeditcontrol.h"
 #include "platform/richedit/rtf/rtfreader.h"
 #include "platform/richedit/rtf/rtfwriter.h"
@@ -20,31 +21,6 @@
 namespace {
 constexpr int BlockSize = 64 * 1024;
 
-// What ends each block that plain text becomes, in order: the breaks and the characters at
-// which Qt starts a new block.
-std::vector<TPlainBlockBreak> BlockBreaks(const QString& text) {
-  std::vector<TPlainBlockBreak> breaks;
-  const QChar* p = text.constData();
-  const qsizetype n = text.size();
-  for (qsizetype i = 0; i < n; ++i) {
-    switch (p[i].unicode()) {
-      case u'\n': breaks.push_back(pbLf); break;
-      case u'\r':
-        if (i + 1 < n && p[i + 1] == QLatin1Char('\n')) {
-          breaks.push_back(pbCrLf);
-          ++i;
-        } else {
-          breaks.push_back(pbCr);
-        }
-        break;
-      case 0x2029: breaks.push_back(pbParagraphSeparator); break;
-      case 0xFDD0: breaks.push_back(pbFrameStart); break;
-      case 0xFDD1: breaks.push_back(pbFrameEnd); break;
-      default: break;
-    }
-  }
-  return breaks;
-}
 }  // namespace
 
 int TRichEditControl::StreamIn(unsigned format, EDITSTREAM& stream) {
@@ -116,17 +92,16 @@ int TRichEditControl::StreamIn(unsigned format, EDITSTREAM& stream) {
   unsigned cp = utf16 ? 1200 : (format & SF_USECODEPAGE) ? (format >> 16) : 0;
   if (cp == 0) cp = IsValidUtf8(bytes) ? CP_UTF8 : CP_WINDOWS1252;
   StreamCodePage = cp;
-  // A whole text too large (or with a line too long) for the document's layout goes to a buffer
-  // of its own, decoded straight from the bytes.
-  if (!selection && PlainMode && !utf16 && NeedsBuffer(bytes)) {
+  // Plain text goes to the buffer, decoded straight from the bytes.
+  if (!selection && PlainMode && !utf16) {
     LoadBufferBytes(bytes, cp == CP_WINDOWS1252 ? TTextEncoding::teWindows1252 : TTextEncoding::teUtf8);
+    FireChange();
     return ClampToInt(TextLength64());
   }
-  if (selection && LineView && !LineView->Buffer()) {
+  if (selection && !Content->Editable()) {
     stream.dwError = 1;  // the lines of a source are read-only
     return 0;
   }
-  if (!selection && LineView) ShowView(nullptr);  // the whole text goes back to the document
   QString text;
   if (utf16) {
     text = QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.constData()), bytes.size() / 2);
@@ -143,18 +118,8 @@ int TRichEditControl::StreamIn(unsigned format, EDITSTREAM& stream) {
     if (!Edit(s.cpMin, s.cpMax, text, UID_UNKNOWN, EM_STREAMIN)) return 0;
     return TextLength() - before + (s.cpMax - s.cpMin);
   }
-  // Each line remembers what ended it, so that an unedited text saves byte for byte.
-  const std::vector<TPlainBlockBreak> breaks = BlockBreaks(text);
-  Core->SetText(text);
-  if (size_t(Doc->blockCount()) == breaks.size() + 1) {
-    QTextBlock block = Doc->begin();
-    for (const TPlainBlockBreak b : breaks) {
-      block.setUserState(b);
-      block = block.next();
-    }
-  }
+  SetText(text);
   SetModify(false);
-  setTextCursor(QTextCursor(Doc));
   return TextLength();
 }
 

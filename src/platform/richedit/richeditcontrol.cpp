@@ -18,7 +18,7 @@
 
 #include "platform/dialogs.h"
 #include "platform/richedit/bufferloader.h"
-#include "platform/richedit/plainlayout.h"
+#include "platform/richedit/edittext.h"
 #include "platform/richedit/richedit_internal.h"
 #include "platform/richedit/richedit_lineview.h"
 #include "platform/richedit/textbuffer.h"
@@ -30,6 +30,7 @@ TRichEditControl::TRichEditControl(QWidget* parent) : QTextEdit(parent) {
   TraceClass trace(tlCreate, "TRichEditControl::TRichEditControl");
   Core = new TEditCore(this);
   Doc = Core->Document();
+  Content = MakeDocumentEditText(*Core);
   Core->SetProtectionQuery([this](int from, int to, unsigned msg) { return AskProtected(from, to, msg); });
   connect(Core, &TEditCore::Changed, this, &TRichEditControl::FireChange);
   QTextOption option = Doc->defaultTextOption();
@@ -104,39 +105,42 @@ void TRichEditControl::ExSetSel(CHARRANGE range) {
 
 int TRichEditControl::GetTextLengthEx(unsigned flags) const {
   TraceClass trace(tlRead, "TRichEditControl::GetTextLengthEx", "flags = %u", flags);
-  if (LineView)
-    return ClampToInt(LineView->Length() + ((flags & GTL_USECRLF) ? LineView->Lines() - 1 : 0));
-  const int len = TextLength();
-  if (flags & GTL_USECRLF) return len + Doc->blockCount() - 1;
-  return len;
+  return ClampToInt(Content->Length() + ((flags & GTL_USECRLF) ? Content->Lines() - 1 : 0));
 }
 
 QString TRichEditControl::GetTextRange(int from, int to) const {
   TraceClass trace(tlRead, "TRichEditControl::GetTextRange", "from = %i, to = %i", from, to);
-  if (LineView) return TextRange64(from, to < 0 ? LineView->Length() : to);
-  return Core->TextRange(from, to);
+  return TextRange64(from, to);
 }
 
 QString TRichEditControl::GetSelText() const {
   TraceClass trace(tlRead, "TRichEditControl::GetSelText");
-  if (LineView) return TextRange64(LineView->SelMin(), LineView->SelMax());
-  const CHARRANGE s = ExGetSel();
-  return GetTextRange(s.cpMin, s.cpMax);
+  return TextRange64(SelStart64(), SelEnd64());
 }
 
 QString TRichEditControl::GetText(const QString& breakText) const {
   TraceClass trace(tlRead, "TRichEditControl::GetText", [&] { return QStringLiteral("breakText = ") + breakText.left(TraceTextLimit); });
-  if (LineView) {
-    CompleteLoad();
-    if (LineView->Length() > MaxCopyChars()) return QString();
-    return LineView->Range(0, LineView->Length(), breakText);
-  }
-  return Core->Text(breakText);
+  CompleteLoad();
+  if (Content->Length() > MaxCopyChars()) return QString();
+  return Content->Range(0, Content->Length(), breakText);
 }
 
 void TRichEditControl::SetText(const QString& text) {
   TraceClass trace(tlWrite, "TRichEditControl::SetText", [&] { return QStringLiteral("text = ") + text.left(TraceTextLimit); });
-  if (LineView) SetLineSource(nullptr);
+  // A source's lines, or a large text a rich-text control was given, go; plain text stays in
+  // the buffer.
+  if (LineView && !(PlainMode && TextBuf)) ShowView(nullptr);
+  if (TextBuf) {
+    BufLoader.reset();
+    const int64_t before = TextBuf->Length();
+    TextBuf->SetText(text);
+    Content->EmptyUndo();
+    LineView->TextChanged(0, before, TextBuf->Length());
+    LineView->SetSel(0, 0);
+    SetModify(false);
+    FireChange();
+    return;
+  }
   Core->SetText(text);
   setTextCursor(QTextCursor(Doc));
 }
@@ -155,11 +159,11 @@ bool TRichEditControl::AskProtected(int from, int to, unsigned msg) {
   return ProtectedNotify(info) == 0;
 }
 
-bool TRichEditControl::Edit(int from, int to, const QString& text, int undoKind, unsigned msg,
+bool TRichEditControl::Edit(int64_t from, int64_t to, const QString& text, int undoKind, unsigned msg,
                             bool canUndo, bool groupable) {
-  if (LineView) return LineView->Buffer() && BufferEdit(from, to, text, undoKind, canUndo, groupable);
-  const QTextCursor caret = textCursor();
-  const QTextCharFormat typed = caret.charFormat();  // what is typed takes the caret's format
+  if (!Content->Editable()) return false;  // the lines of a source
+  CompleteLoad();
+  const QTextCharFormat typed = textCursor().charFormat();  // rich text typed takes the caret's format
   TEditRequest request;
   request.From = from;
   request.To = to;
@@ -168,19 +172,34 @@ bool TRichEditControl::Edit(int from, int to, const QString& text, int undoKind,
   request.Msg = msg;
   request.CanUndo = canUndo;
   request.Groupable = groupable;
-  request.SelectionEmpty = !caret.hasSelection();
+  request.SelectionEmpty = SelStart64() == SelEnd64();
   request.InsertFormat = &typed;
-  QTextCursor after;
-  if (!Core->Edit(request, &after)) return false;
-  if (!after.isNull()) setTextCursor(after);
+  int64_t caret = -1;
+  if (!Content->Edit(request, caret)) return false;
+  TextEdited(caret);
   return true;
+}
+
+void TRichEditControl::TextEdited(int64_t caret) {
+  if (caret < 0) return;  // nothing changed
+  if (!LineView) {
+    // The document's own view follows its text; the caret goes after the change.
+    QTextCursor c(Doc);
+    c.setPosition(ClampPos(ClampToInt(caret)));
+    setTextCursor(c);
+    return;
+  }
+  const TEditChange change = Content->LastChange();
+  LineView->TextChanged(change.Pos, change.Removed, change.Added);
+  LineView->SetSel(caret, caret);
+  LineView->EnsureVisible(caret);
+  FireChange();
 }
 
 // ---- display lines ---------------------------------------------------------------------------
 
 void TRichEditControl::EnsureBlockLaidOut(const QTextBlock& block) const {
-  if (PlainLayout) PlainLayout->EnsureBlockLayout(block);
-  else if (block.layout() && block.layout()->lineCount() == 0 && block.isVisible())
+  if (block.layout() && block.layout()->lineCount() == 0 && block.isVisible())
     Doc->documentLayout()->blockBoundingRect(block);
 }
 
@@ -191,10 +210,6 @@ int TRichEditControl::BlockLines(const QTextBlock& block) const {
 }
 
 int TRichEditControl::FirstLineOfBlock(const QTextBlock& target) const {
-  if (PlainLayout) {
-    PlainLayout->EnsureExactBefore(target);
-    return target.firstLineNumber();
-  }
   int line = 0;
   for (QTextBlock b = Doc->begin(); b.isValid() && b != target; b = b.next()) line += BlockLines(b);
   return line;
@@ -202,12 +217,7 @@ int TRichEditControl::FirstLineOfBlock(const QTextBlock& target) const {
 
 int TRichEditControl::GetLineCount() const {
   TraceClass trace(tlRead, "TRichEditControl::GetLineCount");
-  if (LineView) return ClampToInt(LineView->Lines());
-  if (PlainLayout) {
-    PlainLayout->EnsureExactBefore(QTextBlock());
-    EnsureBlockLaidOut(Doc->lastBlock());
-    return std::max(1, Doc->lineCount());
-  }
+  if (LineView) return ClampToInt(LineView->RowCount());
   int lines = 0;
   for (QTextBlock b = Doc->begin(); b.isValid(); b = b.next()) lines += BlockLines(b);
   return std::max(1, lines);
@@ -237,21 +247,12 @@ bool TRichEditControl::LineRange(int line, int& start, int& length) const {
   if (line < 0) return false;
   QTextBlock block;
   int first = 0;
-  if (PlainLayout) {
-    PlainLayout->EnsureExactThroughLine(line);
-    if (line >= Doc->lineCount()) return false;
-    block = Doc->findBlockByLineNumber(line);
-    if (!block.isValid()) return false;
-    EnsureBlockLaidOut(block);
-    first = block.firstLineNumber();
-  } else {
-    for (QTextBlock b = Doc->begin(); b.isValid(); b = b.next()) {
-      const int n = BlockLines(b);
-      if (line < first + n) { block = b; break; }
-      first += n;
-    }
-    if (!block.isValid()) return false;
+  for (QTextBlock b = Doc->begin(); b.isValid(); b = b.next()) {
+    const int n = BlockLines(b);
+    if (line < first + n) { block = b; break; }
+    first += n;
   }
+  if (!block.isValid()) return false;
   QTextLayout* tl = block.layout();
   const int index = line - first;
   if (!tl || tl->lineCount() == 0) {
@@ -269,7 +270,7 @@ bool TRichEditControl::LineRange(int line, int& start, int& length) const {
 
 int TRichEditControl::ExLineFromChar(int pos) const {
   TraceClass trace(tlOperation, "TRichEditControl::ExLineFromChar", "pos = %i", pos);
-  if (LineView) return ClampToInt(LineView->LineOf(pos < 0 ? LineView->SelMin() : pos));
+  if (LineView) return ClampToInt(LineView->RowIndexOf(pos < 0 ? LineView->SelMin() : pos));
   if (pos < 0) pos = ExGetSel().cpMin;
   return DisplayLineOfPos(pos);
 }
@@ -277,7 +278,7 @@ int TRichEditControl::ExLineFromChar(int pos) const {
 int TRichEditControl::LineIndex(int line) const {
   TraceClass trace(tlOperation, "TRichEditControl::LineIndex", "line = %i", line);
   if (LineView) {
-    const int64_t start = line < 0 ? LineView->LineStart(LineView->LineOf(LineView->Caret())) : LineIndex64(line);
+    const int64_t start = LineIndex64(line < 0 ? LineView->RowIndexOf(LineView->Caret()) : line);
     return start > INT_MAX ? -1 : int(start);
   }
   if (line < 0) {
@@ -293,11 +294,20 @@ int TRichEditControl::LineLength(int pos) const {
   TraceClass trace(tlOperation, "TRichEditControl::LineLength", "pos = %i", pos);
   if (LineView) {
     const TLineView& v = *LineView;
-    if (pos >= 0) return pos > v.Length() ? 0 : v.LineLength(v.LineOf(pos));
-    const int64_t first = v.LineOf(v.SelMin()), last = v.LineOf(v.SelMax());
-    if (v.SelMin() == v.SelMax()) return v.LineLength(last);
-    return ClampToInt((v.SelMin() - v.LineStart(first)) +
-                      std::max<int64_t>(0, v.LineStart(last) + v.LineLength(last) - v.SelMax()));
+    auto row = [&v](int64_t at, int64_t& start, int64_t& length) {
+      start = length = 0;
+      v.RowRange(v.RowIndexOf(at), start, length);
+    };
+    int64_t firstStart, firstLength, lastStart, lastLength;
+    if (pos >= 0) {
+      if (pos > v.Length()) return 0;
+      row(pos, lastStart, lastLength);
+      return ClampToInt(lastLength);
+    }
+    row(v.SelMin(), firstStart, firstLength);
+    row(v.SelMax(), lastStart, lastLength);
+    if (v.SelMin() == v.SelMax()) return ClampToInt(lastLength);
+    return ClampToInt((v.SelMin() - firstStart) + std::max<int64_t>(0, lastStart + lastLength - v.SelMax()));
   }
   if (pos < 0) {
     const CHARRANGE s = ExGetSel();
@@ -316,9 +326,12 @@ int TRichEditControl::LineLength(int pos) const {
 QString TRichEditControl::GetLine(int line, int maxChars) const {
   TraceClass trace(tlRead, "TRichEditControl::GetLine", "line = %i, maxChars = %i", line, maxChars);
   if (LineView) {
-    if (maxChars <= 0 || line < 0 || line >= LineView->Lines()) return QString();
-    const int64_t start = LineView->LineStart(line);
-    QString s = TextRange64(start, LineView->LineEnd(line));
+    int64_t start = 0, length = 0;
+    bool lineEnd = false;
+    if (maxChars <= 0 || !LineView->RowRange(line, start, length, &lineEnd)) return QString();
+    QString s = TextRange64(start, start + std::min<int64_t>(length, maxChars));
+    // A row that ends its line carries the line's break.
+    if (lineEnd && start + length < LineView->Length()) s += QLatin1Char('\r');
     if (s.size() > maxChars) s.truncate(maxChars);
     return s;
   }
@@ -367,10 +380,20 @@ int TRichEditControl::SetTextMode(unsigned mode) {
   if (mode & TM_SINGLELEVELUNDO) SetUndoLimit(1);
   const bool plain = (mode & TM_PLAINTEXT) != 0;
   if ((mode & (TM_PLAINTEXT | TM_RICHTEXT)) && plain != PlainMode) {
-    if (TextBuf) ShowView(nullptr);  // rich text lives in the document
+    // Plain text lives in the buffer, rich text in the document: the text moves across (its
+    // formats and the undo history do not), keeping the selection and the modified state.
+    const bool source = GetLineSource() != nullptr;
+    const bool modified = GetModify();
+    const CHARRANGE sel = ExGetSel();
+    const QString text = source ? QString() : GetText(QStringLiteral("\n"));
     PlainMode = plain;
     Core->SetPlainMode(plain);
-    UseLayout(plain);
+    if (!source) {
+      ShowView(nullptr);
+      SetText(text);
+      SetModify(modified);
+      ExSetSel(sel);
+    }
   }
   return 0;
 }
@@ -378,27 +401,6 @@ int TRichEditControl::SetTextMode(unsigned mode) {
 unsigned TRichEditControl::GetTextMode() const {
   TraceClass trace(tlRead, "TRichEditControl::GetTextMode");
   return (PlainMode ? TM_PLAINTEXT : TM_RICHTEXT) | (Core->UndoLimit() == 1 ? TM_SINGLELEVELUNDO : TM_MULTILEVELUNDO);
-}
-
-void TRichEditControl::UseLayout(bool plain) {
-  const bool modified = Doc->isModified();
-  const CHARRANGE sel = ExGetSel();
-  Core->SetIgnoreChanges(true);
-  if (plain) {
-    PlainLayout = new TPlainTextLayout(Doc);
-    Doc->setDocumentLayout(PlainLayout);
-  } else {
-    PlainLayout = nullptr;
-    Doc->setDocumentLayout(nullptr);
-  }
-  connect(Doc->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, this,
-          &TRichEditControl::OnDocumentSizeChanged);
-  Core->SetIgnoreChanges(false);
-  ApplyUrlDetect();
-  ApplyWrap();
-  Doc->setModified(modified);
-  ExSetSel(sel);
-  viewport()->update();
 }
 
 unsigned TRichEditControl::SetOptions(int op, unsigned options) {
@@ -462,12 +464,13 @@ COLORREF TRichEditControl::SetBkgndColor(bool useSystem, COLORREF color) {
 
 bool TRichEditControl::GetModify() const {
   TraceClass trace(tlRead, "TRichEditControl::GetModify");
-  return Doc->isModified();
+  // Modified unless the text is the one last saved (undone back to it, say); for plain text the
+  // document holds only formats, which are no part of the file.
+  return Content->Modified();
 }
 void TRichEditControl::SetModify(bool modified) {
   TraceClass trace(tlWrite, "TRichEditControl::SetModify", "modified = %i", int(modified));
-  Doc->setModified(modified);
-  if (TextBuf) BufCleanId = modified ? UINT64_MAX : TextBuf->StateId();
+  Content->SetModified(modified);
 }
 bool TRichEditControl::GetOverwrite() const {
   TraceClass trace(tlRead, "TRichEditControl::GetOverwrite");
@@ -496,9 +499,12 @@ void TRichEditControl::ApplyWrap() {
     else if (TargetDevice && TargetWidth > 0) LineView->SetWrap(std::round(TwipsToLayout(TargetWidth)));
     else LineView->SetWrap(0);
   }
+  // The base class's own wrapping is for the document alone: changing it while a view shows
+  // would resize the viewport, which wraps again, without end.
+  if (LineView) return;
   // Printer wrapping lays lines out exactly as wide as range formatting does: the target width
   // in whole layout pixels, whatever the layout keeps beside the text.
-  const qreal margins = PlainLayout ? PlainLayout->HorizontalInsets() : 2 * Doc->documentMargin();
+  const qreal margins = 2 * Doc->documentMargin();
   if (!TargetDevice && TargetWidth == 0) {
     setLineWrapMode(QTextEdit::WidgetWidth);
     Doc->setPageSize(QSizeF(viewport()->width(), -1));
@@ -509,7 +515,7 @@ void TRichEditControl::ApplyWrap() {
     Doc->setPageSize(QSizeF(width, -1));
   } else {
     setLineWrapMode(QTextEdit::NoWrap);
-    Doc->setPageSize(QSizeF(PlainLayout ? 0 : viewport()->width(), -1));
+    Doc->setPageSize(QSizeF(viewport()->width(), -1));
   }
 }
 
@@ -517,59 +523,56 @@ void TRichEditControl::ApplyWrap() {
 
 int TRichEditControl::SetUndoLimit(int limit) {
   TraceClass trace(tlWrite, "TRichEditControl::SetUndoLimit", "limit = %i", limit);
+  // The core keeps the setting; a text of the control's own takes the depth granted.
   const int granted = Core->SetUndoLimit(limit);
-  if (TextBuf) TextBuf->SetUndoLimit(size_t(granted));
+  Content->SetUndoLimit(granted);
   return granted;
 }
 bool TRichEditControl::CanUndo() const {
   TraceClass trace(tlRead, "TRichEditControl::CanUndo");
-  return TextBuf ? TextBuf->CanUndo() : Core->CanUndo();
+  return Content->CanUndo();
 }
 bool TRichEditControl::CanRedo() const {
   TraceClass trace(tlRead, "TRichEditControl::CanRedo");
-  return TextBuf ? TextBuf->CanRedo() : Core->CanRedo();
+  return Content->CanRedo();
+}
+
+bool TRichEditControl::UndoStep(bool undo) {
+  if (isReadOnly()) return false;
+  CompleteLoad();
+  int64_t caret = -1;
+  if (!(undo ? Content->Undo(caret) : Content->Redo(caret))) return false;
+  TextEdited(caret);
+  ScrollCaret();
+  return true;
 }
 
 bool TRichEditControl::Undo() {
   TraceClass trace(tlOperation, "TRichEditControl::Undo");
-  if (isReadOnly()) return false;
-  if (TextBuf) return BufferUndo(true);
-  QTextCursor c = textCursor();
-  if (!Core->Undo(&c)) return false;
-  setTextCursor(c);
-  ensureCursorVisible();
-  return true;
+  return UndoStep(true);
 }
 
 bool TRichEditControl::Redo() {
   TraceClass trace(tlOperation, "TRichEditControl::Redo");
-  if (isReadOnly()) return false;
-  if (TextBuf) return BufferUndo(false);
-  QTextCursor c = textCursor();
-  if (!Core->Redo(&c)) return false;
-  setTextCursor(c);
-  ensureCursorVisible();
-  return true;
+  return UndoStep(false);
 }
 
 int TRichEditControl::GetUndoName() const {
   TraceClass trace(tlRead, "TRichEditControl::GetUndoName");
-  return TextBuf ? TextBuf->UndoKind() : Core->UndoName();
+  return Content->UndoName();
 }
 int TRichEditControl::GetRedoName() const {
   TraceClass trace(tlRead, "TRichEditControl::GetRedoName");
-  return TextBuf ? TextBuf->RedoKind() : Core->RedoName();
+  return Content->RedoName();
 }
 void TRichEditControl::StopGroupTyping() {
   TraceClass trace(tlOperation, "TRichEditControl::StopGroupTyping");
-  Core->StopGroupTyping();
-  BufGroupEnd = -1;
+  Content->StopGroupTyping();
 }
 void TRichEditControl::EmptyUndoBuffer() {
   TraceClass trace(tlOperation, "TRichEditControl::EmptyUndoBuffer");
   Core->EmptyUndoBuffer();
-  if (TextBuf) TextBuf->EmptyUndo();
-  BufGroupEnd = -1;
+  Content->EmptyUndo();
 }
 
 // ---- notifications -----------------------------------------------------------------------
@@ -609,7 +612,7 @@ void TRichEditControl::FireChange() {
 
 void TRichEditControl::OnCursorMoved() {
   const CHARRANGE s = ExGetSel();
-  Core->CaretMoved(s.cpMin, s.cpMax);
+  Content->CaretMoved(SelStart64(), SelEnd64());
   if (s.cpMin == LastSel.cpMin && s.cpMax == LastSel.cpMax) return;
   LastSel = s;
   if (!(EventMask & ENM_SELCHANGE)) return;

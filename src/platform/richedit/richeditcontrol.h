@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "platform/richedit/editcore.h"
@@ -24,10 +25,10 @@ class QPainter;
 class QTextBlock;
 class QTextDocument;
 class TBufferLoader;
+class TEditText;
 class TLineView;
 class TTextBuffer;
 class TViewText;
-class TPlainTextLayout;
 class TUrlHighlighter;
 
 // EM_FORMATRANGE: lay out chrg into rc (twips, on the device of hdc) and, when rendering, draw it.
@@ -156,35 +157,32 @@ public:
   // The largest selection Copy puts on the clipboard in line-source mode.
   static int64_t MaxCopyChars();
 
-  // ---- plain text on a buffer ---------------------------------------------------------------
-  // Plain text at least this large, or with a line at least this long, is kept in a buffer of
-  // the control's own instead of the document, whose layout cannot take it: it shows at once,
-  // with every operation above working on it (lines are not wrapped there).
-  static constexpr int64_t BufferBytes = int64_t(8) << 20;
-  static constexpr int64_t BufferLineBytes = int64_t(64) << 10;
-  static bool NeedsBuffer(QByteArrayView bytes);
-  // Loads a plain-text file into the buffer in blocks from the event loop: the first block
-  // shows when this returns, the window stays responsive and the rest follows (an edit, a
-  // save or FinishPlainLoad reads it at once). Without an encoding the text is read as UTF-8,
-  // or as Windows-1252 when it is not. False with the reason when the file cannot be opened;
-  // the text then stays as it was. PlainLoadFinished reports the end.
+  // ---- plain text ---------------------------------------------------------------------------
+  // Plain text of every size is kept in a buffer of the control's own, with every operation
+  // above working on it.
+  // Loads a plain-text file in blocks from the event loop: the first block shows when this
+  // returns, the window stays responsive and the rest follows (an edit, a save or
+  // FinishPlainLoad reads it at once). Without an encoding the text is read as UTF-8, or as
+  // Windows-1252 when it is not. False with the reason when the file cannot be opened; the text
+  // then stays as it was. PlainLoadFinished reports the end.
   bool LoadPlainFile(const QString& path, const TTextEncoding* encoding, QString* error);
-  bool HasTextBuffer() const { return TextBuf != nullptr; }
+  // Files at least this large are worth reading in the background rather than at once.
+  static constexpr int64_t BackgroundLoadBytes = int64_t(8) << 20;
   bool PlainLoading() const;
   void FinishPlainLoad() { CompleteLoad(); }
-  // The encoding the buffer's text was read with (a byte order mark read is kept here, not in
-  // the text) and whether the whole file was read.
+  // The encoding the file's text was read with (a byte order mark read is kept here, not in the
+  // text).
   TTextEncoding PlainEncoding() const { return BufEncoding; }
-  // Writes the buffer's text with every line break in the style it was read with (a new line
+  // Writes the plain text with every line break in the style it was read with (a new line
   // takes its neighbour's); false as soon as write does, or when a character has no byte in
-  // Windows-1252 (it is written as '?').
+  // Windows-1252 (it is written as '?'), or for rich text.
   bool WritePlainText(TTextEncoding encoding, const std::function<bool(const char*, int64_t)>& write);
   // Replaces every match of text within [from, to) (FR_MATCHCASE and FR_WHOLEWORD as in search)
   // by replacement, as one undo step, searching on after each inserted replacement. Returns
   // how many were replaced; to then ends the same text as before, and caret (when any was
-  // replaced) is after the last replacement. Only for the buffer: 0 without one.
-  int64_t BufferReplaceAll(const QString& text, const QString& replacement, unsigned flags, int64_t from,
-                           int64_t& to, int64_t& caret);
+  // replaced) is after the last replacement. A refused edit (protected text) replaces nothing.
+  int64_t ReplaceAll(const QString& text, const QString& replacement, unsigned flags, int64_t from, int64_t& to,
+                     int64_t& caret);
 
   // ---- formats ------------------------------------------------------------------------------
   // SCF_SELECTION: the selection (the format at the caret when it is empty); SCF_DEFAULT: the
@@ -278,6 +276,9 @@ protected:
   bool event(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void inputMethodEvent(QInputMethodEvent* event) override;
+public:
+  QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
+protected:
   void mousePressEvent(QMouseEvent* event) override;
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dragMoveEvent(QDragMoveEvent* event) override;
@@ -298,7 +299,7 @@ protected:
   // as one undo step of the given kind, after the protection check and within the text limit. A
   // groupable edit joins the open group of the same kind (typing, deleting) while the caret has
   // not moved. The caret ends after the text. Returns false when refused.
-  bool Edit(int from, int to, const QString& text, int undoKind, unsigned msg, bool canUndo = true,
+  bool Edit(int64_t from, int64_t to, const QString& text, int undoKind, unsigned msg, bool canUndo = true,
             bool groupable = false);
   // Asks about an edit of [from, to) when it touches protected text; true lets it go through.
   bool CheckProtected(int from, int to, unsigned msg) { return Core->CheckProtected(from, to, msg); }
@@ -311,24 +312,25 @@ public:
 private:
   friend class TLineView;
   // Shows a view's text in place of the document (null: back to the emptied document).
-  void ShowView(std::unique_ptr<TViewText> text);
+  // A buffer given stands behind the text (plain mode with no text given shows an empty one).
+  void ShowView(std::unique_ptr<TViewText> text, std::unique_ptr<TTextBuffer> buffer = nullptr);
   bool EditKey(QKeyEvent* event);  // the keys that edit; false for the rest
   // Reads the rest of a background load now: what searches or writes the whole text needs it.
   void CompleteLoad() const;
   void LoadBufferBytes(const QByteArray& bytes, TTextEncoding encoding);
   void StartBuffer();
   void BufferLoaded(bool ok, const QString& error);
-  bool BufferEdit(int64_t from, int64_t to, const QString& text, int kind, bool canUndo, bool groupable);
-  bool BufferUndo(bool undo);
-  void BufferChanged();
+  // Shows what an edit, undo or redo through the text did; the caret goes to caret (-1: stays).
+  void TextEdited(int64_t caret);
+  bool UndoStep(bool undo);
   int BufferFormatRange(const FORMATRANGE& fr, bool render);
-  void BufferType(const QString& text);
-  void BufferDeleteKey(bool backward, bool word);
   void LineSelectionChanged();
   bool LineViewEvent(QEvent* event);
   void LineCopy() const;
+  // Drags the view's selection away (moving it when it is dropped as a move).
+  void DragSelection();
+  std::pair<int64_t, int64_t> DroppedInSelf{-1, 0};  // where a drag from the view went in, and how much
   int LineStreamOut(unsigned format, EDITSTREAM& stream) const;
-  void UseLayout(bool plain);
   void ApplyWrap();
   void ApplyUrlDetect();
   QString RawRange(int from, int to) const { return Core->RawRange(from, to); }
@@ -344,6 +346,7 @@ private:
   void FireChange();
   void TypeText(const QString& text);
   void DeleteKey(bool backward, bool word);
+  int64_t NextCharacter(int64_t pos) const;  // the end of the character at pos
   int ClampPos(int pos) const { return Core->ClampPos(pos); }
   int DisplayLineOfPos(int pos, int* lineStart = nullptr, int* lineLength = nullptr) const;
   bool LineRange(int line, int& start, int& length) const;
@@ -356,11 +359,10 @@ private:
   std::unique_ptr<TTextBuffer> TextBuf;  // plain text kept outside the document
   std::unique_ptr<TLineView> LineView;  // set while lines come from a source or the buffer
   std::unique_ptr<TBufferLoader> BufLoader;
+  // The text every operation reads and edits: the document's, the buffer's or a source's (kept
+  // last, so that it goes before what it reads).
+  std::unique_ptr<TEditText> Content;
   TTextEncoding BufEncoding = TTextEncoding::teUtf8;
-  int64_t BufGroupEnd = -1;  // where the open typing (or deleting) step ends, -1 when none
-  int BufGroupKind = 0;
-  uint64_t BufCleanId = 0;  // the buffer's text as last saved (or loaded)
-  TPlainTextLayout* PlainLayout = nullptr;
   TUrlHighlighter* UrlHighlighter = nullptr;
   bool PlainMode = false;
   bool UrlDetect = false;

@@ -6,6 +6,7 @@
 #include <QStringEncoder>
 
 #include <algorithm>
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <new>
@@ -38,7 +39,7 @@ void TTextBuffer::Clear() {
   FLastChange = {0, FLength, 0};
   FLength = 0;
   ++FVersion;
-  FDefaultBreak = brLf;
+  FDefaultBreak = TLineBreak::lbLf;
   FDefaultFromText = false;
   FLoading = false;
   FHeldCr = false;
@@ -110,7 +111,7 @@ void TTextBuffer::AppendBytes(const char* data, int64_t size) {
 void TTextBuffer::TakeLoaded(int64_t end) {
   char16_t* buf = FOrig.get();
   int64_t r = FOrigLen, w = FOrigLen;
-  auto addBreak = [&](TBreak kind) {
+  auto addBreak = [&](TLineBreak kind) {
     FLines.push_back(uint64_t(w) | (uint64_t(kind) << KindShift));
     if (!FDefaultFromText) {
       FDefaultBreak = kind;
@@ -123,8 +124,8 @@ void TTextBuffer::TakeLoaded(int64_t end) {
     FHeldCr = false;
     if (buf[r] == u'\n') {
       ++r;
-      FLines.back() = (FLines.back() & PosMask) | (uint64_t(brCrLf) << KindShift);
-      if (FLines.size() == 2) FDefaultBreak = brCrLf;
+      FLines.back() = (FLines.back() & PosMask) | (uint64_t(TLineBreak::lbCrLf) << KindShift);
+      if (FLines.size() == 2) FDefaultBreak = TLineBreak::lbCrLf;
     }
   }
   while (r < end) {
@@ -135,11 +136,11 @@ void TTextBuffer::TakeLoaded(int64_t end) {
     w += k - r;
     r = k;
     if (r == end) break;
-    TBreak kind = brLf;
+    TLineBreak kind = TLineBreak::lbLf;
     if (buf[r] == u'\r') {
-      kind = brCr;
+      kind = TLineBreak::lbCr;
       if (r + 1 < end && buf[r + 1] == u'\n') {
-        kind = brCrLf;
+        kind = TLineBreak::lbCrLf;
         ++r;
       } else if (r + 1 == end) {
         FHeldCr = true;
@@ -186,7 +187,7 @@ bool TTextBuffer::EndLoad() {
 void TTextBuffer::SetText(QStringView text) {
   Clear();
   Reserve(text.size() + 1);
-  std::memcpy(FOrig.get(), text.utf16(), size_t(text.size()) * sizeof(char16_t));
+  if (!text.isEmpty()) std::memcpy(FOrig.get(), text.utf16(), size_t(text.size()) * sizeof(char16_t));
   TakeLoaded(text.size());
   FHeldCr = false;
 }
@@ -204,8 +205,8 @@ int64_t TTextBuffer::LineLength(int64_t line) const {
   return line + 1 < LineCount() ? LineStart(line + 1) - 1 - start : FLength - start;
 }
 
-TTextBuffer::TBreak TTextBuffer::BreakOf(int64_t line) const {
-  if (line + 1 < LineCount()) return TBreak(FLines[size_t(line + 1)] >> KindShift);
+TLineBreak TTextBuffer::BreakOf(int64_t line) const {
+  if (line + 1 < LineCount()) return TLineBreak(FLines[size_t(line + 1)] >> KindShift);
   return FDefaultBreak;
 }
 
@@ -279,9 +280,9 @@ bool TTextBuffer::WriteText(const std::function<bool(QStringView)>& sink) const 
       part = part.sliced(piece.size());
       if (nl >= 0) {
         ++line;
-        switch (TBreak(FLines[line] >> KindShift)) {
-          case brCrLf: chunk.append(u"\r\n"); break;
-          case brCr: chunk.append(u'\r'); break;
+        switch (TLineBreak(FLines[line] >> KindShift)) {
+          case TLineBreak::lbCrLf: chunk.append(u"\r\n"); break;
+          case TLineBreak::lbCr: chunk.append(u'\r'); break;
           default: chunk.append(u'\n'); break;
         }
         part = part.sliced(1);
@@ -386,7 +387,7 @@ bool TTextBuffer::Replace(int64_t from, int64_t to, QStringView text, bool join,
   to = std::clamp<int64_t>(to, 0, FLength);
   if (to < from) std::swap(from, to);
   if (from == to && text.isEmpty()) return true;
-  const TBreak style = NewBreakStyle(from, to);
+  const TLineBreak style = NewBreakStyle(from, to);
   const int64_t addStart = int64_t(FAdd.size());
   std::vector<int64_t> offsets;
   const int64_t n = AppendAdded(text, offsets);
@@ -399,11 +400,11 @@ bool TTextBuffer::Replace(int64_t from, int64_t to, QStringView text, bool join,
   return true;
 }
 
-TTextBuffer::TBreak TTextBuffer::NewBreakStyle(int64_t from, int64_t to) const {
+TLineBreak TTextBuffer::NewBreakStyle(int64_t from, int64_t to) const {
   // A new break takes the style of the break that will end its line.
   const int64_t endLine = LineOf(to);
   if (endLine + 1 < LineCount()) return BreakOf(endLine);
-  if (const int64_t fromLine = LineOf(from); fromLine > 0) return TBreak(FLines[size_t(fromLine)] >> KindShift);
+  if (const int64_t fromLine = LineOf(from); fromLine > 0) return TLineBreak(FLines[size_t(fromLine)] >> KindShift);
   return FDefaultBreak;
 }
 
@@ -426,7 +427,7 @@ bool TTextBuffer::ReplaceRanges(const std::vector<int64_t>& starts, int64_t leng
   if (FLoading) return false;
   if (starts.empty()) return true;
   // The new breaks' styles come from the old index, as Replace takes them.
-  std::vector<TBreak> styles;
+  std::vector<TLineBreak> styles;
   if (text.contains(u'\r') || text.contains(u'\n')) {
     styles.reserve(starts.size());
     for (const int64_t s : starts) styles.push_back(NewBreakStyle(s, s + length));
@@ -496,15 +497,17 @@ bool TTextBuffer::ReplaceRanges(const std::vector<int64_t>& starts, int64_t leng
 // ---- undo ---------------------------------------------------------------------------------------
 
 void TTextBuffer::Record(TChange change, bool join, int kind) {
-  if (FLimit == 0) {
+  if (FHistory.Limit() == 0) {
     FBaseId = FNextId++;  // no step to tell this text by
     return;
   }
-  FSteps.resize(FRedoFrom);
-  const bool intoLast = !FSteps.empty() && ((FStepDepth > 0 && FStepOpen) || (FStepDepth == 0 && join));
+  const size_t done = size_t(FHistory.Index());
+  const bool intoLast = done > 0 && done == FSteps.size() &&
+                        ((FStepDepth > 0 && FStepOpen) || (FStepDepth == 0 && join));
   if (!intoLast) {
+    FSteps.resize(done);  // what could have been redone goes
     FSteps.emplace_back();
-    FSteps.back().Kind = kind;
+    FHistory.StepAdded(kind);
     if (FStepDepth > 0) FStepOpen = true;
   }
   std::vector<TChange>& changes = FSteps.back().Changes;
@@ -516,11 +519,16 @@ void TTextBuffer::Record(TChange change, bool join, int kind) {
     changes.push_back(std::move(change));
   }
   FSteps.back().Id = FNextId++;  // a step that grew names a new text too
-  if (FSteps.size() > FLimit) {
-    FBaseId = FSteps.front().Id;
-    FSteps.erase(FSteps.begin());
-  }
-  FRedoFrom = FSteps.size();
+  DropBelowFloor();
+}
+
+void TTextBuffer::DropBelowFloor() {
+  // Steps below the floor can no longer be taken back: their record goes.
+  const int drop = std::min(FHistory.Floor(), int(FSteps.size()));
+  if (drop <= 0) return;
+  FBaseId = FHistory.Index() <= drop ? StateId() : FSteps[size_t(drop) - 1].Id;
+  FSteps.erase(FSteps.begin(), FSteps.begin() + drop);
+  FHistory.DropOldest(drop);
 }
 
 void TTextBuffer::BeginStep() {
@@ -544,33 +552,34 @@ void TTextBuffer::Apply(TStep& step, bool undo, int64_t* caret) {
 }
 
 bool TTextBuffer::Undo(int64_t* caret) {
-  if (FLoading || FRedoFrom == 0) return false;
-  Apply(FSteps[--FRedoFrom], true, caret);
+  if (FLoading || !FHistory.CanUndo()) return false;
+  Apply(FSteps[size_t(FHistory.Index()) - 1], true, caret);
+  FHistory.Undone();
   return true;
 }
 
 bool TTextBuffer::Redo(int64_t* caret) {
-  if (FLoading || FRedoFrom >= FSteps.size()) return false;
-  Apply(FSteps[FRedoFrom++], false, caret);
+  if (FLoading || !FHistory.CanRedo()) return false;
+  Apply(FSteps[size_t(FHistory.Index())], false, caret);
+  FHistory.Redone();
   return true;
 }
 
 void TTextBuffer::EmptyUndo() {
   FBaseId = StateId();
   FSteps.clear();
-  FRedoFrom = 0;
+  FHistory.Clear();
   FStepOpen = false;
 }
 
 void TTextBuffer::SetUndoLimit(size_t limit) {
-  FLimit = limit;
-  if (FSteps.size() > FLimit) {
-    const size_t drop = FSteps.size() - FLimit;
-    if (FRedoFrom <= drop) FBaseId = StateId();  // the text shown is no longer a step's
-    else FBaseId = FSteps[drop - 1].Id;
-    FSteps.erase(FSteps.begin(), FSteps.begin() + ptrdiff_t(drop));
-    FRedoFrom = FRedoFrom > drop ? FRedoFrom - drop : 0;
+  if (limit == 0) {
+    EmptyUndo();
+    FHistory.SetLimit(0);
+    return;
   }
+  FHistory.SetLimit(int(std::min<size_t>(limit, INT_MAX)));
+  DropBelowFloor();
 }
 
 // ---- search and words ---------------------------------------------------------------------------

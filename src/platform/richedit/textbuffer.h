@@ -11,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/richedit/undohistory.h"
 #include "platform/textcodec.h"
 
 // The text holds one character per line break ('\n'), so positions count a break as one
@@ -25,8 +26,6 @@
 // lines on the way: while a load runs, what has arrived can be read (and painted), not edited.
 class TTextBuffer {
 public:
-  enum TBreak : uint8_t { brLf = 0, brCrLf = 1, brCr = 2 };
-
   TTextBuffer();
   ~TTextBuffer();
   TTextBuffer(const TTextBuffer&) = delete;
@@ -65,14 +64,14 @@ public:
   int64_t LineOf(int64_t pos) const;       // the line holding pos (the end: the last line)
   QString LineText(int64_t line) const { return Text(LineStart(line), LineStart(line) + LineLength(line)); }
   // The break that ends a line (the last line has none; it answers the default style).
-  TBreak BreakOf(int64_t line) const;
+  TLineBreak BreakOf(int64_t line) const;
   QChar CharAt(int64_t pos) const;  // '\n' for a break; a null character outside the text
   QString Text(int64_t from, int64_t to) const;  // breaks as '\n'
   // Calls visit with the text of [from, to) in pieces as they are stored.
   void Visit(int64_t from, int64_t to, const std::function<void(QStringView)>& visit) const;
   // The style of breaks that have no line above them to follow; the first break read, or LF.
-  TBreak DefaultBreak() const { return FDefaultBreak; }
-  void SetDefaultBreak(TBreak style) { FDefaultBreak = style; }
+  TLineBreak DefaultBreak() const { return FDefaultBreak; }
+  void SetDefaultBreak(TLineBreak style) { FDefaultBreak = style; }
 
   // ---- writing ------------------------------------------------------------------------------
   // Encodes the text with every break in its own style and hands it to write in blocks; false
@@ -95,18 +94,21 @@ public:
   // Everything replaced between the outermost BeginStep and EndStep is one step.
   void BeginStep();
   void EndStep();
-  bool CanUndo() const { return FRedoFrom > 0; }
-  bool CanRedo() const { return FRedoFrom < FSteps.size(); }
+  bool CanUndo() const { return FHistory.CanUndo(); }
+  bool CanRedo() const { return FHistory.CanRedo(); }
   // The kind of the step Undo (Redo) would take; 0 when none.
-  int UndoKind() const { return CanUndo() ? FSteps[FRedoFrom - 1].Kind : 0; }
-  int RedoKind() const { return CanRedo() ? FSteps[FRedoFrom].Kind : 0; }
+  int UndoKind() const { return FHistory.UndoKind(); }
+  int RedoKind() const { return FHistory.RedoKind(); }
+  // The names, depth and typing group of the steps: the edit that may join the last step asks
+  // it, and tells it where the caret went.
+  TUndoHistory& History() { return FHistory; }
   // Takes back (or makes again) one step; caret, when given, is set to the end of what changed.
   bool Undo(int64_t* caret = nullptr);
   bool Redo(int64_t* caret = nullptr);
   void EmptyUndo();
   // Names the text as it stands: equal after undoing or redoing back to the same text, so that
   // a text saved and then edited and undone back shows as unmodified.
-  uint64_t StateId() const { return FRedoFrom == 0 ? FBaseId : FSteps[FRedoFrom - 1].Id; }
+  uint64_t StateId() const { return FHistory.Index() == 0 ? FBaseId : FSteps[size_t(FHistory.Index()) - 1].Id; }
   // Steps kept at most; older ones are dropped (0: no undo).
   void SetUndoLimit(size_t limit);
 
@@ -135,7 +137,6 @@ private:
   };
   struct TStep {
     std::vector<TChange> Changes;
-    int Kind = 0;  // the name of the step: the kind of its first edit
     uint64_t Id = 0;  // the text after it
   };
   static constexpr uint64_t PosMask = (uint64_t(1) << 62) - 1;
@@ -146,7 +147,7 @@ private:
   TChange Splice(int64_t pos, int64_t len, std::vector<TPiece> pieces, std::vector<uint64_t> lines);
   size_t PieceAt(int64_t pos, int64_t& pieceStart) const;
   // The style a break put into [from, to) takes.
-  TBreak NewBreakStyle(int64_t from, int64_t to) const;
+  TLineBreak NewBreakStyle(int64_t from, int64_t to) const;
   // Appends text to the added text (CR LF, CR and LF each one break), noting where its breaks
   // fall; returns how many characters it took.
   int64_t AppendAdded(QStringView text, std::vector<int64_t>& breaks);
@@ -175,7 +176,7 @@ private:
   int64_t FLength = 0;
   uint64_t FVersion = 0;
   TChangeInfo FLastChange;
-  TBreak FDefaultBreak = brLf;
+  TLineBreak FDefaultBreak = TLineBreak::lbLf;
   bool FDefaultFromText = false;
 
   // Loading state.
@@ -185,10 +186,10 @@ private:
   bool FUtf8 = false;
   std::vector<char16_t> FSpill;  // decoding room when the size was not known
 
-  // Undo: steps [0, FRedoFrom) can be undone, the rest redone.
+  // Undo: the steps, one for each the history counts (its index: those that can be undone).
+  void DropBelowFloor();
+  TUndoHistory FHistory;
   std::vector<TStep> FSteps;
-  size_t FRedoFrom = 0;
-  size_t FLimit = 100;
   uint64_t FNextId = 1;
   uint64_t FBaseId = 0;  // the text before the first step kept
   int FStepDepth = 0;

@@ -28,16 +28,6 @@ enum TRichCharProperty : int {
   RichRevAuthor,
 };
 
-// Plain text read as a whole stream: what ended each block in the text it was read from, kept as
-// the block's user state, so that the text can be written back with the same characters. A
-// block made since holds -1 (no state).
-enum TPlainBlockBreak : int {
-  pbLf = 1, pbCrLf, pbCr,
-  pbParagraphSeparator,  // U+2029
-  pbFrameStart,          // U+FDD0 (Qt starts a block at it)
-  pbFrameEnd,            // U+FDD1 (likewise)
-};
-
 // Paragraph properties that Qt's own formats do not carry.
 enum TRichBlockProperty : int {
   // int: line spacing rule as RTF gives it: \slN value in twips (negative: exact), 0 = single.

@@ -28,6 +28,13 @@ void TUndoHistory::DropLast() {
   FFloor = std::min(FFloor, FIndex);
 }
 
+void TUndoHistory::DropOldest(int count) {
+  count = std::clamp(count, 0, int(FKinds.size()));
+  FKinds.erase(FKinds.begin(), FKinds.begin() + count);
+  FIndex = std::max(0, FIndex - count);
+  FFloor = std::max(0, FFloor - count);
+}
+
 void TUndoHistory::Clear() {
   FKinds.clear();
   FIndex = 0;
@@ -38,17 +45,17 @@ void TUndoHistory::Clear() {
 int TUndoHistory::UndoKind() const { return CanUndo() ? FKinds[FIndex - 1] : 0; }
 int TUndoHistory::RedoKind() const { return CanRedo() ? FKinds[FIndex] : 0; }
 
-void TUndoHistory::OpenGroup(int kind, int caret) {
+void TUndoHistory::OpenGroup(int kind, int64_t caret) {
   FGroupOpen = true;
   FGroupKind = kind;
   FGroupCaret = caret;
 }
 
-bool TUndoHistory::CanJoin(int kind, int from, int to) const {
+bool TUndoHistory::CanJoin(int kind, int64_t from, int64_t to) const {
   return FGroupOpen && FGroupKind == kind && (from == FGroupCaret || to == FGroupCaret) &&
          FIndex > FFloor && FIndex == int(FKinds.size()) && FKinds.back() == kind;
 }
 
-void TUndoHistory::CaretMoved(int selStart, int selEnd) {
+void TUndoHistory::CaretMoved(int64_t selStart, int64_t selEnd) {
   if (FGroupOpen && (selStart != selEnd || selStart != FGroupCaret)) FGroupOpen = false;
 }

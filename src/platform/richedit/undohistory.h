@@ -1,8 +1,10 @@
 // The undo history of a text: the kind of every step, the depth limit, the floor below which
 // steps may no longer be taken back, and the typing group that the next key may continue.
-// It holds no text: the document keeps the steps themselves, this class names and counts them.
+// It holds no text: the document core and the plain-text buffer keep the steps themselves, this
+// class names and counts them for both.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 class TUndoHistory {
@@ -17,7 +19,13 @@ public:
   void Redone() { ++FIndex; }
   // The last step was taken back and must not be redone (an edit that failed half-way).
   void DropLast();
+  // Forgets the oldest steps (those below the floor, whose record a text lets go of).
+  void DropOldest(int count);
   void Clear();
+
+  int Count() const { return int(FKinds.size()); }
+  int Index() const { return FIndex; }   // steps that can be taken back, the floor's included
+  int Floor() const { return FFloor; }
 
   bool CanUndo() const { return FLimit > 0 && FIndex > FFloor; }
   bool CanRedo() const { return FLimit > 0 && FIndex < int(FKinds.size()); }
@@ -25,13 +33,13 @@ public:
   int RedoKind() const;
 
   // Typing groups: a groupable edit of the same kind at the caret joins the last step.
-  void OpenGroup(int kind, int caret);
+  void OpenGroup(int kind, int64_t caret);
   void CloseGroup() { FGroupOpen = false; }
   bool GroupOpen() const { return FGroupOpen; }
   // Whether an edit of this kind touching `at` may join the open group.
-  bool CanJoin(int kind, int from, int to) const;
+  bool CanJoin(int kind, int64_t from, int64_t to) const;
   // The selection moved: a group survives only an empty selection at its caret.
-  void CaretMoved(int selStart, int selEnd);
+  void CaretMoved(int64_t selStart, int64_t selEnd);
 
 private:
   std::vector<int> FKinds;
@@ -40,5 +48,5 @@ private:
   int FFloor = 0;   // steps below this index may no longer be undone
   bool FGroupOpen = false;
   int FGroupKind = 0;
-  int FGroupCaret = -1;
+  int64_t FGroupCaret = -1;
 };
