@@ -79,9 +79,9 @@ const TFolding& Folding() {
 // The needle prepared for one search.
 class TNeedle {
 public:
-  TNeedle(QStringView needle, bool matchCase) : MatchCase(matchCase) {
+  TNeedle(QStringView needle, bool matchCase) {
     Units.assign(reinterpret_cast<const char16_t*>(needle.utf16()), size_t(needle.size()));
-    if (!MatchCase) Fold = Folding().Fold.data();
+    if (!matchCase) Fold = Folding().Fold.data();
     const int64_t n = Size();
     // The needle folded as the text will be, a surrogate pair as one character.
     if (Fold)
@@ -108,7 +108,6 @@ public:
 
   int64_t Size() const { return int64_t(Units.size()); }
   const char16_t* Data() const { return Units.data(); }
-  bool Folds() const { return Fold != nullptr; }
   char16_t FoldUnit(char16_t u) const { return Fold ? Fold[u] : u; }
   // The position in the needle of the units looked for first (-1: the needle has none).
   int64_t FirstAt() const { return First; }
@@ -157,14 +156,14 @@ private:
   }
 
   std::u16string Units;
-  bool MatchCase;
   const char16_t* Fold = nullptr;
   int64_t First = -1, Last = -1;
   std::vector<char16_t> FirstForms, LastForms;
 };
 
 #if defined(__SSE2__)
-// Which of the units at s are one of forms (up to four), as a movemask: one bit per byte.
+// A unit's case forms, each in every lane of a vector (at most four; a text of bytes holds only
+// those below 256), and which units of the text at s are one of them.
 template <class T>
 struct TVectorForms {
   __m128i Broadcast[4];
