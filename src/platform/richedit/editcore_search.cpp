@@ -68,9 +68,7 @@ int TEditCore::FindText(unsigned flags, FINDTEXTEX& find) const {
     lo = find.chrg.cpMax < 0 ? 0 : std::clamp(find.chrg.cpMax, 0, len);
     if (lo > hi) std::swap(lo, hi);
   }
-  const unsigned options = ((flags & FR_MATCHCASE) ? unsigned(sfMatchCase) : 0u) |
-                           ((flags & FR_WHOLEWORD) ? unsigned(sfWholeWord) : 0u);
-  const int64_t at = SearchText(TDocumentReader(*FDoc), needle, lo, hi, flags & FR_DOWN, options);
+  const int64_t at = SearchText(TDocumentReader(*FDoc), needle, lo, hi, flags & FR_DOWN, flags);
   if (at < 0) return -1;
   find.chrgText = {int(at), int(at + needle.size())};
   return int(at);

@@ -120,9 +120,7 @@ int64_t TSourceText::Find(const QString& text, unsigned flags, int64_t lo, int64
   private:
     const TSourceText& Text;
   };
-  const unsigned options = ((flags & FR_MATCHCASE) ? unsigned(sfMatchCase) : 0u) |
-                           ((flags & FR_WHOLEWORD) ? unsigned(sfWholeWord) : 0u);
-  return SearchText(TReader(*this), SearchNeedle(text), lo, hi, down, options);
+  return SearchText(TReader(*this), SearchNeedle(text), lo, hi, down, flags);
 }
 
 int64_t TSourceText::WordBreak(int code, int64_t pos) const {

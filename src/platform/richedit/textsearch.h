@@ -12,6 +12,8 @@
 #include <functional>
 #include <vector>
 
+#include "platform/richedit/richeditdefs.h"
+
 // Word-break classes: 0 white space, 1 word characters (letters, digits, marks, '_' and the
 // apostrophe, so that "cat's" is one word), 2 punctuation (a hyphen too), 3 a paragraph break.
 int WordBreakClassOf(QChar c);
@@ -43,7 +45,8 @@ public:
   virtual char16_t At(int64_t pos) const;
 };
 
-enum TSearchFlag : unsigned { sfMatchCase = 1u << 0, sfWholeWord = 1u << 1 };
+// The control's own find flags, so that they pass straight through (FR_DOWN is not looked at).
+enum TSearchFlag : unsigned { sfMatchCase = FR_MATCHCASE, sfWholeWord = FR_WHOLEWORD };
 
 // A needle in the texts' terms: CR LF, CR, LF and the paragraph separator each one break ('\n').
 QString SearchNeedle(QStringView needle);
