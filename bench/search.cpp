@@ -1,5 +1,6 @@
 // Searching a large plain-text document for a text near its end, as Find does, against
 // `grep -b -F` on the same file; and how often the window repainted while the search ran.
+// Medians of the runs.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QProcess>
@@ -8,6 +9,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <vector>
 
 #include "config/configuration.h"
 #include "documents/filepagecontrol.h"
@@ -22,6 +24,11 @@ QByteArray MakeText(qsizetype bytes, const QByteArray& needle) {
   QByteArray text = LargeLogText(bytes);
   text.insert(text.indexOf('\r', text.size() - 4096), ' ' + needle);
   return text;
+}
+
+double Median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  return v.empty() ? 0 : v[v.size() / 2];
 }
 
 class TPaintCount : public QObject {
@@ -63,41 +70,39 @@ int main(int argc, char** argv) {
   // A repaint asked for every 20 ms, as a window that is uncovered or resized asks for one.
   QTimer repaint;
   QObject::connect(&repaint, &QTimer::timeout, doc->FEditor->viewport(), qOverload<>(&QWidget::update));
-  repaint.start(20);
 
-  double best = 1e300;
-  int found = -1, paintsDuring = 0;
+  // Qor and grep take turns, so that a change in the machine's load touches both alike.
+  std::vector<double> find, grepTimes;
+  std::vector<int> paintCounts;
+  int found = -1;
+  QByteArray grepOut;
   for (int i = 0; i < runs; ++i) {
+    repaint.start(20);
     paints.Paints = 0;
     QElapsedTimer t;
     t.start();
     int length = 0;
     if (!doc->FindText(QString::fromLatin1(needle), 1, frDown, found, length)) found = -1;
-    const double ms = t.nsecsElapsed() / 1e6;
-    if (ms < best) {
-      best = ms;
-      paintsDuring = paints.Paints;
-    }
-  }
-  repaint.stop();
+    find.push_back(t.nsecsElapsed() / 1e6);
+    paintCounts.push_back(paints.Paints);
+    repaint.stop();
 
-  double grepBest = 1e300;
-  QByteArray grepOut;
-  for (int i = 0; i < runs; ++i) {
-    QElapsedTimer t;
-    t.start();
+    t.restart();
     QProcess grep;
     grep.start(QStringLiteral("grep"), {QStringLiteral("-b"), QStringLiteral("-F"), QString::fromLatin1(needle), path});
     grep.waitForFinished(-1);
-    grepBest = std::min(grepBest, t.nsecsElapsed() / 1e6);
+    grepTimes.push_back(t.nsecsElapsed() / 1e6);
     grepOut = grep.readAllStandardOutput();
   }
+  std::sort(paintCounts.begin(), paintCounts.end());
+  const double qor = Median(find), grepMs = Median(grepTimes);
+  const int paintsDuring = paintCounts[paintCounts.size() / 2];
 
-  std::printf("%d MB document, match at character %d (grep -b: line at byte %s)\n", mb, found,
-              grepOut.left(grepOut.indexOf(':')).constData());
-  std::printf("Find (TFileTabSheet::FindText)  %10.1f ms, %d repaints while searching\n", best, paintsDuring);
-  std::printf("grep -b -F                      %10.1f ms\n", grepBest);
-  std::printf("ratio find / grep               %10.1f\n", best / grepBest);
+  std::printf("%d MB document, match at character %d (grep -b: line at byte %s), medians of %d\n", mb, found,
+              grepOut.left(grepOut.indexOf(':')).constData(), runs);
+  std::printf("Find (TFileTabSheet::FindText)  %10.1f ms, %d repaints while searching\n", qor, paintsDuring);
+  std::printf("grep -b -F                      %10.1f ms\n", grepMs);
+  std::printf("ratio find / grep               %10.1f\n", qor / grepMs);
   SetConfiguration(nullptr);
   return found >= 0 ? 0 : 1;
 }

@@ -7,28 +7,60 @@
 #include "platform/richedit/editcore.h"
 #include "platform/richedit/richedit_internal.h"
 #include "platform/richedit/textformats.h"
+#include "platform/richedit/textsearch.h"
 #include "platform/trace.h"
 
-bool IsWordChar(QChar c) { return c.isLetterOrNumber() || c == QLatin1Char('_') || c.isMark(); }
+namespace {
 
-int WordBreakClassOf(QChar c) {
-  if (c == QChar::ParagraphSeparator || c == QChar::LineSeparator) return 3;
-  if (c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QChar::Nbsp || c.isSpace()) return 0;
-  if (IsWordChar(c) || c == QLatin1Char('\'')) return 1;
-  return 2;
-}
+// The document's text as the search reads it: each block's text and its break.
+class TDocumentReader final : public TChunkReader {
+public:
+  explicit TDocumentReader(const QTextDocument& doc) : Doc(doc), Len(doc.characterCount() - 1) {}
+  int64_t Length() const override { return Len; }
+  void Read(int64_t from, int64_t to, const std::function<bool(const TTextChunk&)>& visit) const override {
+    // A block's text is a copy anyway; gathering blocks into larger chunks spares the search
+    // a step at every short paragraph.
+    constexpr qsizetype ChunkSize = 1 << 16;
+    QString chunk;
+    auto flush = [&] {
+      const bool go = visit(TTextChunk(reinterpret_cast<const char16_t*>(chunk.constData()), chunk.size()));
+      chunk.truncate(0);
+      return go;
+    };
+    for (QTextBlock b = Doc.findBlock(int(from)); b.isValid() && b.position() < to; b = b.next()) {
+      const int64_t base = b.position();
+      const QString text = b.text();
+      const int64_t end = base + text.size();  // where its break stands
+      const int64_t s = std::max(from, base), e = std::min(to, end);
+      if (s < e) chunk.append(QStringView(text).sliced(qsizetype(s - base), qsizetype(e - s)));
+      if (end >= from && end < to) chunk.append(QLatin1Char('\n'));
+      if (chunk.size() >= ChunkSize && !flush()) return;
+    }
+    if (!chunk.isEmpty()) flush();
+  }
+  char16_t At(int64_t pos) const override {
+    if (pos < 0 || pos >= Len) return 0;
+    const QChar c = Doc.characterAt(int(pos));
+    // A paragraph ends in a break, or in the mark of a frame's start or end.
+    if (c == QChar::ParagraphSeparator || c == QChar(0xFDD0) || c == QChar(0xFDD1)) return u'\n';
+    return c.unicode();
+  }
+
+private:
+  const QTextDocument& Doc;
+  int64_t Len;
+};
+
+}  // namespace
 
 int TEditCore::FindText(unsigned flags, FINDTEXTEX& find) const {
   TraceClass trace(tlOperation, "TEditCore::FindText");
   find.chrgText = {-1, -1};
-  const QString needle = NormaliseBreaks(find.lpstrText).replace(QLatin1Char('\n'), QChar::ParagraphSeparator);
+  const QString needle = SearchNeedle(NormaliseBreaks(find.lpstrText));
   if (needle.isEmpty()) return -1;
   const int len = TextLength();
-  const Qt::CaseSensitivity cs = (flags & FR_MATCHCASE) ? Qt::CaseSensitive : Qt::CaseInsensitive;
-  const bool whole = flags & FR_WHOLEWORD;
-  const bool down = flags & FR_DOWN;
   int lo, hi;  // the match must lie within [lo, hi)
-  if (down) {
+  if (flags & FR_DOWN) {
     lo = std::clamp(find.chrg.cpMin, 0, len);
     hi = find.chrg.cpMax < 0 ? len : std::clamp(find.chrg.cpMax, 0, len);
   } else {
@@ -36,53 +68,10 @@ int TEditCore::FindText(unsigned flags, FINDTEXTEX& find) const {
     lo = find.chrg.cpMax < 0 ? 0 : std::clamp(find.chrg.cpMax, 0, len);
     if (lo > hi) std::swap(lo, hi);
   }
-  if (hi - lo < needle.size()) return -1;
-  const bool multi = needle.contains(QChar::ParagraphSeparator);
-  auto wordOk = [&](const QString& text, int at, int n, int textPos) {
-    if (!whole) return true;
-    QChar before = at > 0 ? text.at(at - 1) : QChar();
-    QChar after = at + n < text.size() ? text.at(at + n) : QChar();
-    if (at == 0 && textPos > 0) before = QChar::ParagraphSeparator;
-    return (before.isNull() || !IsWordChar(before)) && (after.isNull() || !IsWordChar(after));
-  };
-  auto found = [&](int pos) {
-    find.chrgText = {pos, pos + int(needle.size())};
-    return pos;
-  };
-  if (multi) {
-    const QString text = RawRange(lo, hi);
-    if (down) {
-      for (int at = text.indexOf(needle, 0, cs); at >= 0; at = text.indexOf(needle, at + 1, cs))
-        if (wordOk(text, at, needle.size(), lo)) return found(lo + at);
-    } else {
-      for (int at = text.lastIndexOf(needle, -1, cs); at >= 0; at = at > 0 ? text.lastIndexOf(needle, at - 1, cs) : -1)
-        if (wordOk(text, at, needle.size(), lo)) return found(lo + at);
-    }
-    return -1;
-  }
-  if (down) {
-    for (QTextBlock b = FDoc->findBlock(lo); b.isValid() && b.position() < hi; b = b.next()) {
-      const QString text = b.text();
-      const int base = b.position();
-      int from = std::max(0, lo - base);
-      for (int at = text.indexOf(needle, from, cs); at >= 0; at = text.indexOf(needle, at + 1, cs)) {
-        if (base + at + needle.size() > hi) break;
-        if (wordOk(text, at, needle.size(), 1)) return found(base + at);
-      }
-    }
-  } else {
-    for (QTextBlock b = FDoc->findBlock(hi); b.isValid() && b.position() + b.length() > lo; b = b.previous()) {
-      const QString text = b.text();
-      const int base = b.position();
-      const int lastStart = std::min<int>(text.size() - needle.size(), hi - base - needle.size());
-      if (lastStart < 0) continue;
-      for (int at = text.lastIndexOf(needle, lastStart, cs); at >= 0; at = at > 0 ? text.lastIndexOf(needle, at - 1, cs) : -1) {
-        if (base + at < lo) break;
-        if (wordOk(text, at, needle.size(), 1)) return found(base + at);
-      }
-    }
-  }
-  return -1;
+  const int64_t at = SearchText(TDocumentReader(*FDoc), needle, lo, hi, flags & FR_DOWN, flags);
+  if (at < 0) return -1;
+  find.chrgText = {int(at), int(at + needle.size())};
+  return int(at);
 }
 
 int TEditCore::WordBreakClass(int pos) const {

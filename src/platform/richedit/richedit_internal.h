@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/richedit/richeditdefs.h"
+#include "platform/richedit/textsearch.h"  // WordBreakClassOf, for WordBreakWalk's callers
 
 class QTextDocument;
 
@@ -44,11 +45,6 @@ uint32_t PfDifference(const PARAFORMAT2& a, const PARAFORMAT2& b);
 
 // A 64-bit position or count as the int operations answer it: INT_MAX when it does not fit.
 inline int ClampToInt(int64_t v) { return v > 0x7FFFFFFF ? 0x7FFFFFFF : v < -0x7FFFFFFF - 1 ? -0x7FFFFFFF - 1 : int(v); }
-
-// Characters that make up words for whole-word search.
-bool IsWordChar(QChar c);
-// Word-break classes: 0 white space, 1 word characters, 2 punctuation, 3 a paragraph break.
-int WordBreakClassOf(QChar c);
 
 // The answer to a word-break request (WB_ code) at pos in a text of len positions, whose
 // characters' classes cls gives; shared by the document core and the line view.

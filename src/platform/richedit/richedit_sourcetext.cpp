@@ -5,7 +5,6 @@
 #include <QPalette>
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <string>
 #include <string_view>
@@ -13,26 +12,12 @@
 
 #include "platform/richedit/richedit_internal.h"
 #include "platform/richedit/richedit_lineview.h"
+#include "platform/richedit/textsearch.h"
 
 namespace {
 
 // Lines fetched from the source at a time when a range is read, written or searched.
 constexpr int64_t ChunkLines = 4096;
-
-// Case folding of Latin-1 characters for searches that ignore case.
-struct TFold {
-  std::array<char, 256> Lower{};
-  TFold() {
-    for (int c = 0; c < 256; ++c) {
-      const QChar l = QChar(char16_t(c)).toLower();
-      Lower[size_t(c)] = char(l.unicode() < 256 ? l.unicode() : c);
-    }
-  }
-};
-const TFold& Fold() {
-  static const TFold fold;
-  return fold;
-}
 
 class TSourceText final : public TViewText {
 public:
@@ -118,82 +103,24 @@ bool TSourceText::EmitLatin1(int64_t from, int64_t to, std::string_view breakTex
 }
 
 int64_t TSourceText::Find(const QString& text, unsigned flags, int64_t lo, int64_t hi, bool down) const {
-  // The needle in the text's own terms: Latin-1, every break as one CR.
-  QString normal = text;
-  normal.replace(QLatin1String("\r\n"), QLatin1String("\r"));
-  normal.replace(QLatin1Char('\n'), QLatin1Char('\r'));
-  normal.replace(QChar::ParagraphSeparator, QLatin1Char('\r'));
-  if (normal.isEmpty()) return -1;
-  std::string needle;
-  needle.reserve(size_t(normal.size()));
-  for (QChar c : normal) {
-    if (c.unicode() > 0xFF) return -1;  // the lines hold Latin-1 only
-    needle.push_back(char(c.unicode()));
-  }
-  const bool matchCase = flags & FR_MATCHCASE;
-  const bool whole = flags & FR_WHOLEWORD;
-  const auto& fold = Fold().Lower;
-  if (!matchCase)
-    for (char& c : needle) c = fold[uchar(c)];
-  const auto n = int64_t(needle.size());
-  if (hi - lo < n) return -1;
-  const int64_t len = Length();
-  const int64_t window = ChunkLines * Stride();
-
-  // Searches [s, e) with one character of context either side for the whole-word test.
-  auto search = [&](int64_t s, int64_t e) -> int64_t {
-    const int64_t base = std::max<int64_t>(0, s - 1);
-    std::string chunk;
-    EmitLatin1(base, std::min(len, e + 1), "\r", [&](const char* data, size_t size) {
-      chunk.append(data, size);
-      return true;
-    });
-    if (!matchCase)
-      for (char& c : chunk) c = fold[uchar(c)];
-    const std::string_view view(chunk);
-    const auto wordOk = [&](int64_t at) {
-      if (!whole) return true;
-      const int64_t i = at - base;
-      const bool before = i > 0 && IsWordChar(QChar(char16_t(uchar(view[size_t(i - 1)]))));
-      const bool after = i + n < int64_t(view.size()) &&
-                         IsWordChar(QChar(char16_t(uchar(view[size_t(i + n)]))));
-      return !before && !after;
-    };
-    if (down) {
-      for (size_t at = view.find(needle, size_t(s - base)); at != std::string_view::npos;
-           at = view.find(needle, at + 1)) {
-        const int64_t p = base + int64_t(at);
-        if (p + n > e) break;
-        if (wordOk(p)) return p;
-      }
-    } else {
-      const size_t from = size_t(e - n - base);
-      for (size_t at = view.rfind(needle, from); at != std::string_view::npos;
-           at = at > 0 ? view.rfind(needle, at - 1) : std::string_view::npos) {
-        const int64_t p = base + int64_t(at);
-        if (p < s) break;
-        if (wordOk(p)) return p;
-      }
+  // The lines as the search reads them: Latin-1 as the source gives it, every break one '\n'.
+  class TReader final : public TChunkReader {
+  public:
+    explicit TReader(const TSourceText& text) : Text(text) {}
+    int64_t Length() const override { return Text.Length(); }
+    void Read(int64_t from, int64_t to, const std::function<bool(const TTextChunk&)>& visit) const override {
+      Text.EmitLatin1(from, to, "\n", [&](const char* data, size_t n) { return visit(TTextChunk(data, int64_t(n))); });
     }
-    return -1;
+    char16_t At(int64_t pos) const override {
+      if (pos < 0 || pos >= Length()) return 0;
+      if (pos % Text.Stride() >= Text.Width) return u'\n';
+      return Text.LineText(pos / Text.Stride()).at(qsizetype(pos % Text.Stride())).unicode();
+    }
+
+  private:
+    const TSourceText& Text;
   };
-
-  if (down) {
-    for (int64_t s = lo; s + n <= hi;) {
-      const int64_t e = std::min(hi, s + window + n - 1);
-      if (const int64_t p = search(s, e); p >= 0) return p;
-      if (e >= hi) break;
-      s = e - n + 1;
-    }
-  } else {
-    for (int64_t e = hi; e - n >= lo;) {
-      const int64_t s = std::max(lo, e - window - n + 1);
-      if (const int64_t p = search(s, e); p >= 0) return p;
-      if (s <= lo) break;
-      e = s + n - 1;
-    }
-  }
-  return -1;
+  return SearchText(TReader(*this), SearchNeedle(text), lo, hi, down, flags);
 }
 
 int64_t TSourceText::WordBreak(int code, int64_t pos) const {

@@ -13,6 +13,7 @@
 
 #include "platform/richedit/richedit_internal.h"
 #include "platform/richedit/richeditdefs.h"
+#include "platform/richedit/textsearch.h"
 
 namespace {
 
@@ -585,84 +586,41 @@ void TTextBuffer::SetUndoLimit(size_t limit) {
 // ---- search and words ---------------------------------------------------------------------------
 
 namespace {
-// A needle as the text holds it: every CR LF, CR and LF one break.
-QString InTextTerms(QStringView needle) {
-  QString s = needle.toString();
-  s.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-  s.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-  return s;
+
+// The buffer's text as the search reads it, its pieces as they are stored.
+class TBufferReader final : public TChunkReader {
+public:
+  explicit TBufferReader(const TTextBuffer& buffer) : Buf(buffer) {}
+  int64_t Length() const override { return Buf.Length(); }
+  void Read(int64_t from, int64_t to, const std::function<bool(const TTextChunk&)>& visit) const override {
+    // Spans of a few MiB, so that a search that has found its match stops reading soon.
+    constexpr int64_t Span = int64_t(4) << 20;
+    bool go = true;
+    for (int64_t a = from; go && a < to; a += Span)
+      Buf.Visit(a, std::min(to, a + Span), [&](QStringView part) {
+        if (go) go = visit(TTextChunk(reinterpret_cast<const char16_t*>(part.utf16()), part.size()));
+      });
+  }
+  char16_t At(int64_t pos) const override { return Buf.CharAt(pos).unicode(); }
+
+private:
+  const TTextBuffer& Buf;
+};
+
+unsigned SearchFlags(Qt::CaseSensitivity cs, bool wholeWord) {
+  return (cs == Qt::CaseSensitive ? unsigned(sfMatchCase) : 0u) | (wholeWord ? unsigned(sfWholeWord) : 0u);
 }
+
 }  // namespace
 
-int64_t TTextBuffer::Find(QStringView needleIn, int64_t lo, int64_t hi, bool down, Qt::CaseSensitivity cs,
+int64_t TTextBuffer::Find(QStringView needle, int64_t lo, int64_t hi, bool down, Qt::CaseSensitivity cs,
                           bool wholeWord) const {
-  const QString needle = InTextTerms(needleIn);
-  const int64_t n = needle.size();
-  lo = std::clamp<int64_t>(lo, 0, FLength);
-  hi = std::clamp<int64_t>(hi, 0, FLength);
-  if (n == 0 || hi - lo < n) return -1;
-  auto wordOk = [&](int64_t at) {
-    if (!wholeWord) return true;
-    const QChar before = CharAt(at - 1), after = CharAt(at + n);
-    return !IsWordChar(before) && !IsWordChar(after);
-  };
-  // Windows of the text that overlap by the needle's length less one, so that a match across
-  // their border lies wholly in one of them and in one only.
-  const int64_t window = std::max<int64_t>(int64_t(1) << 20, 2 * n);
-  if (down) {
-    for (int64_t a = lo;;) {
-      const int64_t b = std::min(hi, a + window);
-      const QString text = Text(a, b);
-      for (qsizetype at = text.indexOf(needle, 0, cs); at >= 0; at = text.indexOf(needle, at + 1, cs))
-        if (wordOk(a + at)) return a + at;
-      if (b == hi) break;
-      a = b - n + 1;
-    }
-  } else {
-    for (int64_t b = hi;;) {
-      const int64_t a = std::max(lo, b - window);
-      const QString text = Text(a, b);
-      for (qsizetype at = text.lastIndexOf(needle, -1, cs); at >= 0;
-           at = at > 0 ? text.lastIndexOf(needle, at - 1, cs) : -1)
-        if (wordOk(a + at)) return a + at;
-      if (a == lo) break;
-      b = a + n - 1;
-    }
-  }
-  return -1;
+  return SearchText(TBufferReader(*this), SearchNeedle(needle), lo, hi, down, SearchFlags(cs, wholeWord));
 }
 
-std::vector<int64_t> TTextBuffer::FindAll(QStringView needleIn, int64_t lo, int64_t hi, Qt::CaseSensitivity cs,
+std::vector<int64_t> TTextBuffer::FindAll(QStringView needle, int64_t lo, int64_t hi, Qt::CaseSensitivity cs,
                                           const std::function<bool(int64_t)>& accept) const {
-  const QString needle = InTextTerms(needleIn);
-  const int64_t n = needle.size();
-  lo = std::clamp<int64_t>(lo, 0, FLength);
-  hi = std::clamp<int64_t>(hi, 0, FLength);
-  std::vector<int64_t> found;
-  if (n == 0 || hi - lo < n) return found;
-  // Windows that overlap by the needle's length less one; a match never starts before the end
-  // of the one before it.
-  const int64_t window = std::max<int64_t>(int64_t(1) << 20, 2 * n);
-  int64_t next = lo;
-  for (int64_t a = lo;;) {
-    const int64_t b = std::min(hi, a + window);
-    const QString text = Text(a, b);
-    for (qsizetype at = text.indexOf(needle, qsizetype(next - a), cs); at >= 0;
-         at = text.indexOf(needle, qsizetype(next - a), cs)) {
-      if (accept(a + at)) {
-        found.push_back(a + at);
-        next = a + at + n;
-      } else {
-        next = a + at + 1;
-      }
-      if (next - a > text.size() - n) break;
-    }
-    if (b == hi) break;
-    a = std::max(b - n + 1, next);
-    next = std::max(next, a);
-    if (hi - a < n) break;
-  }
-  return found;
+  return SearchAll(TBufferReader(*this), SearchNeedle(needle), lo, hi, SearchFlags(cs, false), accept);
 }
 
 int64_t TTextBuffer::WordBreak(int code, int64_t pos) const {
