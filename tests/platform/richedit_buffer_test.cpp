@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -18,6 +19,7 @@
 #include <cstring>
 
 #include "platform/richedit/richeditcontrol.h"
+#include "platform/richedit/textformats.h"
 
 // A line this long is never wrapped; a text this large loads in the background.
 constexpr int64_t LongLineChars = int64_t(64) << 10;
@@ -606,4 +608,26 @@ TEST(RichEditBuffer, WrapToThePrinterOnALargeTextSettles) {
   for (int i = 0; i < 20; ++i) QApplication::processEvents(QEventLoop::AllEvents, 20);
   EXPECT_LT(resizes.Count, 5);
   EXPECT_GT(edit.PosFromChar(60).y(), edit.PosFromChar(0).y()) << "the first line takes two rows";
+}
+
+// A tab that ends its text a fraction short of a stop (stops are measured in whole pixels) is
+// no sliver: it goes on to the next stop, on screen and so on paper.
+TEST(RichEditBuffer, ATabJustShortOfAStopGoesToTheNext) {
+  TRichEditControl edit;
+  edit.SetTextMode(TM_PLAINTEXT);
+  edit.resize(500, 200);
+  edit.show();
+  edit.SetText("col1\tcol2\nab\tcd");
+  const QFontMetricsF metrics(edit.Document()->defaultFont());
+  const qreal stop = metrics.horizontalAdvance(QStringLiteral("col1")) + 0.25;
+  PARAFORMAT2 pf;
+  pf.dwMask = PFM_TABSTOPS;
+  pf.cTabCount = 32;
+  for (int i = 0; i < 32; ++i) pf.rgxTabs[i] = int(std::lround((i + 1) * stop * 1440 / LayoutDpi()));
+  edit.SetParaFormat(pf);
+  const qreal tab = edit.PosFromChar(5).x() - edit.PosFromChar(4).x();
+  EXPECT_GT(tab, stop / 2) << "the tab after \"col1\" reaches the second stop";
+  EXPECT_NEAR(edit.PosFromChar(5).x() - edit.PosFromChar(0).x(), 2 * stop, 1.5);
+  // A tab with room before its stop goes to it.
+  EXPECT_NEAR(edit.PosFromChar(int(edit.LineIndex64(1)) + 3).x() - edit.PosFromChar(int(edit.LineIndex64(1))).x(), stop, 1.5);
 }

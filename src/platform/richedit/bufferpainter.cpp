@@ -11,6 +11,32 @@
 #include "platform/richedit/richedit_internal.h"
 #include "platform/richedit/textbuffer.h"
 
+QTextOption PlainTextOption(QStringView text, const QFont& font, qreal tabStop, QTextOption::WrapMode wrap,
+                            qreal rowWidth) {
+  QTextOption option;
+  option.setWrapMode(wrap);
+  if (tabStop > 0) option.setTabStopDistance(tabStop);
+  if (!text.contains(u'\t')) return option;
+  const qreal distance = tabStop > 0 ? tabStop : 80;
+  const QFontMetricsF metrics(font);
+  const qreal least = metrics.horizontalAdvance(QLatin1Char(' ')) / 2;
+  QList<QTextOption::Tab> tabs;
+  qreal x = 0;
+  for (qsizetype at = 0;;) {
+    const qsizetype tab = text.indexOf(u'\t', at);
+    x += metrics.horizontalAdvance(text.mid(at, (tab < 0 ? text.size() : tab) - at).toString());
+    if (tab < 0) break;
+    qreal next = (std::floor(x / distance) + 1) * distance;
+    if (next - x < least) next += distance;
+    tabs.append(QTextOption::Tab(next, QTextOption::LeftTab));
+    x = next;
+    at = tab + 1;
+  }
+  if (rowWidth > 0 && x > rowWidth) return option;
+  option.setTabs(tabs);
+  return option;
+}
+
 namespace {
 
 // One unwrapped line of text laid out at the origin.
@@ -18,10 +44,7 @@ void LayOut(QTextLayout& layout, const QString& text, qreal tabStop,
             const QList<QTextLayout::FormatRange>& formats = QList<QTextLayout::FormatRange>()) {
   layout.setText(text);
   layout.setFormats(formats);
-  QTextOption option;
-  option.setWrapMode(QTextOption::NoWrap);
-  if (tabStop > 0) option.setTabStopDistance(tabStop);
-  layout.setTextOption(option);
+  layout.setTextOption(PlainTextOption(text, layout.font(), tabStop, QTextOption::NoWrap));
   layout.beginLayout();
   QTextLine line = layout.createLine();
   if (line.isValid()) line.setLineWidth(std::numeric_limits<float>::max() / 4);

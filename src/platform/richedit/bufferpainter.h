@@ -7,6 +7,7 @@
 #include <QFontMetricsF>
 #include <QList>
 #include <QTextLayout>
+#include <QTextOption>
 
 #include <algorithm>
 #include <cmath>
@@ -16,6 +17,14 @@
 class QPainter;
 class QRectF;
 class TTextBuffer;
+
+// The layout option of one line of plain text: tabs to stops tabStop apart (0: Qt's default),
+// and no tab drawn narrower than half a space: one that would end closer than that to where its
+// text ends goes on to the following stop (a stop measured in whole pixels lies a fraction past
+// the characters it was measured on). The stops are laid down for this line as one row; a line
+// wider than rowWidth (0: no limit), which wraps, keeps the plain distance.
+QTextOption PlainTextOption(QStringView text, const QFont& font, qreal tabStop, QTextOption::WrapMode wrap,
+                            qreal rowWidth = 0);
 
 // What is drawn over the text: the selection [SelFrom, SelTo) (a selected break shows as a
 // selected space after its line) and the caret (-1: none), positions of the buffer.

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/richedit/bufferpainter.h"
 #include "platform/richedit/textbuffer.h"
 
 namespace {
@@ -18,10 +19,8 @@ constexpr int64_t PieceChars = 16384;
 // Lays text out in lines of the page's width, with leading as the document layout includes it.
 void LayOut(QTextLayout& layout, const QString& text, const TBufferPageLayout& page) {
   layout.setText(text);
-  QTextOption option;
-  option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-  if (page.TabStop > 0) option.setTabStopDistance(page.TabStop);
-  layout.setTextOption(option);
+  layout.setTextOption(PlainTextOption(text, layout.font(), page.TabStop, QTextOption::WrapAtWordBoundaryOrAnywhere,
+                                       page.Width));
   layout.beginLayout();
   for (;;) {
     QTextLine line = layout.createLine();

@@ -200,10 +200,7 @@ private:
     const QString text = Buf.LineText(line);
     w.Layout = std::make_unique<QTextLayout>(text, Font);
     if (UrlDetect) w.Layout->setFormats(UrlFormats(text));
-    QTextOption option;
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    if (TabStop > 0) option.setTabStopDistance(TabStop);
-    w.Layout->setTextOption(option);
+    w.Layout->setTextOption(PlainTextOption(text, Font, TabStop, QTextOption::WrapAtWordBoundaryOrAnywhere, WrapWidth));
     w.Starts.clear();
     w.Layout->beginLayout();
     for (int row = 0;; ++row) {
