@@ -39,7 +39,7 @@ conffile=/etc/qor/HKEY_LOCAL_MACHINE.reg
 files="/usr/bin/qor $conffile /usr/share/applications/$id.desktop
 /usr/share/icons/hicolor/scalable/apps/$id.svg /usr/share/man/man1/qor.1.gz
 /usr/share/metainfo/$id.metainfo.xml /usr/lib/qor/qor-qttext.so /usr/lib/qor/qor-office.so
-/usr/share/doc/qor/changelog.gz /usr/share/doc/qor/copyright"
+/usr/share/doc/qor/changelog.gz /usr/share/doc/qor/copyright /usr/share/lintian/overrides/qor"
 for s in 16 24 32 48 64 128 256; do files+=" /usr/share/icons/hicolor/${s}x$s/apps/$id.png"; done
 
 section "dpkg-deb --info"
@@ -85,7 +85,8 @@ done
 readelf -h "$tmp/root/usr/bin/qor" | grep -q 'DYN (' || fail "/usr/bin/qor is not position independent"
 
 section "lintian -I --pedantic $(basename "$changes")"
-findings=$(lintian -I --pedantic "$changes" 2>&1) || fail "lintian failed"
+lintian -I --pedantic "$changes" >"$tmp/lintian" 2>&1 || fail "lintian failed"
+findings=$(grep -v '^running with root privileges is not recommended!$' "$tmp/lintian" || true)
 echo "${findings:-(no findings)}"
 # Any tag at all fails: a tag that is right to keep gets an override with its reason in debian/.
 if grep -qE '^[EWIPX]: ' <<<"$findings"; then fail "lintian reports findings"; fi
@@ -115,18 +116,25 @@ installed=$(dpkg -L qor)
 section "qor --version"
 /usr/bin/qor --version || fail "qor --version failed"
 
-# Two files opened with xdg-open, as a file manager does, by a user in a private home whose
-# default for RTF is the editor: the first start runs (xdg-open waits for it), the second hands
-# its file over and both end with 0; the window then holds both files, as the configuration it
-# writes on closing tells (the option to remember open files is on).
+# Two files opened with xdg-open, as a file manager does, on a virtual display by a user in a
+# private home whose default for RTF is the editor: the first start runs (xdg-open waits for
+# it), the second hands its file over and both end with 0; the window then holds both files, as
+# the configuration it writes on closing tells (the option to remember open files is on).
 home=$tmp/home
 mkdir -p "$home" "$tmp/config" && mkdir -m 700 "$tmp/runtime"
 printf '{\\rtf1 first}\n' >"$tmp/a.rtf"
 printf '{\\rtf1 second}\n' >"$tmp/b.rtf"
+Xvfb -displayfd 3 -nolisten tcp -screen 0 1024x768x24 3>"$tmp/display" >/dev/null 2>&1 & xvfb=$!
+for _ in $(seq 100); do [ -s "$tmp/display" ] && break; sleep 0.1; done
+display=:$(cat "$tmp/display")
+trap 'if [ -n "$pid" ]; then kill "$pid" 2>/dev/null || true; fi; kill "$xvfb" 2>/dev/null || true; rm -rf "$tmp"' EXIT
 private=(env -i PATH=/usr/bin:/bin HOME="$home" XDG_CONFIG_HOME="$tmp/config" XDG_DATA_DIRS=/usr/share
-         XDG_RUNTIME_DIR="$tmp/runtime" QT_QPA_PLATFORM=offscreen QOR_SLOT_TRACE="$tmp/trace")
-"${private[@]}" xdg-mime default "$id.desktop" application/rtf
-echo "default for application/rtf: $("${private[@]}" xdg-mime query default application/rtf)"
+         XDG_RUNTIME_DIR="$tmp/runtime" DISPLAY="$display" QT_QPA_PLATFORM=xcb QOR_SLOT_TRACE="$tmp/trace")
+for type in application/rtf text/rtf; do
+  "${private[@]}" xdg-mime default "$id.desktop" "$type"
+  echo "default for $type: $("${private[@]}" xdg-mime query default "$type")"
+done
+echo "a.rtf is $("${private[@]}" xdg-mime query filetype "$tmp/a.rtf")"
 # A first start ever writes a fresh configuration (and would warn about the missing one).
 "${private[@]}" qor & pid=$!
 for _ in $(seq 100); do [ -s "$tmp/config/qor/HKEY_CURRENT_USER.reg" ] && break; sleep 0.1; done
@@ -157,8 +165,8 @@ if kill -0 "$pid" 2>/dev/null; then
   pid=
   echo "first xdg-open: status $code"
   [ "$code" -eq 0 ] || fail "the first xdg-open ended with $code after the editor closed, not 0"
-  open_files=$(grep -A3 '^"OpenFiles' "$hive" || true)
-  echo "open when it closed: $open_files"
+  open_files=$(grep '^"OpenFilesItem' "$hive" || true)
+  printf 'open when it closed:\n%s\n' "$open_files"
   grep -qF a.rtf <<<"$open_files" && grep -qF b.rtf <<<"$open_files" ||
     fail "the window did not hold both files when it closed"
 else
