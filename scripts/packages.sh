@@ -6,8 +6,9 @@ QOR_TEST_PACKAGES="libgtest-dev libgmock-dev libbenchmark-dev xxd pandoc xvfb xd
 # The manual page's checker, for the install layout test.
 QOR_TEST_PACKAGES="$QOR_TEST_PACKAGES mandoc"
 # What the Debian package's build and check need besides the build dependencies in debian/control
-# (scripts/check-package.sh: lintian, the validators, xdg-open through the desktop entry).
-QOR_PACKAGE_PACKAGES="dpkg-dev debhelper fakeroot lintian appstream desktop-file-utils xdg-utils"
+# (scripts/check-package.sh: lintian, the validators, xdg-open through the desktop entry on a
+# virtual display, which finds the type with file and the editor with pgrep).
+QOR_PACKAGE_PACKAGES="dpkg-dev debhelper lintian appstream desktop-file-utils xdg-utils file procps xvfb"
 
 ensure_packages() {
   local missing=()
