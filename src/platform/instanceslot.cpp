@@ -415,7 +415,11 @@ bool TInstanceSlot::Wake() {
 }
 
 bool TInstanceSlot::WaitForAnswer(int milliseconds) {
-  if (FAnswerFd < 0) return false;
+  if (FAnswerFd < 0) {
+    // No wake-up went out: nothing can answer, but the caller's pace stays the same.
+    poll(nullptr, 0, milliseconds);
+    return false;
+  }
   const qint64 deadline = NowMs() + milliseconds;
   for (;;) {
     for (int got; (got = ReceiveOne(FAnswerFd, 0, nullptr)) >= 0;)

@@ -64,7 +64,8 @@ public:
   // the owner confirms that it has the records written before. Waits for room in the owner's
   // wake queue only within the write budget.
   bool Wake();
-  // Waits up to the given time for the owner to answer the last wake-up; true when it did.
+  // Waits up to the given time for the owner to answer the last wake-up; true when it did. Waits
+  // the whole time when no wake-up went out.
   bool WaitForAnswer(int milliseconds);
   // True when another owner has bound the slot since the last wake-up (the one woken is gone).
   bool OwnerChanged() const;

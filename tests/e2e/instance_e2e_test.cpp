@@ -251,3 +251,19 @@ TEST(Instance, StartWhileTheRunningCopyEndsOpensItsFileItself) {
   });
   EXPECT_EQ(remembered, QStringList({run.Dir() + "/late.txt"}));
 }
+
+// A running copy that holds the slot but never answers (stopped here): the start gives up after
+// its wait, says so and ends with 1, without becoming a second running copy.
+TEST(Instance, UnansweredHandOffEndsWithOneAndSaysSo) {
+  TQorRun run;
+  ASSERT_TRUE(run.StartFirst());
+  kill(pid_t(run.First()->processId()), SIGSTOP);
+  QProcess late;
+  late.setProcessEnvironment(run.Env());
+  late.start(TQorRun::Binary(), {"x.txt"});
+  ASSERT_TRUE(late.waitForFinished(30000));
+  EXPECT_EQ(late.exitCode(), 1);
+  EXPECT_TRUE(late.readAllStandardError().contains("the running copy did not confirm within 10 seconds"));
+  kill(pid_t(run.First()->processId()), SIGCONT);
+  EXPECT_TRUE(run.WaitForRecords(4)) << "the records wait in the slot for the running copy";
+}
