@@ -50,6 +50,17 @@ TEST_F(MainFormTest, AboutBoxWithoutAVersionBlockShowsEmptyTexts) {
   }
 }
 
+// The window and the About box show the program's icon in every size that the desktop's icon
+// for it is installed in, each drawn at its own size.
+TEST_F(MainFormTest, WindowIconHasEveryInstalledSize) {
+  const QList<QSize> sizes = Form->windowIcon().availableSizes();
+  for (int s : {16, 24, 32, 48, 64, 128, 256}) {
+    EXPECT_TRUE(sizes.contains(QSize(s, s))) << s;
+    EXPECT_EQ(Form->windowIcon().pixmap(s, s).size(), QSize(s, s)) << s;
+  }
+  EXPECT_FALSE(Form->AboutBox->ProgramIcon->pixmap().isNull());
+}
+
 TEST(RichEditReportTest, ListsTheVersionInDecimal) {
   EXPECT_EQ(RichEditReport(3, TDllVersion{6, 4, 12, 0}),
             QStringLiteral("Loaded RichEdit DLL version 3\r\n\r\nMajor Version = 6\r\nMinor Version = 4\r\n"
