@@ -1,5 +1,5 @@
-# The installed layout of the editor (cmake --install, for any prefix and DESTDIR) and its Debian
-# package (cpack -G DEB). Data files come from data/; what names an installed path is filled in
+# The installed layout of the editor (cmake --install, for any prefix and DESTDIR); the Debian
+# package in debian/ installs it the same way. Data files come from data/; what names an installed path is filled in
 # when installing, so that `cmake --install --prefix` gives files that agree with their place.
 include(GNUInstallDirs)
 
@@ -12,8 +12,6 @@ set(QOR_HOMEPAGE_URL "https://qor.example.org/" CACHE STRING
     "Project home page named by the AppStream metadata and the package")
 set(QOR_SCREENSHOT_URL "https://qor.example.org/screenshot.png" CACHE STRING
     "Address at which docs/screenshot.png is published, for the AppStream metadata")
-set(QOR_PACKAGE_MAINTAINER "Qor developers <qor@example.org>" CACHE STRING
-    "Maintainer field of the Debian package")
 
 set(QOR_DATA_DIR ${PROJECT_SOURCE_DIR}/data)
 set(QOR_DATA_BINARY_DIR ${PROJECT_BINARY_DIR}/data)
@@ -22,11 +20,32 @@ install(TARGETS qor RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 # The converter folder exists even before any converter is installed into it.
 install(DIRECTORY DESTINATION ${QOR_INSTALL_CONVERTERDIR})
 
-install(FILES ${QOR_DATA_DIR}/qor.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-install(DIRECTORY ${QOR_DATA_DIR}/icons/hicolor DESTINATION ${CMAKE_INSTALL_DATADIR}/icons
-        FILES_MATCHING PATTERN "*.png" PATTERN "*.svg")
-configure_file(${QOR_DATA_DIR}/qor.metainfo.xml.in ${QOR_DATA_BINARY_DIR}/qor.metainfo.xml @ONLY)
-install(FILES ${QOR_DATA_BINARY_DIR}/qor.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+# The desktop entry, the icons and the AppStream metadata are named by the application id.
+configure_file(${QOR_DATA_DIR}/qor.desktop.in ${QOR_DATA_BINARY_DIR}/${QOR_APP_ID}.desktop @ONLY)
+install(FILES ${QOR_DATA_BINARY_DIR}/${QOR_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+foreach(size 16 24 32 48 64 128 256)
+  install(FILES ${QOR_DATA_DIR}/icons/hicolor/${size}x${size}/apps/qor.png
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps RENAME ${QOR_APP_ID}.png)
+endforeach()
+install(FILES ${QOR_DATA_DIR}/icons/hicolor/scalable/apps/qor.svg
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps RENAME ${QOR_APP_ID}.svg)
+# The release the metadata lists: this version, on the date of the newest entry of the Debian
+# changelog (the project's release notes).
+file(STRINGS ${PROJECT_SOURCE_DIR}/debian/changelog qor_release_line REGEX "^ -- " LIMIT_COUNT 1)
+if(NOT qor_release_line MATCHES ">  [A-Z][a-z][a-z], ([0-9]?[0-9]) ([A-Z][a-z][a-z]) ([0-9][0-9][0-9][0-9]) ")
+  message(FATAL_ERROR "debian/changelog: its newest entry has no trailer line with a date")
+endif()
+set(qor_day "0${CMAKE_MATCH_1}")
+set(qor_month_name "${CMAKE_MATCH_2}")
+set(qor_year "${CMAKE_MATCH_3}")
+string(REGEX REPLACE "^0*([0-9][0-9])$" "\\1" qor_day "${qor_day}")
+set(qor_months Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec)
+list(FIND qor_months "${qor_month_name}" qor_month)
+math(EXPR qor_month "${qor_month} + 101")
+string(SUBSTRING "${qor_month}" 1 2 qor_month)
+set(QOR_RELEASE_DATE "${qor_year}-${qor_month}-${qor_day}")
+configure_file(${QOR_DATA_DIR}/qor.metainfo.xml.in ${QOR_DATA_BINARY_DIR}/${QOR_APP_ID}.metainfo.xml @ONLY)
+install(FILES ${QOR_DATA_BINARY_DIR}/${QOR_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
 # The machine hive's defaults and the manual page name installed folders, and the machine
 # configuration folder depends on the prefix in the way packagers expect (/etc for /usr, not
@@ -45,34 +64,6 @@ install(CODE "
   set(QOR_MANDIR [[${CMAKE_INSTALL_MANDIR}]])
   set(QOR_INSTALL_CONVERTERDIR [[${QOR_INSTALL_CONVERTERDIR}]])
   set(PROJECT_VERSION [[${PROJECT_VERSION}]])
+  set(QOR_RELEASE_DATE [[${QOR_RELEASE_DATE}]])
 ")
 install(SCRIPT ${PROJECT_SOURCE_DIR}/cmake/QorInstallConfigured.cmake)
-
-# The Debian package: always laid out for the /usr prefix (so /etc/qor), whatever prefix the
-# build was configured with; its dependencies are found by dpkg-shlibdeps.
-set(CPACK_PACKAGE_NAME qor)
-set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "tabbed editor for plain text and rich text")
-# Lines of the extended description stay under 80 characters.
-set(CPACK_PACKAGE_DESCRIPTION
-    "Qor edits plain text and rich text (RTF) documents, each in a tab of its own,
-and shows any other file read-only as a dump of its bytes. Files opened while
-it runs join the running editor's window as new tabs.")
-set(CPACK_PACKAGE_CONTACT "${QOR_PACKAGE_MAINTAINER}")
-set(CPACK_SET_DESTDIR ON)
-set(CPACK_INSTALL_PREFIX /usr)
-set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
-set(CPACK_STRIP_FILES ON)
-set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_SECTION editors)
-set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${QOR_HOMEPAGE_URL}")
-set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# Metric-compatible faces for the fonts that documents name most ("Arial", "Courier New").
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS fonts-liberation)
-set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
-# The machine hive is the administrator's to edit: an upgrade keeps the edited file, removing
-# the package keeps it, purging removes it.
-file(WRITE ${QOR_DATA_BINARY_DIR}/deb/conffiles "/etc/qor/HKEY_LOCAL_MACHINE.reg\n")
-set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA ${QOR_DATA_BINARY_DIR}/deb/conffiles)
-include(CPack)

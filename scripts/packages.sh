@@ -3,8 +3,12 @@
 # ensure_packages PKG... installs what is missing (as root) or prints the one line to run.
 QOR_BUILD_PACKAGES="build-essential cmake ninja-build qt6-base-dev libgl-dev libglx-dev fonts-liberation"
 QOR_TEST_PACKAGES="libgtest-dev libgmock-dev libbenchmark-dev xxd pandoc xvfb xdotool desktop-file-utils appstream man-db python3 poppler-utils"
-# What scripts/check-package.sh needs besides the build.
-QOR_PACKAGE_PACKAGES="lintian"
+# The manual page's checker, for the install layout test.
+QOR_TEST_PACKAGES="$QOR_TEST_PACKAGES mandoc"
+# What the Debian package's build and check need besides the build dependencies in debian/control
+# (scripts/check-package.sh: lintian, the validators, xdg-open through the desktop entry on a
+# virtual display, which finds the type with file and the editor with pgrep).
+QOR_PACKAGE_PACKAGES="dpkg-dev debhelper lintian appstream desktop-file-utils xdg-utils file procps xvfb"
 
 ensure_packages() {
   local missing=()

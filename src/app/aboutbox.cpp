@@ -15,14 +15,17 @@
 
 namespace {
 
+// The licence in short; the whole text is in the LICENSE file of the source and in the
+// distribution's copy of the GPL.
 const char* const kTermsOfUse =
-    "Qor is provided as is, without warranty of any kind, express or implied, including but not "
-    "limited to the warranties of merchantability, fitness for a particular purpose and "
-    "noninfringement.\n\n"
-    "You may use this program and give copies of it to others, provided that every copy is "
-    "complete and unchanged and that no fee is charged for it beyond the cost of the copy.\n\n"
-    "In no event shall the authors be liable for any claim, damages or other liability arising "
-    "from the use of this program, including the loss of documents. Keep copies of your work.";
+    "Qor is free software: you can redistribute it and/or modify it under the terms of the GNU "
+    "General Public License as published by the Free Software Foundation, either version 3 of the "
+    "License, or (at your option) any later version.\n\n"
+    "Qor is distributed in the hope that it will be useful, but WITHOUT ANY WARRANTY; without even "
+    "the implied warranty of MERCHANTABILITY or FITNESS FOR A PARTICULAR PURPOSE. See the GNU General "
+    "Public License for more details.\n\n"
+    "You should have received a copy of the GNU General Public License along with Qor. If not, see "
+    "<https://www.gnu.org/licenses/>.";
 
 QLabel* BoldLabel(const QString& name, QWidget* parent) {
   auto* label = new QLabel(parent);

@@ -45,6 +45,7 @@ QPixmap Muted(const QPixmap& pixmap) {
 static void InitResources() {
   static const bool done = [] {
     Q_INIT_RESOURCE(icons);
+    Q_INIT_RESOURCE(appicon);
     return true;
   }();
   (void)done;
@@ -83,7 +84,7 @@ QIcon ToolIcon(const QString& name, bool large, bool hotImages) {
 QIcon AppIcon() {
   InitResources();
   QIcon icon;
-  icon.addPixmap(QPixmap(QStringLiteral(":/qor/icons/app_32_hot.png")));
-  icon.addPixmap(QPixmap(QStringLiteral(":/qor/icons/app_16_hot.png")));
+  for (int size : {16, 24, 32, 48, 64, 128, 256})
+    icon.addFile(QStringLiteral(":/qor/appicon/%1.png").arg(size), QSize(size, size));
   return icon;
 }

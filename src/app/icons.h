@@ -12,5 +12,5 @@ QPixmap ToolImage(const QString& name, int size, bool hot, int scale = 1);
 // The icon a tool bar button shows: its images list (hot or plain) normally and the hot list
 // under the mouse, as a flat tool bar with hot images does; each at scales 1 and 2.
 QIcon ToolIcon(const QString& name, bool large, bool hotImages);
-// The program's window icon (32 and 16 pixels).
+// The program's window icon, in every size of the desktop's icon for it (16 to 256 pixels).
 QIcon AppIcon();

@@ -154,3 +154,17 @@ void TMailSlot::TouchServer() {
   // The wake-up goes to the other copy only, never to this process.
   if (FHandle && !GetServer()) FHandle->Wake();
 }
+
+bool TMailSlot::WaitForServer(int milliseconds) {
+  return FHandle && !GetServer() && FHandle->WaitForAnswer(milliseconds);
+}
+
+bool TMailSlot::ServerChanged() const { return FHandle && FHandle->OwnerChanged(); }
+
+bool TMailSlot::TryOwn() {
+  if (!FHandle) return false;
+  if (GetServer()) return true;
+  const TSlotOpen result = FHandle->Open();
+  FUnavailable = result == TSlotOpen::Unavailable;
+  return result == TSlotOpen::Owned;
+}

@@ -69,6 +69,13 @@ public:
   // (none when the text fills its records exactly). TMsMsgJoiner puts it together again.
   bool WriteWholeMsg(tagTMsMsgID id, const QByteArray& text);
   void TouchServer();
+  // A writer's side of the hand-off's confirmation: waits up to the given time for the server to
+  // answer the last TouchServer (it then has the records written before); true when it did.
+  bool WaitForServer(int milliseconds);
+  // True when another process has become the server since the last TouchServer.
+  bool ServerChanged() const;
+  // Tries again to own the slot (the server may have ended); true when this process now does.
+  bool TryOwn();
 
   QString Name() const { return FName; }
   std::uint32_t ProcessId() const { return FProcessId; }

@@ -3,11 +3,13 @@
 
 #include <QApplication>
 #include <QDebug>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QFile>
 #include <QSocketNotifier>
 #include <QTimer>
 #include <QWidget>
+#include <QtGlobal>
 
 #include <cerrno>
 #include <cstdio>
@@ -30,6 +32,11 @@
 const QString QorSlotBaseName = QStringLiteral("RUX\\Qor3\\MailSlot");
 
 namespace {
+
+// How long a later copy waits for the running copy to confirm its hand-off.
+constexpr int kHandOffWaitMs = 10000;
+// How often it looks meanwhile whether the running copy has ended.
+constexpr int kHandOffPollMs = 100;
 
 TOpenDocumentHandler& OpenDocumentHandler() {
   static TOpenDocumentHandler handler;
@@ -65,18 +72,41 @@ QByteArray HandOffName(const QByteArray& argument, const QByteArray& workingFold
   return name + argument;
 }
 
-QList<QByteArray> CommandLineFiles(int argc, char** argv) {
-  QList<QByteArray> files;
+TCommandLine ParseCommandLine(int argc, char** argv) {
+  TCommandLine line;
   bool endOfOptions = false;
   for (int i = 1; i < argc; ++i) {
     const QByteArray argument(argv[i]);
-    if (!endOfOptions && argument == "--") {
-      endOfOptions = true;
-      continue;
+    if (!endOfOptions) {
+      if (argument == "--") {
+        endOfOptions = true;
+        continue;
+      }
+      if (argument == "--help" || argument == "--version") {
+        if (line.Action == TCommandLine::caRun)
+          line.Action = argument == "--help" ? TCommandLine::caHelp : TCommandLine::caVersion;
+        continue;
+      }
     }
-    files << argument;
+    line.Files << argument;
   }
-  return files;
+  return line;
+}
+
+QString UsageText() {
+  return QStringLiteral(
+      "Usage: qor [--help | --version] [--] [FILE...]\n"
+      "Opens each FILE in a tab of its own: plain text and rich text (RTF) for editing, any\n"
+      "other file read-only as a dump of its bytes. While the editor runs, a new start hands\n"
+      "its files to the running window.\n"
+      "\n"
+      "  --help     print this text and exit\n"
+      "  --version  print the version of qor and of Qt and exit\n"
+      "  --         end the options: every later argument is a FILE\n");
+}
+
+QString VersionText() {
+  return QStringLiteral("qor " QOR_VERSION "\nQt ") + QString::fromLatin1(qVersion()) + QLatin1Char('\n');
 }
 
 void HandOff(TMailSlot& slot, const QList<QByteArray>& arguments) {
@@ -87,6 +117,21 @@ void HandOff(TMailSlot& slot, const QList<QByteArray>& arguments) {
     slot.WriteWholeMsg(msOpenFile, HandOffName(argument, folder));
   slot.WriteMsg(msEnd, QByteArray());
   slot.TouchServer();
+}
+
+bool ConfirmedHandOff(TMailSlot& slot, const QList<QByteArray>& arguments, int waitMs) {
+  QElapsedTimer clock;
+  clock.start();
+  HandOff(slot, arguments);
+  for (;;) {
+    if (slot.WaitForServer(kHandOffPollMs)) return true;
+    // A running copy that is closing holds the slot until its settings are written and then
+    // frees it without reading what came meanwhile: this start takes over and opens the files.
+    if (slot.TryOwn() || slot.GetUnavailable()) return false;
+    if (clock.elapsed() >= waitMs) return false;
+    // The one woken has ended and another start has become the running copy since.
+    if (slot.ServerChanged()) HandOff(slot, arguments);
+  }
 }
 
 TAppMessageHook::TAppMessageHook(TMailSlot& slot, QWidget& mainForm)
@@ -275,6 +320,8 @@ int FirstCopy(TMailSlot& slot, const QList<QByteArray>& arguments, char* program
   if (programName) qtArgv[0] = programName;
   TQorApplication app(qtArgc, qtArgv);
   QApplication::setApplicationName(QStringLiteral("Qor3"));
+  // The desktop finds the menu entry, and with it the icon, of the window by this id.
+  QGuiApplication::setDesktopFileName(QStringLiteral(QOR_APP_ID));
   {
     // Loaded before any window exists (a first start shows the reading warning once) and written
     // back when the entry ends.
@@ -306,13 +353,26 @@ int FirstCopy(TMailSlot& slot, const QList<QByteArray>& arguments, char* program
 }  // namespace
 
 int QorMain(int argc, char** argv) {
+  const TCommandLine line = ParseCommandLine(argc, argv);
+  // The texts of --help and --version need neither a window nor the slot.
+  if (line.Action != TCommandLine::caRun) {
+    const QByteArray text = (line.Action == TCommandLine::caHelp ? UsageText() : VersionText()).toLocal8Bit();
+    const bool written = std::fwrite(text.constData(), 1, std::size_t(text.size()), stdout) == std::size_t(text.size());
+    return std::fflush(stdout) == 0 && written ? 0 : 1;
+  }
+  const QList<QByteArray>& arguments = line.Files;
   TMailSlot slot(QorSlotBaseName);
   // A later copy uses nothing of the configuration, so it neither loads nor writes it: writing
   // back what it read could only undo a change that the running copy saved meanwhile.
-  const QList<QByteArray> arguments = CommandLineFiles(argc, argv);
   if (!slot.GetServer() && !slot.GetUnavailable()) {
-    HandOff(slot, arguments);
-    return 1;
+    if (ConfirmedHandOff(slot, arguments, kHandOffWaitMs)) return 0;
+    if (!slot.GetServer() && !slot.GetUnavailable()) {
+      std::fprintf(stderr,
+                   "Qor3: the running copy did not confirm within %d seconds that it has the files; "
+                   "they open there if it takes them later.\n",
+                   kHandOffWaitMs / 1000);
+      return 1;
+    }
   }
   if (slot.GetUnavailable())
     std::fprintf(stderr,

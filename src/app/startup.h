@@ -27,9 +27,19 @@ using TOpenDocumentHandler = std::function<void(const QString& fileName, bool re
 void SetOpenDocumentHandler(TOpenDocumentHandler handler);
 void CallOpenDocument(const QString& fileName, bool readOnly);
 
-// The files named on a command line: every argument after the program's name, in order. The
-// first "--" only ends the options (there are none) and names no file; a later one is a file.
-QList<QByteArray> CommandLineFiles(int argc, char** argv);
+// What a command line asks for. Before the first "--", "--help" and "--version" ask for their
+// text instead of a window (the first of them counts); that "--" only ends the options and names
+// no file. Every other argument, also one that begins with a dash, names a file, in order.
+struct TCommandLine {
+  enum TAction { caRun, caHelp, caVersion };
+  TAction Action = caRun;
+  QList<QByteArray> Files;
+};
+TCommandLine ParseCommandLine(int argc, char** argv);
+// The texts that --help and --version print: the usage with the options, then FILE...; the
+// program's name and version, then the Qt version it runs with.
+QString UsageText();
+QString VersionText();
 
 // The name a later copy sends for one argument. The first copy runs in another working folder,
 // so a relative name is made absolute against the sender's working folder; the bytes are kept.
@@ -38,6 +48,12 @@ QByteArray HandOffName(const QByteArray& argument, const QByteArray& workingFold
 // long for one record goes on in continuation records), end, wake. Write failures are not
 // examined.
 void HandOff(TMailSlot& slot, const QList<QByteArray>& arguments);
+// A later copy's hand-off, confirmed: true once the running copy has answered that it has the
+// records. A running copy that ends before it answers makes this process try to own the slot;
+// false when it then does (it is the first copy now and opens the files itself), or when no
+// answer came within the given time (the slot stays another's; the records may still arrive).
+// The hand-off goes out again only to a new running copy, never twice to one.
+bool ConfirmedHandOff(TMailSlot& slot, const QList<QByteArray>& arguments, int waitMs);
 
 // The first copy's receiving side: the slot's sockets are watched on the GUI thread; a wake-up
 // becomes a posted event, which AppMessage answers by draining the slot.
@@ -86,6 +102,7 @@ public:
 // hidden, raised and activated.
 void BringToFront(QWidget& form);
 
-// The program entry; returns the exit code: 0 for the first copy, 1 for a copy that handed its
-// arguments over.
+// The program entry; returns the exit code: 0 for the first copy, for a copy whose hand-off the
+// running copy confirmed and for --help and --version; 1 for a copy whose hand-off was not
+// confirmed in time.
 int QorMain(int argc, char** argv);

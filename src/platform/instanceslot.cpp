@@ -101,12 +101,25 @@ bool CheckPrivateFolder(const QByteArray& parent, const QByteArray& path, QStrin
   return true;
 }
 
+// What tells one owner's socket file from the next one's at the same path: a new file may get
+// the inode number that the removed one had, but not its change time as well. Empty when there
+// is no file.
+QByteArray SocketIdentity(const QByteArray& path) {
+  struct stat st {};
+  if (path.isEmpty() || stat(path.constData(), &st) != 0) return QByteArray();
+  return QByteArray::number(qulonglong(st.st_dev)) + ':' + QByteArray::number(qulonglong(st.st_ino)) + ':' +
+         QByteArray::number(qlonglong(st.st_ctim.tv_sec)) + '.' + QByteArray::number(qlonglong(st.st_ctim.tv_nsec));
+}
+
 }  // namespace
 
 TInstanceSlot::TInstanceSlot(const QString& name, int recordSize)
     : FName(name), FRecordSize(recordSize) {}
 
-TInstanceSlot::~TInstanceSlot() { Close(); }
+TInstanceSlot::~TInstanceSlot() {
+  Close();
+  CloseFd(FAnswerFd);
+}
 
 QString TInstanceSlot::FileName(const QString& name) {
   QByteArray bytes = name.toUtf8();
@@ -201,13 +214,17 @@ void TInstanceSlot::Close() {
 }
 
 // Takes one datagram from fd. Returns -1 when none is waiting, 0 when it was dropped, 1 when it
-// has exactly the expected size and comes from this user (then it is in payload, if given).
-static int ReceiveOne(int fd, int size, QByteArray* payload) {
+// has exactly the expected size and comes from this user (then it is in payload, if given, and
+// the sender's address in from, if given: empty for a sender without one).
+static int ReceiveOne(int fd, int size, QByteArray* payload, QByteArray* from = nullptr) {
   QByteArray buffer(size > 0 ? size : 1, '\0');
   iovec io{buffer.data(), std::size_t(buffer.size())};
   alignas(cmsghdr) char control[CMSG_SPACE(sizeof(ucred))];
   for (;;) {
+    sockaddr_un sender{};
     msghdr message{};
+    message.msg_name = &sender;
+    message.msg_namelen = sizeof sender;
     message.msg_iov = &io;
     message.msg_iovlen = 1;
     message.msg_control = control;
@@ -236,6 +253,13 @@ static int ReceiveOne(int fd, int size, QByteArray* payload) {
     }
     if (!ours || (size > 0 && n != size) || (message.msg_flags & MSG_CTRUNC)) return 0;
     if (payload) *payload = buffer;
+    if (from) {
+      // An unbound sender has no address: the length covers the family field at most.
+      const auto length = std::size_t(message.msg_namelen);
+      *from = length > sizeof(sa_family_t) && length <= sizeof sender
+                  ? QByteArray(reinterpret_cast<const char*>(&sender), qsizetype(length))
+                  : QByteArray();
+    }
     return 1;
   }
 }
@@ -256,9 +280,25 @@ void TInstanceSlot::Pump() {
 bool TInstanceSlot::TakeWakes() {
   if (FWakeFd < 0) return false;
   bool woken = false;
-  for (int got; (got = ReceiveOne(FWakeFd, 0, nullptr)) >= 0;)
-    if (got > 0) woken = true;
+  std::vector<QByteArray> senders;
+  QByteArray from;
+  for (int got; (got = ReceiveOne(FWakeFd, 0, nullptr, &from)) >= 0;) {
+    if (got <= 0) continue;
+    woken = true;
+    if (!from.isEmpty()) senders.push_back(from);
+  }
+  if (!senders.empty()) AnswerWakes(senders);
   return woken;
+}
+
+void TInstanceSlot::AnswerWakes(const std::vector<QByteArray>& senders) {
+  // A writer's records are in the kernel queue before its wake-up is sent; once they are taken
+  // from there (or wait behind a full queue, still in this process's socket) the writer may go.
+  Pump();
+  const char answer = 1;
+  for (const QByteArray& to : senders)
+    sendto(FWakeFd, &answer, 1, MSG_DONTWAIT | MSG_NOSIGNAL, reinterpret_cast<const sockaddr*>(to.constData()),
+           socklen_t(to.size()));
 }
 
 bool TInstanceSlot::Full() const { return FQueue.size() >= kMaxQueued; }
@@ -339,14 +379,59 @@ bool TInstanceSlot::Send(const QByteArray& record) {
 bool TInstanceSlot::Wake() {
   sockaddr_un address;
   if (!FillUnixAddress(FWakePath, address)) return Fail(QStringLiteral("The slot is not open"), ENOENT);
-  const int fd = NewSocket();
-  if (fd < 0) return Fail(QStringLiteral("Cannot create a socket"), errno);
+  CloseFd(FAnswerFd);
+  FAnswerFd = NewSocket();
+  if (FAnswerFd < 0) return Fail(QStringLiteral("Cannot create a socket"), errno);
+  // The answer socket gets a unique abstract address of its own (autobind), reports the sender
+  // of what arrives, and, connected to the owner's wake socket, takes datagrams from it only.
+  const int on = 1;
+  const sa_family_t family = AF_UNIX;
+  if (setsockopt(FAnswerFd, SOL_SOCKET, SO_PASSCRED, &on, sizeof on) != 0 ||
+      bind(FAnswerFd, reinterpret_cast<const sockaddr*>(&family), sizeof family) != 0 ||
+      connect(FAnswerFd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
+    const int code = errno;
+    CloseFd(FAnswerFd);
+    return Fail(QStringLiteral("Cannot wake the slot's owner"), code);
+  }
+  FWokenOwner = SocketIdentity(FWakePath);
   const char byte = 1;
-  const ssize_t n = sendto(fd, &byte, 1, MSG_DONTWAIT | MSG_NOSIGNAL,
-                           reinterpret_cast<sockaddr*>(&address), sizeof address);
-  const int code = errno;
-  close(fd);
-  // A full wake queue already holds a wake-up that the owner has yet to see.
-  if (n == 1 || code == EAGAIN || code == EWOULDBLOCK) return true;
-  return Fail(QStringLiteral("Cannot wake the slot's owner"), code);
+  for (;;) {
+    const ssize_t n = send(FAnswerFd, &byte, 1, MSG_DONTWAIT | MSG_NOSIGNAL);
+    if (n == 1) return true;
+    const int code = errno;
+    if (code == EINTR) continue;
+    if (code == EAGAIN || code == EWOULDBLOCK) {
+      // Every writer waits for the answer to its own wake-up, so it must arrive: wait for room.
+      const qint64 now = NowMs();
+      if (FWriteDeadline < 0) FWriteDeadline = now + FWriteBudgetMs;
+      if (now < FWriteDeadline) {
+        pollfd p{FAnswerFd, POLLOUT, 0};
+        poll(&p, 1, int(FWriteDeadline - now));
+        continue;
+      }
+    }
+    return Fail(QStringLiteral("Cannot wake the slot's owner"), code);
+  }
+}
+
+bool TInstanceSlot::WaitForAnswer(int milliseconds) {
+  if (FAnswerFd < 0) {
+    // No wake-up went out: nothing can answer, but the caller's pace stays the same.
+    poll(nullptr, 0, milliseconds);
+    return false;
+  }
+  const qint64 deadline = NowMs() + milliseconds;
+  for (;;) {
+    for (int got; (got = ReceiveOne(FAnswerFd, 0, nullptr)) >= 0;)
+      if (got > 0) return true;
+    const qint64 now = NowMs();
+    if (now >= deadline) return false;
+    pollfd p{FAnswerFd, POLLIN, 0};
+    poll(&p, 1, int(deadline - now));
+  }
+}
+
+bool TInstanceSlot::OwnerChanged() const {
+  const QByteArray now = SocketIdentity(FWakePath);
+  return !now.isEmpty() && now != FWokenOwner;
 }

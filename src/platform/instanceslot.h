@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <deque>
+#include <vector>
 
 // How an attempt to own a slot ended.
 enum class TSlotOpen {
@@ -42,7 +43,9 @@ public:
   // Moves the records waiting in the kernel into this object's queue, so that writers are not
   // held up by a reader that acts on records only later.
   void Pump();
-  // Empties the wake socket; true when at least one wake-up from this user was in it.
+  // Empties the wake socket; true when at least one wake-up from this user was in it. Each
+  // writer that woke it from an answer socket (see Wake) is answered once the records it wrote
+  // before its wake-up have been taken from the kernel.
   bool TakeWakes();
   // True when the queue holds as many records as it keeps; Pump then leaves the rest in the
   // kernel until records are read.
@@ -57,8 +60,15 @@ public:
   // Writer side: sends one record of exactly the record size to the owner. Waits for room in
   // the owner's queue only within a bounded budget shared by all writes of this object.
   bool Send(const QByteArray& record);
-  // Sends one wake-up datagram to the owner; never waits.
+  // Sends one wake-up datagram to the owner from an answer socket of this object's own, at which
+  // the owner confirms that it has the records written before. Waits for room in the owner's
+  // wake queue only within the write budget.
   bool Wake();
+  // Waits up to the given time for the owner to answer the last wake-up; true when it did. Waits
+  // the whole time when no wake-up went out.
+  bool WaitForAnswer(int milliseconds);
+  // True when another owner has bound the slot since the last wake-up (the one woken is gone).
+  bool OwnerChanged() const;
   // Total time in milliseconds that the writes of this object may spend waiting for room.
   void SetWriteBudget(int milliseconds) { FWriteBudgetMs = milliseconds; }
 
@@ -70,6 +80,7 @@ public:
 private:
   bool Fail(const QString& what, int code);
   int ConnectRecordSocket();
+  void AnswerWakes(const std::vector<QByteArray>& senders);
 
   QString FName;
   int FRecordSize;
@@ -81,4 +92,6 @@ private:
   int FWriteBudgetMs = 2000;
   qint64 FWriteDeadline = -1;    // set when a write first waits
   qint64 FConnectDeadline = -1;  // set when a connect first fails
+  int FAnswerFd = -1;            // writer side: where the owner's answer to Wake arrives
+  QByteArray FWokenOwner;        // which wake socket file Wake reached (see OwnerChanged)
 };

@@ -28,7 +28,10 @@ TEST_F(MainFormTest, AboutBoxShowsTheVersionBlock) {
   EXPECT_EQ(box.ProductName->text(), QStringLiteral("Marrowick Qor v3.0"));
   EXPECT_EQ(box.ProductVersion->text(), QStringLiteral("Build 3.0.0.10"));
   EXPECT_EQ(box.Copyright->text(), QStringLiteral("Copyright (C) 2026 Marrowick"));
-  EXPECT_FALSE(box.Comments->toPlainText().isEmpty());
+  // The terms of use are the program's licence, GPL 3 or later, the same as the package's.
+  EXPECT_TRUE(box.Comments->toPlainText().contains(
+      "terms of the GNU General Public License as published by the Free Software Foundation, either version 3 of "
+      "the License, or (at your option) any later version."));
   EXPECT_TRUE(box.Comments->isReadOnly());
   EXPECT_EQ(box.OKButton->text(), QStringLiteral("&Close"));
   EXPECT_TRUE(box.OKButton->isDefault());
@@ -45,6 +48,17 @@ TEST_F(MainFormTest, AboutBoxWithoutAVersionBlockShowsEmptyTexts) {
     EXPECT_EQ(box.ProductVersion->text(), QStringLiteral("Build "));
     EXPECT_EQ(box.Copyright->text(), QString());
   }
+}
+
+// The window and the About box show the program's icon in every size that the desktop's icon
+// for it is installed in, each drawn at its own size.
+TEST_F(MainFormTest, WindowIconHasEveryInstalledSize) {
+  const QList<QSize> sizes = Form->windowIcon().availableSizes();
+  for (int s : {16, 24, 32, 48, 64, 128, 256}) {
+    EXPECT_TRUE(sizes.contains(QSize(s, s))) << s;
+    EXPECT_EQ(Form->windowIcon().pixmap(s, s).size(), QSize(s, s)) << s;
+  }
+  EXPECT_FALSE(Form->AboutBox->ProgramIcon->pixmap().isNull());
 }
 
 TEST(RichEditReportTest, ListsTheVersionInDecimal) {

@@ -1,5 +1,5 @@
-// The program entry's own rules: which arguments name files, and an exception that escapes the
-// handling of an event.
+// The program entry's own rules: which arguments are options and which name files, and an
+// exception that escapes the handling of an event.
 #include <gtest/gtest.h>
 
 #include <QEvent>
@@ -10,20 +10,33 @@
 #include "app/startup.h"
 #include "support/scripted_dialogs.h"
 
-TEST(CommandLine, EveryArgumentAfterTheProgramIsAFile) {
-  struct Case { std::vector<const char*> argv; QList<QByteArray> files; };
+TEST(CommandLine, OptionsBeforeTheEndOfOptionsAndEveryOtherArgumentAFile) {
+  using A = TCommandLine::TAction;
+  struct Case {
+    std::vector<const char*> argv;
+    A action;
+    QList<QByteArray> files;
+  };
   const Case cases[] = {
-      {{"qor"}, {}},
-      {{"qor", "-reverse", "b.txt"}, {"-reverse", "b.txt"}},
-      {{"qor", "-platform", "xcb", "--style=x"}, {"-platform", "xcb", "--style=x"}},
-      {{"qor", "--", "-reverse", "--"}, {"-reverse", "--"}},   // the first "--" ends the options
-      {{"qor", "a", "--", "b"}, {"a", "b"}},
+      {{"qor"}, A::caRun, {}},
+      {{"qor", "-reverse", "b.txt"}, A::caRun, {"-reverse", "b.txt"}},
+      {{"qor", "-platform", "xcb", "--style=x", "-help", "--helpx"},
+       A::caRun,
+       {"-platform", "xcb", "--style=x", "-help", "--helpx"}},
+      {{"qor", "--", "-reverse", "--"}, A::caRun, {"-reverse", "--"}},  // the first "--" ends the options
+      {{"qor", "a", "--", "b"}, A::caRun, {"a", "b"}},
+      {{"qor", "--help"}, A::caHelp, {}},
+      {{"qor", "a.txt", "--version"}, A::caVersion, {"a.txt"}},
+      {{"qor", "--version", "--help"}, A::caVersion, {}},  // the first of them counts
+      {{"qor", "--", "--help", "--version"}, A::caRun, {"--help", "--version"}},
   };
   for (const Case& c : cases) {
     std::vector<char*> argv;
     for (const char* a : c.argv) argv.push_back(const_cast<char*>(a));
     argv.push_back(nullptr);
-    EXPECT_EQ(CommandLineFiles(int(c.argv.size()), argv.data()), c.files) << c.argv.size();
+    const TCommandLine line = ParseCommandLine(int(c.argv.size()), argv.data());
+    EXPECT_EQ(line.Action, c.action) << c.argv.back();
+    EXPECT_EQ(line.Files, c.files) << c.argv.back();
   }
 }
 

@@ -29,10 +29,10 @@ TEST(Instance, SecondStartHandsOverItsFilesAndExits) {
   QDir().mkpath(cwd);
   QElapsedTimer clock;
   clock.start();
-  EXPECT_EQ(run.RunSecond({"a.txt", "b.txt"}, cwd), 1);
+  EXPECT_EQ(run.RunSecond({"a.txt", "b.txt"}, cwd), 0);
   const qint64 elapsed = clock.elapsed();
   std::printf("second start took %lld ms\n", static_cast<long long>(elapsed));
-  EXPECT_EQ(run.RunSecond({}, cwd), 1) << "a start without arguments only activates";
+  EXPECT_EQ(run.RunSecond({}, cwd), 0) << "a start without arguments only activates";
 
   ASSERT_TRUE(run.WaitForRecords(5 + 3));
   const auto bySender = run.RecordsBySender();
@@ -66,7 +66,7 @@ TEST(Instance, HundredSimultaneousStartsAllArriveInOrder) {
     QProcess& p = *starts[std::size_t(i)];
     ASSERT_TRUE(p.waitForFinished(30000)) << "start " << i << " hangs";
     EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(p.exitCode(), 1) << "start " << i;
+    EXPECT_EQ(p.exitCode(), 0) << "start " << i;
     senderOf[TQorRun::Pid(p)] = i;
   }
   ASSERT_TRUE(run.WaitForRecords(kStarts * 5));
@@ -92,7 +92,7 @@ TEST(Instance, KilledFirstCopyDoesNotStopTheNextFirstCopy) {
   // Its sockets are still in the folder, nobody behind them.
   EXPECT_TRUE(QFileInfo::exists(run.Dir() + "/runtime/qor/RUX_Qor3_MailSlot"));
   ASSERT_TRUE(run.StartFirst()) << "the next start becomes the first copy";
-  EXPECT_EQ(run.RunSecond({"/tmp/after.txt"}, run.Dir()), 1);
+  EXPECT_EQ(run.RunSecond({"/tmp/after.txt"}, run.Dir()), 0);
   ASSERT_TRUE(run.WaitForRecords(4));
   const auto records = run.Records();
   EXPECT_EQ(records.back(), (TTraceRecord{3, ""}));
@@ -104,7 +104,7 @@ TEST(Instance, LongArgumentArrivesWholeInContinuationRecords) {
   ASSERT_TRUE(run.StartFirst());
   const QString exact = "/" + QString(259, 'e');
   const QString longer = "/" + QString(400, 'l');
-  EXPECT_EQ(run.RunSecond({exact, longer}, run.Dir()), 1);
+  EXPECT_EQ(run.RunSecond({exact, longer}, run.Dir()), 0);
   ASSERT_TRUE(run.WaitForRecords(7));
   const auto records = run.Records();
   ASSERT_EQ(records.size(), 7u);
@@ -204,10 +204,66 @@ TEST(Instance, ArgumentsThatLookLikeOptionsAreFiles) {
 
   ASSERT_TRUE(run.StartFirst());
   const qint64 before = qint64(run.Records().size());
-  EXPECT_EQ(run.RunSecond({"--", "-reverse", "--"}, run.Dir()), 1);
+  EXPECT_EQ(run.RunSecond({"--", "-reverse", "--"}, run.Dir()), 0);
   ASSERT_TRUE(run.WaitForRecords(std::size_t(before) + 5));
   const std::vector<TTraceRecord> all = run.Records();
   const std::vector<TTraceRecord> last(all.end() - 5, all.end());
   EXPECT_EQ(last, (std::vector<TTraceRecord>{
                       {0, ""}, {1, ""}, {2, run.Dir() + "/-reverse"}, {2, run.Dir() + "/--"}, {3, ""}}));
+}
+
+// A start whose running copy stops answering and then ends (its lock goes with it) is not lost:
+// that start becomes the first copy and opens its file itself.
+TEST(Instance, StartWhileTheRunningCopyEndsOpensItsFileItself) {
+  TQorRun run;
+  QFile(run.Dir() + "/late.txt").open(QIODevice::WriteOnly);
+  run.WithRegistry([] {
+    TRegistry r;
+    ASSERT_TRUE(r.OpenKey(ConfigurationKey(), false));
+    r.WriteBool("RememberOpenFiles", true);
+    ASSERT_TRUE(r.CloseKey());
+  });
+  ASSERT_TRUE(run.StartFirst());
+  const auto frozen = pid_t(run.First()->processId());
+  kill(frozen, SIGSTOP);
+  auto late = run.StartSecond({"late.txt"}, run.Dir());
+  EXPECT_FALSE(late->waitForFinished(1000)) << "it waits for the running copy's answer";
+  struct stat old {};
+  ASSERT_EQ(stat(QFile::encodeName(run.SocketFile()).constData(), &old), 0);
+  run.KillFirst();
+  // The late start owns the slot now (a socket of its own): a next start is answered by it.
+  ASSERT_TRUE(TQorRun::WaitUntil([&] {
+    struct stat now {};
+    return stat(QFile::encodeName(run.SocketFile()).constData(), &now) == 0 &&
+           (now.st_ino != old.st_ino || now.st_ctim.tv_nsec != old.st_ctim.tv_nsec ||
+            now.st_ctim.tv_sec != old.st_ctim.tv_sec);
+  }));
+  EXPECT_EQ(run.RunSecond({}, run.Dir()), 0);
+  EXPECT_EQ(late->state(), QProcess::Running);
+  late->terminate();
+  ASSERT_TRUE(late->waitForFinished(20000));
+  EXPECT_EQ(late->exitCode(), 0);
+  QStringList remembered;
+  run.WithRegistry([&] {
+    DEFAULTS c;
+    c.ReadConfiguration();
+    remembered = c.OpenFiles;
+  });
+  EXPECT_EQ(remembered, QStringList({run.Dir() + "/late.txt"}));
+}
+
+// A running copy that holds the slot but never answers (stopped here): the start gives up after
+// its wait, says so and ends with 1, without becoming a second running copy.
+TEST(Instance, UnansweredHandOffEndsWithOneAndSaysSo) {
+  TQorRun run;
+  ASSERT_TRUE(run.StartFirst());
+  kill(pid_t(run.First()->processId()), SIGSTOP);
+  QProcess late;
+  late.setProcessEnvironment(run.Env());
+  late.start(TQorRun::Binary(), {"x.txt"});
+  ASSERT_TRUE(late.waitForFinished(30000));
+  EXPECT_EQ(late.exitCode(), 1);
+  EXPECT_TRUE(late.readAllStandardError().contains("the running copy did not confirm within 10 seconds"));
+  kill(pid_t(run.First()->processId()), SIGCONT);
+  EXPECT_TRUE(run.WaitForRecords(4)) << "the records wait in the slot for the running copy";
 }

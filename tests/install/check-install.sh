@@ -5,15 +5,17 @@
 # validators accept and that agree with one another. Then starts the installed editor through
 # the desktop entry's Exec line twice and checks that the files of both starts reach one copy.
 #
-#   tests/install/check-install.sh BUILD_DIR WORK_DIR
+#   tests/install/check-install.sh BUILD_DIR WORK_DIR APP_ID VERSION
 set -euo pipefail
 
-if [ $# -ne 2 ]; then
-  echo "usage: $0 BUILD_DIR WORK_DIR" >&2
+if [ $# -ne 4 ]; then
+  echo "usage: $0 BUILD_DIR WORK_DIR APP_ID VERSION" >&2
   exit 2
 fi
 build=$1
 work=$2
+id=$3
+version=$4
 failures=0
 
 fail() {
@@ -21,7 +23,7 @@ fail() {
   failures=$((failures + 1))
 }
 
-for tool in desktop-file-validate appstreamcli man; do
+for tool in desktop-file-validate appstreamcli man mandoc; do
   command -v "$tool" >/dev/null || { echo "$tool is missing (scripts/packages.sh lists its package)" >&2; exit 1; }
 done
 
@@ -56,11 +58,11 @@ check_prefix() {
     echo "$prefix/lib/qor/qor-office.so"
     echo "$prefix/lib/qor/qor-qttext.so"
     echo "$etc/HKEY_LOCAL_MACHINE.reg"
-    echo "$prefix/share/applications/qor.desktop"
-    for s in $icon_sizes; do echo "$prefix/share/icons/hicolor/${s}x$s/apps/qor.png"; done
-    echo "$prefix/share/icons/hicolor/scalable/apps/qor.svg"
+    echo "$prefix/share/applications/$id.desktop"
+    for s in $icon_sizes; do echo "$prefix/share/icons/hicolor/${s}x$s/apps/$id.png"; done
+    echo "$prefix/share/icons/hicolor/scalable/apps/$id.svg"
     echo "$prefix/share/man/man1/qor.1.gz"
-    echo "$prefix/share/metainfo/qor.metainfo.xml"
+    echo "$prefix/share/metainfo/$id.metainfo.xml"
   } | sort >"$expected"
   (cd "$root" && find . -type f -o -type l) | sed 's|^\.||' | sort >"$actual"
   if ! diff -u "$expected" "$actual" >&2; then fail "installed files differ from the expected list (- expected, + installed)"; fi
@@ -76,50 +78,57 @@ check_prefix() {
   fi
 
   # The desktop entry: valid, starts the installed program with all chosen files, names the
-  # installed icon and the file types.
-  local desktop=$p/share/applications/qor.desktop
+  # installed icon and the types it edits (not every file: "Open With" offers it for those).
+  local desktop=$p/share/applications/$id.desktop
   if [ -f "$desktop" ]; then
-    desktop-file-validate "$desktop" >&2 || fail "desktop-file-validate rejects qor.desktop"
+    local said
+    said=$(desktop-file-validate "$desktop" 2>&1) || fail "desktop-file-validate rejects $id.desktop"
+    [ -z "$said" ] || fail "desktop-file-validate: $said"
     local exec
     exec=$(desktop_value "$desktop" Exec)
     [ "$exec" = "qor %F" ] || fail "Exec is '$exec', not 'qor %F'"
     [ -x "$p/bin/$(desktop_value "$desktop" TryExec)" ] || fail "TryExec does not name the installed program"
-    [ "$(desktop_value "$desktop" Icon)" = qor ] || fail "Icon is not qor"
+    [ "$(desktop_value "$desktop" Icon)" = "$id" ] || fail "Icon is not $id"
     local mime
     mime=$(desktop_value "$desktop" MimeType)
-    for t in text/plain application/rtf text/rtf application/octet-stream; do
-      case ";$mime" in *";$t;"*) ;; *) fail "MimeType lacks $t" ;; esac
-    done
+    [ "$mime" = "text/plain;application/rtf;text/rtf;" ] || fail "MimeType is '$mime'"
   fi
 
   for s in $icon_sizes; do
-    local png=$p/share/icons/hicolor/${s}x$s/apps/qor.png
+    local png=$p/share/icons/hicolor/${s}x$s/apps/$id.png
     [ -f "$png" ] || continue
     [ "$(png_size "$png")" = "$s $s" ] || fail "${s}x$s icon is $(png_size "$png")"
   done
-  local svg=$p/share/icons/hicolor/scalable/apps/qor.svg
+  local svg=$p/share/icons/hicolor/scalable/apps/$id.svg
   [ -f "$svg" ] && { grep -q '<svg ' "$svg" || fail "qor.svg holds no <svg> element"; }
 
-  # AppStream: valid offline. The component id is not in reverse-DNS form: the project has no
-  # domain of its own to name it by, so that finding is shown but does not fail the check.
-  local metainfo=$p/share/metainfo/qor.metainfo.xml
+  # AppStream: valid offline with not even a pedantic finding, with this version's release.
+  local metainfo=$p/share/metainfo/$id.metainfo.xml
   if [ -f "$metainfo" ]; then
-    appstreamcli validate --no-net --override=cid-desktopapp-is-not-rdns=info "$metainfo" >&2 ||
-      fail "appstreamcli rejects qor.metainfo.xml"
-    grep -qF '<launchable type="desktop-id">qor.desktop</launchable>' "$metainfo" ||
-      fail "the metadata does not launch qor.desktop"
+    local findings
+    findings=$(appstreamcli validate --pedantic --no-net --no-color "$metainfo" 2>&1) ||
+      fail "appstreamcli rejects $id.metainfo.xml: $findings"
+    if grep -qE '^[EWIP]: ' <<<"$findings"; then fail "appstreamcli --pedantic: $findings"; fi
+    grep -qF "<id>$id</id>" "$metainfo" || fail "the metadata's id is not $id"
+    grep -qF "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" ||
+      fail "the metadata does not launch $id.desktop"
+    grep -qE "<release version=\"$version\" date=\"[0-9]{4}-[0-9]{2}-[0-9]{2}\"/>" "$metainfo" ||
+      fail "the metadata has no release $version"
     grep -qE '<image>https://[^<]+</image>' "$metainfo" || fail "the metadata has no screenshot"
   fi
 
-  # The manual page: formats without warnings, names this prefix's converter folder and tells
-  # the exit codes.
+  # The manual page: formats without warnings from either formatter, has a date, names this
+  # prefix's converter folder and tells the options and the exit codes.
   local page=$p/share/man/man1/qor.1.gz
   if [ -f "$page" ]; then
     local warnings text
     warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$page" 2>&1 >/dev/null) || true
     [ -z "$warnings" ] || fail "the manual page formats with warnings: $warnings"
+    warnings=$(mandoc -Tlint -W warning "$page" 2>&1) || fail "mandoc -Tlint: $warnings"
+    [ -z "$warnings" ] || fail "mandoc -Tlint: $warnings"
+    zcat "$page" | grep -qE '^\.TH QOR 1 [0-9]{4}-[0-9]{2}-[0-9]{2} ' || fail "the manual page has no date"
     text=$(LC_ALL=C.UTF-8 MANWIDTH=200 man -l "$page" 2>/dev/null)
-    for want in "qor [file...]" "EXIT STATUS" "$prefix/lib/qor/" "HKEY_CURRENT_USER.reg" \
+    for want in "qor [--help|--version] [--] [file...]" "EXIT STATUS" "$prefix/lib/qor/" "HKEY_CURRENT_USER.reg" \
                 "/etc/qor/HKEY_LOCAL_MACHINE.reg"; do
       grep -qF -- "$want" <<<"$text" || fail "the manual page lacks '$want'"
     done
@@ -139,7 +148,8 @@ wait_for() {
 
 # Starts the installed editor through the desktop entry's Exec line, as a launcher does (%F
 # becomes the chosen files): once with one file, then again with two while the first runs. The
-# second start hands both files to the first and ends with 1; the first ends with 0 on SIGTERM.
+# second start hands both files to the first and ends with 0 once the first has them; the first
+# ends with 0 on SIGTERM.
 check_desktop_start() {
   local prefix=$1
   case_name="desktop entry start, prefix $prefix"
@@ -151,7 +161,7 @@ check_desktop_start() {
     return
   fi
   local exec
-  exec=$(desktop_value "$root/dest$prefix/share/applications/qor.desktop" Exec)
+  exec=$(desktop_value "$root/dest$prefix/share/applications/$id.desktop" Exec)
   printf 'one\n' >"$root/docs/one.txt"
   printf 'two\n' >"$root/docs/two.txt"
   printf 'three\n' >"$root/docs/three.txt"
@@ -185,7 +195,7 @@ check_desktop_start() {
   fi
   local code=0
   (launch "$root/docs/two.txt" "$root/docs/three.txt") || code=$?
-  [ "$code" -eq 1 ] || fail "the second start ended with $code, not 1 (handed over)"
+  [ "$code" -eq 0 ] || fail "the second start ended with $code, not 0 (handed over)"
   wait_for grep -qF "$root/docs/three.txt" "$root/trace" 2>/dev/null ||
     fail "the running copy did not receive the second start's files"
   local f

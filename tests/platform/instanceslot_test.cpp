@@ -95,6 +95,35 @@ TEST(InstanceSlot, OneOwnerReadsWhatOthersWriteInOrder) {
   EXPECT_EQ(writer.Open(), TSlotOpen::Owned);
 }
 
+// A writer learns that the owner has its records: the owner answers each wake-up when it takes
+// it, only to the writer that sent it; an owner that does not take wake-ups answers nothing.
+TEST(InstanceSlot, OwnerAnswersTheWriterThatWokeIt) {
+  TInstanceSlot owner("Slot\\Answer", kSize), first("Slot\\Answer", kSize), second("Slot\\Answer", kSize);
+  ASSERT_EQ(owner.Open(), TSlotOpen::Owned);
+  ASSERT_EQ(first.Open(), TSlotOpen::Taken);
+  ASSERT_EQ(second.Open(), TSlotOpen::Taken);
+  EXPECT_FALSE(first.WaitForAnswer(0)) << "no answer before a wake-up";
+  ASSERT_TRUE(first.Send(Record('a')));
+  ASSERT_TRUE(first.Wake());
+  EXPECT_FALSE(first.WaitForAnswer(50)) << "the owner has not taken the wake-up yet";
+  ASSERT_TRUE(second.Send(Record('b')));
+  EXPECT_TRUE(owner.TakeWakes());
+  EXPECT_TRUE(first.WaitForAnswer(2000));
+  EXPECT_FALSE(second.WaitForAnswer(50)) << "a writer that did not wake the owner gets no answer";
+  EXPECT_FALSE(first.WaitForAnswer(50)) << "one answer per wake-up";
+  ASSERT_TRUE(second.Wake());
+  EXPECT_TRUE(owner.TakeWakes());
+  EXPECT_TRUE(second.WaitForAnswer(2000));
+  EXPECT_EQ(owner.Waiting(), 2);
+
+  // A new owner after the old one is gone: the writer can tell that its wake-up went to the old.
+  EXPECT_FALSE(first.OwnerChanged());
+  owner.Close();
+  TInstanceSlot next("Slot\\Answer", kSize);
+  ASSERT_EQ(next.Open(), TSlotOpen::Owned);
+  EXPECT_TRUE(first.OwnerChanged());
+}
+
 TEST(InstanceSlot, ForeignSizesAreDroppedAndReadingGoesOn) {
   TInstanceSlot owner("Slot\\Sizes", kSize);
   ASSERT_EQ(owner.Open(), TSlotOpen::Owned);
