@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -269,8 +270,16 @@ TFileDialogResult TFileDialog::Result() const {
   if (this->result() != QDialog::Accepted) return result;
   result.Accepted = true;
   result.Files = selectedFiles();
-  const int chosen = FFilters.indexOf(selectedNameFilter());
-  if (chosen >= 0) result.FilterIndex = chosen + 1;
+  const int chosen = ChosenFilter();
+  if (chosen >= 0 && chosen < FFilters.size()) result.FilterIndex = chosen + 1;
   if (FReadOnly) result.ReadOnly = FReadOnly->isChecked();
   return result;
+}
+
+int TFileDialog::ChosenFilter() const {
+  // The type list shows descriptions only, so selectedNameFilter() names no filter that was set.
+  // The list's rows are the filters in the order they were set, also where two descriptions read
+  // the same, so the row is the index.
+  if (const auto* types = findChild<QComboBox*>(QStringLiteral("fileTypeCombo"))) return types->currentIndex();
+  return int(FFilters.indexOf(selectedNameFilter()));
 }

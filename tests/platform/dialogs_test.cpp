@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileSystemModel>
 #include <QFontDialog>
+#include <QKeyEvent>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -150,5 +151,60 @@ TEST(QtFontDialog, ConfirmedAndCancelled) {
     EXPECT_TRUE(font.underline());
     EXPECT_EQ(font.strikeOut(), confirm);
     EXPECT_EQ(color, QColor(Qt::darkGreen));
+  }
+}
+
+// The type chosen in the real dialog comes back as its index among the request's filters, for
+// the three kinds of request the program makes: Open (with the read-only box), Import (several
+// files) and Export (a save). The lists repeat a description and hold descriptions that look
+// alike once their patterns are hidden, as a converter list can.
+TEST(FileDialog, TheChosenTypeComesBackByItsIndex) {
+  struct TRestore {
+    TDialogService* Previous = &Dialogs();
+    ~TRestore() { SetDialogs(Previous); }
+  } restore;
+  SetDialogs(nullptr);
+  QTemporaryDir dir;
+  const QString file = dir.filePath(QStringLiteral("letter.txt"));
+  {
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  }
+  struct Case { const char* what; bool save; bool readOnlyBox; bool multi; const char* filter; };
+  const Case cases[] = {
+      {"Open", false, true, true, "All Files (*.*)|*.*|Text (*.txt)|*.txt|Rich Text (*.rtf)|*.rtf"},
+      {"Import", false, false, true,
+       "HTML Document (*.htm;*.html)|*.htm;*.html|Markdown (*.md)|*.md|Word Document (*.docx)|*.docx|"
+       "Word Document (*.docx)|*.docx"},
+      {"Export", true, false, false,
+       "HTML Document (*.html)|*.html|Markdown (*.md)|*.md|OpenDocument Text (*.odt)|*.odt|"
+       "Word 97 Document (*.doc)|*.doc|Word Document (*.docx)|*.docx"},
+  };
+  for (const Case& c : cases) {
+    const int types = int(DialogFilterToQt(QString::fromLatin1(c.filter)).size());
+    for (int chosen = 0; chosen < types; ++chosen) {
+      TFileDialogRequest request;
+      request.Filter = QString::fromLatin1(c.filter);
+      request.InitialDir = dir.path();
+      request.ShowReadOnly = c.readOnlyBox;
+      request.AllowMultiSelect = c.multi;
+      QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<TFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        auto* combo = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+        ASSERT_NE(combo, nullptr);
+        // As the user picks it: Down through the type list from its first row.
+        for (int i = 0; i < chosen; ++i) {
+          QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+          QCoreApplication::sendEvent(combo, &down);
+        }
+        dialog->selectFile(c.save ? dir.filePath(QStringLiteral("out")) : file);
+        dialog->accept();
+      });
+      const TFileDialogResult result =
+          c.save ? Dialogs().SaveFileDialog(request) : Dialogs().OpenFileDialog(request);
+      EXPECT_TRUE(result.Accepted) << c.what << " " << chosen;
+      EXPECT_EQ(result.FilterIndex, chosen + 1) << c.what;
+    }
   }
 }
