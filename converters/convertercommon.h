@@ -54,7 +54,25 @@ inline FCE ReceiveRtf(char* buffer, PFN_RTF input, QByteArray& rtf) {
   }
 }
 
+// The text of the last failure or notice whose words depend on the input; the editor fetches it
+// right after the call that returned its code.
+struct TLastText {
+  int32_t Code = 0;
+  QByteArray Text;
+};
+inline TLastText& LastText() {
+  static TLastText last;
+  return last;
+}
+// Returns code, with text as its words until the next call sets or clears them.
+inline FCE WithText(FCE code, const QString& text) {
+  LastText() = {code, text.toUtf8()};
+  return code;
+}
+inline void ClearText() { LastText() = {}; }
+
 inline const char* ErrorText(int32_t code) {
+  if (LastText().Code == code && !LastText().Text.isEmpty()) return LastText().Text.constData();
   switch (code) {
     case fceOpenInFileErr: return "The file cannot be opened.";
     case fceReadErr: return "The file cannot be read.";

@@ -13,6 +13,7 @@
 #include <QUrl>
 
 #include "convertercommon.h"
+#include "importguard.h"
 #include "platform/richedit/rtf/rtfreader.h"
 #include "platform/richedit/rtf/rtfwriter.h"
 
@@ -136,21 +137,35 @@ QOR_CONVERTER_EXPORT FCE IsFormatCorrect32(const char* file, char* classBlock) {
 
 QOR_CONVERTER_EXPORT FCE ForeignToRtf32(const char* file, void*, char* buffer, const char* cls, const char*,
                                         PFN_RTF output) {
+  qorconv::ClearText();
   const QString fileName = qorconv::FileName(file);
   QByteArray data;
   const FCE r = qorconv::ReadWhole(fileName, data);
   if (r != fceNoErr) return r;
   TFormat format = FormatOfClass(qorconv::FileName(cls));
   if (format == fmNone) format = FormatOfFile(fileName, data);
-  QTextDocument doc;
-  // Pictures named relative to the file are found beside it.
-  doc.setBaseUrl(QUrl::fromLocalFile(QFileInfo(fileName).absolutePath() + QLatin1Char('/')));
-  switch (format) {
-    case fmHtml: doc.setHtml(QString::fromUtf8(data)); break;
-    case fmMarkdown: doc.setMarkdown(QString::fromUtf8(data)); break;
-    default: return fceInvalidFile;
-  }
-  return qorconv::SendRtf(WriteRtf(doc), buffer, output);
+  if (format != fmHtml && format != fmMarkdown) return fceInvalidFile;
+  // Refused before the text engine sees it: its time grows with the square of the depth, and
+  // nothing could stop it once started.
+  const int depth = format == fmHtml ? qorconv::HtmlNesting(data) : qorconv::MarkdownNesting(data);
+  if (depth > qorconv::kMaxNesting)
+    return qorconv::WithText(fceInvalidDoc, QStringLiteral("The document is nested more than %1 levels deep, "
+                                                           "which cannot be imported.")
+                                                .arg(qorconv::kMaxNesting));
+  // Pictures named relative to the file are found beside it or below, and nowhere else.
+  qorconv::TImportDocument doc(QFileInfo(fileName).absolutePath());
+  if (format == fmHtml) doc.setHtml(QString::fromUtf8(data));
+  else doc.setMarkdown(QString::fromUtf8(data));
+  const FCE sent = qorconv::SendRtf(WriteRtf(doc), buffer, output);
+  if (sent != fceNoErr || doc.LeftOut() == 0) return sent;
+  return qorconv::WithText(
+      fceNoErrWithNotice,
+      QStringLiteral("%1 left out: a picture is taken only from a file in the imported file's own "
+                     "folder or below it, of at most %2 MiB (%3 MiB in all).")
+          .arg(doc.LeftOut() == 1 ? QStringLiteral("1 picture was")
+                                  : QStringLiteral("%1 pictures were").arg(doc.LeftOut()))
+          .arg(qorconv::kMaxPictureBytes >> 20)
+          .arg(qorconv::kMaxPicturesBytes >> 20));
 }
 
 QOR_CONVERTER_EXPORT FCE RtfToForeign32(const char* file, void*, char* buffer, const char* cls, PFN_RTF input) {

@@ -34,7 +34,8 @@ qsizetype NameStartOf(const QString& name) { return name.lastIndexOf(QLatin1Char
 }  // namespace
 
 bool TFilePageControl::ImportFile(const QString& title, const QString& fileName, const QString& libraryPath,
-                                  bool readOnly, QString* error) {
+                                  bool readOnly, QString* error, QString* notice) {
+  if (notice) notice->clear();
   TFileTabSheet* tab = NewFile(title, vtRichText);
   std::exception_ptr failure;
   try {
@@ -44,6 +45,7 @@ bool TFilePageControl::ImportFile(const QString& title, const QString& fileName,
     // A converter that reports a failure is not taken at its partial word.
     const int code = converter.ForeignToRtf(*tab->FEditor, fileName, QString());
     if (code < 0) throw ERtfConverter(converter.ErrorText(code, QStringLiteral("Conversion failed")), code);
+    if (code > 0 && notice) *notice = converter.ErrorText(code, QString());
   } catch (...) {
     failure = std::current_exception();
   }
@@ -70,11 +72,15 @@ void TFilePageControl::ImportDocuments(const TRtfConverterList& converters) {
   const int index = result.FilterIndex - 1;
   if (index < 0 || index >= converters.Paths.size()) return;
   for (const QString& file : result.Files) {
-    QString error;
-    if (ImportFile(FConfig.UntitledName, file, converters.Paths[index], result.ReadOnly, &error))
+    QString error, notice;
+    if (ImportFile(FConfig.UntitledName, file, converters.Paths[index], result.ReadOnly, &error, &notice)) {
       Change();
-    else
+      if (!notice.isEmpty())
+        Dialogs().MessageBox(QFileInfo(file).fileName() + QStringLiteral(": ") + notice, request.Title,
+                             MB_OK | MB_ICONINFORMATION);
+    } else {
       Dialogs().MessageBox(error, QStringLiteral("Import Error"), MB_OK | MB_ICONWARNING);
+    }
     FOpenDir = QFileInfo(file).absolutePath();
   }
 }

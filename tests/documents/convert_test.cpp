@@ -1,8 +1,12 @@
 // Import and export through converter plug-ins, as the File menu runs them: the test converter
 // for the flows and their messages, the Qt text converter for real HTML, Markdown and
 // OpenDocument files checked with another program.
+#include <QDir>
+#include <QImage>
 #include <QProcess>
 #include <QStandardPaths>
+
+#include <sys/stat.h>
 
 #include "documents_fixture.h"
 #include "richedit/rtfconverter.h"
@@ -23,6 +27,17 @@ protected:
     list.ClassNames = {QStringLiteral("TestClass")};
     list.Filters = {QStringLiteral("*.tst;*.test")};
     list.Filter = QStringLiteral("Test Format (*.tst;*.test)|*.tst;*.test");
+    return list;
+  }
+  // The Qt text converter's import list, as the registry would give it.
+  static TRtfConverterList QtTextList() {
+    TRtfConverterList list(true, QString());
+    list.DisplayNames = {QStringLiteral("HTML Document")};
+    list.Names = list.DisplayNames;
+    list.Paths = {QStringLiteral(QOR_QTTEXT_CONVERTER)};
+    list.ClassNames = {QStringLiteral("QorHtml")};
+    list.Filters = {QStringLiteral("*.html;*.htm")};
+    list.Filter = QStringLiteral("HTML Document (*.html;*.htm)|*.html;*.htm");
     return list;
   }
   TFileTabSheet* RichTab(const QString& text, const QString& fileName = QString()) {
@@ -213,6 +228,90 @@ TEST_F(ConvertTest, ExportedHtmlAndMarkdownCarryTheirPictures) {
     ASSERT_GE(at, 0) << name;
     back.SetSel(at, at + 1);
     EXPECT_EQ(back.SelectedPicture().size(), QSize(12, 8)) << name;
+  }
+}
+
+// The pictures an imported file names are read only from regular files in its own folder or
+// below, within a size; every other one shows as the missing-picture box and is counted in the
+// notice. Devices and FIFOs would never end or never answer.
+TEST_F(ConvertTest, ImportReadsPicturesOnlyFromSmallFilesBesideTheFile) {
+  QImage green(5, 3, QImage::Format_RGB32);
+  green.fill(Qt::green);
+  const QString folder = Dir.filePath("doc");
+  ASSERT_TRUE(QDir().mkpath(folder + "/folder.png"));
+  ASSERT_TRUE(green.save(folder + "/ok.png"));
+  ASSERT_TRUE(green.save(Dir.filePath("x.png")));  // outside the document's folder
+  ASSERT_EQ(mkfifo(QFile::encodeName(folder + "/fifo.png").constData(), 0600), 0);
+  ASSERT_TRUE(QFile::link(Dir.filePath("x.png"), folder + "/link.png"));
+  {
+    QFile big(folder + "/big.png");  // 300 MB, sparse: only its size matters
+    ASSERT_TRUE(big.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(big.resize(300ll << 20));
+  }
+  const struct { const char* Src; bool Shown; } pictures[] = {
+      {"/dev/zero", false},        {"fifo.png", false}, {"folder.png", false}, {"ABSOLUTE", false},
+      {"../x.png", false},         {"link.png", false}, {"big.png", false},    {"ok.png", true},
+  };
+  QByteArray html = "<html><body><p>";
+  for (const auto& p : pictures) {
+    const QByteArray src = qstrcmp(p.Src, "ABSOLUTE") == 0 ? QFile::encodeName(folder + "/ok.png") : QByteArray(p.Src);
+    html += "<img src=\"" + src + "\">";
+  }
+  html += "</p></body></html>";
+  const QString file = folder + "/page.html";
+  {
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(html);
+  }
+  QString error, notice;
+  ASSERT_TRUE(Pages.ImportFile("untitled", file, QOR_QTTEXT_CONVERTER, false, &error, &notice)) << error.toStdString();
+  EXPECT_TRUE(notice.startsWith("7 pictures were left out: a picture is taken only from a file in the imported "
+                                "file's own folder or below it, of at most 64 MiB (256 MiB in all)."))
+      << notice.toStdString();
+  TRuxRichEdit& e = *Pages.Tab(Pages.TabCount() - 1)->FEditor;
+  const QString text = e.Text();
+  int at = -1;
+  for (const auto& p : pictures) {
+    at = text.indexOf(QChar::ObjectReplacementCharacter, at + 1);
+    ASSERT_GE(at, 0) << p.Src;
+    e.SetSel(at, at + 1);
+    EXPECT_EQ(e.SelectedPicture().size(), p.Shown ? QSize(5, 3) : QSize(32, 32)) << p.Src;
+  }
+
+  // The command shows the notice after the import.
+  Dialogs.OpenAnswer(Chosen({file}, 1)).Answer(IDOK);
+  Pages.ImportDocuments(QtTextList());
+  ASSERT_EQ(Dialogs.Messages.size(), 1u);
+  EXPECT_EQ(Dialogs.Messages[0].Flags, MB_OK | MB_ICONINFORMATION);
+  EXPECT_TRUE(Dialogs.Messages[0].Text.startsWith("page.html: 7 pictures were left out")) << LastMessage().toStdString();
+}
+
+// A structure nested deeper than the text engine lays out in good time is refused at once, with
+// its reason; long documents of many sibling parts import.
+TEST_F(ConvertTest, ImportRefusesTooDeepNestingOnly) {
+  const struct { const char* Name; QByteArray Content; bool Imports; } cases[] = {
+      {"divs.html", QByteArray("<div>").repeated(100000) + "x" + QByteArray("</div>").repeated(100000), false},
+      {"spans.html", "<html><body>" + QByteArray("<span><b>").repeated(1500) + "x</body></html>", false},
+      {"lists.html", QByteArray("<ul><li>").repeated(2500) + "x", false},
+      {"quotes.md", QByteArray(">").repeated(100000) + " x\n", false},
+      {"sublists.md", [] {
+         QByteArray md;
+         for (int i = 0; i < 2500; ++i) md += QByteArray(2 * i, ' ') + "- item\n";
+         return md;
+       }(), false},
+      {"paragraphs.html", "<html><body>" + QByteArray("<p>para<li>item").repeated(5000) + "</body></html>", true},
+      {"nested.html", QByteArray("<div>").repeated(200) + "x" + QByteArray("</div>").repeated(200) +
+                          QByteArray("<div>y</div>").repeated(5000), true},
+      {"links.md", QByteArray("See <http://example.org/> and <me@example.org>.\n\n").repeated(3000), true},
+  };
+  for (const auto& c : cases) {
+    QString error;
+    const bool imported = Pages.ImportFile("untitled", File(c.Name, c.Content), QOR_QTTEXT_CONVERTER, false, &error);
+    EXPECT_EQ(imported, c.Imports) << c.Name << ": " << error.toStdString();
+    if (!c.Imports) {
+      EXPECT_EQ(error, "The document is nested more than 2000 levels deep, which cannot be imported. (-9)") << c.Name;
+    }
   }
 }
 
