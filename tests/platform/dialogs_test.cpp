@@ -6,17 +6,23 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDoubleSpinBox>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileSystemModel>
 #include <QFontDialog>
 #include <QKeyEvent>
+#include <QLocale>
+#include <QMessageBox>
+#include <QPageLayout>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimer>
 
 #include "platform/dialogs.h"
 #include "platform/filedialog.h"
+#include "platform/printers.h"
 #include "support/scripted_dialogs.h"
 
 TEST(DialogFilter, DescriptionsStayAsWrittenAndPatternsAreTranslated) {
@@ -207,4 +213,73 @@ TEST(FileDialog, TheChosenTypeComesBackByItsIndex) {
       EXPECT_EQ(result.FilterIndex, chosen + 1) << c.what;
     }
   }
+}
+
+// Qt's page-setup dialog through the service: margins that leave no room to print are refused
+// with the limit they pass, and the dialog stays open until they are corrected.
+TEST(QtPageSetupDialog, MarginsThatLeaveNoRoomAreRefusedAndTheDialogStays) {
+  struct TRestore {
+    TDialogService* Previous = &Dialogs();
+    ~TRestore() {
+      SetDialogs(Previous);
+      SetPrinterSource(nullptr);
+    }
+  } restore;
+  SetDialogs(nullptr);
+  TFixedPrinterSource pdf({PdfPrinterName()}, PdfPrinterName());
+  SetPrinterSource(&pdf);
+  TPageSetupRequest request;
+  request.Flags = PSD_MARGINS | PSD_INHUNDREDTHSOFMILLIMETERS;
+  for (int& m : request.Margins) m = 2000;
+  QStringList refusals;
+  QList<bool> stayed;
+  double width = 0, height = 0;
+  QTimer::singleShot(0, [&] {
+    auto* dialog = QApplication::activeModalWidget();
+    ASSERT_NE(dialog, nullptr);
+    auto* units = dialog->findChild<QComboBox*>(QStringLiteral("unitCombo"));
+    ASSERT_NE(units, nullptr);
+    for (int i = 0; i < units->count(); ++i)
+      if (units->itemData(i).value<QPageLayout::Unit>() == QPageLayout::Millimeter) units->setCurrentIndex(i);
+    auto box = [&](const char* name) { return dialog->findChild<QDoubleSpinBox*>(QLatin1String(name)); };
+    for (const char* name : {"leftMargin", "topMargin", "rightMargin", "bottomMargin", "pageWidth", "pageHeight"})
+      ASSERT_NE(box(name), nullptr) << name;
+    width = box("pageWidth")->value();
+    height = box("pageHeight")->value();
+    const struct { double Left, Top, Right, Bottom; bool Landscape; } tries[] = {
+        {width / 2, 20, width / 2, 20, false},        // nothing left across the sheet
+        {20, height * 0.7, 20, height * 0.4, false},  // nor down it
+        {width / 2, 25, width / 2, 15, true},         // the turned sheet is wider: taken
+    };
+    for (const auto& t : tries) {
+      if (t.Landscape) dialog->findChild<QRadioButton*>(QStringLiteral("landscape"))->click();
+      box("leftMargin")->setValue(t.Left);
+      box("topMargin")->setValue(t.Top);
+      box("rightMargin")->setValue(t.Right);
+      box("bottomMargin")->setValue(t.Bottom);
+      QTimer::singleShot(0, [&] {
+        if (auto* message = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+          refusals << message->text();
+          message->accept();
+        }
+      });
+      QMetaObject::invokeMethod(dialog, "accept");
+      stayed << dialog->isVisible();
+    }
+  });
+  const TPageSetupResult result = Dialogs().PageSetupDialog(request);
+  ASSERT_EQ(refusals.size(), 2);
+  const auto mm = [](double v) { return QLocale().toString(v, 'f', 2) + " mm"; };
+  EXPECT_EQ(refusals[0], "The left and right margins together (" + mm(width) +
+                             ") leave no room to print: together they must be less than the paper's width, " +
+                             mm(width) + ".");
+  EXPECT_TRUE(refusals[1].startsWith("The top and bottom margins together (" + mm(height * 1.1)))
+      << refusals[1].toStdString();
+  EXPECT_TRUE(refusals[1].endsWith("must be less than the paper's height, " + mm(height) + "."));
+  EXPECT_EQ(stayed, QList<bool>({true, true, false}));
+  ASSERT_TRUE(result.Accepted);
+  EXPECT_FALSE(result.Values.Portrait);
+  const int half = qRound(width / 2 * 100);
+  EXPECT_EQ(QList<int>(std::begin(result.Values.Margins), std::end(result.Values.Margins)),
+            QList<int>({half, 2500, half, 1500}));
 }
