@@ -2,6 +2,7 @@
 // OpenDocument Text. The RTF side uses the editor's own RTF reader and writer, so what the
 // editor shows is what this converter reads and writes.
 #include <QBuffer>
+#include <QFont>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
@@ -11,6 +12,9 @@
 #include <QTextDocument>
 #include <QTextDocumentWriter>
 #include <QUrl>
+
+#include <algorithm>
+#include <vector>
 
 #include "convertercommon.h"
 #include "importguard.h"
@@ -115,6 +119,48 @@ void InlinePictures(QTextDocument& doc) {
   }
 }
 
+// The size imported text has where the file gives none: RTF's own default.
+constexpr double kImportPoints = 12;
+
+// Qt's text engine sizes headings and HTML font sizes in steps against the text's size, which
+// RTF cannot say: each step becomes the point size the engine shows for it.
+void ResolveSizeSteps(QTextDocument& doc) {
+  static const double kScale[] = {0.7, 0.8, 1.0, 1.2, 1.5, 2.0, 2.4};  // steps -2 to 4
+  struct TPiece {
+    int Start, End;
+    QTextCharFormat Format;
+  };
+  std::vector<TPiece> pieces;
+  for (QTextBlock block = doc.begin(); block.isValid(); block = block.next())
+    for (auto it = block.begin(); !it.atEnd(); ++it) {
+      const QTextFragment fragment = it.fragment();
+      if (fragment.charFormat().hasProperty(QTextFormat::FontSizeAdjustment))
+        pieces.push_back({fragment.position(), fragment.position() + fragment.length(), fragment.charFormat()});
+    }
+  QTextCursor cursor(&doc);
+  for (TPiece& piece : pieces) {
+    const int step = std::clamp(piece.Format.intProperty(QTextFormat::FontSizeAdjustment), -2, 4);
+    const double base = piece.Format.fontPointSize() > 0 ? piece.Format.fontPointSize() : kImportPoints;
+    piece.Format.clearProperty(QTextFormat::FontSizeAdjustment);
+    piece.Format.setFontPointSize(base * kScale[step + 2]);
+    cursor.setPosition(piece.Start);
+    cursor.setPosition(piece.End, QTextCursor::KeepAnchor);
+    cursor.setCharFormat(piece.Format);
+  }
+}
+
+// Qt's HTML writer gives a list item's paragraph-mark format as a style of its own beside the
+// paragraph's style (two style attributes on one <li>), and a heading before the list hands its
+// size and weight to that mark. The marks of list items are cleared: the text keeps its formats.
+void ClearListItemMarks(QTextDocument& doc) {
+  QTextCursor cursor(&doc);
+  for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
+    if (!block.textList() || block.charFormat().properties().isEmpty()) continue;
+    cursor.setPosition(block.position());
+    cursor.setBlockCharFormat(QTextCharFormat());
+  }
+}
+
 }  // namespace
 
 QOR_CONVERTER_EXPORT int32_t InitConverter32(void*, const char*) {
@@ -154,8 +200,12 @@ QOR_CONVERTER_EXPORT FCE ForeignToRtf32(const char* file, void*, char* buffer, c
                                                 .arg(qorconv::kMaxNesting));
   // Pictures named relative to the file are found beside it or below, and nowhere else.
   qorconv::TImportDocument doc(QFileInfo(fileName).absolutePath());
+  QFont font = doc.defaultFont();
+  font.setPointSizeF(kImportPoints);
+  doc.setDefaultFont(font);
   if (format == fmHtml) doc.setHtml(QString::fromUtf8(data));
   else doc.setMarkdown(QString::fromUtf8(data));
+  ResolveSizeSteps(doc);
   const FCE sent = qorconv::SendRtf(WriteRtf(doc), buffer, output);
   if (sent != fceNoErr || doc.LeftOut() == 0) return sent;
   return qorconv::WithText(
@@ -185,6 +235,7 @@ QOR_CONVERTER_EXPORT FCE RtfToForeign32(const char* file, void*, char* buffer, c
     if (!writer.write(&doc) || !AddStylesPart(bytes)) return fceWriteErr;
   } else {
     InlinePictures(doc);
+    if (format == fmHtml) ClearListItemMarks(doc);
     bytes = (format == fmHtml ? doc.toHtml() : doc.toMarkdown()).toUtf8();
   }
   QSaveFile out(fileName);

@@ -56,6 +56,9 @@ bool TFilePageControl::ImportFile(const QString& title, const QString& fileName,
   }
   tab->FOpenedReadOnly = readOnly;
   tab->FEditor->SetReadOnly(readOnly);
+  // As after opening a file: the wrap is set again on the loaded text, which lays centred and
+  // right-aligned paragraphs out against the window instead of the widest line.
+  tab->FEditor->SetWordWrapTo(tab->FWordWrap);
   tab->FEditor->SetModified(false);
   return true;
 }

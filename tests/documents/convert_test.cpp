@@ -1,9 +1,12 @@
 // Import and export through converter plug-ins, as the File menu runs them: the test converter
 // for the flows and their messages, the Qt text converter for real HTML, Markdown and
 // OpenDocument files checked with another program.
+#include <QBuffer>
+#include <QCoreApplication>
 #include <QDir>
 #include <QImage>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 
 #include <sys/stat.h>
@@ -12,6 +15,7 @@
 #include "richedit/rtfconverter.h"
 #include "richedit/ruxattributes.h"
 #include "richedit/ruxrichedit.h"
+#include "richedit/ruxricheditstrings.h"
 #include "support/private_registry.h"
 
 namespace {
@@ -323,4 +327,69 @@ TEST_F(ConvertTest, OfficeConverterRoundTripWhereLibreOfficeIsInstalled) {
   QString error;
   ASSERT_TRUE(Pages.ImportFile("untitled", file, QOR_OFFICE_CONVERTER, false, &error)) << error.toStdString();
   EXPECT_TRUE(Pages.Tab(Pages.TabCount() - 1)->FEditor->Text().contains("Office round trip"));
+}
+
+// Imported headings keep the size the text engine shows them in (a step above the text, which
+// RTF cannot say), and text without a size takes RTF's own 12 points.
+TEST_F(ConvertTest, ImportedHeadingsKeepTheirSize) {
+  const struct { const char* Name; QByteArray Content; } files[] = {
+      {"sizes.md", "# Title\n\n### Third\n\nbody text\n"},
+      {"sizes.html", "<html><body><h1>Title</h1><h3>Third</h3><p>body text</p></body></html>"},
+  };
+  for (const auto& f : files) {
+    QString error;
+    ASSERT_TRUE(Pages.ImportFile("untitled", File(f.Name, f.Content), QOR_QTTEXT_CONVERTER, false, &error));
+    TRuxRichEdit& e = *Pages.ActiveTab()->FEditor;
+    const QString text = e.Text();
+    QList<int> sizes;
+    for (const char* word : {"Title", "Third", "body"}) {
+      const int at = int(text.indexOf(QLatin1String(word)));
+      e.SetSel(at, at + 2);
+      sizes << e.SelAttributes().Size();
+    }
+    EXPECT_EQ(sizes, QList<int>({24, 14, 12})) << f.Name;
+  }
+}
+
+// Centred and right-aligned paragraphs of an imported file stand where they belong at once, as
+// they do when the file is opened.
+TEST_F(ConvertTest, ImportedAlignmentShowsAtOnce) {
+  const QByteArray html = "<html><body><p>body text</p><p align=center>Mid</p>"
+                          "<p style=\"text-align:right\">Right</p></body></html>";
+  Pages.resize(800, 600);
+  Pages.show();
+  QString error;
+  ASSERT_TRUE(Pages.ImportFile("untitled", File("aligned.html", html), QOR_QTTEXT_CONVERTER, false, &error));
+  TRuxRichEdit& e = *Pages.ActiveTab()->FEditor;
+  QCoreApplication::processEvents();
+  const QString text = e.Text();
+  const int mid = e.PosFromChar(int(text.indexOf("Mid"))).x(), right = e.PosFromChar(int(text.indexOf("Right"))).x();
+  const int width = e.viewport()->width();
+  EXPECT_GT(mid, width / 3) << mid << " of " << width;
+  EXPECT_LT(mid, width * 2 / 3);
+  EXPECT_GT(right, width * 3 / 4) << right << " of " << width;
+}
+
+// A heading before a list: each exported list item has one style, and the heading's size and
+// weight stay on the heading.
+TEST_F(ConvertTest, ExportedHtmlListItemsKeepTheirOwnStyle) {
+  TFileTabSheet* tab = RichTab("Heading\nitem one\nitem two");
+  TRuxRichEdit& e = *tab->FEditor;
+  e.SetSel(0, 7);
+  e.SelAttributes().SetSize(18);
+  e.SelAttributes().SetBold2(tsYes);
+  e.SetSel(9, 20);
+  e.Paragraph().SetNumbering(nsBullet);
+  const QString file = Dir.filePath("list.html");
+  ASSERT_TRUE(tab->ExportFile(file, QOR_QTTEXT_CONVERTER, "QorHtml"));
+  const QString html = QString::fromUtf8(ReadFileBytes(file));
+  const QRegularExpression item(QStringLiteral("<li[^>]*>"));
+  int items = 0;
+  for (auto it = item.globalMatch(html); it.hasNext(); ++items) {
+    const QString tag = it.next().captured();
+    EXPECT_EQ(tag.count(QLatin1String("style=")), 1) << tag.toStdString();
+    EXPECT_FALSE(tag.contains(QLatin1String("font-size:18pt"))) << tag.toStdString();
+  }
+  EXPECT_EQ(items, 2);
+  EXPECT_EQ(html.count(QLatin1String("font-weight:700")), 1) << html.toStdString();
 }
