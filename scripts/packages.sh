@@ -3,6 +3,9 @@
 # ensure_packages PKG... installs what is missing (as root) or prints the one line to run.
 QOR_BUILD_PACKAGES="build-essential cmake ninja-build qt6-base-dev libgl-dev libglx-dev fonts-liberation"
 QOR_TEST_PACKAGES="libgtest-dev libgmock-dev libbenchmark-dev xxd pandoc xvfb xdotool desktop-file-utils appstream man-db python3 poppler-utils"
+# For CI's converter tests of Word and OpenDocument files (they are skipped without these): the
+# office program the office converter runs, an OpenDocument reader and the file-type reader.
+QOR_CONVERTER_TEST_PACKAGES="libreoffice-writer-nogui odt2txt file"
 # What scripts/check-package.sh needs besides the build.
 QOR_PACKAGE_PACKAGES="lintian"
 

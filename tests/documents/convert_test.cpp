@@ -4,10 +4,12 @@
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QUrl>
 
 #include <sys/stat.h>
 
@@ -191,26 +193,95 @@ TEST_F(ConvertTest, HtmlAndMarkdownImportWithTheirFormatting) {
   EXPECT_EQ(error, "Invalid file format (-5)");
 }
 
-TEST_F(ConvertTest, ExportedHtmlMarkdownAndOdtOpenInAnotherProgram) {
-  const QString pandoc = QStandardPaths::findExecutable("pandoc");
-  if (pandoc.isEmpty()) GTEST_SKIP() << "pandoc is not installed";
+// Export through the command, each type chosen by its place in the list: the file is of that
+// type (as `file` names it) and another program reads the text, and its bold, back. The office
+// program's types are left out where it is not installed.
+TEST_F(ConvertTest, ExportWritesEachChosenTypeInItsOwnForm) {
+  const QString pandoc = QStandardPaths::findExecutable("pandoc"), fileProgram = QStandardPaths::findExecutable("file");
+  if (pandoc.isEmpty() || fileProgram.isEmpty()) GTEST_SKIP() << "pandoc or file is not installed";
+  const bool office = !QStandardPaths::findExecutable("soffice").isEmpty();
+  const QString odt2txt = QStandardPaths::findExecutable("odt2txt");
   TFileTabSheet* tab = RichTab("Hello bold world");
   tab->FEditor->SetSel(6, 10);
   tab->FEditor->SelAttributes().SetBold2(tsYes);
-  // pandoc reads the bold of the Markdown and OpenDocument files; Qt's HTML gives it as a style,
-  // which pandoc shows as a styled span.
-  const struct { const char* Class; const char* File; const char* From; const char* Shows; } formats[] = {
-      {"QorHtml", "out.html", "html", "[bold]{style=\""},
-      {"QorMarkdown", "out.md", "markdown", "Hello **bold** world"},
-      {"QorOdt", "out.odt", "odt", "Hello **bold** world"}};
-  for (const auto& f : formats) {
-    const QString file = Dir.filePath(f.File);
-    ASSERT_TRUE(tab->ExportFile(file, QOR_QTTEXT_CONVERTER, f.Class)) << LastMessage().toStdString();
-    const QString markdown = RunProgram(pandoc, {"-f", f.From, "-t", "markdown", file});
-    EXPECT_TRUE(markdown.contains(f.Shows)) << f.File << ": " << markdown.toStdString();
-    EXPECT_TRUE(markdown.contains("font-weight:700") || f.From != QLatin1String("html")) << markdown.toStdString();
-    const QString plain = RunProgram(pandoc, {"-f", f.From, "-t", "plain", file}).simplified();
-    EXPECT_EQ(plain, "Hello bold world") << f.File;
+  // Reader: a pandoc input format, or "odt2txt" / "soffice" for those programs' text.
+  const struct { const char* Name; const char* Library; const char* Class; const char* Ext; const char* Kind;
+                 const char* Reader; const char* Bold; } types[] = {
+      {"HTML Document", QOR_QTTEXT_CONVERTER, "QorHtml", "html", "HTML document", "html", "font-weight:700"},
+      {"Markdown", QOR_QTTEXT_CONVERTER, "QorMarkdown", "md", "text", "markdown", "Hello **bold** world"},
+      {"OpenDocument Text", QOR_QTTEXT_CONVERTER, "QorOdt", "odt", "OpenDocument Text", "odt", "Hello **bold** world"},
+      {"Word Document", QOR_OFFICE_CONVERTER, "QorOfficeDocx", "docx", "Microsoft Word 2007+", "docx",
+       "Hello **bold** world"},
+      {"Word 97 Document", QOR_OFFICE_CONVERTER, "QorOfficeDoc", "doc", "Composite Document File", "soffice", nullptr},
+      {"OpenDocument Text (office)", QOR_OFFICE_CONVERTER, "QorOfficeOdf", "odt", "OpenDocument Text", "odt2txt",
+       nullptr},
+  };
+  TRtfConverterList list(false, QString());
+  QStringList filter;
+  for (const auto& t : types) {
+    list.DisplayNames << t.Name;
+    list.Names << t.Name;
+    list.Paths << t.Library;
+    list.ClassNames << t.Class;
+    list.Filters << QStringLiteral("*.") + t.Ext;
+    filter << QString::fromLatin1(t.Name) + " (*." + t.Ext + ")|*." + t.Ext;
+  }
+  list.Filter = filter.join('|');
+  for (int i = 0; i < int(std::size(types)); ++i) {
+    const auto& t = types[i];
+    if (QString::fromLatin1(t.Library) == QOR_OFFICE_CONVERTER && !office) continue;
+    const QString base = Dir.filePath(QStringLiteral("export%1").arg(i));
+    Dialogs.SaveAnswer(Chosen({base}, i + 1));
+    ASSERT_TRUE(Pages.ExportDocument(tab, list)) << t.Name << ": " << LastMessage().toStdString();
+    const QString file = base + "." + t.Ext;
+    ASSERT_TRUE(QFileInfo::exists(file)) << file.toStdString();
+    EXPECT_TRUE(RunProgram(fileProgram, {"-b", file}).contains(t.Kind))
+        << t.Name << ": " << RunProgram(fileProgram, {"-b", file}).toStdString();
+    QString plain;
+    if (qstrcmp(t.Reader, "odt2txt") == 0) {
+      if (odt2txt.isEmpty()) continue;
+      plain = RunProgram(odt2txt, {file});
+    } else if (qstrcmp(t.Reader, "soffice") == 0) {
+      QProcess p;
+      p.start(QStandardPaths::findExecutable("soffice"),
+              {"-env:UserInstallation=" + QUrl::fromLocalFile(Dir.filePath("profile")).toString(), "--headless",
+               "--cat", file});
+      ASSERT_TRUE(p.waitForFinished(120000));
+      plain = QString::fromUtf8(p.readAllStandardOutput());
+    } else {
+      plain = RunProgram(pandoc, {"-f", t.Reader, "-t", "plain", file});
+      if (t.Bold) {
+        const QString shown = qstrcmp(t.Reader, "html") == 0 ? QString::fromUtf8(ReadFileBytes(file))
+                                                              : RunProgram(pandoc, {"-f", t.Reader, "-t", "markdown", file});
+        EXPECT_TRUE(shown.contains(t.Bold)) << t.Name << ": " << shown.toStdString();
+      }
+    }
+    EXPECT_EQ(plain.simplified(), "Hello bold world") << t.Name;
+  }
+}
+
+// Word and OpenDocument files written by the office program itself import with their text and
+// bold.
+TEST_F(ConvertTest, OfficeFilesImportThroughTheOfficeConverter) {
+  const QString soffice = QStandardPaths::findExecutable("soffice");
+  if (soffice.isEmpty()) GTEST_SKIP() << "the office program is not installed";
+  const QString rtf = File("letter.rtf", "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0\\fs24 Dear {\\b bold} reader\\par}");
+  for (const char* type : {"odt", "docx"}) {
+    QProcess p;
+    p.start(soffice, {"-env:UserInstallation=" + QUrl::fromLocalFile(Dir.filePath("profile")).toString(),
+                      "--headless", "--convert-to", type, "--outdir", Dir.path(), rtf});
+    ASSERT_TRUE(p.waitForFinished(120000));
+    const QString file = Dir.filePath(QStringLiteral("letter.") + type);
+    ASSERT_TRUE(QFileInfo::exists(file)) << type;
+    QString error;
+    ASSERT_TRUE(Pages.ImportFile("untitled", file, QOR_OFFICE_CONVERTER, false, &error)) << type << ": "
+                                                                                          << error.toStdString();
+    TRuxRichEdit& e = *Pages.ActiveTab()->FEditor;
+    const QString text = e.Text();
+    EXPECT_TRUE(text.startsWith("Dear bold reader")) << type << ": " << text.toStdString();
+    const int at = int(text.indexOf("bold"));
+    e.SetSel(at, at + 4);
+    EXPECT_EQ(e.SelAttributes().Bold2(), tsYes) << type;
   }
 }
 
