@@ -8,7 +8,6 @@
 #include <QHash>
 #include <QImageReader>
 #include <QPainter>
-#include <QPixmap>
 #include <QUrl>
 
 #include <vector>
@@ -55,6 +54,16 @@ bool ReadRegularFile(const QString& path, qint64 limit, QByteArray* data) {
   return ok;
 }
 
+// The content of a "data:" address: base64 or percent-encoded after the first comma.
+QByteArray DataUrlContent(const QUrl& url) {
+  const QByteArray whole = url.toEncoded();
+  const qsizetype comma = whole.indexOf(',');
+  if (comma < 0) return {};
+  const QByteArray header = whole.left(comma).toLower(), payload = whole.mid(comma + 1);
+  return header.endsWith(";base64") ? QByteArray::fromBase64(QByteArray::fromPercentEncoding(payload))
+                                    : QByteArray::fromPercentEncoding(payload);
+}
+
 }  // namespace
 
 TImportDocument::TImportDocument(const QString& folder) : FMissing(MissingPicture()) {
@@ -66,12 +75,10 @@ QVariant TImportDocument::loadResource(int type, const QUrl& name) {
   if (type != QTextDocument::ImageResource && type != QTextDocument::StyleSheetResource) return QVariant();
   QByteArray data;
   if (name.scheme().compare(QLatin1String("data"), Qt::CaseInsensitive) == 0) {
-    // The picture is in the file itself, so within the file's own size limit.
-    const QVariant inlined = QTextDocument::loadResource(type, name);
-    if (type == QTextDocument::StyleSheetResource || inlined.userType() == QMetaType::QImage) return inlined;
-    if (inlined.userType() == QMetaType::QPixmap && !inlined.value<QPixmap>().isNull())
-      return inlined.value<QPixmap>().toImage();
-    data = inlined.toByteArray();
+    // The picture is in the file itself, so within the file's own size limit. Decoded here, not
+    // by Qt, which makes a pixmap of it: the import may run on a thread other than the GUI's.
+    data = DataUrlContent(name);
+    if (type == QTextDocument::StyleSheetResource) return data;
   } else {
     data = ReadPicture(name);
     if (type == QTextDocument::StyleSheetResource) return data.isEmpty() ? QVariant() : QVariant(data);

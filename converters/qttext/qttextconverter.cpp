@@ -184,6 +184,7 @@ QOR_CONVERTER_EXPORT FCE IsFormatCorrect32(const char* file, char* classBlock) {
 QOR_CONVERTER_EXPORT FCE ForeignToRtf32(const char* file, void*, char* buffer, const char* cls, const char*,
                                         PFN_RTF output) {
   qorconv::ClearText();
+  if (!buffer || !output) return fceNoMemory;
   const QString fileName = qorconv::FileName(file);
   QByteArray data;
   const FCE r = qorconv::ReadWhole(fileName, data);
@@ -203,10 +204,15 @@ QOR_CONVERTER_EXPORT FCE ForeignToRtf32(const char* file, void*, char* buffer, c
   QFont font = doc.defaultFont();
   font.setPointSizeF(kImportPoints);
   doc.setDefaultFont(font);
+  // Progress between the steps, each of which the editor may stop the import after.
+  if (const int32_t r = output(0, 10); r < 0) return FCE(r);
   if (format == fmHtml) doc.setHtml(QString::fromUtf8(data));
   else doc.setMarkdown(QString::fromUtf8(data));
+  if (const int32_t r = output(0, 50); r < 0) return FCE(r);
   ResolveSizeSteps(doc);
-  const FCE sent = qorconv::SendRtf(WriteRtf(doc), buffer, output);
+  const QByteArray rtf = WriteRtf(doc);
+  if (const int32_t r = output(0, 80); r < 0) return FCE(r);
+  const FCE sent = qorconv::SendRtf(rtf, buffer, output);
   if (sent != fceNoErr || doc.LeftOut() == 0) return sent;
   return qorconv::WithText(
       fceNoErrWithNotice,
@@ -224,9 +230,13 @@ QOR_CONVERTER_EXPORT FCE RtfToForeign32(const char* file, void*, char* buffer, c
   QByteArray rtf;
   const FCE r = qorconv::ReceiveRtf(buffer, input, rtf);
   if (r != fceNoErr) return r;
+  // Progress between the steps (the input has ended, so the callback only reports it), each of
+  // which the editor may stop the export after; the file is written only at the end.
+  if (const int32_t c = input(0, 20); c < 0) return FCE(c);
   QTextDocument doc;
   QTextCursor cursor(&doc);
   if (!ReadRtf(rtf, cursor)) doc.setPlainText(QString::fromUtf8(rtf));  // a plain-text document
+  if (const int32_t c = input(0, 50); c < 0) return FCE(c);
   const QString fileName = qorconv::FileName(file);
   QByteArray bytes;
   if (format == fmOdt) {
@@ -238,6 +248,7 @@ QOR_CONVERTER_EXPORT FCE RtfToForeign32(const char* file, void*, char* buffer, c
     if (format == fmHtml) ClearListItemMarks(doc);
     bytes = (format == fmHtml ? doc.toHtml() : doc.toMarkdown()).toUtf8();
   }
+  if (const int32_t c = input(0, 90); c < 0) return FCE(c);
   QSaveFile out(fileName);
   if (!out.open(QIODevice::WriteOnly)) return fceOpenOutFileErr;
   if (out.write(bytes) != bytes.size() || !out.commit()) return fceWriteErr;

@@ -2,6 +2,8 @@
 // for the flows and their messages, the Qt text converter for real HTML, Markdown and
 // OpenDocument files checked with another program.
 #include <QBuffer>
+#include <QLabel>
+#include <QPushButton>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -9,11 +11,13 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QTimer>
 #include <QUrl>
 
 #include <sys/stat.h>
 
 #include "documents_fixture.h"
+#include "documents/progressform.h"
 #include "richedit/rtfconverter.h"
 #include "richedit/ruxattributes.h"
 #include "richedit/ruxrichedit.h"
@@ -113,6 +117,42 @@ TEST_F(ConvertTest, ImportCommandImportsEachChosenFileAndReportsEachFailure) {
   EXPECT_EQ(Dialogs.Messages[0].Text, "Invalid file format (-5)");
   EXPECT_EQ(Dialogs.Messages[0].Caption, "Import Error");
   EXPECT_EQ(Pages.OpenInitialDir(), QFileInfo(bad).absolutePath());
+}
+
+// A conversion that takes a while shows the progress window; its Cancel stops the conversion:
+// no tab, no file, no error box, and the files chosen after it are not imported.
+TEST_F(ConvertTest, CancelInTheProgressWindowStopsTheConversion) {
+  Pages.show();
+  TProgressForm& progress = Pages.ProgressForm();
+  int cancels = 0;
+  QTimer watch;
+  QObject::connect(&watch, &QTimer::timeout, [&] {
+    EXPECT_FALSE(Pages.isEnabled()) << "no command reaches the documents meanwhile";
+    if (progress.isVisible() && progress.CancelBtn->isEnabled()) {
+      ++cancels;
+      progress.CancelBtn->click();
+    }
+  });
+  watch.start(20);
+  const QString slow = File("slow.tst", "TESTFMT\nSLOW\n"), after = File("after.tst", "TESTFMT\nafter\n");
+  Dialogs.OpenAnswer(Chosen({slow, after}, 1));
+  Pages.ImportDocuments(TestList());
+  EXPECT_EQ(cancels, 1);
+  EXPECT_EQ(Pages.TabCount(), 0);
+  EXPECT_TRUE(Dialogs.Messages.empty());
+  EXPECT_TRUE(Pages.isEnabled());
+  EXPECT_TRUE(progress.MessageLbl->text().startsWith("Importing slow.tst"));
+
+  if (QStandardPaths::findExecutable("soffice").isEmpty()) return;  // the office program takes a while
+  TFileTabSheet* tab = RichTab("Exported slowly");
+  const QString out = Dir.filePath("slow.docx");
+  bool cancelled = false;
+  EXPECT_FALSE(tab->ExportFile(out, QOR_OFFICE_CONVERTER, "QorOfficeDocx", &progress, &cancelled));
+  EXPECT_TRUE(cancelled);
+  EXPECT_EQ(cancels, 2);
+  EXPECT_FALSE(QFileInfo::exists(out));
+  EXPECT_TRUE(Dialogs.Messages.empty());
+  EXPECT_TRUE(tab->GetModified());
 }
 
 TEST_F(ConvertTest, ExportAppendsTheFiltersExtensionAndClearsTheModifiedFlag) {
