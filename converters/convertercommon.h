@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QFile>
+#include <QFileInfo>
 #include <QString>
 
 #include <cstring>
@@ -19,8 +20,12 @@ constexpr qint64 kMaxDocumentBytes = 256ll * 1024 * 1024;
 
 inline QString FileName(const char* name) { return name ? QString::fromUtf8(name) : QString(); }
 
+// Only a regular file is read: opening a FIFO would wait for a writer, a device might never end.
+inline bool IsRegularFile(const QString& fileName) { return QFileInfo(fileName).isFile(); }
+
 // The whole file, or a converter code on failure.
 inline FCE ReadWhole(const QString& fileName, QByteArray& data) {
+  if (!IsRegularFile(fileName)) return fceOpenInFileErr;
   QFile f(fileName);
   if (!f.open(QIODevice::ReadOnly)) return fceOpenInFileErr;
   if (f.size() > kMaxDocumentBytes) return fceDocTooLarge;

@@ -81,6 +81,7 @@ QOR_CONVERTER_EXPORT void UninitConverter() {}
 
 // Word 97 files are compound documents; Word 2007 and OpenDocument files are ZIP archives.
 QOR_CONVERTER_EXPORT FCE IsFormatCorrect32(const char* file, char* classBlock) {
+  if (!qorconv::IsRegularFile(qorconv::FileName(file))) return fceOpenInFileErr;
   QFile f(qorconv::FileName(file));
   if (!f.open(QIODevice::ReadOnly)) return fceOpenInFileErr;
   const QByteArray head = f.read(8);
@@ -98,6 +99,7 @@ QOR_CONVERTER_EXPORT FCE IsFormatCorrect32(const char* file, char* classBlock) {
 
 QOR_CONVERTER_EXPORT FCE ForeignToRtf32(const char* file, void*, char* buffer, const char*, const char*,
                                         PFN_RTF output) {
+  if (!qorconv::IsRegularFile(qorconv::FileName(file))) return fceOpenInFileErr;
   QTemporaryDir work;
   if (!work.isValid()) return fceOpenOutFileErr;
   // A copy under a plain name: the program names its output after the input.

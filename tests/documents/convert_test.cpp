@@ -231,6 +231,15 @@ TEST_F(ConvertTest, HtmlAndMarkdownImportWithTheirFormatting) {
   EXPECT_FALSE(Pages.ImportFile("untitled", File("binary.dat", QByteArray("\x01\x00\x02", 3)), QOR_QTTEXT_CONVERTER,
                                 false, &error));
   EXPECT_EQ(error, "Invalid file format (-5)");
+  // A FIFO chosen as the file to import is not opened (that would wait for a writer for ever).
+  const QString fifo = Dir.filePath("pipe.html");
+  ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+  for (const char* library : {QOR_QTTEXT_CONVERTER, QOR_OFFICE_CONVERTER}) {
+    if (QString::fromLatin1(library) == QOR_OFFICE_CONVERTER && QStandardPaths::findExecutable("soffice").isEmpty())
+      continue;
+    EXPECT_FALSE(Pages.ImportFile("untitled", fifo, library, false, &error)) << library;
+    EXPECT_EQ(error, "Invalid file format (-5)") << library;
+  }
 }
 
 // Export through the command, each type chosen by its place in the list: the file is of that
