@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QFile>
+#include <QFileInfo>
 #include <QString>
 
 #include <cstring>
@@ -19,8 +20,12 @@ constexpr qint64 kMaxDocumentBytes = 256ll * 1024 * 1024;
 
 inline QString FileName(const char* name) { return name ? QString::fromUtf8(name) : QString(); }
 
+// Only a regular file is read: opening a FIFO would wait for a writer, a device might never end.
+inline bool IsRegularFile(const QString& fileName) { return QFileInfo(fileName).isFile(); }
+
 // The whole file, or a converter code on failure.
 inline FCE ReadWhole(const QString& fileName, QByteArray& data) {
+  if (!IsRegularFile(fileName)) return fceOpenInFileErr;
   QFile f(fileName);
   if (!f.open(QIODevice::ReadOnly)) return fceOpenInFileErr;
   if (f.size() > kMaxDocumentBytes) return fceDocTooLarge;
@@ -54,7 +59,25 @@ inline FCE ReceiveRtf(char* buffer, PFN_RTF input, QByteArray& rtf) {
   }
 }
 
+// The text of the last failure or notice whose words depend on the input; the editor fetches it
+// right after the call that returned its code.
+struct TLastText {
+  int32_t Code = 0;
+  QByteArray Text;
+};
+inline TLastText& LastText() {
+  static TLastText last;
+  return last;
+}
+// Returns code, with text as its words until the next call sets or clears them.
+inline FCE WithText(FCE code, const QString& text) {
+  LastText() = {code, text.toUtf8()};
+  return code;
+}
+inline void ClearText() { LastText() = {}; }
+
 inline const char* ErrorText(int32_t code) {
+  if (LastText().Code == code && !LastText().Text.isEmpty()) return LastText().Text.constData();
   switch (code) {
     case fceOpenInFileErr: return "The file cannot be opened.";
     case fceReadErr: return "The file cannot be read.";

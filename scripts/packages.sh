@@ -9,6 +9,9 @@ QOR_TEST_PACKAGES="$QOR_TEST_PACKAGES mandoc"
 # (scripts/check-package.sh: lintian, the validators, xdg-open through the desktop entry on a
 # virtual display, which finds the type with file and the editor with pgrep).
 QOR_PACKAGE_PACKAGES="dpkg-dev debhelper lintian appstream desktop-file-utils xdg-utils file procps xvfb"
+# For CI's converter tests of Word and OpenDocument files (they are skipped without these): the
+# office program the office converter runs, an OpenDocument reader and the file-type reader.
+QOR_CONVERTER_TEST_PACKAGES="libreoffice-writer-nogui odt2txt file"
 
 ensure_packages() {
   local missing=()

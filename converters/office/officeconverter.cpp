@@ -3,6 +3,7 @@
 // `soffice` is installed. The program runs with an argument list (never through a shell), with
 // a private user profile so that a running office suite is not disturbed, and with a time limit.
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -10,9 +11,13 @@
 
 #include "convertercommon.h"
 
+#include <algorithm>
+#include <functional>
+
 namespace {
 
 constexpr int kTimeoutMs = 120 * 1000;
+constexpr int kReportMs = 100;
 
 // The program from an absolute folder of the search path, never from the current folder.
 QString Soffice() {
@@ -33,8 +38,10 @@ QString TargetOfClass(const QString& cls) {
 }
 
 // Converts input into the folder out as target ("rtf", "docx", ...); the converted file, or an
-// empty name with code set.
-QString Convert(const QString& input, const QString& target, const QTemporaryDir& work, FCE& code) {
+// empty name with code set. While the program runs, report is called every tenth of a second
+// with the percentage so far; a negative answer ends the program and becomes the code.
+QString Convert(const QString& input, const QString& target, const QTemporaryDir& work, FCE& code,
+                const std::function<int32_t(int32_t percent)>& report) {
   const QString program = Soffice();
   if (program.isEmpty()) { code = fceOpenConvErr; return QString(); }
   const QString out = work.path() + QStringLiteral("/out");
@@ -47,10 +54,14 @@ QString Convert(const QString& input, const QString& target, const QTemporaryDir
   p.setProcessChannelMode(QProcess::MergedChannels);
   p.start();
   if (!p.waitForStarted(kTimeoutMs)) { code = fceOpenConvErr; return QString(); }
-  if (!p.waitForFinished(kTimeoutMs)) {
+  QElapsedTimer running;
+  running.start();
+  while (!p.waitForFinished(kReportMs)) {
+    const int32_t answer = report(int32_t(std::min<qint64>(90, 10 + running.elapsed() / 500)));
+    if (answer >= 0 && running.elapsed() < kTimeoutMs) continue;
     p.kill();
     p.waitForFinished(5000);
-    code = fceOpenConvErr;
+    code = answer < 0 ? FCE(answer) : FCE(fceOpenConvErr);
     return QString();
   }
   const QString result = out + QLatin1Char('/') + QFileInfo(input).completeBaseName() + QLatin1Char('.') + target;
@@ -70,6 +81,7 @@ QOR_CONVERTER_EXPORT void UninitConverter() {}
 
 // Word 97 files are compound documents; Word 2007 and OpenDocument files are ZIP archives.
 QOR_CONVERTER_EXPORT FCE IsFormatCorrect32(const char* file, char* classBlock) {
+  if (!qorconv::IsRegularFile(qorconv::FileName(file))) return fceOpenInFileErr;
   QFile f(qorconv::FileName(file));
   if (!f.open(QIODevice::ReadOnly)) return fceOpenInFileErr;
   const QByteArray head = f.read(8);
@@ -87,13 +99,17 @@ QOR_CONVERTER_EXPORT FCE IsFormatCorrect32(const char* file, char* classBlock) {
 
 QOR_CONVERTER_EXPORT FCE ForeignToRtf32(const char* file, void*, char* buffer, const char*, const char*,
                                         PFN_RTF output) {
+  if (!qorconv::IsRegularFile(qorconv::FileName(file))) return fceOpenInFileErr;
   QTemporaryDir work;
   if (!work.isValid()) return fceOpenOutFileErr;
   // A copy under a plain name: the program names its output after the input.
   const QString input = work.path() + QStringLiteral("/document.") + QFileInfo(qorconv::FileName(file)).suffix();
   if (!QFile::copy(qorconv::FileName(file), input)) return fceOpenInFileErr;
   FCE code = fceNoErr;
-  const QString rtfFile = Convert(input, QStringLiteral("rtf"), work, code);
+  if (!buffer || !output) return fceNoMemory;
+  // A report with no bytes only tells the editor how far the import is.
+  const QString rtfFile =
+      Convert(input, QStringLiteral("rtf"), work, code, [&](int32_t percent) { return output(0, percent); });
   if (code != fceNoErr) return code;
   QByteArray rtf;
   code = qorconv::ReadWhole(rtfFile, rtf);
@@ -113,7 +129,8 @@ QOR_CONVERTER_EXPORT FCE RtfToForeign32(const char* file, void*, char* buffer, c
   QFile f(rtfFile);
   if (!f.open(QIODevice::WriteOnly) || f.write(rtf) != rtf.size()) return fceWriteErr;
   f.close();
-  const QString result = Convert(rtfFile, target, work, code);
+  // The input has ended: a further call only tells the editor how far the export is.
+  const QString result = Convert(rtfFile, target, work, code, [&](int32_t percent) { return input(0, percent); });
   if (code != fceNoErr) return code;
   const QString fileName = qorconv::FileName(file);
   if (QFileInfo::exists(fileName) && !QFile::remove(fileName)) return fceOpenOutFileErr;

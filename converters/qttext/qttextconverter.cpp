@@ -2,6 +2,7 @@
 // OpenDocument Text. The RTF side uses the editor's own RTF reader and writer, so what the
 // editor shows is what this converter reads and writes.
 #include <QBuffer>
+#include <QFont>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
@@ -12,7 +13,11 @@
 #include <QTextDocumentWriter>
 #include <QUrl>
 
+#include <algorithm>
+#include <vector>
+
 #include "convertercommon.h"
+#include "importguard.h"
 #include "platform/richedit/rtf/rtfreader.h"
 #include "platform/richedit/rtf/rtfwriter.h"
 
@@ -114,6 +119,48 @@ void InlinePictures(QTextDocument& doc) {
   }
 }
 
+// The size imported text has where the file gives none: RTF's own default.
+constexpr double kImportPoints = 12;
+
+// Qt's text engine sizes headings and HTML font sizes in steps against the text's size, which
+// RTF cannot say: each step becomes the point size the engine shows for it.
+void ResolveSizeSteps(QTextDocument& doc) {
+  static const double kScale[] = {0.7, 0.8, 1.0, 1.2, 1.5, 2.0, 2.4};  // steps -2 to 4
+  struct TPiece {
+    int Start, End;
+    QTextCharFormat Format;
+  };
+  std::vector<TPiece> pieces;
+  for (QTextBlock block = doc.begin(); block.isValid(); block = block.next())
+    for (auto it = block.begin(); !it.atEnd(); ++it) {
+      const QTextFragment fragment = it.fragment();
+      if (fragment.charFormat().hasProperty(QTextFormat::FontSizeAdjustment))
+        pieces.push_back({fragment.position(), fragment.position() + fragment.length(), fragment.charFormat()});
+    }
+  QTextCursor cursor(&doc);
+  for (TPiece& piece : pieces) {
+    const int step = std::clamp(piece.Format.intProperty(QTextFormat::FontSizeAdjustment), -2, 4);
+    const double base = piece.Format.fontPointSize() > 0 ? piece.Format.fontPointSize() : kImportPoints;
+    piece.Format.clearProperty(QTextFormat::FontSizeAdjustment);
+    piece.Format.setFontPointSize(base * kScale[step + 2]);
+    cursor.setPosition(piece.Start);
+    cursor.setPosition(piece.End, QTextCursor::KeepAnchor);
+    cursor.setCharFormat(piece.Format);
+  }
+}
+
+// Qt's HTML writer gives a list item's paragraph-mark format as a style of its own beside the
+// paragraph's style (two style attributes on one <li>), and a heading before the list hands its
+// size and weight to that mark. The marks of list items are cleared: the text keeps its formats.
+void ClearListItemMarks(QTextDocument& doc) {
+  QTextCursor cursor(&doc);
+  for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
+    if (!block.textList() || block.charFormat().properties().isEmpty()) continue;
+    cursor.setPosition(block.position());
+    cursor.setBlockCharFormat(QTextCharFormat());
+  }
+}
+
 }  // namespace
 
 QOR_CONVERTER_EXPORT int32_t InitConverter32(void*, const char*) {
@@ -136,21 +183,45 @@ QOR_CONVERTER_EXPORT FCE IsFormatCorrect32(const char* file, char* classBlock) {
 
 QOR_CONVERTER_EXPORT FCE ForeignToRtf32(const char* file, void*, char* buffer, const char* cls, const char*,
                                         PFN_RTF output) {
+  qorconv::ClearText();
+  if (!buffer || !output) return fceNoMemory;
   const QString fileName = qorconv::FileName(file);
   QByteArray data;
   const FCE r = qorconv::ReadWhole(fileName, data);
   if (r != fceNoErr) return r;
   TFormat format = FormatOfClass(qorconv::FileName(cls));
   if (format == fmNone) format = FormatOfFile(fileName, data);
-  QTextDocument doc;
-  // Pictures named relative to the file are found beside it.
-  doc.setBaseUrl(QUrl::fromLocalFile(QFileInfo(fileName).absolutePath() + QLatin1Char('/')));
-  switch (format) {
-    case fmHtml: doc.setHtml(QString::fromUtf8(data)); break;
-    case fmMarkdown: doc.setMarkdown(QString::fromUtf8(data)); break;
-    default: return fceInvalidFile;
-  }
-  return qorconv::SendRtf(WriteRtf(doc), buffer, output);
+  if (format != fmHtml && format != fmMarkdown) return fceInvalidFile;
+  // Refused before the text engine sees it: its time grows with the square of the depth, and
+  // nothing could stop it once started.
+  const int depth = format == fmHtml ? qorconv::HtmlNesting(data) : qorconv::MarkdownNesting(data);
+  if (depth > qorconv::kMaxNesting)
+    return qorconv::WithText(fceInvalidDoc, QStringLiteral("The document is nested more than %1 levels deep, "
+                                                           "which cannot be imported.")
+                                                .arg(qorconv::kMaxNesting));
+  // Pictures named relative to the file are found beside it or below, and nowhere else.
+  qorconv::TImportDocument doc(QFileInfo(fileName).absolutePath());
+  QFont font = doc.defaultFont();
+  font.setPointSizeF(kImportPoints);
+  doc.setDefaultFont(font);
+  // Progress between the steps, each of which the editor may stop the import after.
+  if (const int32_t r = output(0, 10); r < 0) return FCE(r);
+  if (format == fmHtml) doc.setHtml(QString::fromUtf8(data));
+  else doc.setMarkdown(QString::fromUtf8(data));
+  if (const int32_t r = output(0, 50); r < 0) return FCE(r);
+  ResolveSizeSteps(doc);
+  const QByteArray rtf = WriteRtf(doc);
+  if (const int32_t r = output(0, 80); r < 0) return FCE(r);
+  const FCE sent = qorconv::SendRtf(rtf, buffer, output);
+  if (sent != fceNoErr || doc.LeftOut() == 0) return sent;
+  return qorconv::WithText(
+      fceNoErrWithNotice,
+      QStringLiteral("%1 left out: a picture is taken only from a file in the imported file's own "
+                     "folder or below it, of at most %2 MiB (%3 MiB in all).")
+          .arg(doc.LeftOut() == 1 ? QStringLiteral("1 picture was")
+                                  : QStringLiteral("%1 pictures were").arg(doc.LeftOut()))
+          .arg(qorconv::kMaxPictureBytes >> 20)
+          .arg(qorconv::kMaxPicturesBytes >> 20));
 }
 
 QOR_CONVERTER_EXPORT FCE RtfToForeign32(const char* file, void*, char* buffer, const char* cls, PFN_RTF input) {
@@ -159,9 +230,13 @@ QOR_CONVERTER_EXPORT FCE RtfToForeign32(const char* file, void*, char* buffer, c
   QByteArray rtf;
   const FCE r = qorconv::ReceiveRtf(buffer, input, rtf);
   if (r != fceNoErr) return r;
+  // Progress between the steps (the input has ended, so the callback only reports it), each of
+  // which the editor may stop the export after; the file is written only at the end.
+  if (const int32_t c = input(0, 20); c < 0) return FCE(c);
   QTextDocument doc;
   QTextCursor cursor(&doc);
   if (!ReadRtf(rtf, cursor)) doc.setPlainText(QString::fromUtf8(rtf));  // a plain-text document
+  if (const int32_t c = input(0, 50); c < 0) return FCE(c);
   const QString fileName = qorconv::FileName(file);
   QByteArray bytes;
   if (format == fmOdt) {
@@ -170,8 +245,10 @@ QOR_CONVERTER_EXPORT FCE RtfToForeign32(const char* file, void*, char* buffer, c
     if (!writer.write(&doc) || !AddStylesPart(bytes)) return fceWriteErr;
   } else {
     InlinePictures(doc);
+    if (format == fmHtml) ClearListItemMarks(doc);
     bytes = (format == fmHtml ? doc.toHtml() : doc.toMarkdown()).toUtf8();
   }
+  if (const int32_t c = input(0, 90); c < 0) return FCE(c);
   QSaveFile out(fileName);
   if (!out.open(QIODevice::WriteOnly)) return fceOpenOutFileErr;
   if (out.write(bytes) != bytes.size() || !out.commit()) return fceWriteErr;

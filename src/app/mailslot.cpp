@@ -125,29 +125,59 @@ bool TMailSlot::WriteWholeMsg(tagTMsMsgID id, const QByteArray& text) {
   }
 }
 
-void TMsMsgJoiner::Add(const tagTMsMsg& msg, std::vector<TJoined>& out) {
+void TMsMsgJoiner::GiveOutCut(std::map<std::uint32_t, TWaiting>::iterator at, std::vector<TJoined>& out) {
+  at->second.Joined.Cut = true;
+  out.push_back(std::move(at->second.Joined));
+  FPending.erase(at);
+}
+
+void TMsMsgJoiner::Add(const tagTMsMsg& msg, std::vector<TJoined>& out, TClock::time_point now) {
   const QByteArray text = MsMsgText(msg);
   const bool full = text.size() == MsTextSize;
   const auto pending = FPending.find(msg.ProcessId);
   if (msg.ID == msContinue) {
     if (pending == FPending.end()) return;
-    pending->second.Text += text;
+    QByteArray& joined = pending->second.Joined.Text;
+    if (joined.size() + text.size() > MaxTextBytes) {
+      // No file name is that long; the rest of it is dropped as it comes.
+      GiveOutCut(pending, out);
+      return;
+    }
+    joined += text;
     if (!full) {
-      out.push_back(std::move(pending->second));
+      out.push_back(std::move(pending->second.Joined));
       FPending.erase(pending);
     }
     return;
   }
-  if (pending != FPending.end()) {
-    pending->second.Cut = true;
-    out.push_back(std::move(pending->second));
-    FPending.erase(pending);
-  }
+  if (pending != FPending.end()) GiveOutCut(pending, out);
   TJoined joined{msg.ProcessId, tagTMsMsgID(msg.ID), text, false};
-  if (full)
-    FPending[msg.ProcessId] = std::move(joined);
-  else
+  if (!full) {
     out.push_back(std::move(joined));
+    return;
+  }
+  if (FPending.size() >= MaxPendingWriters) {
+    auto oldest = FPending.begin();
+    for (auto it = FPending.begin(); it != FPending.end(); ++it)
+      if (it->second.Since < oldest->second.Since) oldest = it;
+    GiveOutCut(oldest, out);
+  }
+  FPending[msg.ProcessId] = TWaiting{std::move(joined), now};
+}
+
+void TMsMsgJoiner::Expire(std::vector<TJoined>& out, TClock::time_point now) {
+  for (auto it = FPending.begin(); it != FPending.end();) {
+    auto next = std::next(it);
+    if (now - it->second.Since >= PendingTimeout) GiveOutCut(it, out);
+    it = next;
+  }
+}
+
+std::optional<TMsMsgJoiner::TClock::time_point> TMsMsgJoiner::NextExpiry() const {
+  std::optional<TClock::time_point> next;
+  for (const auto& [pid, waiting] : FPending)
+    if (!next || waiting.Since + PendingTimeout < *next) next = waiting.Since + PendingTimeout;
+  return next;
 }
 
 void TMailSlot::TouchServer() {

@@ -5,10 +5,12 @@
 #include <QByteArray>
 #include <QString>
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class TInstanceSlot;
@@ -93,21 +95,44 @@ private:
 };
 
 // Puts texts sent with WriteWholeMsg together again on the reading side. Records of one writer
-// come in the order written; those of different writers may come between them.
+// come in the order written; those of different writers may come between them. What is kept
+// waiting is bounded: a text of at most MaxTextBytes per writer, at most MaxPendingWriters
+// writers at once, and each for at most PendingTimeout, so that a writer that never finishes
+// can neither grow the first copy nor leave a name waiting for ever.
 class TMsMsgJoiner {
 public:
+  using TClock = std::chrono::steady_clock;
+  // The longest file name the system accepts, terminator included.
+  static constexpr qsizetype MaxTextBytes = 4096;
+  static constexpr std::size_t MaxPendingWriters = 64;
+  static constexpr std::chrono::milliseconds PendingTimeout{3000};
+
   struct TJoined {
     std::uint32_t ProcessId = 0;
     tagTMsMsgID ID = msBegin;
     QByteArray Text;
-    bool Cut = false;  // the record filled its field and its continuation never came
+    // The record filled its field and its continuation never came (another record of its
+    // writer came first, or it took too long), or the text grew past MaxTextBytes.
+    bool Cut = false;
   };
-  // Adds one record read from the slot and appends to out, in order, what is now complete: the
-  // record itself when it needs no joining, a joined text when its last part came, and a text
-  // whose continuation did not follow (another record of its writer came first) marked Cut.
-  // Continuations without a text to continue are dropped.
-  void Add(const tagTMsMsg& msg, std::vector<TJoined>& out);
+  // Adds one record read from the slot at `now` and appends to out, in order, what is now
+  // complete: the record itself when it needs no joining, a joined text when its last part came,
+  // and a text whose continuation did not follow marked Cut (also the longest-waiting one when
+  // a new writer would pass MaxPendingWriters). Continuations without a text to continue are
+  // dropped, and so are those of a text already given out as Cut for being too long.
+  void Add(const tagTMsMsg& msg, std::vector<TJoined>& out, TClock::time_point now = TClock::now());
+  // Appends to out, marked Cut, every text that has waited PendingTimeout or longer at `now`.
+  void Expire(std::vector<TJoined>& out, TClock::time_point now = TClock::now());
+  // When the next waiting text times out; nullopt when none waits.
+  std::optional<TClock::time_point> NextExpiry() const;
+  std::size_t Pending() const { return FPending.size(); }
 
 private:
-  std::map<std::uint32_t, TJoined> FPending;  // by writer
+  struct TWaiting {
+    TJoined Joined;
+    TClock::time_point Since;
+  };
+  void GiveOutCut(std::map<std::uint32_t, TWaiting>::iterator at, std::vector<TJoined>& out);
+
+  std::map<std::uint32_t, TWaiting> FPending;  // by writer
 };

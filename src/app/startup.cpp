@@ -136,6 +136,8 @@ bool ConfirmedHandOff(TMailSlot& slot, const QList<QByteArray>& arguments, int w
 
 TAppMessageHook::TAppMessageHook(TMailSlot& slot, QWidget& mainForm)
     : FSlot(slot), FMainForm(&mainForm), FTraceFile(qgetenv("QOR_SLOT_TRACE")) {
+  FExpiry.setSingleShot(true);
+  connect(&FExpiry, &QTimer::timeout, this, &TAppMessageHook::ExpirePending);
   TInstanceSlot* platform = slot.Slot();
   if (!platform || !slot.GetServer()) return;
   // Records are moved out of the kernel as soon as they arrive, so that writers never wait on
@@ -171,14 +173,50 @@ void TAppMessageHook::Trace(const QByteArray& line) {
   close(fd);
 }
 
+bool TAppMessageHook::Active() const {
+  QWidget* activeWindow = QApplication::activeWindow();
+  return FMainForm && !QApplication::activeModalWidget() && (!activeWindow || activeWindow == FMainForm->window());
+}
+
+void TAppMessageHook::Act(const TMsMsgJoiner::TJoined& record) {
+  switch (record.ID) {
+    case msActivate: BringToFront(*FMainForm); break;
+    case msOpenFile:
+      // A cut name may name another file: it is refused, never opened.
+      if (record.Cut)
+        ShowOpenError(QFile::decodeName(record.Text), QStringLiteral("The file name was cut off on its way from another copy of the program."));
+      else
+        CallOpenDocument(LongPathName(QFile::decodeName(record.Text)), false);
+      break;
+    default: break;
+  }
+}
+
+void TAppMessageHook::WatchPending() {
+  const auto next = FJoiner.NextExpiry();
+  if (!next) {
+    FExpiry.stop();
+    return;
+  }
+  const auto wait = std::chrono::ceil<std::chrono::milliseconds>(*next - TMsMsgJoiner::TClock::now());
+  FExpiry.start(std::max<std::chrono::milliseconds>(wait, std::chrono::milliseconds(0)));
+}
+
+void TAppMessageHook::ExpirePending() {
+  std::vector<TMsMsgJoiner::TJoined> cut;
+  FJoiner.Expire(cut);
+  const bool active = Active();
+  for (const TMsMsgJoiner::TJoined& record : cut)
+    if (active && FMainForm) Act(record);
+  WatchPending();
+}
+
 bool TAppMessageHook::AppMessage(QEvent* event) {
   if (int(event->type()) != FSlot.WakeMessage()) return false;
   if (!FSlot.GetServer() || !FMainForm) return true;
   // Another form of the program in front (a modal dialog, a tool window): the hand-off is
   // consumed and dropped, with a beep.
-  QWidget* activeWindow = QApplication::activeWindow();
-  const bool active = !QApplication::activeModalWidget() &&
-                      (!activeWindow || activeWindow == FMainForm->window());
+  const bool active = Active();
   if (!active) Dialogs().Beep(MB_BEEP_DEFAULT);
   int count = 0, nextSize = 0;
   if (FSlot.GetInfo(count, nextSize) && count != 0) {
@@ -190,22 +228,12 @@ bool TAppMessageHook::AppMessage(QEvent* event) {
             MsMsgText(msg) + '\n');
       complete.clear();
       FJoiner.Add(msg, complete);
-      for (const TMsMsgJoiner::TJoined& record : complete) {
-        if (!active || !FMainForm) continue;
-        switch (record.ID) {
-          case msActivate: BringToFront(*FMainForm); break;
-          case msOpenFile:
-            // A cut name may name another file: it is refused, never opened.
-            if (record.Cut)
-              ShowOpenError(QFile::decodeName(record.Text), QStringLiteral("The file name was cut off on its way from another copy of the program."));
-            else
-              CallOpenDocument(LongPathName(QFile::decodeName(record.Text)), false);
-            break;
-          default: break;
-        }
-      }
+      for (const TMsMsgJoiner::TJoined& record : complete)
+        if (active && FMainForm) Act(record);
     }
   }
+  // A name whose continuation has not come is given up after a while, and reported.
+  WatchPending();
   // Room again for records that a full queue left in the kernel.
   if (FRecordNotifier) FRecordNotifier->setEnabled(true);
   return true;

@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <QTimer>
 
 #include <functional>
 #include <memory>
@@ -75,12 +76,21 @@ protected:
 
 private:
   void Trace(const QByteArray& line);
+  // Whether the main form is in front, so that a hand-off may act.
+  bool Active() const;
+  // Does what a complete record asks.
+  void Act(const TMsMsgJoiner::TJoined& record);
+  // Times the next waiting name out, or stops timing when none waits.
+  void WatchPending();
+  // Gives up, with its report, every name that waited too long for its continuation.
+  void ExpirePending();
 
   TMailSlot& FSlot;
   QPointer<QWidget> FMainForm;
   std::unique_ptr<QSocketNotifier> FRecordNotifier, FWakeNotifier;
   QByteArray FTraceFile;
   TMsMsgJoiner FJoiner;  // long names arrive in several records
+  QTimer FExpiry;        // for a name whose continuation does not come
 };
 
 // The standard exception box: the message (a generic one when it is empty), captioned with the

@@ -1,12 +1,21 @@
 // Import and export of documents through text converters: the dialogs, the new tab an import
 // fills, and the messages of failed conversions.
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFileInfo>
+#include <QPointer>
+#include <QTimer>
+
+#include <atomic>
+#include <thread>
 
 #include "config/configuration.h"
 #include "documents/filepagecontrol.h"
 #include "documents/filetabsheet.h"
+#include "documents/progressform.h"
 #include "platform/dialogs.h"
 #include "platform/shellpaths.h"
+#include "platform/textconverterapi.h"
 #include "richedit/rtfconverter.h"
 #include "richedit/ruxrichedit.h"
 
@@ -28,32 +37,102 @@ QString FailureText(const std::exception_ptr& failure) {
   }
 }
 
+// A conversion shows the progress window only once it has run this long, so that small files
+// convert without a flash of it.
+constexpr int kProgressDelayMs = 250;
+
+// Runs the converter's call on a thread of its own while this thread waits in an event loop:
+// the windows stay painted, the progress window follows the converter's percentage, and its
+// Cancel asks the converter to stop. The window is disabled meanwhile, so that no command
+// starts another conversion or reaches the tab being converted.
+TRtfConverter::TRunner ProgressRunner(TProgressForm& progress, QWidget* window, const QString& message) {
+  return [&progress, window, message](const std::function<int()>& call) {
+    std::atomic<bool> done{false};
+    int code = fceNoMemory;
+    std::thread worker([&] {
+      try {
+        code = call();
+      } catch (...) {
+        code = fceNoMemory;
+      }
+      done = true;
+    });
+    QPointer<QWidget> disabled(window && window->isEnabled() ? window : nullptr);
+    if (disabled) disabled->setEnabled(false);
+    QElapsedTimer running;
+    running.start();
+    QEventLoop loop;
+    QTimer tick;
+    bool shown = false;
+    QObject::connect(&tick, &QTimer::timeout, &loop, [&] {
+      if (done) {
+        loop.quit();
+        return;
+      }
+      if (!shown && running.elapsed() >= kProgressDelayMs) {
+        progress.SetMessage(message);
+        progress.SetRange(0, 100);
+        progress.Show();
+        shown = true;
+      }
+      if (shown) progress.SetPosition(TRtfConverter::ReportedPercent());
+      if (shown && progress.Cancelled()) TRtfConverter::RequestCancel();
+    });
+    tick.start(10);
+    loop.exec();
+    worker.join();
+    if (shown) progress.Close();
+    if (disabled) disabled->setEnabled(true);
+    return code;
+  };
+}
+
+// Marks a tab as being converted, so that closing it or the window waits for the conversion.
+struct TConvertingScope {
+  explicit TConvertingScope(TFileTabSheet* t) : Tab(t) { ++Tab->FLoading; }
+  ~TConvertingScope() {
+    if (Tab) --Tab->FLoading;
+  }
+  QPointer<TFileTabSheet> Tab;
+};
+
 // Where the file name part of a path starts.
 qsizetype NameStartOf(const QString& name) { return name.lastIndexOf(QLatin1Char('/')) + 1; }
 
 }  // namespace
 
 bool TFilePageControl::ImportFile(const QString& title, const QString& fileName, const QString& libraryPath,
-                                  bool readOnly, QString* error) {
+                                  bool readOnly, QString* error, QString* notice) {
+  if (notice) notice->clear();
   TFileTabSheet* tab = NewFile(title, vtRichText);
   std::exception_ptr failure;
+  bool cancelled = false;
   try {
+    TConvertingScope converting(tab);
     TRtfConverter converter(window(), libraryPath);
+    converter.SetRunner(ProgressRunner(ProgressForm(), window(),
+                                       QStringLiteral("Importing ") + QFileInfo(fileName).fileName()));
     if (converter.IsFormatCorrect(fileName) != 1) throw ERtfConverter(QStringLiteral("Invalid file format"), -5);
     converter.GetFormatClass(fileName);
     // A converter that reports a failure is not taken at its partial word.
     const int code = converter.ForeignToRtf(*tab->FEditor, fileName, QString());
+    cancelled = code == fceUserCancel;
     if (code < 0) throw ERtfConverter(converter.ErrorText(code, QStringLiteral("Conversion failed")), code);
+    if (code > 0 && notice) *notice = converter.ErrorText(code, QString());
   } catch (...) {
     failure = std::current_exception();
   }
   if (failure) {
-    if (error) *error = FailureText(failure);
+    // A cancelled import is no failure to report.
+    if (error) *error = cancelled ? QString() : FailureText(failure);
     CloseTab(tab);
     return false;
   }
   tab->FOpenedReadOnly = readOnly;
   tab->FEditor->SetReadOnly(readOnly);
+  // As after opening a file: the wrap is set again on the loaded text, which lays centred and
+  // right-aligned paragraphs out against the window instead of the widest line.
+  tab->FEditor->SetWordWrapTo(tab->FWordWrap);
   tab->FEditor->SetModified(false);
   return true;
 }
@@ -70,11 +149,17 @@ void TFilePageControl::ImportDocuments(const TRtfConverterList& converters) {
   const int index = result.FilterIndex - 1;
   if (index < 0 || index >= converters.Paths.size()) return;
   for (const QString& file : result.Files) {
-    QString error;
-    if (ImportFile(FConfig.UntitledName, file, converters.Paths[index], result.ReadOnly, &error))
+    QString error, notice;
+    if (ImportFile(FConfig.UntitledName, file, converters.Paths[index], result.ReadOnly, &error, &notice)) {
       Change();
-    else
+      if (!notice.isEmpty())
+        Dialogs().MessageBox(QFileInfo(file).fileName() + QStringLiteral(": ") + notice, request.Title,
+                             MB_OK | MB_ICONINFORMATION);
+    } else if (error.isEmpty()) {
+      break;  // cancelled: the files after it are not imported either
+    } else {
       Dialogs().MessageBox(error, QStringLiteral("Import Error"), MB_OK | MB_ICONWARNING);
+    }
     FOpenDir = QFileInfo(file).absolutePath();
   }
 }
@@ -113,17 +198,26 @@ bool TFilePageControl::ExportDocument(TFileTabSheet* tab, const TRtfConverterLis
         Dialogs().MessageBox(target + QStringLiteral(" already exists.  Replace it?"), request.Title,
                              MB_YESNO | MB_ICONWARNING) != IDYES)
       continue;
-    if (tab->ExportFile(target, converters.Paths[index], converters.ClassNames[index])) return true;
-    ReportSaveError(tab, target);
+    bool cancelled = false;
+    if (tab->ExportFile(target, converters.Paths[index], converters.ClassNames[index], &ProgressForm(), &cancelled))
+      return true;
+    if (!cancelled) ReportSaveError(tab, target);
     return false;
   }
 }
 
-bool TFileTabSheet::ExportFile(const QString& fileName, const QString& libraryPath, const QString& className) {
+bool TFileTabSheet::ExportFile(const QString& fileName, const QString& libraryPath, const QString& className,
+                               TProgressForm* progress, bool* cancelledOut) {
   QString error;
+  bool cancelled = false;
   try {
+    TConvertingScope converting(this);
     TRtfConverter converter(window(), libraryPath);
+    if (progress)
+      converter.SetRunner(ProgressRunner(*progress, window(),
+                                         QStringLiteral("Exporting ") + QFileInfo(fileName).fileName()));
     const int code = converter.RtfToForeign(*FEditor, fileName, className);
+    cancelled = code == fceUserCancel;
     if (code < 0) throw ERtfConverter(converter.ErrorText(code, QStringLiteral("Conversion failed")), code);
   } catch (...) {
     error = FailureText(std::current_exception());
@@ -132,6 +226,8 @@ bool TFileTabSheet::ExportFile(const QString& fileName, const QString& libraryPa
     FEditor->SetModified(false);
     return true;
   }
-  Dialogs().MessageBox(error, QStringLiteral("Export Error"), MB_OK | MB_ICONWARNING);
+  // A cancelled export wrote nothing and is no failure to report.
+  if (cancelledOut) *cancelledOut = cancelled;
+  if (!cancelled) Dialogs().MessageBox(error, QStringLiteral("Export Error"), MB_OK | MB_ICONWARNING);
   return false;
 }

@@ -71,11 +71,13 @@ public:
   void ApplyPrintMargins();
   void ApplyPageStyle();
   // Imports the file through the converter library into a new rich-text tab titled title.
-  // False, with the reason in error, when it fails; no tab is left behind then.
+  // False, with the reason in error, when it fails; no tab is left behind then. A converter's
+  // notice on a success (what it left out) goes to notice, else it is emptied.
   bool ImportFile(const QString& title, const QString& fileName, const QString& libraryPath, bool readOnly,
-                  QString* error = nullptr);
+                  QString* error = nullptr, QString* notice = nullptr);
   // File > Import...: the open dialog over the import converters, then each chosen file into a
-  // tab of its own; each failure in an "Import Error" box.
+  // tab of its own; each failure in an "Import Error" box, each converter's notice in a box of
+  // its own.
   void ImportDocuments(const TRtfConverterList& converters);
   // File > Export...: the save dialog over the export converters, then the tab's document into
   // the chosen file; false when cancelled or failed.

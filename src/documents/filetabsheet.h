@@ -139,7 +139,10 @@ public:
   QString MailText() const;
   // Writes the document into fileName through the converter library as format className;
   // a failure is shown in an "Export Error" box and gives false. Success clears the modified flag.
-  bool ExportFile(const QString& fileName, const QString& libraryPath, const QString& className);
+  // With progress, a conversion that takes a while shows it, and its Cancel stops the export
+  // (false with cancelled set, no box, nothing written).
+  bool ExportFile(const QString& fileName, const QString& libraryPath, const QString& className,
+                  class TProgressForm* progress = nullptr, bool* cancelled = nullptr);
   bool CloseActiveOleObjects(bool savePrompt);
 
   QString FFileTitle;          // display title: the file's name without its folder, or "untitled"

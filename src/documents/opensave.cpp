@@ -9,6 +9,7 @@
 #include "documents/filetabsheet.h"
 #include "documents/openerror.h"
 #include "platform/dialogs.h"
+#include "platform/filedata.h"
 #include "platform/safesave.h"
 #include "platform/shellpaths.h"
 #include "richedit/ruxrichedit.h"
@@ -66,7 +67,9 @@ bool TFilePageControl::OpenDocument(const QString& fileName, bool readOnly) {
   }
   if (!OfferInterruptedSaveBackup(fileName)) return false;
   const TViewType viewType = ClassifyFile(fileName);
-  if (viewType == vtFileDump) readOnly = true;
+  // A dump is never written back; a write-protected file opens read-only for every user, so
+  // that Save asks before writing over it (the superuser could write it without a word).
+  if (viewType == vtFileDump || IsWriteProtectedFile(fileName)) readOnly = true;
   try {
     OpenFile(fileName, readOnly, viewType);
   } catch (const EOpenError& e) {

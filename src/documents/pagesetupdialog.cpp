@@ -3,6 +3,9 @@
 #include "documents/pagesetupdialog.h"
 
 #include <QMargins>
+#include <QPageSize>
+
+#include <algorithm>
 
 #include <cmath>
 
@@ -75,6 +78,14 @@ bool TRuxPageSetupDialog::Execute(TRuxRichEdit* editor) {
   const int index = int(printer.Printers().indexOf(v.PrinterName));
   if (index >= 0) printer.SetPrinterIndex(index);
   printer.SetOrientation(v.Portrait ? poPortrait : poLandscape);
+  // The sheet chosen, upright (the dialog gives it as turned), for every job and page from now on.
+  if (v.PaperWidth > 0 && v.PaperHeight > 0) {
+    const bool metric = v.Flags & PSD_INHUNDREDTHSOFMILLIMETERS;
+    const double scale = metric ? 100.0 : 1000.0;
+    const QSizeF sheet(std::min(v.PaperWidth, v.PaperHeight) / scale, std::max(v.PaperWidth, v.PaperHeight) / scale);
+    printer.SetPaperSize(QPageSize(sheet, metric ? QPageSize::Millimeter : QPageSize::Inch, QString(),
+                                   QPageSize::FuzzyMatch));
+  }
   SetOptionFlags(v.Flags);
   MinMargins = {v.MinMargins[0], v.MinMargins[1], v.MinMargins[2], v.MinMargins[3]};
   PaperSize = {v.PaperWidth, v.PaperHeight};

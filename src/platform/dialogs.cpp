@@ -7,11 +7,14 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDialog>
 #include <QGridLayout>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPageLayout>
 #include <QPageSetupDialog>
@@ -22,6 +25,64 @@
 namespace {
 
 QWidget* DialogParent() { return QApplication::activeWindow(); }
+
+QString UnitSuffix(QPageLayout::Unit unit) {
+  switch (unit) {
+    case QPageLayout::Millimeter: return QStringLiteral(" mm");
+    case QPageLayout::Point: return QStringLiteral(" pt");
+    case QPageLayout::Inch: return QStringLiteral(" in");
+    case QPageLayout::Pica: return QStringLiteral(" pc");
+    case QPageLayout::Didot: return QStringLiteral(" DD");
+    case QPageLayout::Cicero: return QStringLiteral(" CC");
+  }
+  return QString();
+}
+
+// Qt's page-setup dialog, which takes margins that leave nothing of the sheet to print on (and the
+// page layout then drops them). Such margins are refused with the limit they pass, and the dialog
+// stays open for them to be corrected.
+class TPageSetupQtDialog final : public QPageSetupDialog {
+public:
+  using QPageSetupDialog::QPageSetupDialog;
+
+  void accept() override {
+    const QString refusal = MarginsRefusal();
+    if (!refusal.isEmpty()) {
+      Dialogs().MessageBox(refusal, windowTitle(), MB_OK | MB_ICONWARNING);
+      return;
+    }
+    QPageSetupDialog::accept();
+  }
+
+private:
+  double Value(const char* name) const {
+    const auto* box = findChild<QDoubleSpinBox*>(QLatin1String(name));
+    return box ? box->value() : 0;
+  }
+
+  // Empty when the margins leave room to print, or when the dialog's fields are not found.
+  QString MarginsRefusal() const {
+    const auto* units = findChild<QComboBox*>(QStringLiteral("unitCombo"));
+    if (!units || !findChild<QDoubleSpinBox*>(QStringLiteral("leftMargin")) ||
+        !findChild<QDoubleSpinBox*>(QStringLiteral("pageWidth")))
+      return QString();
+    const QString unit = UnitSuffix(units->currentData().value<QPageLayout::Unit>());
+    // The page fields give the sheet as it is printed, turned for landscape.
+    const double width = Value("pageWidth"), height = Value("pageHeight");
+    const auto number = [&](double v) { return QLocale().toString(v, 'f', 2) + unit; };
+    const double sideways = Value("leftMargin") + Value("rightMargin");
+    const double upright = Value("topMargin") + Value("bottomMargin");
+    if (sideways >= width)
+      return QStringLiteral("The left and right margins together (%1) leave no room to print: together they "
+                            "must be less than the paper's width, %2.")
+          .arg(number(sideways), number(width));
+    if (upright >= height)
+      return QStringLiteral("The top and bottom margins together (%1) leave no room to print: together they "
+                            "must be less than the paper's height, %2.")
+          .arg(number(upright), number(height));
+    return QString();
+  }
+};
 
 class TQtDialogService final : public TDialogService {
 public:
@@ -127,7 +188,7 @@ public:
     const int* m = request.Margins;
     if (request.Flags & PSD_MARGINS)
       printer.setPageMargins(QMarginsF(m[0] / scale, m[1] / scale, m[2] / scale, m[3] / scale), unit);
-    QPageSetupDialog dialog(&printer, DialogParent());
+    TPageSetupQtDialog dialog(&printer, DialogParent());
     TPageSetupResult result;
     if (dialog.exec() != QDialog::Accepted) return result;
     result.Accepted = true;
@@ -269,8 +330,16 @@ TFileDialogResult TFileDialog::Result() const {
   if (this->result() != QDialog::Accepted) return result;
   result.Accepted = true;
   result.Files = selectedFiles();
-  const int chosen = FFilters.indexOf(selectedNameFilter());
-  if (chosen >= 0) result.FilterIndex = chosen + 1;
+  const int chosen = ChosenFilter();
+  if (chosen >= 0 && chosen < FFilters.size()) result.FilterIndex = chosen + 1;
   if (FReadOnly) result.ReadOnly = FReadOnly->isChecked();
   return result;
+}
+
+int TFileDialog::ChosenFilter() const {
+  // The type list shows descriptions only, so selectedNameFilter() names no filter that was set.
+  // The list's rows are the filters in the order they were set, also where two descriptions read
+  // the same, so the row is the index.
+  if (const auto* types = findChild<QComboBox*>(QStringLiteral("fileTypeCombo"))) return types->currentIndex();
+  return int(FFilters.indexOf(selectedNameFilter()));
 }

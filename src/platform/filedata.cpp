@@ -1,7 +1,22 @@
 // Reading one directory entry.
 #include "platform/filedata.h"
 
+#include <QFile>
 #include <QFileInfo>
+
+#include <cerrno>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+bool IsWriteProtectedFile(const QString& fileName) {
+  const QByteArray path = QFile::encodeName(fileName);
+  struct stat st;
+  if (fileName.isEmpty() || stat(path.constData(), &st) != 0) return false;
+  if (!(st.st_mode & S_IWUSR)) return true;
+  return faccessat(AT_FDCWD, path.constData(), W_OK, AT_EACCESS) != 0 && (errno == EACCES || errno == EROFS);
+}
 
 TW95FileData::TW95FileData(const QString& fileName) {
   const QFileInfo info(fileName);

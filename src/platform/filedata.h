@@ -7,6 +7,11 @@
 #include <cstdint>
 #include <stdexcept>
 
+// Whether a file is write-protected for this user: its owner's write bit is clear (the file's
+// own read-only state, which holds for the superuser too, who could write it anyway), or this
+// process may not write it. False for a name that does not exist.
+bool IsWriteProtectedFile(const QString& fileName);
+
 // Raised when a name has no directory entry.
 class EFileDataError : public std::runtime_error {
 public:

@@ -21,6 +21,9 @@ public slots:
   void accept() override;
 
 private:
+  // The 0-based index of the type chosen among the request's filters; -1 when none is.
+  int ChosenFilter() const;
+
   TFileDialogRequest FRequest;
   QStringList FFilters;
   class QCheckBox* FReadOnly = nullptr;

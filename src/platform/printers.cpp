@@ -47,7 +47,22 @@ public:
     }
     FName = name;
     FOrientation = orientation;
+    if (FPaper.isValid()) FPrinter->setPageSize(FPaper);
     FPrinter->setPageOrientation(orientation == poPortrait ? QPageLayout::Portrait : QPageLayout::Landscape);
+  }
+  void SelectPaper(const QPageSize& paper) override {
+    if (FPainter.isActive() || paper.isEquivalentTo(FPaper) || (!paper.isValid() && !FPaper.isValid())) return;
+    FPaper = paper;
+    if (!FPrinter) return;
+    // Back to the printer's own sheet: a fresh printer of the same name has it.
+    if (!paper.isValid()) {
+      const QString name = FName;
+      FPrinter.reset();
+      Select(name, FOrientation);
+      return;
+    }
+    FPrinter->setPageSize(paper);
+    FPrinter->setPageOrientation(FOrientation == poPortrait ? QPageLayout::Portrait : QPageLayout::Landscape);
   }
   QPaintDevice* Device() override { return Ensure(); }
   QSize PhysicalSize() override { return Ensure()->paperRect(QPrinter::DevicePixel).size().toSize(); }
@@ -93,6 +108,7 @@ private:
   QPainter FPainter;
   QString FName;
   TPrinterOrientation FOrientation = poPortrait;
+  QPageSize FPaper;  // invalid: the printer's own
   QString FOutputFile;
 };
 
@@ -154,11 +170,14 @@ void TPrinter::ApplyTo(QPrinter& printer) const {
     printer.setOutputFormat(QPrinter::NativeFormat);
     printer.setPrinterName(name);
   }
+  if (FPaper.isValid()) printer.setPageSize(FPaper);
   printer.setPageOrientation(FOrientation == poPortrait ? QPageLayout::Portrait : QPageLayout::Landscape);
 }
 
 void TPrinter::SelectInEngine() const {
-  if (!FPrinting) PrintEngine().Select(PrinterName(), FOrientation);
+  if (FPrinting) return;
+  PrintEngine().Select(PrinterName(), FOrientation);
+  PrintEngine().SelectPaper(FPaper);
 }
 
 QPaintDevice* TPrinter::Handle() const {

@@ -6,6 +6,7 @@
 // engine of their own that records each sheet.
 #pragma once
 
+#include <QPageSize>
 #include <QPoint>
 #include <QSize>
 #include <QString>
@@ -55,6 +56,9 @@ class TPrintEngine {
 public:
   virtual ~TPrintEngine() = default;
   virtual void Select(const QString& printerName, TPrinterOrientation orientation) = 0;
+  // The sheet jobs are measured for and printed on; an invalid size is the printer's own. An
+  // engine without a choice of sheets keeps its one.
+  virtual void SelectPaper(const QPageSize& paper) {}
   // The device pages are measured for and drawn on.
   virtual QPaintDevice* Device() = 0;
   virtual QSize PhysicalSize() = 0;    // the whole sheet, device pixels
@@ -85,8 +89,11 @@ public:
   QString PrinterName() const;
   TPrinterOrientation Orientation() const { return FOrientation; }
   void SetOrientation(TPrinterOrientation o) { FOrientation = o; }
+  // The sheet chosen in Page Setup, upright; invalid (the default) for the printer's own.
+  QPageSize PaperSize() const { return FPaper; }
+  void SetPaperSize(const QPageSize& paper) { FPaper = paper; }
   // Configures a Qt printer for the selected printer (the PDF printer writes to a file, whose name
-  // the caller sets) and orientation.
+  // the caller sets), paper and orientation.
   void ApplyTo(QPrinter& printer) const;
 
   // Geometry of the selected printer in its orientation, device pixels.
@@ -118,6 +125,7 @@ private:
   void SelectInEngine() const;
   QString FSelected;  // empty: the default printer
   TPrinterOrientation FOrientation = poPortrait;
+  QPageSize FPaper;
   QString FTitle;
   int FCopies = 1;
   QString FOutputFile;

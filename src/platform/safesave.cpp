@@ -124,39 +124,85 @@ mode_t NewFileMode() {
   return 0666 & ~mask;
 }
 
-// Writes the whole content to an open descriptor from its start, cuts it there and syncs it.
-bool Rewrite(int fd, QByteArrayView data, int* err) {
-  if (lseek(fd, 0, SEEK_SET) < 0 || !WriteAll(fd, data.data(), size_t(data.size()), err)) {
-    if (!*err) *err = errno;
+// The old content moves between the file and its backup inside the kernel where it can, else
+// in blocks of this size, so that a save holds no more of it in memory than one block, whatever
+// the file's size.
+constexpr size_t kCopyBlock = 64 * 1024;
+
+// Reads up to size bytes, fewer only at the end of the file; -1 on an error, with err set.
+ssize_t ReadBlock(int fd, char* data, size_t size, int* err) {
+  size_t got = 0;
+  while (got < size) {
+    const ssize_t n = read(fd, data + got, size - got);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      *err = errno;
+      return -1;
+    }
+    if (n == 0) break;
+    got += size_t(n);
+  }
+  return ssize_t(got);
+}
+
+// Copies all of `from` over `to`, both from their start, cuts `to` where the copy ends and
+// syncs it.
+bool CopyOver(int from, int to, int* err) {
+  if (lseek(from, 0, SEEK_SET) < 0 || lseek(to, 0, SEEK_SET) < 0) {
+    *err = errno;
     return false;
   }
-  if (ftruncate(fd, data.size()) != 0 || fsync(fd) != 0) {
+  off_t total = 0;
+  bool inKernel = true;
+  for (;;) {
+    const ssize_t n = copy_file_range(from, nullptr, to, nullptr, kCopyBlock * 256, 0);
+    if (n < 0 && errno == EINTR) continue;
+    if (n == 0) break;
+    if (n < 0) {
+      // The file systems cannot copy between these two: what is left goes through a block.
+      if (errno != EXDEV && errno != ENOSYS && errno != EINVAL && errno != EOPNOTSUPP) {
+        *err = errno;
+        return false;
+      }
+      inKernel = false;
+      break;
+    }
+    total += n;
+  }
+  if (!inKernel) {
+    std::vector<char> block(kCopyBlock);
+    for (;;) {
+      const ssize_t n = ReadBlock(from, block.data(), block.size(), err);
+      if (n < 0) return false;
+      if (n == 0) break;
+      if (!WriteAll(to, block.data(), size_t(n), err)) return false;
+      total += n;
+    }
+  }
+  if (ftruncate(to, total) != 0 || fsync(to) != 0) {
     *err = errno;
     return false;
   }
   return true;
 }
 
-bool ReadWhole(const std::string& path, std::string* content, int* err) {
-  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) {
-    *err = errno;
-    return false;
+// Whether the two files hold the same bytes, read block by block; false when either cannot be
+// read.
+bool SameContent(const std::string& a, const std::string& b) {
+  const int fa = open(a.c_str(), O_RDONLY | O_CLOEXEC);
+  const int fb = fa < 0 ? -1 : open(b.c_str(), O_RDONLY | O_CLOEXEC);
+  bool same = fa >= 0 && fb >= 0;
+  std::vector<char> ba(same ? kCopyBlock : 0), bb(same ? kCopyBlock : 0);
+  int err = 0;
+  while (same) {
+    const ssize_t na = ReadBlock(fa, ba.data(), ba.size(), &err);
+    const ssize_t nb = ReadBlock(fb, bb.data(), bb.size(), &err);
+    if (na < 0 || nb < 0 || na != nb || std::memcmp(ba.data(), bb.data(), size_t(na)) != 0) same = false;
+    if (na <= 0) break;
   }
-  char buffer[65536];
-  for (;;) {
-    const ssize_t n = read(fd, buffer, sizeof buffer);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
-      *err = errno;
-      close(fd);
-      return false;
-    }
-    if (n == 0) break;
-    content->append(buffer, size_t(n));
-  }
-  close(fd);
-  return true;
+  if (fa >= 0) close(fa);
+  if (fb >= 0) close(fb);
+  return same;
 }
 
 // ---- names beside the target ------------------------------------------------------------------
@@ -283,18 +329,22 @@ bool NameBackup(const std::string& temp, const std::string& dir, const std::stri
 bool SaveInPlace(const std::string& path, const TProducer& data, QString* error) {
   const std::string dir = DirOf(path), base = BaseOf(path);
   int err = 0;
-  std::string old;
-  if (!ReadWhole(path, &old, &err)) {
-    *error = SystemError("Cannot read", path, err);
+  const int ofd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (ofd < 0) {
+    *error = SystemError("Cannot read", path, errno);
     return false;
   }
-  const QByteArrayView oldView(old.data(), qsizetype(old.size()));
   RemoveLeftovers(dir, base, TKind::Temporary);
   int bfd = -1;
   std::string temp, backup;
-  if (!CreateLockedTemporary(dir, base, &bfd, &temp, error)) return false;
+  if (!CreateLockedTemporary(dir, base, &bfd, &temp, error)) {
+    close(ofd);
+    return false;
+  }
   Step(TSafeSaveStep::TemporaryCreated);
-  if (!Rewrite(bfd, oldView, &err)) {
+  const bool copied = CopyOver(ofd, bfd, &err);
+  close(ofd);
+  if (!copied) {
     if (!err) err = errno;
     unlink(temp.c_str());
     close(bfd);
@@ -339,10 +389,10 @@ bool SaveInPlace(const std::string& path, const TProducer& data, QString* error)
     return true;
   }
   *error = SystemError("Cannot write", path, err);
-  // Put the old content back; the backup stays only when that fails too.
+  // Put the old content back from the backup; the backup stays only when that fails too.
   int restoreErr = 0;
   const int rfd = open(path.c_str(), O_WRONLY | O_CLOEXEC);
-  const bool restored = rfd >= 0 && Rewrite(rfd, oldView, &restoreErr);
+  const bool restored = rfd >= 0 && CopyOver(bfd, rfd, &restoreErr);
   if (rfd >= 0) close(rfd);
   if (restored) unlink(backup.c_str());
   else *error += QStringLiteral("; the old content is kept in %1").arg(QFile::decodeName(backup.c_str()));
@@ -451,15 +501,11 @@ QStringList InterruptedSaveBackups(const QString& fileName) {
   // A backup equal to the file tells of a save cut before it changed anything: it goes. Only a
   // backup of the file's size is read to be compared.
   struct stat file;
-  std::string content;
-  int err = 0;
-  bool read = false, readable = stat(path.c_str(), &file) == 0;
+  const bool readable = stat(path.c_str(), &file) == 0;
   std::erase_if(found, [&](const TLeftover& f) {
     struct stat backup;
     if (!readable || stat(f.path.c_str(), &backup) != 0 || backup.st_size != file.st_size) return false;
-    if (!read) readable = ReadWhole(path, &content, &err), read = true;
-    std::string copy;
-    if (!readable || !ReadWhole(f.path, &copy, &err) || copy != content) return false;
+    if (!SameContent(path, f.path)) return false;
     unlink(f.path.c_str());
     return true;
   });
@@ -479,19 +525,21 @@ bool RestoreSaveBackup(const QString& fileName, const QString& backup, QString* 
   std::string path;
   if (!Resolve(fileName, &path, error)) return false;
   const std::string from = QFile::encodeName(backup).toStdString();
-  std::string content;
   int err = 0;
-  if (!ReadWhole(from, &content, &err)) {
-    *error = SystemError("Cannot read", from, err);
+  const int bfd = open(from.c_str(), O_RDONLY | O_CLOEXEC);
+  if (bfd < 0) {
+    *error = SystemError("Cannot read", from, errno);
     return false;
   }
   // In place, so that every name of the file sees it; the backups go only once it is synced.
   const int fd = open(path.c_str(), O_WRONLY | O_CLOEXEC);
   if (fd < 0) {
     *error = SystemError("Cannot open", path, errno);
+    close(bfd);
     return false;
   }
-  bool ok = Rewrite(fd, QByteArrayView(content.data(), qsizetype(content.size())), &err);
+  bool ok = CopyOver(bfd, fd, &err);
+  close(bfd);
   if (close(fd) != 0 && ok) ok = false, err = errno;
   if (!ok) {
     *error = SystemError("Cannot write", path, err);

@@ -16,9 +16,11 @@
 extern "C" {
 #endif
 
-/* Converter result codes: 0 success, negative failures. */
+/* Converter result codes: 0 success, negative failures. A positive code is a success with a
+   notice for the user (say, what was left out), whose text CchFetchLpszError gives. */
 typedef int16_t FCE;
 enum {
+  fceNoErrWithNotice = 1,
   fceNoErr = 0,
   fceOpenInFileErr = -1,
   fceReadErr = -2,

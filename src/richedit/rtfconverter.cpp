@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <atomic>
 #include <vector>
 
 #include "platform/textconverterapi.h"
@@ -42,8 +43,21 @@ F Entry(const TSharedLibrary& lib, const char* name) {
   return reinterpret_cast<F>(lib.Symbol(name));
 }
 
-// Output callback: count bytes of the transfer buffer go to the transfer stream.
-int32_t WriteOut(int32_t count, int32_t) {
+// What the callbacks share with the thread that waits for the conversion: the last percentage
+// the converter reported and whether the user asked it to stop.
+std::atomic<int> Percent{0};
+std::atomic<bool> CancelRequested{false};
+
+// Every callback first tells the converter to stop once that was asked.
+bool Reported(int32_t percent) {
+  if (percent >= 0 && percent <= 100) Percent = percent;
+  return !CancelRequested;
+}
+
+// Output callback: count bytes of the transfer buffer go to the transfer stream. A call with no
+// bytes only reports progress.
+int32_t WriteOut(int32_t count, int32_t percent) {
+  if (!Reported(percent)) return fceUserCancel;
   if (!State.Buffer || !State.Stream) return fceNoMemory;
   if (count < 0 || count > QOR_CONVERTER_BUFFER_SIZE) return fceNoMemory;
   try {
@@ -54,8 +68,10 @@ int32_t WriteOut(int32_t count, int32_t) {
   return 0;
 }
 
-// Input callback: the next piece of the transfer stream into the transfer buffer.
-int32_t ReadIn(int32_t, int32_t) {
+// Input callback: the next piece of the transfer stream into the transfer buffer (none at its
+// end, so that a converter may call it again only to report progress).
+int32_t ReadIn(int32_t, int32_t percent) {
+  if (!Reported(percent)) return fceUserCancel;
   if (!State.Buffer || !State.Stream) return fceNoMemory;
   try {
     const qint64 n = State.Stream->read(State.Buffer, QOR_CONVERTER_BUFFER_SIZE);
@@ -174,12 +190,26 @@ QString TRtfConverter::GetFormatClass(const QString& fileName) {
   return QString::fromUtf8(classBlock);
 }
 
+int TRtfConverter::Run(const std::function<int()>& call) {
+  Percent = 0;
+  CancelRequested = false;
+  return FRunner ? FRunner(call) : call();
+}
+
+void TRtfConverter::RequestCancel() { CancelRequested = true; }
+
+int TRtfConverter::ReportedPercent() { return Percent; }
+
 int TRtfConverter::ForeignToRtf(TRuxRichEdit& editor, const QString& fileName, const QString& className) {
   TraceClass trace(tlOperation, "TRtfConverter::ForeignToRtf");
   TTransfer transfer;
   const QByteArray file = FileArg(fileName), cls = className.toUtf8(), subset;
-  const int code = int16_t(State.ForeignToRtf32(file.constData(), nullptr, transfer.Buffer(), cls.constData(),
-                                                subset.constData(), &WriteOut));
+  char* buffer = transfer.Buffer();
+  const int code = Run([&] {
+    return int(int16_t(State.ForeignToRtf32(file.constData(), nullptr, buffer, cls.constData(), subset.constData(),
+                                            &WriteOut)));
+  });
+  if (code == fceUserCancel) return code;  // nothing of a stopped import is wanted
   transfer.Stream().seek(0);
   editor.Lines().LoadFromStream(transfer.Stream());
   return code;
@@ -196,7 +226,10 @@ int TRtfConverter::RtfToForeign(TRuxRichEdit& editor, const QString& fileName, c
   }
   transfer.Stream().seek(0);
   const QByteArray file = FileArg(fileName), cls = className.toUtf8();
-  return int16_t(State.RtfToForeign32(file.constData(), nullptr, transfer.Buffer(), cls.constData(), &ReadIn));
+  char* buffer = transfer.Buffer();
+  return Run([&] {
+    return int(int16_t(State.RtfToForeign32(file.constData(), nullptr, buffer, cls.constData(), &ReadIn)));
+  });
 }
 
 // ---- TRtfConverterList ------------------------------------------------------------------

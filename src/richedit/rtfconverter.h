@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <stdexcept>
 
 #include "platform/registry.h"
@@ -62,13 +63,26 @@ public:
   // The converter's own text for a code, or fallback when it has none.
   QString ErrorText(int code, const QString& fallback);
 
+  // How the converter's conversion call runs: directly, unless a runner is set, which may run the
+  // call on another thread and return its code once it ends (the call touches no editor or
+  // widget; the editor is read before it and filled after it).
+  using TRunner = std::function<int(const std::function<int()>& call)>;
+  void SetRunner(TRunner runner) { FRunner = std::move(runner); }
+  // From any thread while a conversion runs: the converter's next callback asks it to stop, and
+  // the conversion returns fceUserCancel (an import then loads nothing).
+  static void RequestCancel();
+  // The percentage the running conversion last reported.
+  static int ReportedPercent();
+
   static bool InstanceExists();
 
 private:
   void LoadLibrary(void* ownerWindow, const QString& libraryPath);
   void UnloadLibrary();
+  int Run(const std::function<int()>& call);
 
   TSharedLibrary FLibrary;
+  TRunner FRunner;
 };
 
 // The converters registered for one direction, index-aligned lists sorted by display name.

@@ -118,6 +118,19 @@ TEST_F(AppMessage, LongNamesOpenWholeAndCutNamesAreRefused) {
   EXPECT_EQ(Dialogs.Messages[0].Caption, "File Open Error");
 }
 
+// A name whose continuation never comes (its writer stopped) is given up after a few seconds
+// and reported, instead of waiting for ever.
+TEST_F(AppMessage, ANameWhoseContinuationNeverComesIsReportedInTime) {
+  const QByteArray full(MsTextSize, 'w');
+  Dialogs.Answer(IDOK);
+  Writer.WriteMsg(msOpenFile, full);
+  Writer.TouchServer();
+  ASSERT_TRUE(WaitFor([&] { return !Dialogs.Messages.empty(); }));
+  EXPECT_TRUE(Opened.empty());
+  EXPECT_TRUE(Dialogs.Messages[0].Text.startsWith("Error opening file \"" + QString::fromLatin1(full) + "\"."));
+  EXPECT_TRUE(Dialogs.Messages[0].Text.contains("cut off on its way"));
+}
+
 TEST_F(AppMessage, AnotherFormInFrontBeepsAndDropsTheHandOff) {
   QDialog dialog(&Form);
   dialog.setModal(true);

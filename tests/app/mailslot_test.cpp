@@ -210,3 +210,47 @@ TEST(MsMsgJoiner, JoinsPerWriterAndMarksCutTexts) {
   joiner.Add(Record(4, msContinue, "stray"), out);
   EXPECT_TRUE(out.empty());
 }
+
+// A writer that never finishes its name can neither grow the first copy nor keep a name waiting:
+// a text stops at the longest file name, at most so many writers wait at once, and a waiting
+// name comes out cut after its time.
+TEST(MsMsgJoiner, WhatWaitsIsBoundedInSizeNumberAndTime) {
+  const QByteArray full(260, 'f');
+  std::vector<TMsMsgJoiner::TJoined> out;
+  {
+    TMsMsgJoiner joiner;
+    joiner.Add(Record(1, msOpenFile, full), out);
+    for (int i = 0; i < 200000; ++i) joiner.Add(Record(1, msContinue, full), out);
+    joiner.Add(Record(1, msContinue, "end"), out);
+    ASSERT_EQ(out.size(), 1u);
+    EXPECT_TRUE(out[0].Cut);
+    EXPECT_LE(out[0].Text.size(), TMsMsgJoiner::MaxTextBytes);
+    EXPECT_EQ(joiner.Pending(), 0u);
+  }
+  {
+    out.clear();
+    TMsMsgJoiner joiner;
+    const auto start = TMsMsgJoiner::TClock::now();
+    for (std::uint32_t pid = 1; pid <= 100; ++pid)
+      joiner.Add(Record(pid, msOpenFile, full), out, start + std::chrono::milliseconds(pid));
+    EXPECT_EQ(joiner.Pending(), TMsMsgJoiner::MaxPendingWriters);
+    ASSERT_EQ(out.size(), 100 - TMsMsgJoiner::MaxPendingWriters);
+    EXPECT_EQ(out[0].ProcessId, 1u);  // the longest waiting goes first
+    EXPECT_TRUE(out[0].Cut);
+  }
+  {
+    out.clear();
+    TMsMsgJoiner joiner;
+    const auto start = TMsMsgJoiner::TClock::now();
+    EXPECT_FALSE(joiner.NextExpiry());
+    joiner.Add(Record(7, msOpenFile, full), out, start);
+    EXPECT_EQ(joiner.NextExpiry(), start + TMsMsgJoiner::PendingTimeout);
+    joiner.Expire(out, start + TMsMsgJoiner::PendingTimeout - std::chrono::milliseconds(1));
+    EXPECT_TRUE(out.empty());
+    joiner.Expire(out, start + TMsMsgJoiner::PendingTimeout);
+    ASSERT_EQ(out.size(), 1u);
+    EXPECT_TRUE(out[0].Cut);
+    EXPECT_EQ(out[0].Text, full);
+    EXPECT_EQ(joiner.Pending(), 0u);
+  }
+}

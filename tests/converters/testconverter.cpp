@@ -1,11 +1,15 @@
 // A converter plug-in for tests. Its format is a file starting "TESTFMT\n" followed by text;
 // import gives that text as RTF, export writes "TESTFMT\n", the class, a line feed and the RTF it
 // was given. Built as QOR_TESTCONV_MINIMAL it lacks the required conversion entry points.
-// QOR_TESTCONV_FAIL_INIT in the environment makes its initialisation fail.
+// QOR_TESTCONV_FAIL_INIT in the environment makes its initialisation fail. A text starting
+// "SLOW\n" imports slowly: the converter reports progress every 10 ms for up to a minute, until
+// the editor asks it to stop.
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <thread>
 
 #include "platform/textconverterapi.h"
 
@@ -47,6 +51,11 @@ EXPORT FCE IsFormatCorrect32(const char* file, char* classBlock) {
 EXPORT FCE ForeignToRtf32(const char* file, void*, char* buffer, const char*, const char*, PFN_RTF output) {
   std::string data;
   if (!ReadFile(file, data)) return fceOpenInFileErr;
+  if (data.compare(sizeof kMagic - 1, 5, "SLOW\n") == 0)
+    for (int step = 0; step < 6000; ++step) {
+      if (const int32_t r = output(0, step / 60); r < 0) return FCE(r);
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
   std::string rtf = "{\\rtf1\\ansi ";
   for (char c : data.substr(sizeof kMagic - 1)) {
     if (c == '\\' || c == '{' || c == '}') rtf += '\\';

@@ -389,6 +389,23 @@ TEST_F(SaveTest, ReadOnlyDocumentAsksBeforeWritingItsOwnFile) {
   EXPECT_EQ(ReadFileBytes(path), "old");
 }
 
+// A file without its owner's write bit opens read-only for whoever runs the editor (these tests
+// may run as the superuser, whom the mode does not stop), so Save asks before writing over it.
+TEST_F(SaveTest, AWriteProtectedFileOpensReadOnlyAndSaveAsks) {
+  const QString locked = File("locked.txt", "old");
+  const QString open = File("open.txt", "old");
+  ASSERT_EQ(chmod(QFile::encodeName(locked).constData(), 0444), 0);
+  ASSERT_TRUE(Pages.OpenDocument(open, false));
+  EXPECT_FALSE(Pages.ActiveTab()->GetReadOnly());
+  ASSERT_TRUE(Pages.OpenDocument(locked, false));
+  ASSERT_TRUE(Pages.ActiveTab()->GetReadOnly());
+  Dialogs.SaveAnswer(Chosen({locked})).Answer(IDNO);
+  EXPECT_FALSE(Pages.SaveDocument(Pages.ActiveTab()));
+  ASSERT_EQ(Dialogs.Messages.size(), 1u);
+  EXPECT_TRUE(Dialogs.Messages[0].Text.startsWith("This document was opened as Read-Only."));
+  EXPECT_EQ(ReadFileBytes(locked), "old");
+}
+
 TEST_F(SaveTest, AFailedSaveKeepsTheDocumentModifiedAndTheOldFile) {
   const QString path = File("keep.txt", "old");
   ASSERT_TRUE(Pages.OpenDocument(path, false));

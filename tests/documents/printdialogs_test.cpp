@@ -3,8 +3,11 @@
 // the page-setup conversions with their follow-up into every open document.
 #include <QFile>
 #include <QLabel>
+#include <QPageSize>
+#include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QStandardPaths>
 
 #include "documents/pagesetupdialog.h"
 #include "documents/printdialog.h"
@@ -175,6 +178,45 @@ TEST_F(PdfFlowTest, ProposesTheTitleBesideTheDocumentAndRefusesTheDocumentItself
   EXPECT_EQ(ReadFileBytes(source), "one\ntwo\n");
   EXPECT_TRUE(ReadFileBytes(out).startsWith("%PDF"));
   EXPECT_TRUE(Printer().OutputFileName().isEmpty());
+}
+
+// The sheet chosen in Page Setup is the one pages are measured for and printed on.
+TEST_F(PdfFlowTest, PageSetupPaperReachesThePrinterAndThePrintedPages) {
+  struct TRestore {
+    ~TRestore() { Printer().SetPaperSize(QPageSize()); }
+  } restore;
+  const QString source = File(QStringLiteral("sheet.txt"), "one\ntwo\n");
+  ASSERT_TRUE(Pages.OpenDocument(source, false));
+  TFileTabSheet* doc = Pages.ActiveTab();
+  TRuxPageSetupDialog setup;
+  Dialogs.PageSetupResults.push_back({});
+  EXPECT_FALSE(doc->PageSetup(setup));
+  ASSERT_EQ(Dialogs.PageSetupRequests.size(), 1u);
+  TPageSetupResult answer;
+  answer.Accepted = true;
+  answer.Values = Dialogs.PageSetupRequests[0];
+  answer.Values.PaperWidth = 5827;  // A5 in thousandths of an inch
+  answer.Values.PaperHeight = 8268;
+  Dialogs.PageSetupResults.push_back(answer);
+  ASSERT_TRUE(doc->PageSetup(setup));
+  EXPECT_EQ(Printer().PaperSize().id(), QPageSize::A5);
+  const QSize size = Printer().PhysicalSize(), dpi = Printer().PixelsPerInch();
+  EXPECT_NEAR(double(size.width()) / dpi.width(), 5.83, 0.02);
+  EXPECT_NEAR(double(size.height()) / dpi.height(), 8.27, 0.02);
+
+  TPrintDialogResult all;
+  all.Accepted = true;
+  Dialogs.PrintResults.push_back(all);
+  const QString out = Dir.filePath(QStringLiteral("sheet.pdf"));
+  Dialogs.SaveResults.push_back(Chosen({out}));
+  ASSERT_TRUE(doc->Print(Dialog, Dir.path()));
+  const QString pdfinfo = QStandardPaths::findExecutable(QStringLiteral("pdfinfo"));
+  if (pdfinfo.isEmpty()) return;
+  QProcess info;
+  info.start(pdfinfo, {out});
+  ASSERT_TRUE(info.waitForFinished(30000));
+  const QString shown = QString::fromUtf8(info.readAllStandardOutput());
+  EXPECT_TRUE(shown.contains(QStringLiteral("(A5)"))) << shown.toStdString();
 }
 
 TEST_F(PdfFlowTest, AnUntitledDocumentProposesTheOpenFolderAndACancelPrintsNothing) {

@@ -6,16 +6,23 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDoubleSpinBox>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileSystemModel>
 #include <QFontDialog>
+#include <QKeyEvent>
+#include <QLocale>
+#include <QMessageBox>
+#include <QPageLayout>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimer>
 
 #include "platform/dialogs.h"
 #include "platform/filedialog.h"
+#include "platform/printers.h"
 #include "support/scripted_dialogs.h"
 
 TEST(DialogFilter, DescriptionsStayAsWrittenAndPatternsAreTranslated) {
@@ -151,4 +158,128 @@ TEST(QtFontDialog, ConfirmedAndCancelled) {
     EXPECT_EQ(font.strikeOut(), confirm);
     EXPECT_EQ(color, QColor(Qt::darkGreen));
   }
+}
+
+// The type chosen in the real dialog comes back as its index among the request's filters, for
+// the three kinds of request the program makes: Open (with the read-only box), Import (several
+// files) and Export (a save). The lists repeat a description and hold descriptions that look
+// alike once their patterns are hidden, as a converter list can.
+TEST(FileDialog, TheChosenTypeComesBackByItsIndex) {
+  struct TRestore {
+    TDialogService* Previous = &Dialogs();
+    ~TRestore() { SetDialogs(Previous); }
+  } restore;
+  SetDialogs(nullptr);
+  QTemporaryDir dir;
+  const QString file = dir.filePath(QStringLiteral("letter.txt"));
+  {
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  }
+  struct Case { const char* what; bool save; bool readOnlyBox; bool multi; const char* filter; };
+  const Case cases[] = {
+      {"Open", false, true, true, "All Files (*.*)|*.*|Text (*.txt)|*.txt|Rich Text (*.rtf)|*.rtf"},
+      {"Import", false, false, true,
+       "HTML Document (*.htm;*.html)|*.htm;*.html|Markdown (*.md)|*.md|Word Document (*.docx)|*.docx|"
+       "Word Document (*.docx)|*.docx"},
+      {"Export", true, false, false,
+       "HTML Document (*.html)|*.html|Markdown (*.md)|*.md|OpenDocument Text (*.odt)|*.odt|"
+       "Word 97 Document (*.doc)|*.doc|Word Document (*.docx)|*.docx"},
+  };
+  for (const Case& c : cases) {
+    const int types = int(DialogFilterToQt(QString::fromLatin1(c.filter)).size());
+    for (int chosen = 0; chosen < types; ++chosen) {
+      TFileDialogRequest request;
+      request.Filter = QString::fromLatin1(c.filter);
+      request.InitialDir = dir.path();
+      request.ShowReadOnly = c.readOnlyBox;
+      request.AllowMultiSelect = c.multi;
+      QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<TFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        auto* combo = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+        ASSERT_NE(combo, nullptr);
+        // As the user picks it: Down through the type list from its first row.
+        for (int i = 0; i < chosen; ++i) {
+          QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+          QCoreApplication::sendEvent(combo, &down);
+        }
+        dialog->selectFile(c.save ? dir.filePath(QStringLiteral("out")) : file);
+        dialog->accept();
+      });
+      const TFileDialogResult result =
+          c.save ? Dialogs().SaveFileDialog(request) : Dialogs().OpenFileDialog(request);
+      EXPECT_TRUE(result.Accepted) << c.what << " " << chosen;
+      EXPECT_EQ(result.FilterIndex, chosen + 1) << c.what;
+    }
+  }
+}
+
+// Qt's page-setup dialog through the service: margins that leave no room to print are refused
+// with the limit they pass, and the dialog stays open until they are corrected.
+TEST(QtPageSetupDialog, MarginsThatLeaveNoRoomAreRefusedAndTheDialogStays) {
+  struct TRestore {
+    TDialogService* Previous = &Dialogs();
+    ~TRestore() {
+      SetDialogs(Previous);
+      SetPrinterSource(nullptr);
+    }
+  } restore;
+  SetDialogs(nullptr);
+  TFixedPrinterSource pdf({PdfPrinterName()}, PdfPrinterName());
+  SetPrinterSource(&pdf);
+  TPageSetupRequest request;
+  request.Flags = PSD_MARGINS | PSD_INHUNDREDTHSOFMILLIMETERS;
+  for (int& m : request.Margins) m = 2000;
+  QStringList refusals;
+  QList<bool> stayed;
+  double width = 0, height = 0;
+  QTimer::singleShot(0, [&] {
+    auto* dialog = QApplication::activeModalWidget();
+    ASSERT_NE(dialog, nullptr);
+    auto* units = dialog->findChild<QComboBox*>(QStringLiteral("unitCombo"));
+    ASSERT_NE(units, nullptr);
+    for (int i = 0; i < units->count(); ++i)
+      if (units->itemData(i).value<QPageLayout::Unit>() == QPageLayout::Millimeter) units->setCurrentIndex(i);
+    auto box = [&](const char* name) { return dialog->findChild<QDoubleSpinBox*>(QLatin1String(name)); };
+    for (const char* name : {"leftMargin", "topMargin", "rightMargin", "bottomMargin", "pageWidth", "pageHeight"})
+      ASSERT_NE(box(name), nullptr) << name;
+    width = box("pageWidth")->value();
+    height = box("pageHeight")->value();
+    const struct { double Left, Top, Right, Bottom; bool Landscape; } tries[] = {
+        {width / 2, 20, width / 2, 20, false},        // nothing left across the sheet
+        {20, height * 0.7, 20, height * 0.4, false},  // nor down it
+        {width / 2, 25, width / 2, 15, true},         // the turned sheet is wider: taken
+    };
+    for (const auto& t : tries) {
+      if (t.Landscape) dialog->findChild<QRadioButton*>(QStringLiteral("landscape"))->click();
+      box("leftMargin")->setValue(t.Left);
+      box("topMargin")->setValue(t.Top);
+      box("rightMargin")->setValue(t.Right);
+      box("bottomMargin")->setValue(t.Bottom);
+      QTimer::singleShot(0, [&] {
+        if (auto* message = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+          refusals << message->text();
+          message->accept();
+        }
+      });
+      QMetaObject::invokeMethod(dialog, "accept");
+      stayed << dialog->isVisible();
+    }
+  });
+  const TPageSetupResult result = Dialogs().PageSetupDialog(request);
+  ASSERT_EQ(refusals.size(), 2);
+  const auto mm = [](double v) { return QLocale().toString(v, 'f', 2) + " mm"; };
+  EXPECT_EQ(refusals[0], "The left and right margins together (" + mm(width) +
+                             ") leave no room to print: together they must be less than the paper's width, " +
+                             mm(width) + ".");
+  EXPECT_TRUE(refusals[1].startsWith("The top and bottom margins together (" + mm(height * 1.1)))
+      << refusals[1].toStdString();
+  EXPECT_TRUE(refusals[1].endsWith("must be less than the paper's height, " + mm(height) + "."));
+  EXPECT_EQ(stayed, QList<bool>({true, true, false}));
+  ASSERT_TRUE(result.Accepted);
+  EXPECT_FALSE(result.Values.Portrait);
+  const int half = qRound(width / 2 * 100);
+  EXPECT_EQ(QList<int>(std::begin(result.Values.Margins), std::end(result.Values.Margins)),
+            QList<int>({half, 2500, half, 1500}));
 }
