@@ -631,3 +631,23 @@ TEST(RichEditBuffer, ATabJustShortOfAStopGoesToTheNext) {
   // A tab with room before its stop goes to it.
   EXPECT_NEAR(edit.PosFromChar(int(edit.LineIndex64(1)) + 3).x() - edit.PosFromChar(int(edit.LineIndex64(1))).x(), stop, 1.5);
 }
+
+// Wrapped, the vertical bar spans what the rows need: none for a text that fits, and at its end
+// the last row stands in the window.
+TEST(RichEditBuffer, TheBarOfAWrappedTextEndsAtItsLastRow) {
+  TRichEditControl edit;
+  edit.SetTextMode(TM_PLAINTEXT);
+  edit.resize(300, 200);
+  edit.show();
+  edit.SetTargetDevice(nullptr, 0);
+  edit.SetText("one\ntwo words that wrap in a window this narrow, and on\nthree");
+  EXPECT_EQ(edit.verticalScrollBar()->maximum(), 0);
+  QString many;
+  for (int i = 0; i < 60; ++i) many += QStringLiteral("line %1 with words enough to take two rows here\n").arg(i);
+  edit.SetText(many + "last");
+  ASSERT_GT(edit.verticalScrollBar()->maximum(), 0);
+  edit.verticalScrollBar()->setValue(edit.verticalScrollBar()->maximum());
+  const int end = edit.GetTextLengthEx();
+  EXPECT_LT(edit.PosFromChar(end).y(), edit.viewport()->height());
+  EXPECT_GE(edit.PosFromChar(end).y(), edit.viewport()->height() / 2) << "the end, not far above it";
+}

@@ -99,8 +99,17 @@ qreal TLineView::LineHeight() const {
 }
 
 int64_t TLineView::MaxTop() const {
-  // Wrapped, the last lines may take many rows: any line may stand at the top.
-  return FText->Wrapping() ? Lines() - 1 : std::max<int64_t>(0, Lines() - VisibleLines());
+  const int64_t visible = VisibleLines();
+  if (!FText->Wrapping()) return std::max<int64_t>(0, Lines() - visible);
+  // Wrapped, the last lines may take many rows: in a large text any line may stand at the top.
+  // A text counted exactly stops where its last row reaches the bottom.
+  if (Length() >= ExactRowChars) return Lines() - 1;
+  const int64_t rows = RowCount();
+  if (rows <= visible) return 0;
+  int64_t start = 0, length = 0;
+  if (!RowRange(rows - visible, start, length)) return Lines() - 1;
+  const int64_t line = LineOf(start);
+  return std::min(Lines() - 1, start == LineStart(line) ? line : line + 1);
 }
 
 qreal TLineView::Margin() const { return Owner.Document()->documentMargin(); }
