@@ -10,12 +10,14 @@
 #include <QFile>
 #include <QFileSystemModel>
 #include <QFontDialog>
+#include <QLabel>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimer>
 
 #include "platform/dialogs.h"
 #include "platform/filedialog.h"
+#include "platform/objectdialogs.h"
 #include "support/scripted_dialogs.h"
 
 TEST(DialogFilter, DescriptionsStayAsWrittenAndPatternsAreTranslated) {
@@ -151,4 +153,19 @@ TEST(QtFontDialog, ConfirmedAndCancelled) {
     EXPECT_EQ(font.strikeOut(), confirm);
     EXPECT_EQ(color, QColor(Qt::darkGreen));
   }
+}
+
+// Paste Special's caption names its access key: the label leads to the list of formats.
+TEST(PasteSpecialDialog, AsLabelLeadsToTheFormatList) {
+  QTimer::singleShot(0, [] {
+    QWidget* dialog = QApplication::activeModalWidget();
+    ASSERT_NE(dialog, nullptr);
+    QLabel* as = nullptr;
+    for (QLabel* label : dialog->findChildren<QLabel*>())
+      if (label->text() == QStringLiteral("&As:")) as = label;
+    ASSERT_NE(as, nullptr);
+    EXPECT_EQ(as->buddy(), dialog->findChild<QWidget*>(QStringLiteral("FormatList")));
+    static_cast<QDialog*>(dialog)->reject();
+  });
+  EXPECT_EQ(RunPasteSpecialDialog(nullptr, {{QStringLiteral("Text"), QStringLiteral("text")}}), -1);
 }

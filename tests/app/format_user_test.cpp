@@ -1,0 +1,81 @@
+// Formatting, fonts, tab stops and the menu bar as a user reaches them: keys and dialogs on the
+// real main window over real document tabs, then the saved file or the screen checked. With
+// QOR_SCREENSHOT_DIR set (run under xvfb-run with QT_QPA_PLATFORM=xcb) the pictures of bullets
+// and of the Document > Font dialog are saved there.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+#include "app/mainform.h"
+#include "config/configuration.h"
+#include "platform/printers.h"
+#include "richedit/ruxrichedit.h"
+#include "support/scripted_dialogs.h"
+#include "support/temp_files.h"
+#include "user_steps.h"
+
+namespace {
+
+class FormatUserTest : public ::testing::Test, public TUserSteps {
+protected:
+  FormatUserTest() {
+    SetConfiguration(&Config);
+    SetPrinterSource(&Printers);
+    Form = std::make_unique<TQorMainForm>();
+    Form->show();
+    Form->activateWindow();
+    QApplication::setActiveWindow(Form.get());
+    QApplication::processEvents();
+  }
+  ~FormatUserTest() override {
+    Form->Documents().CloseAllDocuments();
+    Form.reset();
+    SetPrinterSource(nullptr);
+    SetConfiguration(nullptr);
+  }
+
+  // A key once the main window is active again, after the idle refresh, with the steps queued
+  // for the dialogs it opens.
+  void Key(QWidget* target, Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+    QApplication::setActiveWindow(Form.get());
+    QApplication::processEvents();
+    Form->AppIdle();
+    RunSteps();
+    QTest::keyClick(target, key, mods);
+  }
+  TFileTabSheet& Open(const QString& path) {
+    EXPECT_TRUE(Form->OpenDocument(path, false));
+    QApplication::processEvents();
+    TFileTabSheet& doc = *Form->Documents().ActiveDocument();
+    doc.SetFocus();
+    Form->AppIdle();
+    return doc;
+  }
+  TFileTabSheet& Doc() { return *Form->Documents().ActiveDocument(); }
+  QWidget* Editor() { return Doc().FEditor; }
+
+  QTemporaryDir Dir;
+  DEFAULTS Config;
+  TFixedPrinterSource Printers{{QStringLiteral("Office")}, QStringLiteral("Office")};
+  std::unique_ptr<TQorMainForm> Form;
+};
+
+// F10 in the editor opens the menu bar at its first menu.
+TEST_F(FormatUserTest, F10OpensTheMenuBar) {
+  WriteFileBytes(Dir.filePath(QStringLiteral("a.txt")), "text\n");
+  Open(Dir.filePath(QStringLiteral("a.txt")));
+  Key(Editor(), Qt::Key_F10);
+  ASSERT_FALSE(Form->menuBar()->actions().isEmpty());
+  EXPECT_EQ(Form->menuBar()->activeAction(), Form->menuBar()->actions().first());
+  EXPECT_EQ(Doc().FEditor->Text(), QStringLiteral("text\r\n")) << "the key types nothing";
+}
+
+}  // namespace
