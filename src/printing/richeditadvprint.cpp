@@ -70,7 +70,7 @@ void TRuxRichEditAdvPrint::SetPageStyle(const TRuxPageStyle& style) {
 }
 
 void TRuxRichEditAdvPrint::CalcRects() {
-  TraceClass trace(tlCreate, "TRuxRichEditAdvPrint::CalcRects");
+  TraceClass trace(tlOperation, "TRuxRichEditAdvPrint::CalcRects");
   TRuxRichEditPrint::CalcRects();
   CalcRectsForPage(FFirstHeader, FFirstFooter, FFirstRects, FBorderLines, TextRect());
   CalcRectsForPage(FHeader, FFooter, FRects, FBorderLines, TextRect());
@@ -147,7 +147,7 @@ void TRuxRichEditAdvPrint::CalcRectsForPage(const TRuxHeaderText& header, const 
 }
 
 void TRuxRichEditAdvPrint::CalcDrawRects(QPainter* dc) {
-  TraceClass trace(tlCreate, "TRuxRichEditAdvPrint::CalcDrawRects");
+  TraceClass trace(tlOperation, "TRuxRichEditAdvPrint::CalcDrawRects");
   auto convert = [dc](const tagTRuxPageRects& in, tagTRuxPageRects& out) {
     out.HeaderArea = TwipsToTargetRect(dc, in.HeaderArea);
     out.BodyArea = TwipsToTargetRect(dc, in.BodyArea);
