@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
@@ -34,6 +35,7 @@ protected:
     Form->activateWindow();
     QApplication::setActiveWindow(Form.get());
     QApplication::processEvents();
+    Dialogs.AllowUnscripted = true;
   }
   ~FormatUserTest() override {
     Form->Documents().CloseAllDocuments();
@@ -64,6 +66,7 @@ protected:
 
   QTemporaryDir Dir;
   DEFAULTS Config;
+  TScriptedDialogs Dialogs;
   TFixedPrinterSource Printers{{QStringLiteral("Office")}, QStringLiteral("Office")};
   std::unique_ptr<TQorMainForm> Form;
 };
@@ -76,6 +79,42 @@ TEST_F(FormatUserTest, F10OpensTheMenuBar) {
   ASSERT_FALSE(Form->menuBar()->actions().isEmpty());
   EXPECT_EQ(Form->menuBar()->activeAction(), Form->menuBar()->actions().first());
   EXPECT_EQ(Doc().FEditor->Text(), QStringLiteral("text\r\n")) << "the key types nothing";
+}
+
+// A size typed into the size box applies on Enter and the keys go back to the document, where
+// Alt+Backspace undoes it; leaving the box for a dialog adds no step of its own.
+TEST_F(FormatUserTest, TypedSizeAppliesAndTheKeysReturnToTheDocument) {
+  const QString path = Dir.filePath(QStringLiteral("size.rtf"));
+  WriteFileBytes(path, "{\\rtf1{\\fonttbl{\\f0 Liberation Serif;}}\\f0\\fs24 one two\\par}");
+  TFileTabSheet& doc = Open(path);
+  doc.SetSelection(0, 3);
+  Form->AppIdle();
+  QLineEdit* box = Form->FontSizeCB->lineEdit();
+  box->setFocus();
+  box->selectAll();
+  QTest::keyClicks(box, QStringLiteral("20"));
+  QTest::keyClick(box, Qt::Key_Return);
+  TFont2 font;
+  doc.GetSelFont(font);
+  EXPECT_EQ(font.Size(), 20);
+  EXPECT_TRUE(doc.FEditor->hasFocus()) << "the document has the keys again";
+  Form->AppIdle();
+  Key(doc.FEditor, Qt::Key_Backspace, Qt::AltModifier);
+  doc.GetSelFont(font);
+  EXPECT_EQ(font.Size(), 12);
+  EXPECT_FALSE(doc.FEditor->GetCanUndo());
+
+  // The box shows the size again; it loses the focus to a dialog without a change.
+  Form->AppIdle();
+  box->setFocus();
+  QApplication::processEvents();
+  Then([](QWidget* w) {
+    ASSERT_NE(w, nullptr);
+    static_cast<QDialog*>(w)->reject();
+  });
+  RunSteps();
+  Form->Item(QStringLiteral("DocPropertiesItem"))->trigger();
+  EXPECT_FALSE(doc.FEditor->GetCanUndo());
 }
 
 }  // namespace
