@@ -7,6 +7,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QFontMetricsF>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
@@ -17,8 +19,11 @@
 
 #include "app/mainform.h"
 #include "config/configuration.h"
+#include "documents/docpropertiesform.h"
+#include "documents/preferencesform.h"
 #include "platform/printers.h"
 #include "richedit/ruxrichedit.h"
+#include "support/fake_printer.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_files.h"
 #include "user_steps.h"
@@ -115,6 +120,55 @@ TEST_F(FormatUserTest, TypedSizeAppliesAndTheKeysReturnToTheDocument) {
   RunSteps();
   Form->Item(QStringLiteral("DocPropertiesItem"))->trigger();
   EXPECT_FALSE(doc.FEditor->GetCanUndo());
+}
+
+// Document > Tab Stops: "20" typed becomes the largest spacing, 16, which is what Properties, the
+// screen, the printed page and the saved file then have.
+TEST_F(FormatUserTest, TabStopsTypedReachPropertiesScreenPrintAndFile) {
+  const QString path = Dir.filePath(QStringLiteral("tabs.rtf"));
+  WriteFileBytes(path, "{\\rtf1{\\fonttbl{\\f0 Liberation Mono;}}\\f0\\fs24 ab\\tab cd\\par}");
+  TFileTabSheet& doc = Open(path);
+  Then([](QWidget* w) {
+    auto* f = qobject_cast<TTabStopsForm*>(w);
+    ASSERT_NE(f, nullptr);
+    QTest::keyClicks(f->TabsEB, QStringLiteral("20"));
+    QTest::keyClick(f->TabsEB, Qt::Key_Return);
+  });
+  RunSteps();
+  Form->Item(QStringLiteral("DocTabStopsItem"))->trigger();
+  EXPECT_EQ(doc.GetTabStops(), 16);
+  Then([](QWidget* w) {
+    auto* f = qobject_cast<TDocPropertiesForm*>(w);
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->TabsLbl->text(), QStringLiteral("16 characters"));
+    f->CloseBtn->click();
+  });
+  RunSteps();
+  Form->Item(QStringLiteral("DocPropertiesItem"))->trigger();
+
+  const qreal sixteen = QFontMetricsF(doc.FEditor->GetFont().ToQFont()).horizontalAdvance(QString(16, u'X'));
+  EXPECT_NEAR(doc.FEditor->PosFromChar(3).x() - doc.FEditor->PosFromChar(0).x(), sixteen, 2);
+
+  // Ctrl+P to the recording printer: the column after the tab stands as far from the line's
+  // start as on screen.
+  TFakePrinter printer;
+  TPrintDialogResult answer;
+  answer.Accepted = true;
+  Dialogs.PrintResults.push_back(answer);
+  Key(doc.FEditor, Qt::Key_P, Qt::ControlModifier);
+  ASSERT_EQ(printer.Jobs.size(), 1u);
+  qreal ab = -1, cd = -1;
+  for (const TDrawnText& t : printer.LastJob().Sheets.at(0).Texts) {
+    if (t.Text.startsWith(QStringLiteral("ab"))) ab = t.Pos.x();
+    if (t.Text.endsWith(QStringLiteral("cd"))) cd = t.Pos.x();
+  }
+  EXPECT_NEAR((cd - ab) * 96 / printer.Dpi, sixteen, 2);
+
+  // Ctrl+S: the paragraph keeps its stops in the file.
+  doc.SetModified(true);
+  Key(doc.FEditor, Qt::Key_S, Qt::ControlModifier);
+  EXPECT_TRUE(ReadFileBytes(path).contains("\\tx" + QByteArray::number(qRound(sixteen * 15))))
+      << ReadFileBytes(path).toStdString();
 }
 
 }  // namespace

@@ -245,3 +245,4 @@ TEST(RichEditPrint, TracesOperationsAtTheirLevelAndThePrinterAccessAtLevelZero) 
   ASSERT_TRUE(levels.count("RuxPrinterValid"));
   EXPECT_EQ(levels["RuxPrinterValid"], tlCreate);
 }
+
