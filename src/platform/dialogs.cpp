@@ -101,8 +101,10 @@ public:
     printer.setCopyCount(request.Copies);
     printer.setCollateCopies(request.Collate);
     QPrintDialog dialog(&printer, DialogParent());
-    dialog.setOptions(QAbstractPrintDialog::PrintPageRange | QAbstractPrintDialog::PrintCollateCopies |
-                      QAbstractPrintDialog::PrintShowPageSize);
+    dialog.setOptions(QAbstractPrintDialog::PrintPageRange | QAbstractPrintDialog::PrintCollateCopies);
+    // Paper and orientation come from Page Setup; the printer's own properties page would offer
+    // them here only to have them dropped.
+    if (auto* properties = dialog.findChild<QWidget*>(QStringLiteral("properties"))) properties->hide();
     dialog.setMinMax(request.MinPage, request.MaxPage);
     TPrintDialogResult result;
     if (dialog.exec() != QDialog::Accepted) return result;

@@ -1,7 +1,9 @@
 // The print flow and page setup on real document tabs: the print dialog's range, the cancel
 // dialog, the borrowed page events, cancelling, failing jobs, the PDF printer's output file and
 // the page-setup conversions with their follow-up into every open document.
+#include <QCoreApplication>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -124,6 +126,55 @@ TEST_F(PrintFlowTest, CancelDuringTheJobStopsAfterThePageAndSaysSo) {
   EXPECT_EQ(Dialogs.Messages[0].Flags, MB_OK | MB_ICONINFORMATION);
   EXPECT_TRUE(Owner.isEnabled());
   EXPECT_FALSE(Dialog.CancelDialog()->isVisible());
+}
+
+// Esc and the window's close button cancel the job as the Cancel button does; the window stays
+// until the job has stopped, and names the job by its title.
+TEST_F(PrintFlowTest, EscAndCloseOnTheProgressWindowCancelTheJob) {
+  TFileTabSheet* doc = Document(4);
+  for (const bool escape : {true, false}) {
+    doc->FPrint->OnAfterPage = [&](TRuxRichEditPrint*, QPainter*, int page) {
+      TRuxPrintCancelDialog* cancel = Dialog.CancelDialog();
+      EXPECT_EQ(cancel->DocNameLbl->text(), "Qor3 - " + doc->FEditor->GetFileName());
+      if (page != 1) return;
+      if (escape) {
+        QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QCoreApplication::sendEvent(cancel, &esc);
+      } else {
+        cancel->close();
+      }
+      EXPECT_TRUE(cancel->isVisible()) << "the job is still ending";
+    };
+    Dialogs.PrintResults.push_back(Range(0, 0));
+    Dialogs.Answer(IDOK);
+    ASSERT_TRUE(doc->Print(Dialog, Dir.path()));
+    EXPECT_TRUE(Fake.LastJob().Aborted) << escape;
+    EXPECT_EQ(Fake.LastJob().Sheets.size(), 1u) << escape;
+    ASSERT_FALSE(Dialogs.Messages.empty());
+    EXPECT_EQ(Dialogs.Messages.back().Text, "Print cancelled by user");
+    EXPECT_FALSE(Dialog.CancelDialog()->isVisible());
+  }
+}
+
+// A printer chosen in the dialog with a smaller sheet has more pages: the range is clamped to
+// them and the progress window counts them.
+TEST_F(PrintFlowTest, APrinterChosenInTheDialogCountsItsOwnPages) {
+  TFixedPrinterSource two{{QStringLiteral("Fake Printer"), QStringLiteral("Half Sheet")}, QStringLiteral("Fake Printer")};
+  SetPrinterSource(&two);
+  struct TRestore {
+    ~TRestore() { SetPrinterSource(nullptr); }
+  } restore;
+  Fake.PortraitSizes[QStringLiteral("Half Sheet")] = QSize(5100, 3300);
+  TFileTabSheet* doc = Document(2);
+  const int onFirst = doc->FPrint->GetPageCount();
+  Dialogs.PrintResults.push_back(Range(1, 99));
+  Dialogs.PrintResults.back().PrinterName = QStringLiteral("Half Sheet");
+  ASSERT_TRUE(doc->Print(Dialog, Dir.path()));
+  const int onSecond = doc->FPrint->GetPageCount();
+  EXPECT_GT(onSecond, onFirst);
+  EXPECT_EQ(Fake.LastJob().Sheets.size(), size_t(onSecond));
+  EXPECT_EQ(Dialog.CancelDialog()->PagesToPrint(), onSecond);
+  EXPECT_EQ(Dialog.CancelDialog()->PrintRangeLbl->text(), QStringLiteral("Range (Pages 1-%1)").arg(onSecond));
 }
 
 TEST_F(PrintFlowTest, AJobThePrinterRefusesIsAPrinterErrorNotACancel) {
