@@ -142,7 +142,7 @@ void ClampTabStopsBox(QLineEdit* box, TUpDown* upDown) {
   QObject::connect(box, &QLineEdit::editingFinished, box, [box, upDown] { ClampTabStops(box, upDown); });
 }
 
-bool ChooseFont(TFont2& font) {
+bool ChooseFont(TFont& font) {
   QFont qfont = font.ToQFont();
   const QColor shown = ColorToQColor(font.Color());
   QColor color = shown;

@@ -66,7 +66,7 @@ void ClampTabStops(QLineEdit* box, TUpDown* upDown);
 
 // Opens the font dialog with the font; true when the user confirmed, with the choice in font. A
 // colour left as it was stays what it was, the automatic colour included.
-bool ChooseFont(TFont2& font);
+bool ChooseFont(TFont& font);
 
 class TPreferencesForm : public QDialog {
   Q_OBJECT

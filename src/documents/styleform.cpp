@@ -18,6 +18,7 @@
 
 #include <cstdlib>
 
+#include "documents/preferencesform.h"
 #include "platform/dialogs.h"
 
 namespace {
@@ -275,10 +276,8 @@ void TStyleForm::Collect() {
 
 void TStyleForm::FontClick(int kind) {
   TRuxHeaderText& text = HeaderOf(kind);
-  QFont font = text.Font.ToQFont();
-  QColor color = Qt::black;
-  if (!Dialogs().FontDialog(font, color)) return;
-  text.Font.AssignQFont(font);
+  // The dialog starts with the header's colour and hands back the one chosen.
+  if (!ChooseFont(text.Font)) return;
   Headers[kind].FontLbl->setText(FontDescription(text.Font));
 }
 

@@ -2,6 +2,7 @@
 #include "platform/dialogs.h"
 
 #include "platform/filedialog.h"
+#include "platform/fontdialog.h"
 #include "platform/objectdialogs.h"
 #include "platform/printers.h"
 
@@ -10,7 +11,6 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QFontDialog>
 #include <QGridLayout>
 #include <QMessageBox>
 #include <QPageLayout>
@@ -85,12 +85,7 @@ public:
     return RunPasteSpecialDialog(DialogParent(), entries);
   }
   TInsertObjectAnswer InsertObjectDialog() override { return RunInsertObjectDialog(DialogParent()); }
-  bool FontDialog(QFont& font, QColor&) override {
-    bool ok = false;
-    const QFont chosen = QFontDialog::getFont(&ok, font, DialogParent());
-    if (ok) font = chosen;
-    return ok;
-  }
+  bool FontDialog(QFont& font, QColor& color) override { return RunFontDialog(DialogParent(), font, color); }
 
   // Qt's print dialog on a printer set up as the process's printer: page range, copies and
   // collation; no selection, no current page.

@@ -168,14 +168,21 @@ TEST_F(StyleFormTest, FontLabelsDescribeTheFontAndFollowTheFontDialog) {
   QFont chosen(QStringLiteral("Courier New"));
   chosen.setPointSize(12);
   chosen.setStrikeOut(true);
-  Dialogs.FontAnswers.push_back({true, chosen, Qt::black});
+  Dialogs.FontAnswers.push_back({true, chosen, QColor(Qt::blue)});
+  Dialogs.FontAnswers.push_back({true, chosen, QColor(Qt::blue)});
   Run([&] {
     EXPECT_EQ(Form.Headers[1].FontLbl->text(), TStyleForm::FontDescription(DefaultPageStyle().Footer.Font));
     Form.Headers[1].FontBtn->click();
     EXPECT_EQ(Form.Headers[1].FontLbl->text(), "Courier New, 12 pt, strikeout");
+    Form.Headers[1].FontBtn->click();  // opens with the colour chosen first
     Form.OkBtn->click();
   });
   EXPECT_EQ(Styles.GetCurrentStyle()->Footer.Font.Name(), "Courier New");
+  // The colour chosen is the footer's; the dialog opened with the footer's own each time.
+  EXPECT_EQ(Styles.GetCurrentStyle()->Footer.Font.Color(), clBlue);
+  ASSERT_EQ(Dialogs.FontRequests.size(), 2u);
+  EXPECT_EQ(Dialogs.FontRequests[0].Color, ColorToQColor(DefaultPageStyle().Footer.Font.Color()));
+  EXPECT_EQ(Dialogs.FontRequests[1].Color, QColor(Qt::blue));
 }
 
 }  // namespace

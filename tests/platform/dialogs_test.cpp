@@ -1,5 +1,5 @@
-// The file dialog (the stored filters as the dialog shows and matches them, what it accepts) and
-// the font dialog.
+// The file dialog (the stored filters as the dialog shows and matches them, what it accepts), the
+// font dialog, the print dialog as the print flow sets it up, and Paste Special.
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
@@ -9,7 +9,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileSystemModel>
-#include <QFontDialog>
+#include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -18,6 +18,7 @@
 
 #include "platform/dialogs.h"
 #include "platform/filedialog.h"
+#include "platform/fontdialog.h"
 #include "platform/objectdialogs.h"
 #include "platform/printers.h"
 #include "support/scripted_dialogs.h"
@@ -126,35 +127,64 @@ TEST(FileDialog, SaveNeedsAnExistingFolder) {
   EXPECT_EQ(result.Files, QStringList({dir.filePath(QStringLiteral("new.txt"))}));
   EXPECT_EQ(scripted.Messages.size(), 1u);
 }
-// The Qt font dialog: confirmed, it hands back the font shown (with its effects) and leaves the
-// colour; cancelled, it changes nothing.
-TEST(QtFontDialog, ConfirmedAndCancelled) {
+// The font dialog: confirmed, it hands back the font shown with the user's changes and the
+// colour chosen; cancelled, it changes nothing. A face this system lacks is shown by its name
+// and kept on Ok, so the text does not turn into another face.
+TEST(FontDialog, ConfirmedAndCancelledKeepingFacesNotInstalled) {
   // The Qt service, in place of the tests' scripted one, for this test only.
   struct TRestore {
     TDialogService* Previous = &Dialogs();
     ~TRestore() { SetDialogs(Previous); }
   } restore;
   SetDialogs(nullptr);
-  for (const bool confirm : {true, false}) {
-    QFont font(QStringLiteral("Liberation Serif"));
+  const struct {
+    const char* Family;
+    bool Confirm;
+  } cases[] = {{"Liberation Serif", true}, {"Liberation Serif", false}, {"No Such Face Here", true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Family);
+    QFont font(QString::fromLatin1(c.Family));
     font.setPointSize(13);
     font.setUnderline(true);
     QColor color(Qt::darkGreen);
-    QTimer::singleShot(0, [confirm] {
-      auto* dialog = qobject_cast<QFontDialog*>(QApplication::activeModalWidget());
+    QTimer::singleShot(0, [c] {
+      auto* dialog = qobject_cast<TFontDialog*>(QApplication::activeModalWidget());
       ASSERT_NE(dialog, nullptr);
-      QFont chosen = dialog->currentFont();
-      chosen.setStrikeOut(true);
-      dialog->setCurrentFont(chosen);
-      confirm ? dialog->accept() : dialog->reject();
+      EXPECT_EQ(dialog->FontCB->currentText(), QString::fromLatin1(c.Family));
+      EXPECT_EQ(dialog->SizeCB->currentText(), QStringLiteral("13"));
+      EXPECT_TRUE(dialog->UnderlineCB->isChecked());
+      EXPECT_EQ(dialog->ColorCB->currentText(), QStringLiteral("Green"));
+      dialog->StrikeOutCB->setChecked(true);
+      dialog->ColorCB->setCurrentIndex(dialog->ColorCB->findText(QStringLiteral("Red")));
+      c.Confirm ? dialog->accept() : dialog->reject();
     });
-    EXPECT_EQ(Dialogs().FontDialog(font, color), confirm);
-    EXPECT_EQ(font.family(), QStringLiteral("Liberation Serif"));
+    EXPECT_EQ(Dialogs().FontDialog(font, color), c.Confirm);
+    EXPECT_EQ(font.family(), QString::fromLatin1(c.Family));
     EXPECT_EQ(font.pointSize(), 13);
     EXPECT_TRUE(font.underline());
-    EXPECT_EQ(font.strikeOut(), confirm);
-    EXPECT_EQ(color, QColor(Qt::darkGreen));
+    EXPECT_EQ(font.strikeOut(), c.Confirm);
+    EXPECT_EQ(color, c.Confirm ? QColor(Qt::red) : QColor(Qt::darkGreen));
   }
+}
+
+// A face typed or picked replaces the text's; a style changes only what it names.
+TEST(FontDialog, ChangesTakeOnlyWhatTheUserChanged) {
+  QFont start(QStringLiteral("No Such Face Here"));
+  start.setPointSizeF(10.5);
+  start.setWeight(QFont::DemiBold);
+  TFontDialog dialog(start, QColor());
+  EXPECT_EQ(dialog.ColorCB->currentText(), QStringLiteral("Automatic"));
+  EXPECT_FALSE(dialog.SelectedColor().isValid());
+  EXPECT_EQ(dialog.SelectedFont().weight(), QFont::DemiBold);
+  EXPECT_EQ(dialog.SelectedFont().pointSizeF(), 10.5);
+  dialog.FontCB->setEditText(QStringLiteral("Liberation Mono"));
+  dialog.StyleCB->setCurrentIndex(1);  // Italic
+  dialog.SizeCB->setEditText(QStringLiteral("20"));
+  const QFont chosen = dialog.SelectedFont();
+  EXPECT_EQ(chosen.family(), QStringLiteral("Liberation Mono"));
+  EXPECT_TRUE(chosen.italic());
+  EXPECT_FALSE(chosen.bold());
+  EXPECT_EQ(chosen.pointSize(), 20);
 }
 
 // Paste Special's caption names its access key: the label leads to the list of formats.
