@@ -203,6 +203,8 @@ void TQorMainForm::RefreshFormatBar(const TFileTabSheet& doc) {
 
   const int face = f.FaceConsistent ? FontNameCB->findText(f.FaceName) : -1;
   FontNameCB->setCurrentIndex(face);
+  // A face this system lacks is still named (greyed), though the list cannot offer it.
+  FontNameCB->setPlaceholderText(face < 0 && f.FaceConsistent ? f.FaceName : QString());
   const QString size = f.SizePoints > 0 ? QString::number(f.SizePoints) : QString();
   if (FontSizeCB->currentText() != size) FontSizeCB->setEditText(size);
 }

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QLineEdit>
@@ -21,6 +22,8 @@
 #include "config/configuration.h"
 #include "documents/docpropertiesform.h"
 #include "documents/preferencesform.h"
+#include "platform/dialogs.h"
+#include "platform/fontdialog.h"
 #include "platform/printers.h"
 #include "richedit/ruxrichedit.h"
 #include "support/fake_printer.h"
@@ -169,6 +172,50 @@ TEST_F(FormatUserTest, TabStopsTypedReachPropertiesScreenPrintAndFile) {
   Key(doc.FEditor, Qt::Key_S, Qt::ControlModifier);
   EXPECT_TRUE(ReadFileBytes(path).contains("\\tx" + QByteArray::number(qRound(sixteen * 15))))
       << ReadFileBytes(path).toStdString();
+}
+
+// Document > Font on a text in Courier New, which this system lacks: the dialog shows that name
+// and Ok without a change keeps it, so the text stays in the face it asks for. The formatting
+// bar's name box shows it too.
+TEST_F(FormatUserTest, DocumentFontKeepsAFaceThatIsNotInstalled) {
+  ASSERT_FALSE(QFontDatabase::families().contains(QStringLiteral("Courier New"))) << "the case needs a missing face";
+  const QString path = Dir.filePath(QStringLiteral("courier.rtf"));
+  WriteFileBytes(path, "{\\rtf1{\\fonttbl{\\f0\\fmodern Courier New;}}\\f0\\fs20 typed in Courier New\\par}");
+  TFileTabSheet& doc = Open(path);
+  TFont2 font = doc.GetDocumentFont();
+  font.SetName(QStringLiteral("Courier New"));
+  doc.SetDocumentFont(font);
+  Form->AppIdle();
+  EXPECT_EQ(Form->FontNameCB->currentText(), QStringLiteral("Courier New")) << "a configured face is listed";
+  // The real dialog, not a scripted answer.
+  SetDialogs(nullptr);
+  struct TRestore {
+    TScriptedDialogs* Scripted;
+    ~TRestore() { SetDialogs(Scripted); }
+  } restore{&Dialogs};
+  Then([](QWidget* w) {
+    auto* f = qobject_cast<TFontDialog*>(w);
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->FontCB->currentText(), QStringLiteral("Courier New"));
+    Screenshot(f, "document-font.png");
+    QTest::keyClick(f, Qt::Key_Return);
+  });
+  RunSteps();
+  Form->Item(QStringLiteral("DocFontItem"))->trigger();
+  EXPECT_TRUE(Steps.empty());
+  EXPECT_EQ(doc.GetDocumentFont().Name(), QStringLiteral("Courier New"));
+}
+
+// Text in a face neither installed nor configured: the name box still names it.
+TEST_F(FormatUserTest, FontNameBoxNamesAFaceItCannotList) {
+  const QString path = Dir.filePath(QStringLiteral("times.rtf"));
+  WriteFileBytes(path, "{\\rtf1{\\fonttbl{\\f0\\froman Times New Roman;}}\\f0\\fs24 serif text\\par}");
+  TFileTabSheet& doc = Open(path);
+  doc.SetSelection(1, 4);
+  Form->AppIdle();
+  ASSERT_EQ(Form->FontNameCB->findText(QStringLiteral("Times New Roman")), -1) << "the case needs a face not listed";
+  EXPECT_EQ(Form->FontNameCB->currentIndex(), -1);
+  EXPECT_EQ(Form->FontNameCB->placeholderText(), QStringLiteral("Times New Roman"));
 }
 
 }  // namespace
