@@ -296,6 +296,8 @@ void TStyleForm::ApplyClick() {
 
 void TStyleForm::CancelClick() { done(FApplied ? QDialog::Accepted : QDialog::Rejected); }
 
+void TStyleForm::reject() { CancelClick(); }
+
 void TStyleForm::NewClick() {
   FNewStyleForm->NameEB->setText(StyleCB->currentText());
   if (FNewStyleForm->exec() != QDialog::Accepted) return;
@@ -314,6 +316,8 @@ void TStyleForm::NewClick() {
   FWorking.Name = name;
   FStyles->Add(FWorking);
   FStyles->SetCurrentStyleName(name);
+  // The new style is current: the open documents are to take it, whichever button closes.
+  FApplied = true;
   FormShow();
 }
 
@@ -326,6 +330,9 @@ void TStyleForm::DeleteClick() {
     return;
   const bool wasCurrent = name == FStyles->CurrentStyleName();
   FStyles->Delete(name);
-  if (wasCurrent && FStyles->Count() > 0) FStyles->SetCurrentStyleName(FStyles->StyleName(0));
+  if (wasCurrent && FStyles->Count() > 0) {
+    FStyles->SetCurrentStyleName(FStyles->StyleName(0));
+    FApplied = true;  // no open document may keep a style that is gone
+  }
   FormShow();
 }
