@@ -140,3 +140,60 @@ TEST(RichEditBullets, BulletsSetByFormatAreDrawnAndTakenOffAgain) {
   ASSERT_TRUE(edit.SetParaFormat(pf));
   EXPECT_FALSE(DrawsOwnBullet(edit.document()->begin())) << "numbers are Qt's to draw";
 }
+
+// Bullets as the formatting commands give them (the left indent raised to 10 points, then the
+// numbering) and then indented to the next stop: the text stands at the left indent with the
+// bullet in the hanging indent before it, the file says so, and the reopened paragraph stands
+// where it stood.
+TEST(RichEditBullets, ScreenFileAndReopenedParagraphAgree) {
+  const struct {
+    const char* What;
+    bool Indent;
+    int TextTwips, BulletTwips;
+    const char* Saved;
+  } cases[] = {
+      {"bullet", false, 200, 0, "\\li200\\fi-200"},
+      {"bullet, then indent", true, 920, 720, "\\li920\\fi-200"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.What);
+    TRichEditControl edit;
+    edit.resize(500, 200);
+    edit.show();
+    edit.SetText(QStringLiteral("Item text"));
+    edit.SetSel(0, 0);
+    PARAFORMAT2 pf;
+    pf.dwMask = PFM_OFFSET;
+    pf.dxOffset = 200;
+    ASSERT_TRUE(edit.SetParaFormat(pf));
+    pf.dwMask = PFM_NUMBERING;
+    pf.wNumbering = PFN_BULLET;
+    ASSERT_TRUE(edit.SetParaFormat(pf));
+    if (c.Indent) {
+      pf.dwMask = PFM_STARTINDENT;
+      pf.dxStartIndent = 720;
+      ASSERT_TRUE(edit.SetParaFormat(pf));
+    }
+    PARAFORMAT2 read;
+    edit.GetParaFormat(read);
+    EXPECT_EQ(read.dxStartIndent, c.BulletTwips) << "the bullet stands at the start indent";
+    EXPECT_EQ(read.dxOffset, c.TextTwips - c.BulletTwips);
+
+    const int margin = TextLeft(edit) - int(FirstItem(edit).layout()->position().x());
+    const int origin = TextLeft(edit) - int(std::lround(TwipsToLayout(c.TextTwips)));
+    EXPECT_NEAR(margin, TwipsToLayout(c.TextTwips), 1) << "the first line's text at the left indent";
+    const auto runs = InkRuns(edit);
+    ASSERT_GE(runs.size(), 2u);
+    EXPECT_NEAR(runs[0].first, origin + TwipsToLayout(c.BulletTwips), 2) << "the bullet in the hanging indent";
+    EXPECT_LT(runs[0].second, TextLeft(edit) - 4) << "room between the bullet and the text";
+
+    const QByteArray saved = SaveRtf(edit);
+    EXPECT_TRUE(saved.contains(c.Saved)) << saved.constData();
+    TRichEditControl again;
+    again.resize(500, 200);
+    again.show();
+    LoadRtf(again, saved);
+    EXPECT_EQ(TextLeft(again), TextLeft(edit));
+    EXPECT_EQ(InkRuns(again)[0], runs[0]);
+  }
+}

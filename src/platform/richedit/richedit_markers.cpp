@@ -32,14 +32,24 @@ bool DrawsOwnBullet(const QTextBlock& block) {
          block.blockFormat().intProperty(QTextFormat::ListStyle) == QTextListFormat::ListStyleUndefined;
 }
 
+// A bulleted paragraph keeps its first line's text at the left indent, where its other lines
+// start: the hanging indent of the paragraph (the first line's negative indent) is the bullet's
+// room left of it. Taking the bullet off gives the first line its hanging indent back.
 void SetOwnBullet(QTextBlockFormat& format, bool bullet, int hangingTwips) {
+  const bool own = format.hasProperty(RichListHanging);
   if (!bullet) {
+    if (own)
+      format.setTextIndent(TwipsToLayout(LayoutToTwips(format.textIndent()) - format.intProperty(RichListHanging)));
     format.clearProperty(QTextFormat::ListStyle);
     format.clearProperty(RichListHanging);
     return;
   }
   format.setProperty(QTextFormat::ListStyle, int(QTextListFormat::ListStyleUndefined));
-  format.setProperty(RichListHanging, hangingTwips > 0 ? hangingTwips : DefaultHangingTwips);
+  if (own) return;
+  const int first = LayoutToTwips(format.textIndent());
+  const int hanging = hangingTwips > 0 ? hangingTwips : first < 0 ? -first : DefaultHangingTwips;
+  format.setProperty(RichListHanging, hanging);
+  format.setTextIndent(TwipsToLayout(first + hanging));
 }
 
 void PaintListMarkers(QPainter& painter, const QTextDocument& document, const QRectF& clip, const QBrush& text) {
