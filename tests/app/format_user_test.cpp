@@ -15,7 +15,11 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 
+#include <cmath>
 #include <memory>
 
 #include "app/mainform.h"
@@ -25,6 +29,7 @@
 #include "platform/dialogs.h"
 #include "platform/fontdialog.h"
 #include "platform/printers.h"
+#include "platform/richedit/textformats.h"
 #include "richedit/ruxrichedit.h"
 #include "support/fake_printer.h"
 #include "support/scripted_dialogs.h"
@@ -216,6 +221,48 @@ TEST_F(FormatUserTest, FontNameBoxNamesAFaceItCannotList) {
   ASSERT_EQ(Form->FontNameCB->findText(QStringLiteral("Times New Roman")), -1) << "the case needs a face not listed";
   EXPECT_EQ(Form->FontNameCB->currentIndex(), -1);
   EXPECT_EQ(Form->FontNameCB->placeholderText(), QStringLiteral("Times New Roman"));
+}
+
+// Bullets from the keyboard: Ctrl+Alt+B on three paragraphs, Ctrl+Alt+I on the second. The
+// screen, the saved file and the reopened document agree on where bullets and texts stand.
+TEST_F(FormatUserTest, BulletsStandWhereTheFileSaysOnScreenAndAfterReopening) {
+  const QString path = Dir.filePath(QStringLiteral("list.rtf"));
+  WriteFileBytes(path, "{\\rtf1{\\fonttbl{\\f0 Liberation Serif;}}\\f0\\fs24 "
+                       "Milk\\par Bread with a longer line\\par Apples\\par}");
+  TFileTabSheet& doc = Open(path);
+  doc.FEditor->resize(500, 200);
+  doc.SetSelection(0, doc.FEditor->GetTextLen());
+  Key(doc.FEditor, Qt::Key_B, Qt::ControlModifier | Qt::AltModifier);
+  doc.SetSelection(6, 6);
+  Key(doc.FEditor, Qt::Key_I, Qt::ControlModifier | Qt::AltModifier);
+  doc.SetSelection(0, 0);
+  QApplication::processEvents();
+  // Where each paragraph's first line starts, in the viewport.
+  auto starts = [](TFileTabSheet& d) {
+    QList<int> xs;
+    for (QTextBlock b = d.FEditor->document()->begin(); b.isValid(); b = b.next())
+      if (b.length() > 1) xs << int(b.layout()->position().x() + b.layout()->lineAt(0).naturalTextRect().left());
+    return xs;
+  };
+  const QList<int> shown = starts(doc);
+  ASSERT_EQ(shown.size(), 3);
+  const int margin = int(doc.FEditor->document()->begin().layout()->position().x());
+  EXPECT_NEAR(shown[0] - margin, TwipsToLayout(200), 1) << "text at the 10 point left indent";
+  EXPECT_NEAR(shown[1] - margin, TwipsToLayout(920), 1) << "indented to the next stop, the hanging indent kept";
+  Screenshot(doc.FEditor, "bullets.png");
+
+  Key(doc.FEditor, Qt::Key_S, Qt::ControlModifier);
+  const QByteArray saved = ReadFileBytes(path);
+  EXPECT_EQ(saved.count("\\li200\\fi-200"), 2) << saved.toStdString();
+  EXPECT_EQ(saved.count("\\li920\\fi-200"), 1) << saved.toStdString();
+
+  Form->Documents().CloseAllDocuments();
+  TFileTabSheet& again = Open(path);
+  again.FEditor->resize(500, 200);
+  again.SetSelection(0, 0);
+  QApplication::processEvents();
+  EXPECT_EQ(starts(again), shown);
+  Screenshot(again.FEditor, "bullets-reopened.png");
 }
 
 }  // namespace

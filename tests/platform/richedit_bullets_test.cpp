@@ -197,3 +197,37 @@ TEST(RichEditBullets, ScreenFileAndReopenedParagraphAgree) {
     EXPECT_EQ(InkRuns(again)[0], runs[0]);
   }
 }
+
+// Paragraphs alike get bullets alike, whatever format their paragraph marks carry: the same
+// size, centred the same way above the baseline of their text.
+TEST(RichEditBullets, LikeParagraphsHaveLikeBulletsOnTheirBaseline) {
+  TRichEditControl edit;
+  edit.resize(500, 200);
+  edit.show();
+  LoadRtf(edit, "{\\rtf1{\\fonttbl{\\f0 Liberation Serif;}}\\f0\\pard{\\pntext\\'b7\\tab}{\\*\\pn\\pnlvlblt"
+                "{\\pntxtb\\'b7}}\\fi-360\\li720\\fs24 one\\fs8\\par{\\pntext\\'b7\\tab}\\fs24 two\\fs40\\par"
+                "{\\pntext\\'b7\\tab}\\fs24 three\\par}");
+  const QImage image = edit.viewport()->grab().toImage();
+  // Each bullet's ink box, and its centre's height above the baseline of its line.
+  std::vector<QRect> boxes;
+  std::vector<qreal> lifts;
+  for (QTextBlock b = edit.document()->begin(); b.isValid(); b = b.next()) {
+    if (!DrawsOwnBullet(b)) continue;
+    const QTextLine line = b.layout()->lineAt(0);
+    const QPointF at = b.layout()->position();
+    const int textLeft = int(at.x() + line.naturalTextRect().left());
+    QRect box;
+    for (int y = int(at.y() + line.y()); y < int(at.y() + line.y() + line.height()); ++y)
+      for (int x = 0; x < textLeft - 2; ++x)
+        if (qGray(image.pixel(x, y)) < 160) box |= QRect(x, y, 1, 1);
+    ASSERT_FALSE(box.isNull()) << b.text().toStdString();
+    boxes.push_back(box);
+    lifts.push_back(at.y() + line.y() + line.ascent() - (box.top() + box.bottom()) / 2.0);
+  }
+  ASSERT_EQ(boxes.size(), 3u);
+  for (size_t i = 1; i < boxes.size(); ++i) {
+    EXPECT_EQ(boxes[i].size(), boxes[0].size()) << i;
+    EXPECT_NEAR(lifts[i], lifts[0], 1) << i;
+  }
+  EXPECT_GT(lifts[0], 0) << "above the baseline";
+}

@@ -69,7 +69,10 @@ void PaintListMarkers(QPainter& painter, const QTextDocument& document, const QR
     const QTextLayout* textLayout = block.layout();
     if (!textLayout || textLayout->lineCount() == 0) continue;
     const QTextLine first = textLayout->lineAt(0);
-    const QTextCharFormat mark = block.charFormat();
+    // The bullet takes the format of the text it stands before (the paragraph mark's format may
+    // be another one), so that bullets of like paragraphs are alike.
+    const QTextBlock::iterator start = block.begin();
+    const QTextCharFormat mark = !start.atEnd() ? start.fragment().charFormat() : block.charFormat();
     const QFontMetricsF metrics(mark.font());
     const qreal size = metrics.lineSpacing() / 3;
     const qreal textLeft = textLayout->position().x() + first.naturalTextRect().left();
@@ -77,7 +80,9 @@ void PaintListMarkers(QPainter& painter, const QTextDocument& document, const QR
     // No room at the hanging indent (the paragraph starts near the margin): against the text,
     // a blank's width before it.
     if (left < 0) left = std::max<qreal>(0, textLeft - metrics.horizontalAdvance(QLatin1Char(' ')) - size);
-    const qreal top = textLayout->position().y() + first.y() + (metrics.height() - size) / 2;
+    // Centred on the middle of the small letters, which stand on the line's baseline.
+    const qreal baseline = textLayout->position().y() + first.y() + first.ascent();
+    const qreal top = baseline - metrics.xHeight() / 2 - size / 2;
     // A paragraph that began above the clip (on an earlier page) has its bullet there.
     if (top + size < clip.top()) continue;
     const QRectF r(left, top, size, size);
