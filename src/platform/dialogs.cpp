@@ -12,12 +12,14 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
+#include <QHeaderView>
 #include <QMessageBox>
 #include <QPageLayout>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QRegularExpression>
+#include <QTreeView>
 
 namespace {
 
@@ -232,6 +234,12 @@ TFileDialog::TFileDialog(QWidget* parent, const TFileDialogRequest& request, Acc
   }
   if (!request.DefaultExt.isEmpty()) setDefaultSuffix(request.DefaultExt);
   if (!request.FileName.isEmpty()) selectFile(request.FileName);
+  // The detail view's size, type and date columns as wide as their texts; the name takes the rest.
+  if (auto* details = findChild<QTreeView*>(QStringLiteral("treeView"))) {
+    details->header()->setStretchLastSection(false);
+    details->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    details->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+  }
   if (request.ShowReadOnly) {
     if (auto* grid = qobject_cast<QGridLayout*>(layout())) {
       FReadOnly = new QCheckBox(QObject::tr("Open as &read-only"), this);

@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QHeaderView>
 #include <QFileSystemModel>
 #include <QCheckBox>
 #include <QLabel>
@@ -15,6 +16,9 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QTreeView>
+
+#include <algorithm>
 
 #include "platform/dialogs.h"
 #include "platform/filedialog.h"
@@ -99,6 +103,32 @@ TEST(FileDialog, ShowsTheDescriptionAndListsNamesWithoutADot) {
   dialog.selectNameFilter(dialog.nameFilters()[1]);
   EXPECT_EQ(ListedNames(dialog, dir.path()), QStringList({"README", "a.txt"}));
   EXPECT_EQ(dialog.Result().FilterIndex, 1);  // not accepted: the request's own index
+}
+
+// The detail view shows its size, type and date columns whole; the names take the room left.
+TEST(FileDialog, DetailColumnsAreNotCutOff) {
+  TFileDialogRequest request;
+  request.Filter = QStringLiteral("All Files (*.*)|*.*");
+  request.InitialDir = QStringLiteral(QOR_SOURCE_DIR "/src/platform");
+  TFileDialog dialog(nullptr, request, QFileDialog::AcceptOpen);
+  dialog.setViewMode(QFileDialog::Detail);
+  dialog.show();
+  auto* details = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+  ASSERT_NE(details, nullptr);
+  QElapsedTimer waited;
+  waited.start();
+  while (details->model()->rowCount(details->rootIndex()) == 0 && waited.elapsed() < 10000)
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+  QCoreApplication::processEvents();
+  ASSERT_GT(details->model()->rowCount(details->rootIndex()), 0);
+  const QAbstractItemModel* model = details->model();
+  for (int column = 1; column <= 3; ++column) {
+    int widest = 0;
+    for (int row = 0; row < model->rowCount(details->rootIndex()); ++row)
+      widest = std::max(widest, details->fontMetrics().horizontalAdvance(
+                                    model->index(row, column, details->rootIndex()).data().toString()));
+    EXPECT_GE(details->header()->sectionSize(column), widest) << column;
+  }
 }
 
 TEST(FileDialog, SaveNeedsAnExistingFolder) {
