@@ -1,16 +1,22 @@
 // The print flow and page setup on real document tabs: the print dialog's range, the cancel
 // dialog, the borrowed page events, cancelling, failing jobs, the PDF printer's output file and
-// the page-setup conversions with their follow-up into every open document.
+// the page-setup conversions with their follow-up into every open document; and Qt's print
+// dialog as the flow sets it up.
+#include <QApplication>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTimer>
 
 #include "documents/pagesetupdialog.h"
 #include "documents/printdialog.h"
 #include "documents_fixture.h"
+#include "platform/dialogs.h"
+#include "platform/printers.h"
 #include "printing/richeditprint.h"
 #include "richedit/ruxrichedit.h"
 #include "support/fake_printer.h"
@@ -238,6 +244,40 @@ TEST_F(PdfFlowTest, AnUntitledDocumentProposesTheOpenFolderAndACancelPrintsNothi
   EXPECT_EQ(Dialogs.SaveRequests[0].FileName, "untitled.pdf");
   EXPECT_EQ(Dialogs.SaveRequests[0].InitialDir, Dir.path());
   EXPECT_TRUE(QDir(Dir.path()).entryList(QDir::Files).isEmpty());
+}
+
+// Qt's print dialog offers what the print flow uses: the printer, the page range, copies and
+// collation. Paper and orientation, which the flow would drop, are not offered.
+TEST(QtPrintDialog, OffersNoPaperOrOrientation) {
+  struct TRestore {
+    TDialogService* Previous = &Dialogs();
+    ~TRestore() { SetDialogs(Previous); }
+  } restore;
+  SetDialogs(nullptr);
+  TFixedPrinterSource source{{PdfPrinterName()}, PdfPrinterName()};
+  SetPrinterSource(&source);
+  QTimer::singleShot(0, [] {
+    QWidget* dialog = QApplication::activeModalWidget();
+    ASSERT_NE(dialog, nullptr);
+    auto* printers = dialog->findChild<QComboBox*>(QStringLiteral("printers"));
+    ASSERT_NE(printers, nullptr);
+    EXPECT_TRUE(printers->isVisible());
+    auto* properties = dialog->findChild<QWidget*>(QStringLiteral("properties"));
+    ASSERT_NE(properties, nullptr) << "the printer's properties button";
+    EXPECT_FALSE(properties->isVisible());
+    // With its options shown: the range, copies and collation.
+    for (QPushButton* b : dialog->findChildren<QPushButton*>())
+      if (b->text().contains(QStringLiteral(">>"))) b->click();
+    if (const QString dir = qEnvironmentVariable("QOR_SCREENSHOT_DIR"); !dir.isEmpty()) {
+      QApplication::processEvents();
+      dialog->grab().save(dir + QStringLiteral("/print-dialog.png"));
+    }
+    static_cast<QDialog*>(dialog)->reject();
+  });
+  TPrintDialogRequest request;
+  request.MaxPage = request.ToPage = 3;
+  EXPECT_FALSE(Dialogs().PrintDialog(request).Accepted);
+  SetPrinterSource(nullptr);
 }
 
 TEST(PageSetupUnits, ConvertBothWaysRoundingHalfUp) {

@@ -1,5 +1,5 @@
-// The file dialog (the stored filters as the dialog shows and matches them, what it accepts), the
-// font dialog, the print dialog as the print flow sets it up, and Paste Special.
+// The file dialog (the stored filters as the dialog shows and matches them, what it accepts, its
+// columns), the font dialog and Paste Special.
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
@@ -12,7 +12,6 @@
 #include <QFileSystemModel>
 #include <QHeaderView>
 #include <QLabel>
-#include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -24,7 +23,6 @@
 #include "platform/filedialog.h"
 #include "platform/fontdialog.h"
 #include "platform/objectdialogs.h"
-#include "platform/printers.h"
 #include "support/scripted_dialogs.h"
 
 TEST(DialogFilter, DescriptionsStayAsWrittenAndPatternsAreTranslated) {
@@ -230,38 +228,4 @@ TEST(PasteSpecialDialog, AsLabelLeadsToTheFormatList) {
     static_cast<QDialog*>(dialog)->reject();
   });
   EXPECT_EQ(RunPasteSpecialDialog(nullptr, {{QStringLiteral("Text"), QStringLiteral("text")}}), -1);
-}
-
-// Qt's print dialog offers what the print flow uses: the printer, the page range, copies and
-// collation. Paper and orientation, which the flow would drop, are not offered.
-TEST(QtPrintDialog, OffersNoPaperOrOrientation) {
-  struct TRestore {
-    TDialogService* Previous = &Dialogs();
-    ~TRestore() { SetDialogs(Previous); }
-  } restore;
-  SetDialogs(nullptr);
-  TFixedPrinterSource source{{PdfPrinterName()}, PdfPrinterName()};
-  SetPrinterSource(&source);
-  QTimer::singleShot(0, [] {
-    QWidget* dialog = QApplication::activeModalWidget();
-    ASSERT_NE(dialog, nullptr);
-    auto* printers = dialog->findChild<QComboBox*>(QStringLiteral("printers"));
-    ASSERT_NE(printers, nullptr);
-    EXPECT_TRUE(printers->isVisible());
-    auto* properties = dialog->findChild<QWidget*>(QStringLiteral("properties"));
-    ASSERT_NE(properties, nullptr) << "the printer's properties button";
-    EXPECT_FALSE(properties->isVisible());
-    // With its options shown: the range, copies and collation.
-    for (QPushButton* b : dialog->findChildren<QPushButton*>())
-      if (b->text().contains(QStringLiteral(">>"))) b->click();
-    if (const QString dir = qEnvironmentVariable("QOR_SCREENSHOT_DIR"); !dir.isEmpty()) {
-      QApplication::processEvents();
-      dialog->grab().save(dir + QStringLiteral("/print-dialog.png"));
-    }
-    static_cast<QDialog*>(dialog)->reject();
-  });
-  TPrintDialogRequest request;
-  request.MaxPage = request.ToPage = 3;
-  EXPECT_FALSE(Dialogs().PrintDialog(request).Accepted);
-  SetPrinterSource(nullptr);
 }
