@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QPointer>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
@@ -60,7 +61,8 @@ public:
 private:
   std::vector<std::function<bool(QWidget*)>> FSteps;
   std::size_t FNext = 0;
-  QWidget* FLast = nullptr;
+  // Guarded: the next dialog may be made where the last one stood, at the same address.
+  QPointer<QWidget> FLast;
   QTimer FTimer;
 };
 
