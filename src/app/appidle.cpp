@@ -150,6 +150,8 @@ void TQorMainForm::RefreshCommands(const TCommandState& state) {
 void TQorMainForm::RefreshFontBoxes(const TSelFormat& f) {
   const int face = f.FaceConsistent ? FontNameCB->findText(f.FaceName) : -1;
   FontNameCB->setCurrentIndex(face);
+  // A face this system lacks is still named (greyed), though the list cannot offer it.
+  FontNameCB->setPlaceholderText(face < 0 && f.FaceConsistent ? f.FaceName : QString());
   const QString size = f.SizePoints > 0 ? QString::number(f.SizePoints) : QString();
   if (FontSizeCB->currentText() != size) FontSizeCB->setEditText(size);
 }

@@ -70,6 +70,8 @@ bool TQorMainForm::FontSizeEvent(QEvent* event) {
   if (enter) {
     ApplyFontSize();
     edit->selectAll();
+    // The keys go back to the document, so that Undo and typing act there and not in the box.
+    OnActiveDocument([](TFileTabSheet& d) { d.SetFocus(); });
     return true;
   }
   if (key->key() == Qt::Key_Backspace) return false;
@@ -93,7 +95,11 @@ void TQorMainForm::ApplyFontSize() {
                          AppTitle(), MB_OK | MB_ICONERROR);
     return;
   }
-  OnActiveDocument([size](TFileTabSheet& d) { d.SetSelFontSize(size); });
+  // The combo box also reports its text as chosen when the focus leaves it (for a dialog, or for
+  // the document after Enter): a size the selection has already is no step to undo.
+  OnActiveDocument([size](TFileTabSheet& d) {
+    if (d.GetSelFormat().SizePoints != size) d.SetSelFontSize(size);
+  });
 }
 
 void TQorMainForm::ColorButtonClick(bool background, TColor color) {

@@ -235,6 +235,17 @@ bool TQorMainForm::eventFilter(QObject* watched, QEvent* event) {
       }
       break;
     }
+    // F10 opens the menu bar at its first menu, as desktop programs do.
+    case QEvent::KeyPress: {
+      auto* w = qobject_cast<QWidget*>(watched);
+      auto* key = static_cast<QKeyEvent*>(event);
+      if (w && w->window() == this && key->key() == Qt::Key_F10 && key->modifiers() == Qt::NoModifier &&
+          !menuBar()->actions().isEmpty()) {
+        menuBar()->setActiveAction(menuBar()->actions().first());
+        return true;
+      }
+      break;
+    }
     // Files dropped anywhere on the window open as documents, also over an editor, which would
     // otherwise take the names as text.
     case QEvent::DragEnter:

@@ -125,7 +125,9 @@ void TQorMainForm::ReplaceDialog1ReplaceAll() {
     TakeReplaceDialogTexts();
     const int count = doc.ReplaceAll(FSearch.FindText, FSearch.ReplaceText, ReplaceDialog1->GetOptions());
     doc.ScrollToCaret();
-    Dialogs().MessageBox(QStringLiteral("%1 occurrences replaced.").arg(count), AppTitle() + QStringLiteral(" - Replace All"),
+    const QString counted = count == 1 ? QStringLiteral("1 occurrence replaced.")
+                                       : QStringLiteral("%1 occurrences replaced.").arg(count);
+    Dialogs().MessageBox(counted, AppTitle() + QStringLiteral(" - Replace All"),
                          MB_OK | MB_ICONINFORMATION);
   });
 }

@@ -43,7 +43,8 @@ QPushButton* Button(const char* name, const char* caption, QWidget* parent) {
 
 }  // namespace
 
-TFavoritesForm::TFavoritesForm(TMruList& favorites, QWidget* parent) : QDialog(parent), FFavorites(favorites) {
+TFavoritesForm::TFavoritesForm(TMruList& favorites, QWidget* parent)
+    : QDialog(parent), FFavorites(favorites), FFolderDialog(new TBrowseFoldersDialog50(this)) {
   setObjectName(QStringLiteral("FavoritesForm"));
   setWindowTitle(QStringLiteral("Favorites"));
   ItemsLV = new QTreeWidget(this);
@@ -185,11 +186,9 @@ void TFavoritesForm::BrowseBtnClick() {
 
 // A folder becomes the pattern of every file in it, which the user may narrow at once.
 void TFavoritesForm::NewBtnClick() {
-  TFolderDialogRequest request;
-  const TFolderDialogResult result = Dialogs().BrowseFolderDialog(request);
-  if (!result.Accepted || result.Folder.isEmpty()) return;
+  if (!FFolderDialog->Execute() || FFolderDialog->GetFolder().isEmpty()) return;
   SetChanged();
-  QString pattern = result.Folder;
+  QString pattern = FFolderDialog->GetFolder();
   if (!pattern.endsWith(QLatin1Char('/'))) pattern += QLatin1Char('/');
   pattern += QLatin1Char('*');
   QTreeWidgetItem* item = AddEntry(pattern);

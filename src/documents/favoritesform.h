@@ -5,6 +5,8 @@
 #include <QDialog>
 #include <QStringList>
 
+#include "documents/browsefolders.h"
+
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
@@ -62,6 +64,8 @@ private:
 
   TMruList& FFavorites;
   bool FChanged = false;
+  // The Folder button's dialog, which opens again at the folder chosen last.
+  TBrowseFoldersDialog50* FFolderDialog;
 };
 
 // "Open Favorites": lists the files about to open; Yes accepts, anything else rejects.

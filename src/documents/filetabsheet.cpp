@@ -234,6 +234,8 @@ QString TFileTabSheet::MailText() const {
   if (text.isEmpty()) return text;
   if (!text.endsWith(u'\r')) text += u'\r';
   text.replace(u'\r', QStringLiteral("\r\n"));
+  // A mail body is text: an embedded picture is named where it stands.
+  text.replace(QChar::ObjectReplacementCharacter, QStringLiteral("[picture]"));
   return text;
 }
 

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCompleter>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -19,6 +20,9 @@ QComboBox* MakeCombo(QWidget* parent, const char* name) {
   box->setEditable(true);
   // The history is kept by the component, which moves the typed text to the top itself.
   box->setInsertPolicy(QComboBox::NoInsert);
+  // The text typed is the text searched: completing "APPLE" to a remembered "apple" would make
+  // Match case find other words.
+  box->completer()->setCaseSensitivity(Qt::CaseSensitive);
   box->setMinimumWidth(220);
   box->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
   return box;

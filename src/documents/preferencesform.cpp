@@ -126,17 +126,23 @@ void TRadioGroup::SetItemIndex(int index) {
 
 // ---- shared helpers
 
-void ClampTabStopsBox(QLineEdit* box) {
-  QObject::connect(box, &QLineEdit::textChanged, box, [box](const QString& text) {
-    if (text.isEmpty()) return;
-    const int value = text.toInt();
-    if (value >= 2 && value <= 16) return;
-    box->setText(value > 1 ? QStringLiteral("16") : QStringLiteral("2"));
-    Dialogs().Beep(MB_ICONWARNING);
-  });
+void ClampTabStops(QLineEdit* box, TUpDown* upDown) {
+  const QString text = box->text();
+  if (text.isEmpty()) {
+    box->setText(QString::number(upDown->Position()));
+    return;
+  }
+  const int value = text.toInt();
+  if (value >= 2 && value <= 16) return;
+  box->setText(value > 1 ? QStringLiteral("16") : QStringLiteral("2"));
+  Dialogs().Beep(MB_ICONWARNING);
 }
 
-bool ChooseFont(TFont2& font) {
+void ClampTabStopsBox(QLineEdit* box, TUpDown* upDown) {
+  QObject::connect(box, &QLineEdit::editingFinished, box, [box, upDown] { ClampTabStops(box, upDown); });
+}
+
+bool ChooseFont(TFont& font) {
   QFont qfont = font.ToQFont();
   const QColor shown = ColorToQColor(font.Color());
   QColor color = shown;
@@ -234,7 +240,7 @@ QWidget* TPreferencesForm::MakeKindPage(bool withWrapAndTabs, TRadioGroup*& wrap
     tabs = Named(new QLineEdit(page), "@TabsEB");
     DigitsOnly(tabs, 2);
     tabsUD = Named(new TUpDown(tabs, 2, 16, page), "@TabsUD");
-    ClampTabStopsBox(tabs);
+    ClampTabStopsBox(tabs, tabsUD);
     layout->addLayout(NumberRow(new QLabel(QStringLiteral("Tab Stops Every:"), page), tabs, tabsUD));
   }
   ext = Named(new QLineEdit(page), "@ExtEB");
@@ -318,6 +324,8 @@ void TPreferencesForm::OkBtnClick() {
   c.StatusbarVisible = !HideStatusbarCB->isChecked();
   c.RememberOpenFiles = RememberOpenFilesCB->isChecked();
   c.MRU.SetMaxCount(ReopenUD->Position());
+  ClampTabStops(TextTabsEB, TextTabsUD);
+  ClampTabStops(RtfTabsEB, RtfTabsUD);
   const int icons = ToolbarIconsRG->ItemIndex();
   c.ToolbarIcons = icons != 2;
   c.ToolbarLargeIcons = icons == 0;
@@ -346,11 +354,16 @@ TTabStopsForm::TTabStopsForm(QWidget* parent) : QDialog(parent) {
   TabsEB = Named(new QLineEdit(this), "TabsEB");
   DigitsOnly(TabsEB, 2);
   TabsUD = Named(new TUpDown(TabsEB, 2, 16, this), "TabsUD");
+  ClampTabStopsBox(TabsEB, TabsUD);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(NumberRow(new QLabel(QStringLiteral("Tab Stops Every:"), this), TabsEB, TabsUD));
   DialogButtons(this, OkBtn, CancelBtn, layout);
   layout->setSizeConstraint(QLayout::SetFixedSize);
-  connect(OkBtn, &QPushButton::clicked, this, &QDialog::accept);
+  // The spacing applied is the one shown: the box's rule runs before the dialog closes.
+  connect(OkBtn, &QPushButton::clicked, this, [this] {
+    ClampTabStops(TabsEB, TabsUD);
+    accept();
+  });
 }
 
 void TTabStopsForm::showEvent(QShowEvent* event) {

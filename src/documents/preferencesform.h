@@ -56,14 +56,17 @@ private:
   QList<QRadioButton*> FItems;
 };
 
-// A number box of at most two digits whose value must lie in 2 to 16: a value outside is turned
-// into 16 (above 1) or 2 with a warning beep as soon as it is typed.
-void ClampTabStopsBox(QLineEdit* box);
+// A tab-stop box of at most two digits whose value must lie in 2 to 16: when the box is left (or
+// Enter pressed in it) a value outside becomes 16 (above 1) or 2 with a warning beep, so that
+// 10 to 16 can be typed digit by digit. Left empty, it shows its up-down's position again.
+void ClampTabStopsBox(QLineEdit* box, TUpDown* upDown);
+// The same rule at once, for a dialog closing with Ok while the box still has the focus.
+void ClampTabStops(QLineEdit* box, TUpDown* upDown);
 
 
 // Opens the font dialog with the font; true when the user confirmed, with the choice in font. A
 // colour left as it was stays what it was, the automatic colour included.
-bool ChooseFont(TFont2& font);
+bool ChooseFont(TFont& font);
 
 class TPreferencesForm : public QDialog {
   Q_OBJECT

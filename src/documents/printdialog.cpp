@@ -3,6 +3,7 @@
 #include "documents/printdialog.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QFileInfo>
 #include <QFrame>
 #include <QGridLayout>
@@ -59,6 +60,15 @@ TRuxPrintCancelDialog::TRuxPrintCancelDialog(QWidget* parent) : QDialog(parent) 
     if (OnCancel) OnCancel(CancelBtn);
   });
   layout()->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+// Esc and the window's close button are the Cancel button: the window stays up, with its
+// Cancel, until the job has stopped after the current page.
+void TRuxPrintCancelDialog::reject() { CancelBtn->click(); }
+
+void TRuxPrintCancelDialog::closeEvent(QCloseEvent* event) {
+  event->ignore();
+  CancelBtn->click();
 }
 
 void TRuxPrintCancelDialog::SetDocName(const QString& text) { DocNameLbl->setText(text); }
@@ -167,17 +177,23 @@ bool TRuxPrintDialog::Execute() {
   TPrinter& printer = RuxPrinter();
 
   FPrint->SetRendDC(printer.Handle());
-  const int pageCount = std::max(1, FPrint->GetPageCount());
+  const int firstCount = std::max(1, FPrint->GetPageCount());
   TPrintDialogRequest request;
   request.MinPage = 1;
   request.FromPage = 1;
-  request.MaxPage = request.ToPage = pageCount;
+  request.MaxPage = request.ToPage = firstCount;
   request.Copies = printer.Copies();
   const TPrintDialogResult answer = Dialogs().PrintDialog(request);
   if (!answer.Accepted) return false;
+  int pageCount = firstCount;
   if (!answer.PrinterName.isEmpty() && answer.PrinterName != printer.PrinterName()) {
     const int index = int(printer.Printers().indexOf(answer.PrinterName));
-    if (index >= 0) printer.SetPrinterIndex(index);
+    if (index >= 0) {
+      printer.SetPrinterIndex(index);
+      // Another printer has its own sheet and margins: the pages are counted on it.
+      FPrint->SetRendDC(printer.Handle());
+      pageCount = std::max(1, FPrint->GetPageCount());
+    }
   }
   if (printer.PrinterName() == PdfPrinterName()) {
     const QString file = AskPdfFile();
@@ -198,7 +214,8 @@ bool TRuxPrintDialog::Execute() {
   }
   const int copies = std::max(1, answer.Copies);
 
-  FCancelDialog->SetDocName(FEditor->GetFileName());
+  // The job's title, as the printer's queue shows it.
+  FCancelDialog->SetDocName(title);
   FCancelDialog->SetDocFile(FEditor->GetFileName());
   FCancelDialog->SetPrintRange(rangeText);
   FCancelDialog->SetPagesToPrint((std::min(to, pageCount) - from + 1) * copies);

@@ -41,8 +41,12 @@ public:
   // The paper's name for the Form label, from the printer's sheet.
   static QString PaperName(const TPrinter& printer);
 
+public slots:
+  void reject() override;  // Esc: the Cancel button
+
 protected:
   void showEvent(QShowEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;  // the window's close: the Cancel button
 
 private:
   int FPagesToPrint = 0;

@@ -18,6 +18,7 @@
 
 #include <cstdlib>
 
+#include "documents/preferencesform.h"
 #include "platform/dialogs.h"
 
 namespace {
@@ -275,10 +276,8 @@ void TStyleForm::Collect() {
 
 void TStyleForm::FontClick(int kind) {
   TRuxHeaderText& text = HeaderOf(kind);
-  QFont font = text.Font.ToQFont();
-  QColor color = Qt::black;
-  if (!Dialogs().FontDialog(font, color)) return;
-  text.Font.AssignQFont(font);
+  // The dialog starts with the header's colour and hands back the one chosen.
+  if (!ChooseFont(text.Font)) return;
   Headers[kind].FontLbl->setText(FontDescription(text.Font));
 }
 
@@ -296,6 +295,8 @@ void TStyleForm::ApplyClick() {
 }
 
 void TStyleForm::CancelClick() { done(FApplied ? QDialog::Accepted : QDialog::Rejected); }
+
+void TStyleForm::reject() { CancelClick(); }
 
 void TStyleForm::NewClick() {
   FNewStyleForm->NameEB->setText(StyleCB->currentText());
@@ -315,6 +316,8 @@ void TStyleForm::NewClick() {
   FWorking.Name = name;
   FStyles->Add(FWorking);
   FStyles->SetCurrentStyleName(name);
+  // The new style is current: the open documents are to take it, whichever button closes.
+  FApplied = true;
   FormShow();
 }
 
@@ -327,6 +330,9 @@ void TStyleForm::DeleteClick() {
     return;
   const bool wasCurrent = name == FStyles->CurrentStyleName();
   FStyles->Delete(name);
-  if (wasCurrent && FStyles->Count() > 0) FStyles->SetCurrentStyleName(FStyles->StyleName(0));
+  if (wasCurrent && FStyles->Count() > 0) {
+    FStyles->SetCurrentStyleName(FStyles->StyleName(0));
+    FApplied = true;  // no open document may keep a style that is gone
+  }
   FormShow();
 }

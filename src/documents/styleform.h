@@ -58,6 +58,11 @@ public:
   };
   THeaderControls Headers[4];
 
+public slots:
+  // Esc and the window's close are the Cancel button: a style applied, created or made current
+  // while the dialog was up still reaches the open documents.
+  void reject() override;
+
 protected:
   void showEvent(QShowEvent* event) override;
 

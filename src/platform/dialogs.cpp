@@ -2,6 +2,7 @@
 #include "platform/dialogs.h"
 
 #include "platform/filedialog.h"
+#include "platform/fontdialog.h"
 #include "platform/objectdialogs.h"
 #include "platform/printers.h"
 
@@ -12,8 +13,8 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QFontDialog>
 #include <QGridLayout>
+#include <QHeaderView>
 #include <QLocale>
 #include <QMessageBox>
 #include <QPageLayout>
@@ -21,6 +22,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QRegularExpression>
+#include <QTreeView>
 
 namespace {
 
@@ -146,12 +148,7 @@ public:
     return RunPasteSpecialDialog(DialogParent(), entries);
   }
   TInsertObjectAnswer InsertObjectDialog() override { return RunInsertObjectDialog(DialogParent()); }
-  bool FontDialog(QFont& font, QColor&) override {
-    bool ok = false;
-    const QFont chosen = QFontDialog::getFont(&ok, font, DialogParent());
-    if (ok) font = chosen;
-    return ok;
-  }
+  bool FontDialog(QFont& font, QColor& color) override { return RunFontDialog(DialogParent(), font, color); }
 
   // Qt's print dialog on a printer set up as the process's printer: page range, copies and
   // collation; no selection, no current page.
@@ -162,8 +159,10 @@ public:
     printer.setCopyCount(request.Copies);
     printer.setCollateCopies(request.Collate);
     QPrintDialog dialog(&printer, DialogParent());
-    dialog.setOptions(QAbstractPrintDialog::PrintPageRange | QAbstractPrintDialog::PrintCollateCopies |
-                      QAbstractPrintDialog::PrintShowPageSize);
+    dialog.setOptions(QAbstractPrintDialog::PrintPageRange | QAbstractPrintDialog::PrintCollateCopies);
+    // Paper and orientation come from Page Setup; the printer's own properties page would offer
+    // them here only to have them dropped.
+    if (auto* properties = dialog.findChild<QWidget*>(QStringLiteral("properties"))) properties->hide();
     dialog.setMinMax(request.MinPage, request.MaxPage);
     TPrintDialogResult result;
     if (dialog.exec() != QDialog::Accepted) return result;
@@ -296,6 +295,12 @@ TFileDialog::TFileDialog(QWidget* parent, const TFileDialogRequest& request, Acc
   }
   if (!request.DefaultExt.isEmpty()) setDefaultSuffix(request.DefaultExt);
   if (!request.FileName.isEmpty()) selectFile(request.FileName);
+  // The detail view's size, type and date columns as wide as their texts; the name takes the rest.
+  if (auto* details = findChild<QTreeView*>(QStringLiteral("treeView"))) {
+    details->header()->setStretchLastSection(false);
+    details->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    details->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+  }
   if (request.ShowReadOnly) {
     if (auto* grid = qobject_cast<QGridLayout*>(layout())) {
       FReadOnly = new QCheckBox(QObject::tr("Open as &read-only"), this);

@@ -118,9 +118,9 @@ public:
   virtual ~TDialogService() = default;
   // Shows a modal message box; returns IDOK, IDCANCEL, IDYES or IDNO.
   virtual int MessageBox(const QString& text, const QString& caption, unsigned flags) = 0;
-  // The font dialog, opened with font and color; true when confirmed, with the choice in them.
-  // Qt's dialog offers no colour and leaves it as it was. A service that is never asked for a
-  // font need not answer: by default the user cancels.
+  // The font dialog, opened with font and color; true when confirmed, with the choice in them
+  // (the face name kept as given unless another was chosen). A service that is never asked for
+  // a font need not answer: by default the user cancels.
   virtual bool FontDialog(QFont& font, QColor& color) { return false; }
   virtual TFileDialogResult OpenFileDialog(const TFileDialogRequest& request) = 0;
   virtual TFileDialogResult SaveFileDialog(const TFileDialogRequest& request) = 0;

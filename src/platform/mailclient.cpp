@@ -58,8 +58,12 @@ int RunHelper(const QString& subject, const QString& body) {
   const QString program = QStandardPaths::findExecutable(QString::fromLatin1(kHelper));
   if (program.isEmpty()) return MAIL_USER_ABORT;  // no helper: no mail client to hand over to
   const QByteArray path = QFile::encodeName(program);
+  // The helper ends lines itself as mail wants them: it gets them ended by line feeds alone, or
+  // every line would be followed by an empty one.
+  QString lines = body;
+  lines.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(u'\r', u'\n');
   // The texts travel as single arguments; a NUL byte would end one early.
-  QByteArray subjectBytes = subject.toLocal8Bit(), bodyBytes = body.toLocal8Bit();
+  QByteArray subjectBytes = subject.toLocal8Bit(), bodyBytes = lines.toLocal8Bit();
   subjectBytes.replace('\0', ' ');
   bodyBytes.replace('\0', ' ');
   char subjectOption[] = "--subject";

@@ -18,9 +18,12 @@ int RunPasteSpecialDialog(QWidget* parent, const QList<TPasteSpecialEntry>& entr
   QDialog dialog(parent);
   dialog.setWindowTitle(QStringLiteral("Paste Special"));
   auto* layout = new QVBoxLayout(&dialog);
-  layout->addWidget(new QLabel(QStringLiteral("&As:"), &dialog));
+  auto* asLabel = new QLabel(QStringLiteral("&As:"), &dialog);
+  layout->addWidget(asLabel);
   auto* list = new QListWidget(&dialog);
   list->setObjectName(QStringLiteral("FormatList"));
+  // With the list as its buddy the label shows "As:" with its access key, and Alt+A goes there.
+  asLabel->setBuddy(list);
   for (const TPasteSpecialEntry& e : entries) list->addItem(e.FormatName);
   layout->addWidget(list);
   auto* result = new QLabel(&dialog);

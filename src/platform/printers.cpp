@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "platform/dialogs.h"
+#include "platform/trace.h"
 
 namespace {
 
@@ -228,6 +229,7 @@ QPainter* TPrinter::Canvas() const { return FPrinting ? PrintEngine().Canvas() :
 // ---- guarded access ----------------------------------------------------------------------------
 
 void RuxNoPrinterDefaultHandler() {
+  TraceClass trace(tlCreate, "RuxNoPrinterDefaultHandler");
   if (warningShown) return;
   warningShown = true;
   Dialogs().MessageBox(
@@ -249,6 +251,7 @@ void ResetPrinterFirstTime() {
 }
 
 bool RuxPrinterValid(bool check) {
+  TraceClass trace(tlCreate, "RuxPrinterValid", "check = %i", int(check));
   if (check && firstTimePending) RuxPrinterFirstTime();
   try {
     return Printer().Installed();
@@ -258,6 +261,7 @@ bool RuxPrinterValid(bool check) {
 }
 
 void RuxPrinterFirstTime() {
+  TraceClass trace(tlCreate, "RuxPrinterFirstTime");
   if (!firstTimePending) return;
   if (RuxPrinterValid(false)) return;  // stays pending: the next access checks again
   firstTimePending = false;
@@ -266,6 +270,7 @@ void RuxPrinterFirstTime() {
 }
 
 TPrinter& RuxPrinter() {
+  TraceClass trace(tlCreate, "RuxPrinter");
   if (firstTimePending) RuxPrinterFirstTime();
   return Printer();
 }

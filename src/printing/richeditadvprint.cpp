@@ -70,7 +70,7 @@ void TRuxRichEditAdvPrint::SetPageStyle(const TRuxPageStyle& style) {
 }
 
 void TRuxRichEditAdvPrint::CalcRects() {
-  TraceClass trace(tlCreate, "TRuxRichEditAdvPrint::CalcRects");
+  TraceClass trace(tlOperation, "TRuxRichEditAdvPrint::CalcRects");
   TRuxRichEditPrint::CalcRects();
   CalcRectsForPage(FFirstHeader, FFirstFooter, FFirstRects, FBorderLines, TextRect());
   CalcRectsForPage(FHeader, FFooter, FRects, FBorderLines, TextRect());
@@ -106,7 +106,9 @@ int TRuxRichEditAdvPrint::DrawHeader(QPainter* dc, const TRuxHeaderText& text, c
     dc->save();
     dc->translate(rect.Left, rect.Top);
     dc->scale(sx, sy);
-    dc->setPen(Qt::black);
+    // The style's font colour; a screen colour of the desktop's (window text) is black on paper.
+    const TColor color = text.Font.Color();
+    dc->setPen(IsSystemColor(color) ? QColor(Qt::black) : ColorToQColor(color));
   }
   qreal tallest = 0;
   for (int i = 0; i < 3; ++i) tallest = std::max(tallest, LayOutPart(dc, parts[i], font, option, rect.Width() / sx, aligns[i]));
@@ -147,7 +149,7 @@ void TRuxRichEditAdvPrint::CalcRectsForPage(const TRuxHeaderText& header, const 
 }
 
 void TRuxRichEditAdvPrint::CalcDrawRects(QPainter* dc) {
-  TraceClass trace(tlCreate, "TRuxRichEditAdvPrint::CalcDrawRects");
+  TraceClass trace(tlOperation, "TRuxRichEditAdvPrint::CalcDrawRects");
   auto convert = [dc](const tagTRuxPageRects& in, tagTRuxPageRects& out) {
     out.HeaderArea = TwipsToTargetRect(dc, in.HeaderArea);
     out.BodyArea = TwipsToTargetRect(dc, in.BodyArea);

@@ -60,7 +60,7 @@ void TRuxRichEditPrint::SetAHeader(TRuxHeaderText& own, const TRuxHeaderText& te
 }
 
 void TRuxRichEditPrint::CalcRects() {
-  TraceClass trace(tlCreate, "TRuxRichEditPrint::CalcRects");
+  TraceClass trace(tlOperation, "TRuxRichEditPrint::CalcRects");
   QSize size(12240, 15840);
   QPoint offset(0, 0);
   QSize dpi(1440, 1440);
@@ -92,14 +92,14 @@ void TRuxRichEditPrint::CalcRects() {
 TTwipsRect TRuxRichEditPrint::RendRect(int) { return FTextRect; }
 
 int TRuxRichEditPrint::FormatRange(const FORMATRANGE& record, bool render) {
-  TraceClass trace(tlCreate, "TRuxRichEditPrint::FormatRange");
+  TraceClass trace(tlOperation, "TRuxRichEditPrint::FormatRange");
   return FEditor.FormatRange(&record, render);
 }
 
 void TRuxRichEditPrint::FormatRange() { FEditor.FormatRange(nullptr, false); }
 
 void TRuxRichEditPrint::ClearPages() {
-  TraceClass trace(tlCreate, "TRuxRichEditPrint::ClearPages");
+  TraceClass trace(tlOperation, "TRuxRichEditPrint::ClearPages");
   FPages.clear();
   FormatRange();
 }
@@ -116,7 +116,7 @@ FORMATRANGE TRuxRichEditPrint::Record(QPainter* dc, QPaintDevice* target, int pa
 }
 
 bool TRuxRichEditPrint::PaginateTo(int page) {
-  TraceClass trace(tlCreate, "TRuxRichEditPrint::PaginateTo");
+  TraceClass trace(tlOperation, "TRuxRichEditPrint::PaginateTo");
   if (!RuxPrinterValid(true)) return false;
   if (int(FPages.size()) >= page) return true;
   int start = FPages.empty() ? 0 : FPages.back().End + 1;
@@ -137,7 +137,7 @@ bool TRuxRichEditPrint::PaginateTo(int page) {
 }
 
 int TRuxRichEditPrint::GetPageCount() {
-  TraceClass trace(tlCreate, "TRuxRichEditPrint::GetPageCount");
+  TraceClass trace(tlOperation, "TRuxRichEditPrint::GetPageCount");
   CalcRects();
   const bool wasTarget = FPrinterAsTarget;
   FPrinterAsTarget = true;
@@ -157,7 +157,7 @@ int TRuxRichEditPrint::GetPageCount() {
 CHARRANGE TRuxRichEditPrint::GetSelRange() const { return FEditor.ExGetSel(); }
 
 std::pair<int, int> TRuxRichEditPrint::GetOffsetPages(int first, int last) {
-  TraceClass trace(tlCreate, "TRuxRichEditPrint::GetOffsetPages");
+  TraceClass trace(tlOperation, "TRuxRichEditPrint::GetOffsetPages");
   ClearPages();
   const bool wasTarget = FPrinterAsTarget;
   FPrinterAsTarget = true;
@@ -176,7 +176,7 @@ std::pair<int, int> TRuxRichEditPrint::GetOffsetPages(int first, int last) {
 }
 
 std::pair<int, int> TRuxRichEditPrint::GetOffsetPages(const CHARRANGE& range) {
-  TraceClass trace(tlCreate, "TRuxRichEditPrint::GetOffsetPages");
+  TraceClass trace(tlOperation, "TRuxRichEditPrint::GetOffsetPages");
   return GetOffsetPages(range.cpMin, range.cpMax);
 }
 
@@ -184,7 +184,7 @@ int TRuxRichEditPrint::GetSelStartPage() { return GetOffsetPages(GetSelRange()).
 int TRuxRichEditPrint::GetSelEndPage() { return GetOffsetPages(GetSelRange()).second; }
 
 bool TRuxRichEditPrint::PrintToPrinter(const QString& title, int from, int to, int copies, bool collate) {
-  TraceClass trace(tlCreate, "TRuxRichEditPrint::PrintToPrinter");
+  TraceClass trace(tlOperation, "TRuxRichEditPrint::PrintToPrinter");
   CalcRects();
   if (!RuxPrinterValid(true)) return true;
   FAbort = false;
@@ -256,7 +256,7 @@ TTwipsRect TRuxRichEditPrint::TwipsToRenderRect(const TTwipsRect& t) const {
 }
 
 bool TRuxRichEditPrint::RenderPage(QPainter* dc, int page) {
-  TraceClass trace(tlCreate, "TRuxRichEditPrint::RenderPage");
+  TraceClass trace(tlOperation, "TRuxRichEditPrint::RenderPage");
   if (!dc || !RuxPrinterValid(true) || page < 1 || !PaginateTo(page)) return false;
   const FORMATRANGE fr = Record(dc, Printer().Handle(), page, FPages[page - 1].Start);
   TPrinter& printer = Printer();

@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QPointer>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>

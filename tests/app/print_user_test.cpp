@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QRegularExpression>
 #include <QPlainTextEdit>
 #include <QProcess>
@@ -161,6 +162,61 @@ TEST_F(PrintUserTest, PageSetupGoesIntoTheConfigurationAndEveryDocument) {
   EXPECT_EQ(other->PrintMargins(), QMargins(1440, 1440, 1440, 1440));
   EXPECT_GT(other->FPrint->PageRect().Width(), other->FPrint->PageRect().Height());
   Printer().SetOrientation(poPortrait);
+}
+
+// Style Sheets: a header line typed, Apply, then Esc. The open document prints with it, and a style
+// made with New is the one it prints with even when the dialog is then cancelled.
+TEST_F(PrintUserTest, AppliedOrNewStyleReachesTheDocumentWhateverClosesTheDialog) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("notes.txt"));
+  QByteArray notes;
+  for (int i = 1; i <= 120; ++i) notes += "Note " + QByteArray::number(i) + ".\n";
+  WriteFileBytes(path, notes);  // two pages at least: the second shows the header
+  ASSERT_TRUE(Form->OpenDocument(path, false));
+  QApplication::processEvents();
+  auto printedText = [&](const char* name) {
+    const QString pdf = dir.filePath(QString::fromLatin1(name));
+    TPrintDialogResult all;
+    all.Accepted = true;
+    Dialogs.PrintResults.push_back(all);
+    Dialogs.SaveResults.push_back(Chosen({pdf}));
+    Trigger("FilePrintItem");
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {"-f", "2", "-l", "2", pdf, "-"});
+    EXPECT_TRUE(text.waitForFinished(60000));
+    return QString::fromUtf8(text.readAllStandardOutput());
+  };
+  Then([&](QWidget* w) {
+    auto* styles = qobject_cast<TStyleForm*>(w);
+    ASSERT_NE(styles, nullptr);
+    styles->Headers[0].Left->setFocus();
+    QTest::keyClick(styles->Headers[0].Left, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClick(styles->Headers[0].Left, Qt::Key_Return);
+    QTest::keyClicks(styles->Headers[0].Left, QStringLiteral("Applied header"));
+    styles->ApplyBtn->click();
+    QTest::keyClick(styles, Qt::Key_Escape);
+  });
+  Trigger("OptionsStyleSheetsItem");
+  const QString applied = printedText("applied.pdf");
+  EXPECT_TRUE(applied.contains(QStringLiteral("Applied header"))) << applied.toStdString();
+
+  Then([&](QWidget* w) {
+    auto* styles = qobject_cast<TStyleForm*>(w);
+    ASSERT_NE(styles, nullptr);
+    styles->Headers[0].Left->setPlainText(QStringLiteral("Second style"));
+    QTimer::singleShot(0, [styles] {
+      TNewStyleForm* name = styles->NewStyleForm();
+      name->NameEB->setText(QStringLiteral("Second"));
+      name->OkBtn->click();
+    });
+    styles->NewBtn->click();
+    styles->CancelBtn->click();
+  });
+  Trigger("OptionsStyleSheetsItem");
+  EXPECT_EQ(Config.Styles.CurrentStyleName(), QStringLiteral("Second"));
+  const QString second = printedText("second.pdf");
+  EXPECT_TRUE(second.contains(QStringLiteral("Applied header"))) << "New copies the style shown, unsaved edits aside";
+  EXPECT_FALSE(second.contains(QStringLiteral("Second style")));
 }
 
 }  // namespace

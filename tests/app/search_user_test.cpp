@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -145,6 +146,38 @@ TEST_F(SearchUserTest, FindF3ReplaceReplaceAllAndGoToLine) {
   RunSteps();
   Form->Item(QStringLiteral("DocPropertiesItem"))->trigger();
   EXPECT_TRUE(Steps.empty());
+}
+
+// The history holds "apple"; the user types "APPLE" with Match case and replaces all of them:
+// the completion must not turn the typed text into the history's, and the saved file shows it.
+TEST_F(SearchUserTest, TypedTextIsSearchedAsTypedWhateverTheHistoryHolds) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("fruit.txt"));
+  WriteFileBytes(path, "apple APPLE apple\n");
+  ASSERT_TRUE(Form->OpenDocument(path, false));
+  QApplication::processEvents();
+  Doc().SetSelection(0, 0);
+  Doc().SetFocus();
+  Form->AppIdle();
+  Then([](QWidget* w) {
+    auto* f = qobject_cast<TCustomReplaceForm*>(w);
+    ASSERT_NE(f, nullptr);
+    f->RDFindTextCB1->insertItem(0, QStringLiteral("apple"));  // an earlier search
+    f->RDFindTextCB1->setCurrentIndex(-1);
+    f->RDFindTextCB1->lineEdit()->clear();
+    QTest::keyClicks(f->RDFindTextCB1->lineEdit(), QStringLiteral("APPLE"));
+    f->RDMatchCaseCB1->click();
+    QTest::keyClick(f->RDFindTextCB1->lineEdit(), Qt::Key_Return);  // Find Next
+    QTest::keyClicks(f->RDReplaceTextCB1->lineEdit(), QStringLiteral("pear"));
+    f->RDReplaceAllBtn1->click();
+    EXPECT_EQ(f->RDFindTextCB1->currentText(), QStringLiteral("APPLE"));
+    QTest::keyClick(f, Qt::Key_Escape);
+  });
+  Key(Editor(), Qt::Key_R, Qt::ControlModifier);
+  ASSERT_FALSE(Dialogs.Messages.empty());
+  EXPECT_EQ(Dialogs.Messages.back().Text, QStringLiteral("1 occurrence replaced."));
+  Key(Editor(), Qt::Key_S, Qt::ControlModifier);
+  EXPECT_EQ(ReadFileBytes(path), QByteArray("apple pear apple\n"));
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 // File > Send...: the message the mail client gets, and which results the user is told about.
+#include <QImage>
 #include <QTemporaryDir>
 
 #include <vector>
@@ -58,6 +59,19 @@ TEST_F(SendMailTest, SubjectIsTheTitleAndBodyTheWholeText) {
     EXPECT_EQ(Mailer.Sent[0].Body, c.Body) << c.Name;
   }
   EXPECT_TRUE(Dialogs.Messages.empty());
+}
+
+// A picture has no text of its own: the mail names it where it stands.
+TEST_F(SendMailTest, PictureIsNamedInTheBody) {
+  TFileTabSheet& doc = Docs->Add(vtRichText);
+  doc.InsertText(QStringLiteral("see  here"));
+  doc.FEditor->SetSel(4, 4);
+  QImage red(12, 8, QImage::Format_RGB32);
+  red.fill(Qt::red);
+  ASSERT_TRUE(doc.FEditor->InsertBitmap(red));
+  Item("FileSendItem")->trigger();
+  ASSERT_EQ(Mailer.Sent.size(), 1u);
+  EXPECT_EQ(Mailer.Sent[0].Body, QStringLiteral("see [picture] here\r\n"));
 }
 
 // Wrapping shows more lines than the text has; the mail carries the text's own lines, however

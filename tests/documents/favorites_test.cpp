@@ -115,7 +115,11 @@ TEST_F(FavoritesTest, FolderAddsItsPatternAndStartsEditingIt) {
   Form.AddBtn->setEnabled(true);
   Form.AddBtn->click();  // no active file name: acts as Folder
   EXPECT_EQ(Form.Entries().last(), "/srv/logs/*");
-  EXPECT_EQ(Dialogs.FolderRequests.size(), 2u);
+  ASSERT_EQ(Dialogs.FolderRequests.size(), 2u);
+  // The browse-for-folder component: from the desktop's folder, then at the folder chosen last.
+  EXPECT_EQ(Dialogs.FolderRequests[0].RootFolder, TBrowseFoldersDialog50::RootFolder(bfrDesktop));
+  EXPECT_TRUE(Dialogs.FolderRequests[0].OnlyDirs);
+  EXPECT_EQ(Dialogs.FolderRequests[1].Folder, "/srv/data");
 }
 
 TEST_F(FavoritesTest, InPlaceEditsRefuseDuplicatesAndEmptyTexts) {

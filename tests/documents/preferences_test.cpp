@@ -2,6 +2,7 @@
 // the editing rules of its boxes and option groups, the font buttons; and the Tab Stops dialog.
 #include "documents_fixture.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QFocusEvent>
@@ -165,28 +166,39 @@ TEST_F(DocumentsTest, PreferencesGroupItemsMapToTheirValues) {
   }
 }
 
-TEST_F(PreferencesTest, TabStopBoxesClampWithABeep) {
+// A tab-stop box takes its digits as typed and keeps to 2..16 when it is left: "12" and "16" can
+// be typed digit by digit, "20" becomes 16 and "1" becomes 2 with a beep, an empty box shows the
+// spacing again.
+TEST_F(PreferencesTest, TabStopBoxesClampWhenLeftWithABeep) {
   const struct { const char* Typed; const char* Shown; bool Beep; } cases[] = {
-    {"20", "16", true}, {"1", "2", true}, {"0", "2", true}, {"9", "9", false}, {"", "", false},
-    {"x", "", false},
-    {"12", "16", true},  // the 1 is already a 2 when the second digit comes
+    {"20", "16", true}, {"1", "2", true}, {"0", "2", true}, {"9", "9", false}, {"12", "12", false},
+    {"16", "16", false}, {"", "16", false}, {"x", "16", false},
   };
+  Form.show();
+  QApplication::setActiveWindow(&Form);
   for (QLineEdit* box : {Form.TextTabsEB, Form.RtfTabsEB}) {
+    Form.PageControl->setCurrentWidget(box->parentWidget());  // a box on a hidden page takes no focus
+    box->setFocus();
     for (const auto& c : cases) {
       Dialogs.Beeps.clear();
       Type(box, QString::fromLatin1(c.Typed));
+      EXPECT_TRUE(Dialogs.Beeps.empty()) << "no beep while typing " << c.Typed;
+      EXPECT_EQ(box->text(), QString::fromLatin1(c.Typed).remove(QLatin1Char('x')));
+      Form.OkBtn->setFocus();  // leaving the box
       EXPECT_EQ(box->text(), c.Shown) << box->objectName().toStdString() << " " << c.Typed;
       EXPECT_EQ(!Dialogs.Beeps.empty(), c.Beep) << c.Typed;
+      box->setFocus();
+      box->setText("16");  // the next case starts from a spacing of 16
     }
-    // A whole number pasted in one piece stands.
-    Dialogs.Beeps.clear();
-    box->setText("12");
-    EXPECT_EQ(box->text(), "12");
-    EXPECT_TRUE(Dialogs.Beeps.empty());
   }
+  // Ok with the box still focused applies the value the box ends up showing.
+  Form.TextTabsEB->setFocus();
   Type(Form.TextTabsEB, "20");
+  Type(Form.RtfTabsEB, "13");
   Ok();
+  EXPECT_EQ(Form.TextTabsEB->text(), "16");
   EXPECT_EQ(Config.TextTabStops, 16);
+  EXPECT_EQ(Config.RtfTabStops, 13);
 }
 
 TEST_F(PreferencesTest, ReopenBoxTakesTwoDigitsAndRefillsWhenLeftEmpty) {
@@ -283,4 +295,20 @@ TEST_F(DocumentsTest, TabStopsUpDownStaysWithinTwoToSixteen) {
   EXPECT_EQ(form.TabsUD->Position(), 5);
   form.TabsEB->setText("40");
   EXPECT_EQ(form.TabsUD->Position(), 5);
+}
+
+// The spacing Ok applies is the one the box shows: a value out of range becomes 16 or 2 first.
+TEST_F(DocumentsTest, TabStopsOkAppliesTheSpacingShown) {
+  const struct { const char* Typed; int Applied; const char* Shown; } cases[] = {
+    {"20", 16, "16"}, {"1", 2, "2"}, {"12", 12, "12"}, {"", 8, "8"},
+  };
+  for (const auto& c : cases) {
+    TTabStopsForm form;
+    form.TabsUD->SetPosition(8);
+    Type(form.TabsEB, QString::fromLatin1(c.Typed));
+    form.OkBtn->click();
+    EXPECT_EQ(form.result(), QDialog::Accepted);
+    EXPECT_EQ(form.TabsUD->Position(), c.Applied) << c.Typed;
+    EXPECT_EQ(form.TabsEB->text(), c.Shown) << c.Typed;
+  }
 }

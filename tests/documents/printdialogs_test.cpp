@@ -1,17 +1,25 @@
 // The print flow and page setup on real document tabs: the print dialog's range, the cancel
 // dialog, the borrowed page events, cancelling, failing jobs, the PDF printer's output file and
-// the page-setup conversions with their follow-up into every open document.
+// the page-setup conversions with their follow-up into every open document; and Qt's print
+// dialog as the flow sets it up.
+#include <QApplication>
+#include <QComboBox>
+#include <QCoreApplication>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPageSize>
 #include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <QTimer>
 
 #include "documents/pagesetupdialog.h"
 #include "documents/printdialog.h"
 #include "documents_fixture.h"
+#include "platform/dialogs.h"
+#include "platform/printers.h"
 #include "printing/richeditprint.h"
 #include "richedit/ruxrichedit.h"
 #include "support/fake_printer.h"
@@ -129,6 +137,55 @@ TEST_F(PrintFlowTest, CancelDuringTheJobStopsAfterThePageAndSaysSo) {
   EXPECT_FALSE(Dialog.CancelDialog()->isVisible());
 }
 
+// Esc and the window's close button cancel the job as the Cancel button does; the window stays
+// until the job has stopped, and names the job by its title.
+TEST_F(PrintFlowTest, EscAndCloseOnTheProgressWindowCancelTheJob) {
+  TFileTabSheet* doc = Document(4);
+  for (const bool escape : {true, false}) {
+    doc->FPrint->OnAfterPage = [&](TRuxRichEditPrint*, QPainter*, int page) {
+      TRuxPrintCancelDialog* cancel = Dialog.CancelDialog();
+      EXPECT_EQ(cancel->DocNameLbl->text(), "Qor3 - " + doc->FEditor->GetFileName());
+      if (page != 1) return;
+      if (escape) {
+        QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QCoreApplication::sendEvent(cancel, &esc);
+      } else {
+        cancel->close();
+      }
+      EXPECT_TRUE(cancel->isVisible()) << "the job is still ending";
+    };
+    Dialogs.PrintResults.push_back(Range(0, 0));
+    Dialogs.Answer(IDOK);
+    ASSERT_TRUE(doc->Print(Dialog, Dir.path()));
+    EXPECT_TRUE(Fake.LastJob().Aborted) << escape;
+    EXPECT_EQ(Fake.LastJob().Sheets.size(), 1u) << escape;
+    ASSERT_FALSE(Dialogs.Messages.empty());
+    EXPECT_EQ(Dialogs.Messages.back().Text, "Print cancelled by user");
+    EXPECT_FALSE(Dialog.CancelDialog()->isVisible());
+  }
+}
+
+// A printer chosen in the dialog with a smaller sheet has more pages: the range is clamped to
+// them and the progress window counts them.
+TEST_F(PrintFlowTest, APrinterChosenInTheDialogCountsItsOwnPages) {
+  TFixedPrinterSource two{{QStringLiteral("Fake Printer"), QStringLiteral("Half Sheet")}, QStringLiteral("Fake Printer")};
+  SetPrinterSource(&two);
+  struct TRestore {
+    ~TRestore() { SetPrinterSource(nullptr); }
+  } restore;
+  Fake.PortraitSizes[QStringLiteral("Half Sheet")] = QSize(5100, 3300);
+  TFileTabSheet* doc = Document(2);
+  const int onFirst = doc->FPrint->GetPageCount();
+  Dialogs.PrintResults.push_back(Range(1, 99));
+  Dialogs.PrintResults.back().PrinterName = QStringLiteral("Half Sheet");
+  ASSERT_TRUE(doc->Print(Dialog, Dir.path()));
+  const int onSecond = doc->FPrint->GetPageCount();
+  EXPECT_GT(onSecond, onFirst);
+  EXPECT_EQ(Fake.LastJob().Sheets.size(), size_t(onSecond));
+  EXPECT_EQ(Dialog.CancelDialog()->PagesToPrint(), onSecond);
+  EXPECT_EQ(Dialog.CancelDialog()->PrintRangeLbl->text(), QStringLiteral("Range (Pages 1-%1)").arg(onSecond));
+}
+
 TEST_F(PrintFlowTest, AJobThePrinterRefusesIsAPrinterErrorNotACancel) {
   TFileTabSheet* doc = Document(1);
   Fake.FailBegin = true;
@@ -229,6 +286,40 @@ TEST_F(PdfFlowTest, AnUntitledDocumentProposesTheOpenFolderAndACancelPrintsNothi
   EXPECT_EQ(Dialogs.SaveRequests[0].FileName, "untitled.pdf");
   EXPECT_EQ(Dialogs.SaveRequests[0].InitialDir, Dir.path());
   EXPECT_TRUE(QDir(Dir.path()).entryList(QDir::Files).isEmpty());
+}
+
+// Qt's print dialog offers what the print flow uses: the printer, the page range, copies and
+// collation. Paper and orientation, which the flow would drop, are not offered.
+TEST(QtPrintDialog, OffersNoPaperOrOrientation) {
+  struct TRestore {
+    TDialogService* Previous = &Dialogs();
+    ~TRestore() { SetDialogs(Previous); }
+  } restore;
+  SetDialogs(nullptr);
+  TFixedPrinterSource source{{PdfPrinterName()}, PdfPrinterName()};
+  SetPrinterSource(&source);
+  QTimer::singleShot(0, [] {
+    QWidget* dialog = QApplication::activeModalWidget();
+    ASSERT_NE(dialog, nullptr);
+    auto* printers = dialog->findChild<QComboBox*>(QStringLiteral("printers"));
+    ASSERT_NE(printers, nullptr);
+    EXPECT_TRUE(printers->isVisible());
+    auto* properties = dialog->findChild<QWidget*>(QStringLiteral("properties"));
+    ASSERT_NE(properties, nullptr) << "the printer's properties button";
+    EXPECT_FALSE(properties->isVisible());
+    // With its options shown: the range, copies and collation.
+    for (QPushButton* b : dialog->findChildren<QPushButton*>())
+      if (b->text().contains(QStringLiteral(">>"))) b->click();
+    if (const QString dir = qEnvironmentVariable("QOR_SCREENSHOT_DIR"); !dir.isEmpty()) {
+      QApplication::processEvents();
+      dialog->grab().save(dir + QStringLiteral("/print-dialog.png"));
+    }
+    static_cast<QDialog*>(dialog)->reject();
+  });
+  TPrintDialogRequest request;
+  request.MaxPage = request.ToPage = 3;
+  EXPECT_FALSE(Dialogs().PrintDialog(request).Accepted);
+  SetPrinterSource(nullptr);
 }
 
 TEST(PageSetupUnits, ConvertBothWaysRoundingHalfUp) {

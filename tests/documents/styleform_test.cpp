@@ -4,6 +4,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -58,7 +60,8 @@ protected:
 
 TEST_F(StyleFormTest, NewNamesAreTrimmedAndBlankOrDuplicateNamesRefused) {
   Dialogs.Answer(IDOK).Answer(IDOK);
-  Run([&] {
+  // The new style is current: Cancel still hands it to the open documents.
+  EXPECT_EQ(Run([&] {
     EXPECT_FALSE(Form.DeleteBtn->isEnabled());  // one style
     NewStyle(QStringLiteral("   "));
     NewStyle(QStringLiteral("Default Style"));
@@ -66,7 +69,7 @@ TEST_F(StyleFormTest, NewNamesAreTrimmedAndBlankOrDuplicateNamesRefused) {
     NewStyle(QStringLiteral("default style"));
     EXPECT_EQ(Form.StyleCB->currentText(), "default style");
     EXPECT_TRUE(Form.DeleteBtn->isEnabled());
-  });
+  }), QDialog::Accepted);
   ASSERT_EQ(Dialogs.Messages.size(), 2u);
   EXPECT_EQ(Dialogs.Messages[0].Text, "The style name may not be blank.");
   EXPECT_EQ(Dialogs.Messages[1].Text,
@@ -86,13 +89,24 @@ TEST_F(StyleFormTest, ApplyThenCancelReportsOkOnlyForTheCurrentStyle) {
   TRuxPageStyle other = DefaultPageStyle();
   other.Name = QStringLiteral("Other");
   Styles.Add(other);
-  // Apply on the current style: the dialog reports OK.
-  EXPECT_EQ(Run([&] {
-              Form.InsideUD->setValue(250);
-              Form.ApplyBtn->click();
-            }),
-            QDialog::Accepted);
-  EXPECT_EQ(Styles.Find("Default Style")->InsideMargin, 250);
+  // Apply on the current style: the dialog reports OK, closed by Cancel, Esc or its frame.
+  const std::function<void()> closers[] = {
+      [&] { Form.CancelBtn->click(); },
+      [&] {
+        QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QCoreApplication::sendEvent(&Form, &esc);
+      },
+      [&] { Form.close(); },
+  };
+  for (const auto& close : closers) {
+    EXPECT_EQ(Run([&] {
+                Form.InsideUD->setValue(Form.InsideUD->value() + 10);
+                Form.ApplyBtn->click();
+                close();
+              }),
+              QDialog::Accepted);
+  }
+  EXPECT_EQ(Styles.Find("Default Style")->InsideMargin, DefaultPageStyle().InsideMargin + 30);
   // Apply on another style: cancel, the change kept in the list, the current style unchanged.
   EXPECT_EQ(Run([&] {
               Form.StyleCB->setCurrentText(QStringLiteral("Other"));
@@ -123,14 +137,15 @@ TEST_F(StyleFormTest, DeleteAsksAndTheFirstStyleTakesOverTheCurrentOne) {
   Styles.Add(other);
   Styles.SetCurrentStyleName(QStringLiteral("Other"));
   Dialogs.Answer(IDNO).Answer(IDYES);
-  Run([&] {
+  // The current style went: Cancel hands its successor to the open documents.
+  EXPECT_EQ(Run([&] {
     EXPECT_EQ(Form.StyleCB->currentText(), "Other");
     Form.DeleteBtn->click();
     EXPECT_EQ(Styles.Count(), 2);
     Form.DeleteBtn->click();
     EXPECT_EQ(Form.StyleCB->currentText(), "Default Style");
     EXPECT_FALSE(Form.DeleteBtn->isEnabled());
-  });
+  }), QDialog::Accepted);
   ASSERT_EQ(Dialogs.Messages.size(), 2u);
   EXPECT_EQ(Dialogs.Messages[0].Text, "Are you sure you want to permanently delete this style (Other)?");
   EXPECT_EQ(Dialogs.Messages[0].Caption, "Qor Delete Style");
@@ -168,14 +183,21 @@ TEST_F(StyleFormTest, FontLabelsDescribeTheFontAndFollowTheFontDialog) {
   QFont chosen(QStringLiteral("Courier New"));
   chosen.setPointSize(12);
   chosen.setStrikeOut(true);
-  Dialogs.FontAnswers.push_back({true, chosen, Qt::black});
+  Dialogs.FontAnswers.push_back({true, chosen, QColor(Qt::blue)});
+  Dialogs.FontAnswers.push_back({true, chosen, QColor(Qt::blue)});
   Run([&] {
     EXPECT_EQ(Form.Headers[1].FontLbl->text(), TStyleForm::FontDescription(DefaultPageStyle().Footer.Font));
     Form.Headers[1].FontBtn->click();
     EXPECT_EQ(Form.Headers[1].FontLbl->text(), "Courier New, 12 pt, strikeout");
+    Form.Headers[1].FontBtn->click();  // opens with the colour chosen first
     Form.OkBtn->click();
   });
   EXPECT_EQ(Styles.GetCurrentStyle()->Footer.Font.Name(), "Courier New");
+  // The colour chosen is the footer's; the dialog opened with the footer's own each time.
+  EXPECT_EQ(Styles.GetCurrentStyle()->Footer.Font.Color(), clBlue);
+  ASSERT_EQ(Dialogs.FontRequests.size(), 2u);
+  EXPECT_EQ(Dialogs.FontRequests[0].Color, ColorToQColor(DefaultPageStyle().Footer.Font.Color()));
+  EXPECT_EQ(Dialogs.FontRequests[1].Color, QColor(Qt::blue));
 }
 
 }  // namespace

@@ -1,9 +1,10 @@
-// The file dialog (the stored filters as the dialog shows and matches them, what it accepts) and
-// the font dialog.
+// The file dialog (the stored filters as the dialog shows and matches them, what it accepts, its
+// columns), the font dialog and Paste Special.
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDoubleSpinBox>
@@ -11,7 +12,9 @@
 #include <QFile>
 #include <QFileSystemModel>
 #include <QFontDialog>
+#include <QHeaderView>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLocale>
 #include <QMessageBox>
 #include <QPageLayout>
@@ -19,9 +22,14 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QTreeView>
+
+#include <algorithm>
 
 #include "platform/dialogs.h"
 #include "platform/filedialog.h"
+#include "platform/fontdialog.h"
+#include "platform/objectdialogs.h"
 #include "platform/printers.h"
 #include "support/scripted_dialogs.h"
 
@@ -103,6 +111,32 @@ TEST(FileDialog, ShowsTheDescriptionAndListsNamesWithoutADot) {
   EXPECT_EQ(dialog.Result().FilterIndex, 1);  // not accepted: the request's own index
 }
 
+// The detail view shows its size, type and date columns whole; the names take the room left.
+TEST(FileDialog, DetailColumnsAreNotCutOff) {
+  TFileDialogRequest request;
+  request.Filter = QStringLiteral("All Files (*.*)|*.*");
+  request.InitialDir = QStringLiteral(QOR_SOURCE_DIR "/src/platform");
+  TFileDialog dialog(nullptr, request, QFileDialog::AcceptOpen);
+  dialog.setViewMode(QFileDialog::Detail);
+  dialog.show();
+  auto* details = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+  ASSERT_NE(details, nullptr);
+  QElapsedTimer waited;
+  waited.start();
+  while (details->model()->rowCount(details->rootIndex()) == 0 && waited.elapsed() < 10000)
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+  QCoreApplication::processEvents();
+  ASSERT_GT(details->model()->rowCount(details->rootIndex()), 0);
+  const QAbstractItemModel* model = details->model();
+  for (int column = 1; column <= 3; ++column) {
+    int widest = 0;
+    for (int row = 0; row < model->rowCount(details->rootIndex()); ++row)
+      widest = std::max(widest, details->fontMetrics().horizontalAdvance(
+                                    model->index(row, column, details->rootIndex()).data().toString()));
+    EXPECT_GE(details->header()->sectionSize(column), widest) << column;
+  }
+}
+
 TEST(FileDialog, SaveNeedsAnExistingFolder) {
   QTemporaryDir dir;
   TScriptedDialogs scripted;
@@ -129,34 +163,43 @@ TEST(FileDialog, SaveNeedsAnExistingFolder) {
   EXPECT_EQ(result.Files, QStringList({dir.filePath(QStringLiteral("new.txt"))}));
   EXPECT_EQ(scripted.Messages.size(), 1u);
 }
-// The Qt font dialog: confirmed, it hands back the font shown (with its effects) and leaves the
-// colour; cancelled, it changes nothing.
-TEST(QtFontDialog, ConfirmedAndCancelled) {
+// The font dialog: confirmed, it hands back the font shown with the user's changes and the
+// colour chosen; cancelled, it changes nothing. A face this system lacks is shown by its name
+// and kept on Ok, so the text does not turn into another face.
+TEST(FontDialog, ConfirmedAndCancelledKeepingFacesNotInstalled) {
   // The Qt service, in place of the tests' scripted one, for this test only.
   struct TRestore {
     TDialogService* Previous = &Dialogs();
     ~TRestore() { SetDialogs(Previous); }
   } restore;
   SetDialogs(nullptr);
-  for (const bool confirm : {true, false}) {
-    QFont font(QStringLiteral("Liberation Serif"));
+  const struct {
+    const char* Family;
+    bool Confirm;
+  } cases[] = {{"Liberation Serif", true}, {"Liberation Serif", false}, {"No Such Face Here", true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Family);
+    QFont font(QString::fromLatin1(c.Family));
     font.setPointSize(13);
     font.setUnderline(true);
     QColor color(Qt::darkGreen);
-    QTimer::singleShot(0, [confirm] {
-      auto* dialog = qobject_cast<QFontDialog*>(QApplication::activeModalWidget());
+    QTimer::singleShot(0, [c] {
+      auto* dialog = qobject_cast<TFontDialog*>(QApplication::activeModalWidget());
       ASSERT_NE(dialog, nullptr);
-      QFont chosen = dialog->currentFont();
-      chosen.setStrikeOut(true);
-      dialog->setCurrentFont(chosen);
-      confirm ? dialog->accept() : dialog->reject();
+      EXPECT_EQ(dialog->FontCB->currentText(), QString::fromLatin1(c.Family));
+      EXPECT_EQ(dialog->SizeCB->currentText(), QStringLiteral("13"));
+      EXPECT_TRUE(dialog->UnderlineCB->isChecked());
+      EXPECT_EQ(dialog->ColorCB->currentText(), QStringLiteral("Green"));
+      dialog->StrikeOutCB->setChecked(true);
+      dialog->ColorCB->setCurrentIndex(dialog->ColorCB->findText(QStringLiteral("Red")));
+      c.Confirm ? dialog->accept() : dialog->reject();
     });
-    EXPECT_EQ(Dialogs().FontDialog(font, color), confirm);
-    EXPECT_EQ(font.family(), QStringLiteral("Liberation Serif"));
+    EXPECT_EQ(Dialogs().FontDialog(font, color), c.Confirm);
+    EXPECT_EQ(font.family(), QString::fromLatin1(c.Family));
     EXPECT_EQ(font.pointSize(), 13);
     EXPECT_TRUE(font.underline());
-    EXPECT_EQ(font.strikeOut(), confirm);
-    EXPECT_EQ(color, QColor(Qt::darkGreen));
+    EXPECT_EQ(font.strikeOut(), c.Confirm);
+    EXPECT_EQ(color, c.Confirm ? QColor(Qt::red) : QColor(Qt::darkGreen));
   }
 }
 
@@ -282,4 +325,39 @@ TEST(QtPageSetupDialog, MarginsThatLeaveNoRoomAreRefusedAndTheDialogStays) {
   const int half = qRound(width / 2 * 100);
   EXPECT_EQ(QList<int>(std::begin(result.Values.Margins), std::end(result.Values.Margins)),
             QList<int>({half, 2500, half, 1500}));
+}
+
+// A face typed or picked replaces the text's; a style changes only what it names.
+TEST(FontDialog, ChangesTakeOnlyWhatTheUserChanged) {
+  QFont start(QStringLiteral("No Such Face Here"));
+  start.setPointSizeF(10.5);
+  start.setWeight(QFont::DemiBold);
+  TFontDialog dialog(start, QColor());
+  EXPECT_EQ(dialog.ColorCB->currentText(), QStringLiteral("Automatic"));
+  EXPECT_FALSE(dialog.SelectedColor().isValid());
+  EXPECT_EQ(dialog.SelectedFont().weight(), QFont::DemiBold);
+  EXPECT_EQ(dialog.SelectedFont().pointSizeF(), 10.5);
+  dialog.FontCB->setEditText(QStringLiteral("Liberation Mono"));
+  dialog.StyleCB->setCurrentIndex(1);  // Italic
+  dialog.SizeCB->setEditText(QStringLiteral("20"));
+  const QFont chosen = dialog.SelectedFont();
+  EXPECT_EQ(chosen.family(), QStringLiteral("Liberation Mono"));
+  EXPECT_TRUE(chosen.italic());
+  EXPECT_FALSE(chosen.bold());
+  EXPECT_EQ(chosen.pointSize(), 20);
+}
+
+// Paste Special's caption names its access key: the label leads to the list of formats.
+TEST(PasteSpecialDialog, AsLabelLeadsToTheFormatList) {
+  QTimer::singleShot(0, [] {
+    QWidget* dialog = QApplication::activeModalWidget();
+    ASSERT_NE(dialog, nullptr);
+    QLabel* as = nullptr;
+    for (QLabel* label : dialog->findChildren<QLabel*>())
+      if (label->text() == QStringLiteral("&As:")) as = label;
+    ASSERT_NE(as, nullptr);
+    EXPECT_EQ(as->buddy(), dialog->findChild<QWidget*>(QStringLiteral("FormatList")));
+    static_cast<QDialog*>(dialog)->reject();
+  });
+  EXPECT_EQ(RunPasteSpecialDialog(nullptr, {{QStringLiteral("Text"), QStringLiteral("text")}}), -1);
 }

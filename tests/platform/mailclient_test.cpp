@@ -40,9 +40,10 @@ private:
 TEST_F(MailHelperTest, SubjectAndBodyArriveAsSingleArguments) {
   InstallHelper(0);
   const QString subject = QStringLiteral("a 'quoted' $(touch pwned) ; name.txt");
-  const QString body = QStringLiteral("line one\r\n  \"two\" `three` *\r\n");
+  const QString body = QStringLiteral("line one\r\n  \"two\" `three` *\r");
   EXPECT_EQ(SendMailMessage(subject, body), MAIL_SUCCESS);
-  EXPECT_EQ(Arguments(), QList<QByteArray>({"--subject", subject.toLocal8Bit(), "--body", body.toLocal8Bit()}));
+  // Lines reach the helper ended by line feeds: it adds the carriage returns mail needs.
+  EXPECT_EQ(Arguments(), QList<QByteArray>({"--subject", subject.toLocal8Bit(), "--body", "line one\n  \"two\" `three` *\n"}));
   EXPECT_FALSE(QFile::exists(QDir::current().filePath(QStringLiteral("pwned"))));
 }
 

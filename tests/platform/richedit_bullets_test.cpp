@@ -140,3 +140,94 @@ TEST(RichEditBullets, BulletsSetByFormatAreDrawnAndTakenOffAgain) {
   ASSERT_TRUE(edit.SetParaFormat(pf));
   EXPECT_FALSE(DrawsOwnBullet(edit.document()->begin())) << "numbers are Qt's to draw";
 }
+
+// Bullets as the formatting commands give them (the left indent raised to 10 points, then the
+// numbering) and then indented to the next stop: the text stands at the left indent with the
+// bullet in the hanging indent before it, the file says so, and the reopened paragraph stands
+// where it stood.
+TEST(RichEditBullets, ScreenFileAndReopenedParagraphAgree) {
+  const struct {
+    const char* What;
+    bool Indent;
+    int TextTwips, BulletTwips;
+    const char* Saved;
+  } cases[] = {
+      {"bullet", false, 200, 0, "\\li200\\fi-200"},
+      {"bullet, then indent", true, 920, 720, "\\li920\\fi-200"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.What);
+    TRichEditControl edit;
+    edit.resize(500, 200);
+    edit.show();
+    edit.SetText(QStringLiteral("Item text"));
+    edit.SetSel(0, 0);
+    PARAFORMAT2 pf;
+    pf.dwMask = PFM_OFFSET;
+    pf.dxOffset = 200;
+    ASSERT_TRUE(edit.SetParaFormat(pf));
+    pf.dwMask = PFM_NUMBERING;
+    pf.wNumbering = PFN_BULLET;
+    ASSERT_TRUE(edit.SetParaFormat(pf));
+    if (c.Indent) {
+      pf.dwMask = PFM_STARTINDENT;
+      pf.dxStartIndent = 720;
+      ASSERT_TRUE(edit.SetParaFormat(pf));
+    }
+    PARAFORMAT2 read;
+    edit.GetParaFormat(read);
+    EXPECT_EQ(read.dxStartIndent, c.BulletTwips) << "the bullet stands at the start indent";
+    EXPECT_EQ(read.dxOffset, c.TextTwips - c.BulletTwips);
+
+    const int margin = TextLeft(edit) - int(FirstItem(edit).layout()->position().x());
+    const int origin = TextLeft(edit) - int(std::lround(TwipsToLayout(c.TextTwips)));
+    EXPECT_NEAR(margin, TwipsToLayout(c.TextTwips), 1) << "the first line's text at the left indent";
+    const auto runs = InkRuns(edit);
+    ASSERT_GE(runs.size(), 2u);
+    EXPECT_NEAR(runs[0].first, origin + TwipsToLayout(c.BulletTwips), 2) << "the bullet in the hanging indent";
+    EXPECT_LT(runs[0].second, TextLeft(edit) - 4) << "room between the bullet and the text";
+
+    const QByteArray saved = SaveRtf(edit);
+    EXPECT_TRUE(saved.contains(c.Saved)) << saved.constData();
+    TRichEditControl again;
+    again.resize(500, 200);
+    again.show();
+    LoadRtf(again, saved);
+    EXPECT_EQ(TextLeft(again), TextLeft(edit));
+    EXPECT_EQ(InkRuns(again)[0], runs[0]);
+  }
+}
+
+// Paragraphs alike get bullets alike, whatever format their paragraph marks carry: the same
+// size, centred the same way above the baseline of their text.
+TEST(RichEditBullets, LikeParagraphsHaveLikeBulletsOnTheirBaseline) {
+  TRichEditControl edit;
+  edit.resize(500, 200);
+  edit.show();
+  LoadRtf(edit, "{\\rtf1{\\fonttbl{\\f0 Liberation Serif;}}\\f0\\pard{\\pntext\\'b7\\tab}{\\*\\pn\\pnlvlblt"
+                "{\\pntxtb\\'b7}}\\fi-360\\li720\\fs24 one\\fs8\\par{\\pntext\\'b7\\tab}\\fs24 two\\fs40\\par"
+                "{\\pntext\\'b7\\tab}\\fs24 three\\par}");
+  const QImage image = edit.viewport()->grab().toImage();
+  // Each bullet's ink box, and its centre's height above the baseline of its line.
+  std::vector<QRect> boxes;
+  std::vector<qreal> lifts;
+  for (QTextBlock b = edit.document()->begin(); b.isValid(); b = b.next()) {
+    if (!DrawsOwnBullet(b)) continue;
+    const QTextLine line = b.layout()->lineAt(0);
+    const QPointF at = b.layout()->position();
+    const int textLeft = int(at.x() + line.naturalTextRect().left());
+    QRect box;
+    for (int y = int(at.y() + line.y()); y < int(at.y() + line.y() + line.height()); ++y)
+      for (int x = 0; x < textLeft - 2; ++x)
+        if (qGray(image.pixel(x, y)) < 160) box |= QRect(x, y, 1, 1);
+    ASSERT_FALSE(box.isNull()) << b.text().toStdString();
+    boxes.push_back(box);
+    lifts.push_back(at.y() + line.y() + line.ascent() - (box.top() + box.bottom()) / 2.0);
+  }
+  ASSERT_EQ(boxes.size(), 3u);
+  for (size_t i = 1; i < boxes.size(); ++i) {
+    EXPECT_EQ(boxes[i].size(), boxes[0].size()) << i;
+    EXPECT_NEAR(lifts[i], lifts[0], 1) << i;
+  }
+  EXPECT_GT(lifts[0], 0) << "above the baseline";
+}

@@ -122,7 +122,8 @@ TEST(RtfReader, FixturesPerFeature) {
        "{\\rtf1{\\fonttbl{\\f0 Arial;}{\\f1\\fcharset2 Symbol;}}\\pard{\\pntext\\f1\\'b7\\tab}{\\*\\pn\\pnlvlblt\\pnf1{"
        "\\pntxtb\\'b7}}\\fi-360\\li720 one\\par{\\pntext\\f1\\'b7\\tab}two\\par\\pard three}",
        "one\ntwo\nthree",
-       {"#0:list-1/1''", "#1:list-1/1''", "#2:!list-1/1''"}},
+       // The bullet's list adds no indentation: the paragraph keeps the file's left indent.
+       {"#0:list-1/0''", "#0:li720", "#1:list-1/0''", "#2:!list-1/0''"}},
       {"pn numbering",
        "{\\rtf1\\pard{\\pntext 1.\\tab}{\\*\\pn\\pnlvlbody\\pndec{\\pntxta .}}a\\par{\\pntext 2.\\tab}b\\par"
        "\\pard{\\*\\pn\\pnlvl2\\pnlcrm{\\pntxta )}}c}",
@@ -132,7 +133,7 @@ TEST(RtfReader, FixturesPerFeature) {
        "{\\rtf1{\\listtext\\pard\\plain 1.\\tab}\\pard\\ls1\\ilvl0\\fi-360\\li720 a\\par{\\listtext\\pard\\plain "
        "2.\\tab}b\\par{\\listtext o\\tab}\\ls2\\ilvl1 c\\par\\pard d}",
        "a\nb\nc\nd",
-       {"#0:list-4/1'1.'", "#1:list-4/1'2.'", "#2:list-2/2''", "#3:left"}},
+       {"#0:list-4/1'1.'", "#1:list-4/1'2.'", "#2:list-2/0''", "#3:left"}},
       {"outline numbering restarts below a higher level",
        "{\\rtf1{\\listtext 1.\\tab}\\pard\\ls1 a\\par{\\listtext 1.1.\\tab}\\pard\\ls1\\ilvl1 b\\par"
        "{\\listtext 2.\\tab}\\pard\\ls1 c\\par{\\listtext 2.1.\\tab}\\pard\\ls1\\ilvl1 d}",

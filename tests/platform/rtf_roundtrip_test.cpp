@@ -151,10 +151,18 @@ void BuildRichDocument(QTextDocument& doc) {
   for (const auto style : styles) {
     Para(c, [](auto&) {});
     c.insertText("not listed");
-    Para(c, [](auto&) {});
+    // Bullets are the control's to draw, in the paragraph's hanging indent; numbers are Qt's,
+    // in the room the list's indentation makes.
+    const bool bullet = style >= QTextListFormat::ListSquare;
+    Para(c, [bullet](QTextBlockFormat& b) {
+      if (!bullet) return;
+      b.setLeftMargin(TwipsToLayout(720));
+      b.setTextIndent(TwipsToLayout(-360));
+      SetOwnBullet(b, true);
+    });
     QTextListFormat lf;
     lf.setStyle(style);
-    lf.setIndent(1);
+    lf.setIndent(bullet ? 0 : 1);
     c.createList(lf);
     c.insertText("item 1");
     c.insertBlock();  // the new block stays in the list

@@ -2,6 +2,9 @@
 // page, what empty headers and trailing empty lines add, and what a printed sheet shows.
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <QPainter>
+
 #include "platform/clock.h"
 #include "printed_editor.h"
 #include "printing/ruxparser.h"
@@ -191,5 +194,34 @@ TEST(RichEditAdvPrintFields, EveryPageOfAJobShowsTheMomentItStarted) {
   for (const TRecordedSheet& sheet : job.Sheets) {
     EXPECT_TRUE(sheet.AllText().contains(stamp)) << stamp.toStdString();
     EXPECT_TRUE(sheet.AllText().contains("(untitled)"));  // never saved
+  }
+}
+
+// A header prints in its style's font colour; the desktop's window-text colour prints black.
+TEST(RichEditAdvPrint, HeadersPrintInTheirFontsColour) {
+  TAdvFixture f;
+  const struct {
+    TColor Color;
+    QColor Printed;
+  } cases[] = {{clRed, QColor(Qt::red)}, {clWindowText, QColor(Qt::black)}};
+  for (const auto& c : cases) {
+    TRuxHeaderText header;
+    header.Left = {"WWWW"};
+    header.Font.SetSize(40);
+    header.Font.SetColor(c.Color);
+    QImage sheet(800, 200, QImage::Format_RGB32);
+    sheet.fill(Qt::white);
+    {
+      QPainter p(&sheet);
+      f.Print->DrawHeader(&p, header, TTwipsRect{0, 0, 800 * 15, 200 * 15});
+    }
+    // The most saturated ink on the sheet is the text's own colour (edges are blended).
+    QColor darkest(Qt::white);
+    for (int y = 0; y < sheet.height(); ++y)
+      for (int x = 0; x < sheet.width(); ++x) {
+        const QColor px = sheet.pixelColor(x, y);
+        if (px.lightness() < darkest.lightness()) darkest = px;
+      }
+    EXPECT_EQ(darkest, c.Printed) << darkest.name().toStdString();
   }
 }

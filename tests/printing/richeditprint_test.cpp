@@ -6,9 +6,12 @@
 #include <QImage>
 #include <QPainter>
 
+#include <map>
+
 #include "printed_editor.h"
 #include "support/fake_printer.h"
 #include "support/scripted_dialogs.h"
+#include "support/trace_collector.h"
 
 namespace {
 
@@ -222,3 +225,24 @@ TEST(RichEditPrint, RendersAPageScaledIntoTheRenderSize) {
   EXPECT_TRUE(inked(20, 60, 405, 520));    // body text
   EXPECT_FALSE(inked(0, 530, 425, 550));   // below the bottom margin
 }
+
+// A trace monitor sees the print object's work as operations and the printer access as the
+// printer functions' level.
+TEST(RichEditPrint, TracesOperationsAtTheirLevelAndThePrinterAccessAtLevelZero) {
+  TFakePrinter printer;
+  TPrintFixture f;
+  f.Editor.SetTextValue(QStringLiteral("text"));
+  TTraceCollector monitor;
+  ASSERT_TRUE(monitor.Start()) << monitor.Error().toStdString();
+  f.Print->GetPageCount();
+  std::map<QByteArray, int> levels;
+  for (const TTraceMessage& m : monitor.TakeMessages()) {
+    const qsizetype open = m.Text.indexOf('['), close = m.Text.indexOf(']');
+    if (open >= 0 && close > open && m.Text.endsWith("Exit")) levels[m.Text.mid(open + 1, close - open - 1)] = m.Level;
+  }
+  EXPECT_EQ(levels["TRuxRichEditPrint::GetPageCount"], tlOperation);
+  EXPECT_EQ(levels["TRuxRichEditPrint::PaginateTo"], tlOperation);
+  ASSERT_TRUE(levels.count("RuxPrinterValid"));
+  EXPECT_EQ(levels["RuxPrinterValid"], tlCreate);
+}
+

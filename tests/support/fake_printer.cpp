@@ -99,10 +99,15 @@ TFakePrinter::~TFakePrinter() {
   ResetPrinterFirstTime();
 }
 
-void TFakePrinter::Select(const QString&, TPrinterOrientation orientation) { SelectedOrientation = orientation; }
+void TFakePrinter::Select(const QString& printerName, TPrinterOrientation orientation) {
+  SelectedPrinter = printerName;
+  SelectedOrientation = orientation;
+}
 
 QSize TFakePrinter::PhysicalSize() {
-  return SelectedOrientation == poPortrait ? PortraitSize : PortraitSize.transposed();
+  const auto own = PortraitSizes.find(SelectedPrinter);
+  const QSize portrait = own != PortraitSizes.end() ? own->second : PortraitSize;
+  return SelectedOrientation == poPortrait ? portrait : portrait.transposed();
 }
 
 QPaintDevice* TFakePrinter::Device() {

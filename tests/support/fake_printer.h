@@ -12,6 +12,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <map>
 #include <vector>
 
 #include "platform/printers.h"
@@ -54,12 +55,15 @@ public:
 
   int Dpi = 600;
   QSize PortraitSize{5100, 6600};
+  // Sheets of other sizes for printers of these names (their list is the test's own source).
+  std::map<QString, QSize> PortraitSizes;
   QPoint Offset{150, 150};
   bool FailBegin = false;  // BeginDoc refuses
 
   std::vector<TRecordedJob> Jobs;
   const TRecordedJob& LastJob() const { return Jobs.back(); }
   TPrinterOrientation SelectedOrientation = poPortrait;
+  QString SelectedPrinter;
 
   void Select(const QString& printerName, TPrinterOrientation orientation) override;
   QPaintDevice* Device() override;

@@ -247,7 +247,8 @@ PARAFORMAT2 BlockFormatToPf(const QTextBlockFormat& f, int numbering, qreal defa
   pf.wAlignment = (a & Qt::AlignRight) ? PFA_RIGHT : (a & Qt::AlignHCenter) ? PFA_CENTER
                 : (a & Qt::AlignJustify) ? PFA_JUSTIFY : PFA_LEFT;
   const int left = ToTwips(f.leftMargin());
-  const int indent = ToTwips(f.textIndent());
+  // A bullet's room is the paragraph's hanging indent: the bullet stands at the start indent.
+  const int indent = ToTwips(f.textIndent()) - (f.hasProperty(RichListHanging) ? f.intProperty(RichListHanging) : 0);
   pf.dxStartIndent = left + indent;
   pf.dxOffset = -indent;
   pf.dxRightIndent = ToTwips(f.rightMargin());
@@ -296,7 +297,14 @@ void ApplyPf(QTextBlockFormat& f, const PARAFORMAT2& pf, const QTextBlockFormat&
   if (m & PFM_OFFSET) offset = pf.dxOffset;
   if (m & (PFM_STARTINDENT | PFM_OFFSETINDENT | PFM_OFFSET)) {
     f.setLeftMargin(TwipsToLayout(std::max(0, start + offset)));
-    f.setTextIndent(TwipsToLayout(-offset));
+    if (f.hasProperty(RichListHanging)) {
+      // A bulleted paragraph: a hanging indent is the bullet's room; the first line's text stays
+      // at the left indent.
+      if (offset > 0) f.setProperty(RichListHanging, offset);
+      f.setTextIndent(TwipsToLayout(f.intProperty(RichListHanging) - offset));
+    } else {
+      f.setTextIndent(TwipsToLayout(-offset));
+    }
   }
   if (m & PFM_RIGHTINDENT) f.setRightMargin(TwipsToLayout(pf.dxRightIndent));
   if (m & PFM_TABSTOPS) {

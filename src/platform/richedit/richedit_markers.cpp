@@ -32,14 +32,24 @@ bool DrawsOwnBullet(const QTextBlock& block) {
          block.blockFormat().intProperty(QTextFormat::ListStyle) == QTextListFormat::ListStyleUndefined;
 }
 
+// A bulleted paragraph keeps its first line's text at the left indent, where its other lines
+// start: the hanging indent of the paragraph (the first line's negative indent) is the bullet's
+// room left of it. Taking the bullet off gives the first line its hanging indent back.
 void SetOwnBullet(QTextBlockFormat& format, bool bullet, int hangingTwips) {
+  const bool own = format.hasProperty(RichListHanging);
   if (!bullet) {
+    if (own)
+      format.setTextIndent(TwipsToLayout(LayoutToTwips(format.textIndent()) - format.intProperty(RichListHanging)));
     format.clearProperty(QTextFormat::ListStyle);
     format.clearProperty(RichListHanging);
     return;
   }
   format.setProperty(QTextFormat::ListStyle, int(QTextListFormat::ListStyleUndefined));
-  format.setProperty(RichListHanging, hangingTwips > 0 ? hangingTwips : DefaultHangingTwips);
+  if (own) return;
+  const int first = LayoutToTwips(format.textIndent());
+  const int hanging = hangingTwips > 0 ? hangingTwips : first < 0 ? -first : DefaultHangingTwips;
+  format.setProperty(RichListHanging, hanging);
+  format.setTextIndent(TwipsToLayout(first + hanging));
 }
 
 void PaintListMarkers(QPainter& painter, const QTextDocument& document, const QRectF& clip, const QBrush& text) {
@@ -59,7 +69,10 @@ void PaintListMarkers(QPainter& painter, const QTextDocument& document, const QR
     const QTextLayout* textLayout = block.layout();
     if (!textLayout || textLayout->lineCount() == 0) continue;
     const QTextLine first = textLayout->lineAt(0);
-    const QTextCharFormat mark = block.charFormat();
+    // The bullet takes the format of the text it stands before (the paragraph mark's format may
+    // be another one), so that bullets of like paragraphs are alike.
+    const QTextBlock::iterator start = block.begin();
+    const QTextCharFormat mark = !start.atEnd() ? start.fragment().charFormat() : block.charFormat();
     const QFontMetricsF metrics(mark.font());
     const qreal size = metrics.lineSpacing() / 3;
     const qreal textLeft = textLayout->position().x() + first.naturalTextRect().left();
@@ -67,7 +80,9 @@ void PaintListMarkers(QPainter& painter, const QTextDocument& document, const QR
     // No room at the hanging indent (the paragraph starts near the margin): against the text,
     // a blank's width before it.
     if (left < 0) left = std::max<qreal>(0, textLeft - metrics.horizontalAdvance(QLatin1Char(' ')) - size);
-    const qreal top = textLayout->position().y() + first.y() + (metrics.height() - size) / 2;
+    // Centred on the middle of the small letters, which stand on the line's baseline.
+    const qreal baseline = textLayout->position().y() + first.y() + first.ascent();
+    const qreal top = baseline - metrics.xHeight() / 2 - size / 2;
     // A paragraph that began above the clip (on an earlier page) has its bullet there.
     if (top + size < clip.top()) continue;
     const QRectF r(left, top, size, size);

@@ -56,8 +56,11 @@ class QBrush;
 
 // Whether the block is a paragraph of a bulleted list whose bullet the control draws.
 bool DrawsOwnBullet(const QTextBlock& block);
-// Marks a block format as a bulleted paragraph with the hanging indent (twips; 0 or less: the
-// default) or, with bullet false, clears the marks.
+// Marks a block format as a bulleted paragraph or, with bullet false, clears the marks. The
+// bullet stands in the paragraph's hanging indent: hangingTwips when above 0, else the first
+// line's negative indent, else a default; the first line's text moves to the left indent, as
+// the tab after a bullet takes it there. A bulleted format's text indent is the first line's
+// indent plus that hanging indent (0 for the usual hanging paragraph).
 void SetOwnBullet(QTextBlockFormat& format, bool bullet, int hangingTwips = 0);
 // Draws the bullets of the bulleted paragraphs that meet the clip (document coordinates), each
 // at its hanging indent left of the paragraph's first line, in the colour of the paragraph mark

@@ -725,11 +725,15 @@ void TRtfReader::ApplyBlock(const TParaState& p) {
   } else {
     FPnLists.clear();
   }
-  FAppliedFormat = BlockFormatOf(p, slot != nullptr, level);
-  // A bullet stands at the paragraph's hanging indent, the tab after it up to the text.
-  if (slot && (style == QTextListFormat::ListDisc || style == QTextListFormat::ListCircle ||
-               style == QTextListFormat::ListSquare) && (p.ls > 0 || p.pnKind == pnBullet))
-    SetOwnBullet(FAppliedFormat, true, p.fi < 0 ? -p.fi : 0);
+  // A bullet stands at the paragraph's hanging indent, the tab after it up to the text, which
+  // starts at the left indent: the paragraph keeps its indents as the file gives them, and the
+  // list adds no indentation of its own, so that the text stands where other readers show it.
+  const bool ownBullet = slot &&
+                         (style == QTextListFormat::ListDisc || style == QTextListFormat::ListCircle ||
+                          style == QTextListFormat::ListSquare) &&
+                         (p.ls > 0 || p.pnKind == pnBullet);
+  FAppliedFormat = BlockFormatOf(p, slot != nullptr && !ownBullet, level);
+  if (ownBullet) SetOwnBullet(FAppliedFormat, true, p.fi < 0 ? -p.fi : 0);
   // A new block starts with the format of the one before (most paragraphs share it), so the
   // format is set only where it differs.
   if (!FBlockHasGuess || !(FAppliedFormat == FGuessFormat)) FCursor.setBlockFormat(FAppliedFormat);
@@ -741,7 +745,7 @@ void TRtfReader::ApplyBlock(const TParaState& p) {
   }
   QTextListFormat format;
   format.setStyle(style);
-  format.setIndent(level + 1);
+  format.setIndent(ownBullet ? 0 : level + 1);
   if (!prefix.isEmpty()) format.setNumberPrefix(prefix);
   if (!suffix.isEmpty()) format.setNumberSuffix(suffix);
   *slot = FCursor.createList(format);

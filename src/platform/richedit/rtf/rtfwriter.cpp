@@ -186,12 +186,17 @@ void TRtfWriter::ParaProps(const QTextBlock& block) {
   int li = LayoutToTwips(b.leftMargin());
   int fi = LayoutToTwips(b.textIndent());
   QTextList* list = block.textList();
-  if (list) {
+  if (list && b.hasProperty(RichListHanging)) {
+    // A bullet drawn by the control: its text stands at the left indent, the bullet in the
+    // hanging indent before it; as other readers place them from these values.
+    li += LayoutToTwips(list->format().indent() * FDoc.indentWidth());
+    fi -= b.intProperty(RichListHanging);
+  } else if (list) {
     const int level = std::max(1, list->format().indent());
     li += LayoutToTwips(level * FDoc.indentWidth());
     // A hanging indent gives other readers room for the marker: the paragraph's own, or a
     // quarter inch.
-    if (fi == 0) fi = b.hasProperty(RichListHanging) ? -b.intProperty(RichListHanging) : -360;
+    if (fi == 0) fi = -360;
   }
   if (li) Num("li", li);
   if (const int ri = LayoutToTwips(b.rightMargin())) Num("ri", ri);
