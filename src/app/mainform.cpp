@@ -298,4 +298,5 @@ void TQorMainForm::closeEvent(QCloseEvent* event) {
   event->accept();
 }
 
-void TQorMainForm::RefreshPrinterState() { FPrinterInstalled = Printer().Installed(); }
+// Asked of the printer list alone: the printer itself makes its pending choice on its first use.
+void TQorMainForm::RefreshPrinterState() { FPrinterInstalled = PrinterSource().HasPrinters(); }
