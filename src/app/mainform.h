@@ -108,8 +108,8 @@ public:
   TRuxColorPopup* BkgColorPopup = nullptr;
   QComboBox* FontNameCB = nullptr;
   QComboBox* FontSizeCB = nullptr;
-  TCustomFindDialog* FindDialog1 = nullptr;
-  TCustomReplaceDialog* ReplaceDialog1 = nullptr;
+  TFirstUse<TCustomFindDialog> FindDialog1;  // first use
+  TFirstUse<TCustomReplaceDialog> ReplaceDialog1;  // first use
   TRuxPrintDialog* RuxPrintDialog1 = nullptr;          // File > Print...
   std::unique_ptr<TRuxPageSetupDialog> RuxPageSetupDialog1;  // File > Page Setup...
   TFirstUse<TRuxPreviewForm> RuxPreviewForm;          // File > Print Preview; first use
