@@ -8,7 +8,8 @@
 // The editor runs in private configuration and runtime folders, with a configuration as a
 // previous start leaves it. The window system is the environment's (QT_QPA_PLATFORM, DISPLAY).
 //
-//   bench_start [runs]   (default 11; at least 5)
+//   bench_start [runs [editor]]   (default 11 runs, at least 5; editor: another build of the
+//                                  program to time in place of this one, an older one say)
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QDir>
@@ -148,13 +149,13 @@ int main(int argc, char** argv) {
 
   const std::vector<std::string> env = StartEnvironment(dir.path());
   const std::string errorLog = (dir.path() + QStringLiteral("/stderr.log")).toStdString();
-  const std::string programs[2] = {QOR_BINARY, QOR_PEER_BINARY};
+  const std::string programs[2] = {argc > 2 ? argv[2] : QOR_BINARY, QOR_PEER_BINARY};
   const char* names[2] = {"qor", "QPlainTextEdit window"};
   const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
   std::printf("start to first paint, %d runs each, taking turns; platform %s%s%s\n", runs,
               platform.isEmpty() ? "default" : platform.constData(), qEnvironmentVariableIsSet("DISPLAY") ? ", DISPLAY " : "",
               qgetenv("DISPLAY").constData());
-  std::printf("load average before: %s\n", LoadAverage().c_str());
+  std::printf("editor %s\nload average before: %s\n", programs[0].c_str(), LoadAverage().c_str());
   for (const std::string& program : programs)
     if (!Start(program, env, errorLog).Ok) return 1;
 
