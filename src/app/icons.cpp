@@ -1,9 +1,13 @@
 // Icons from the desktop theme with the built-in images as fallback.
 #include "app/icons.h"
 
+#include <QApplication>
 #include <QHash>
+#include <QIconEngine>
 #include <QImage>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOption>
 
 namespace {
 
@@ -71,14 +75,91 @@ QPixmap ToolImage(const QString& name, int size, bool hot, int scale) {
   return p;
 }
 
-QIcon ToolIcon(const QString& name, bool large, bool hotImages) {
-  const int size = large ? 24 : 16;
-  QIcon icon;
-  for (int scale : {1, 2}) {
-    icon.addPixmap(ToolImage(name, size, hotImages, scale), QIcon::Normal);
-    icon.addPixmap(ToolImage(name, size, true, scale), QIcon::Active);
+namespace {
+
+// A tool bar icon whose images are made when they are first drawn, at the scale of the screen
+// they are drawn on: the window shows a few dozen icons at start, and of each one's variants
+// (plain, hot, disabled; one and two device pixels to the pixel) it shows one.
+class TToolIconEngine final : public QIconEngine {
+public:
+  TToolIconEngine(QString name, int size, bool hotImages)
+      : FName(std::move(name)), FSize(size), FHotImages(hotImages) {}
+
+  QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+    return ScaledTo(size, mode, 1.0);
   }
-  return icon;
+
+  QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state, qreal scale) override {
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+    // Before 6.8 the size asked for here is in device pixels.
+    return ScaledTo(scale > 1.0 ? size / scale : size, mode, scale);
+#else
+    return ScaledTo(size, mode, scale);
+#endif
+  }
+
+  void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+    const qreal scale = painter->device() ? painter->device()->devicePixelRatio() : 1.0;
+    painter->drawPixmap(rect, ScaledTo(rect.size(), mode, scale));
+  }
+
+  QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override {
+    const QSize own(FSize, FSize);
+    return own.width() <= size.width() && own.height() <= size.height() ? own
+                                                                       : own.scaled(size, Qt::KeepAspectRatio);
+  }
+
+  QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override { return {QSize(FSize, FSize)}; }
+  QIconEngine* clone() const override { return new TToolIconEngine(*this); }
+  QString key() const override { return QStringLiteral("TToolIconEngine"); }
+
+private:
+  // The image of the mode at the drawings' nearest scale (1 or 2), made smaller when a smaller
+  // size is asked for: an icon is never larger than asked.
+  QPixmap ScaledTo(const QSize& size, QIcon::Mode mode, qreal scale) {
+    const int drawn = scale > 1.0 ? 2 : 1;
+    QPixmap p = Image(mode, drawn);
+    if (size.isValid() && (size.width() < FSize || size.height() < FSize)) {
+      p = p.scaled(size * drawn, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+      p.setDevicePixelRatio(drawn);
+    }
+    return p;
+  }
+
+  // Normal shows the plain or the hot images, as the icon was asked for; Active (under the mouse)
+  // the hot ones; Disabled and Selected are made from the normal image by the style, as for any
+  // icon that has no images of its own for them.
+  QPixmap Image(QIcon::Mode mode, int drawn) {
+    TCached& cached = FImages[mode == QIcon::Active ? 1 : mode == QIcon::Normal ? 0 : mode == QIcon::Disabled ? 2 : 3]
+                             [drawn - 1];
+    const qint64 palette = mode == QIcon::Normal || mode == QIcon::Active ? 0 : QGuiApplication::palette().cacheKey();
+    if (cached.Pixmap.isNull() || cached.Palette != palette) {
+      if (mode == QIcon::Normal || mode == QIcon::Active) {
+        cached.Pixmap = ToolImage(FName, FSize, mode == QIcon::Active || FHotImages, drawn);
+      } else {
+        QStyleOption option(0);
+        option.palette = QGuiApplication::palette();
+        cached.Pixmap = QApplication::style()->generatedIconPixmap(mode, Image(QIcon::Normal, drawn), &option);
+      }
+      cached.Palette = palette;
+    }
+    return cached.Pixmap;
+  }
+
+  struct TCached {
+    QPixmap Pixmap;
+    qint64 Palette = 0;  // the palette a generated image was made with
+  };
+  QString FName;
+  int FSize;
+  bool FHotImages;
+  TCached FImages[4][2];  // normal, active, disabled, selected; at scales 1 and 2
+};
+
+}  // namespace
+
+QIcon ToolIcon(const QString& name, bool large, bool hotImages) {
+  return QIcon(new TToolIconEngine(name, large ? 24 : 16, hotImages));
 }
 
 QIcon AppIcon() {

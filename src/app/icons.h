@@ -10,7 +10,8 @@
 // image for a screen scaled by 2: twice the pixels, drawn at that size, device pixel ratio 2.
 QPixmap ToolImage(const QString& name, int size, bool hot, int scale = 1);
 // The icon a tool bar button shows: its images list (hot or plain) normally and the hot list
-// under the mouse, as a flat tool bar with hot images does; each at scales 1 and 2.
+// under the mouse, as a flat tool bar with hot images does; each at scales 1 and 2. The images
+// are made when the icon is first drawn at that scale and in that mode.
 QIcon ToolIcon(const QString& name, bool large, bool hotImages);
 // The program's window icon, in every size of the desktop's icon for it (16 to 256 pixels).
 QIcon AppIcon();

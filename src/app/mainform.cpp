@@ -59,10 +59,17 @@ TQorMainForm::TQorMainForm(std::unique_ptr<TDocumentTabs> documents, QWidget* pa
   MainPageControl->setParent(Panel1);
   MainPageControl->setFocusPolicy(Qt::NoFocus);
   panelLayout->addWidget(MainPageControl);
-  RuxRichEdit1 = new TRuxRichEdit(Panel1);
-  RuxRichEdit1->setObjectName(QStringLiteral("RuxRichEdit1"));
-  RuxRichEdit1->hide();
-  AboutBox = new TAboutBox(this);
+  RuxRichEdit1.MakeWith([this] {
+    auto* edit = new TRuxRichEdit(Panel1);
+    edit->setObjectName(QStringLiteral("RuxRichEdit1"));
+    edit->hide();
+    return edit;
+  });
+  AboutBox.MakeWith([this] {
+    auto* box = new TAboutBox(this);
+    if (FShown) FillRichEditReport(*box);
+    return box;
+  });
   layout->addWidget(Panel1, 1);
   CreateStatusBar();
   layout->addWidget(StatusBar);
@@ -273,7 +280,8 @@ void TQorMainForm::InstallIdleHandler() {
 
 // Every show installs the idle refresh and signals a tab change, so that the window refreshes
 // its state; the first show also clears the active document's modified flag and builds the
-// editor library report. The remembered and command-line files open after it (program entry).
+// editor library report (an About box not made yet gets it when it is made). The remembered and
+// command-line files open after it (program entry).
 void TQorMainForm::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
   InstallIdleHandler();
@@ -281,7 +289,11 @@ void TQorMainForm::showEvent(QShowEvent* event) {
   if (FShown) return;
   FShown = true;
   if (TFileTabSheet* doc = FDocuments->ActiveDocument()) doc->SetModified(false);
-  AboutBox->RichEditVersion->setText(RichEditReport(RuxRichEdit1->RichEditVersion, RuxRichEdit1->DllVersion));
+  if (AboutBox.Made()) FillRichEditReport(*AboutBox);
+}
+
+void TQorMainForm::FillRichEditReport(TAboutBox& box) {
+  box.RichEditVersion->setText(RichEditReport(RuxRichEdit1->RichEditVersion, RuxRichEdit1->DllVersion));
 }
 
 void TQorMainForm::changeEvent(QEvent* event) {
@@ -309,4 +321,5 @@ void TQorMainForm::closeEvent(QCloseEvent* event) {
   event->accept();
 }
 
-void TQorMainForm::RefreshPrinterState() { FPrinterInstalled = Printer().Installed(); }
+// Asked of the printer list alone: the printer itself makes its pending choice on its first use.
+void TQorMainForm::RefreshPrinterState() { FPrinterInstalled = PrinterSource().HasPrinters(); }

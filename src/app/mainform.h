@@ -11,6 +11,7 @@
 
 #include "app/commandrows.h"
 #include "app/documenttabs.h"
+#include "app/firstuse.h"
 #include "app/menus.h"
 #include "config/settings.h"
 
@@ -94,8 +95,11 @@ public:
   QToolBar* FormatTB = nullptr;
   QFrame* Panel1 = nullptr;
   QWidget* MainPageControl = nullptr;
-  TRuxRichEdit* RuxRichEdit1 = nullptr;  // hidden; reports the editor library's version
-  TAboutBox* AboutBox = nullptr;          // Help > About; its version report is filled at first show
+  // The forms and controls below marked "first use" are made when they are first used.
+  TFirstUse<TRuxRichEdit> RuxRichEdit1;  // first use; hidden, reports the editor library's version
+  // Help > About, first use; its version report is filled at the first show of the window, or
+  // when it is made after that.
+  TFirstUse<TAboutBox> AboutBox;
   TStatusBar* StatusBar = nullptr;
   QMenu* PopupMenu1 = nullptr;
   QMenu* NewTypeMenu = nullptr;
@@ -104,12 +108,12 @@ public:
   TRuxColorPopup* BkgColorPopup = nullptr;
   QComboBox* FontNameCB = nullptr;
   QComboBox* FontSizeCB = nullptr;
-  TCustomFindDialog* FindDialog1 = nullptr;
-  TCustomReplaceDialog* ReplaceDialog1 = nullptr;
+  TFirstUse<TCustomFindDialog> FindDialog1;  // first use
+  TFirstUse<TCustomReplaceDialog> ReplaceDialog1;  // first use
   TRuxPrintDialog* RuxPrintDialog1 = nullptr;          // File > Print...
   std::unique_ptr<TRuxPageSetupDialog> RuxPageSetupDialog1;  // File > Page Setup...
-  TRuxPreviewForm* RuxPreviewForm = nullptr;           // File > Print Preview
-  TStyleForm* StyleForm = nullptr;                     // Page Style... and Style Sheets...
+  TFirstUse<TRuxPreviewForm> RuxPreviewForm;          // File > Print Preview; first use
+  TFirstUse<TStyleForm> StyleForm;                    // Page Style... and Style Sheets...; first use
   TMenuTree Menu;
   // Tool bar buttons and pop-up entries by name ("NewBtn", "PopupCloseItem", ...).
   QHash<QString, QAction*> Buttons;
@@ -144,6 +148,7 @@ private:
   void SetPanelTexts(const TFileTabSheet& doc);
   bool IsMenuShortcut(const QKeyCombination& key) const;
   void InstallIdleHandler();
+  void FillRichEditReport(TAboutBox& box);
   // Configuration values the window uses.
   QString AppTitle() const;
   QString UntitledName() const;

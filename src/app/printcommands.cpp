@@ -14,8 +14,9 @@ void TQorMainForm::CreatePrintDialogs() {
   RuxPageSetupDialog1 = std::make_unique<TRuxPageSetupDialog>();
   RuxPageSetupDialog1->Options = {psoDefaultMinMargins, psoMargins};
   RuxPageSetupDialog1->Units = psuInches1000ths;
-  RuxPreviewForm = new TRuxPreviewForm(AppTitle(), this);
-  StyleForm = new TStyleForm(this);
+  // The preview and the style sheets are made when first opened: the start need not wait for them.
+  RuxPreviewForm.MakeWith([this] { return new TRuxPreviewForm(AppTitle(), this); });
+  StyleForm.MakeWith([this] { return new TStyleForm(this); });
 }
 
 void TQorMainForm::PrintClick(TFileTabSheet& doc) { doc.Print(*RuxPrintDialog1, FDocuments->OpenInitialDir()); }

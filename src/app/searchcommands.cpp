@@ -4,24 +4,30 @@
 #include "documents/finddialogs.h"
 #include "platform/dialogs.h"
 
+// The dialogs are made when the Search menu first needs one.
 void TQorMainForm::CreateSearchDialogs() {
-  FindDialog1 = new TCustomFindDialog(this);
-  FindDialog1->setObjectName(QStringLiteral("FindDialog1"));
-  FindDialog1->SetCaption(QStringLiteral("Find"));
-  FindDialog1->SetOptions(frDown);
-  FindDialog1->KeepOpen = false;
-  FindDialog1->OnFindNext = FindDialog1->OnFindBack = [this](QObject*) { FindDialog1Find(); };
-  FindDialog1->OnClose = [this](QObject*) { FindReplaceDialogClose(); };
-
-  ReplaceDialog1 = new TCustomReplaceDialog(this);
-  ReplaceDialog1->setObjectName(QStringLiteral("ReplaceDialog1"));
-  ReplaceDialog1->SetCaption(QStringLiteral("Replace"));
-  ReplaceDialog1->SetOptions(frDown);
-  ReplaceDialog1->KeepOpen = true;
-  ReplaceDialog1->OnFindNext = ReplaceDialog1->OnFindBack = [this](QObject*) { ReplaceDialog1Find(); };
-  ReplaceDialog1->OnReplace = [this](QObject*) { ReplaceDialog1Replace(); };
-  ReplaceDialog1->OnReplaceAll = [this](QObject*) { ReplaceDialog1ReplaceAll(); };
-  ReplaceDialog1->OnClose = [this](QObject*) { FindReplaceDialogClose(); };
+  FindDialog1.MakeWith([this] {
+    auto* dialog = new TCustomFindDialog(this);
+    dialog->setObjectName(QStringLiteral("FindDialog1"));
+    dialog->SetCaption(QStringLiteral("Find"));
+    dialog->SetOptions(frDown);
+    dialog->KeepOpen = false;
+    dialog->OnFindNext = dialog->OnFindBack = [this](QObject*) { FindDialog1Find(); };
+    dialog->OnClose = [this](QObject*) { FindReplaceDialogClose(); };
+    return dialog;
+  });
+  ReplaceDialog1.MakeWith([this] {
+    auto* dialog = new TCustomReplaceDialog(this);
+    dialog->setObjectName(QStringLiteral("ReplaceDialog1"));
+    dialog->SetCaption(QStringLiteral("Replace"));
+    dialog->SetOptions(frDown);
+    dialog->KeepOpen = true;
+    dialog->OnFindNext = dialog->OnFindBack = [this](QObject*) { ReplaceDialog1Find(); };
+    dialog->OnReplace = [this](QObject*) { ReplaceDialog1Replace(); };
+    dialog->OnReplaceAll = [this](QObject*) { ReplaceDialog1ReplaceAll(); };
+    dialog->OnClose = [this](QObject*) { FindReplaceDialogClose(); };
+    return dialog;
+  });
 
   LastSearchText = [this] { return FSearch.FindText; };
 }

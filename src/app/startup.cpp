@@ -20,6 +20,7 @@
 #include <unistd.h>
 
 #include "app/configcommands.h"
+#include "app/firstpaint.h"
 #include "app/mailslot.h"
 #include "app/mainform.h"
 #include "app/startwindow.h"
@@ -363,6 +364,7 @@ int FirstCopy(TMailSlot& slot, const QList<QByteArray>& arguments, char* program
       const quint32 show = RestoreMainForm(form, SW_SHOWDEFAULT, configuration.Config().OpenState);
       TFirstShow firstShow(form, files);
       TCloseOnSignal closeOnSignal(form);
+      WatchFirstPaint(form);  // start-up timing only; nothing without its variable
       ApplyStartShowCommand(form, show);
       app.exec();
       // The loop ends when the main window has closed; its last placement is kept for the next

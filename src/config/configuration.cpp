@@ -3,8 +3,10 @@
 
 #include <QWidget>
 
+#include <memory>
 #include <optional>
 
+#include "platform/memoryhives.h"
 #include "platform/printers.h"
 #include "platform/registry.h"
 #include "platform/windowplacement.h"
@@ -24,6 +26,31 @@ void MakeRegistry(std::optional<TRegistry>& registry, THiveStore* hives) {
 }
 
 DEFAULTS* installed = nullptr;
+
+// The printer group is read when the printer is first used: choosing the saved printer asks the
+// print system for its list, which the start does not need. The group's values are kept as they
+// are now, so the choice is the one this read would have made; a value of the wrong type is kept
+// as missing, which is how the group's reader takes it.
+void SelectSavedPrinterLater(const TRegistry& registry, const QString& prefix) {
+  std::vector<THiveChange> values;
+  const QString name = prefix + N("Name"), portrait = prefix + N("Portrait");
+  try {
+    if (registry.ValueExists(name)) values.push_back({name, THiveValue::String(registry.ReadString(name))});
+  } catch (const ERegistryException&) {
+  }
+  try {
+    if (registry.ValueExists(portrait)) values.push_back({portrait, THiveValue::Number(registry.ReadBool(portrait))});
+  } catch (const ERegistryException&) {
+  }
+  auto saved = std::make_shared<TMemoryHives>();
+  const QString key = registry.CurrentPath().mid(1);  // below the root
+  ApplyHiveChanges(saved->Hive(HKEY_CURRENT_USER), key, values);
+  SetPendingPrinterSelection([saved, key, prefix](TPrinter& printer) {
+    TRegistry registry(*saved);
+    registry.SetRootKey(HKEY_CURRENT_USER);
+    if (registry.OpenKeyReadOnly(QLatin1Char('\\') + key)) ReadPrinter(registry, prefix, printer);
+  });
+}
 
 }  // namespace
 
@@ -50,7 +77,7 @@ bool DEFAULTS::ReadConfiguration(THiveStore* hives) {
     ReadMru(MRU, registry, N("MRU"));
     ReadMru(Favorites, registry, N("Favorites"));
     Filters.LoadFromRegistry(registry, N("Filters"));
-    ReadPrinter(registry, N("Printer"), Printer());
+    SelectSavedPrinterLater(registry, N("Printer"));
     registry.CloseKey();
     return true;
   } catch (const ERegistryException&) {

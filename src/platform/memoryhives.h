@@ -1,5 +1,6 @@
 // Registry hives kept in memory: a store a test hands to TRegistry (or to the configuration) in
-// place of the hive files, so settings round-trip without touching the disk.
+// place of the hive files, so settings round-trip without touching the disk; also a copy of values
+// kept to be read later, as they were.
 #pragma once
 
 #include <map>

@@ -9,6 +9,7 @@
 #include <QPrinterInfo>
 
 #include <memory>
+#include <utility>
 
 #include "platform/dialogs.h"
 #include "platform/trace.h"
@@ -27,6 +28,7 @@ public:
     const QString name = QPrinterInfo::defaultPrinterName();
     return name.isEmpty() ? PdfPrinterName() : name;
   }
+  bool HasPrinters() override { return true; }  // the PDF printer is always listed
 };
 
 // Jobs on Qt's printer at the printer's own resolution. Text is laid out at the one layout
@@ -119,6 +121,7 @@ TPrintEngine* installedEngine = nullptr;
 bool firstTimePending = true;
 bool warningShown = false;
 std::function<void()> noPrinterHandler;
+std::function<void(TPrinter&)> pendingSelection;
 
 }  // namespace
 
@@ -130,8 +133,9 @@ TPrinterSource& PrinterSource() {
 }
 
 void SetPrinterSource(TPrinterSource* source) {
+  TPrinter& printer = Printer();  // a pending choice is made on the list it was read for
   installed = source;
-  Printer().FSelected.clear();
+  printer.FSelected.clear();
 }
 
 TPrintEngine& PrintEngine() {
@@ -143,8 +147,11 @@ void SetPrintEngine(TPrintEngine* engine) { installedEngine = engine; }
 
 TPrinter& Printer() {
   static TPrinter printer;
+  if (pendingSelection) std::exchange(pendingSelection, nullptr)(printer);
   return printer;
 }
+
+void SetPendingPrinterSelection(std::function<void(TPrinter&)> select) { pendingSelection = std::move(select); }
 
 int TPrinter::PrinterIndex() const {
   return int(Printers().indexOf(PrinterName()));

@@ -24,6 +24,9 @@ public:
   virtual ~TPrinterSource() = default;
   virtual QStringList PrinterNames() = 0;  // in the system's order
   virtual QString DefaultPrinterName() = 0;  // empty when there is none
+  // Whether the list has a printer at all; a source that always lists one answers without
+  // asking the print system.
+  virtual bool HasPrinters() { return !PrinterNames().isEmpty(); }
 };
 
 // A fixed list, for tests and for tools that print without the system's printers.
@@ -80,7 +83,7 @@ void SetPrintEngine(TPrintEngine* engine);
 class TPrinter {
 public:
   QStringList Printers() const { return PrinterSource().PrinterNames(); }
-  bool Installed() const { return !Printers().isEmpty(); }
+  bool Installed() const { return PrinterSource().HasPrinters(); }
   // The index of the selected printer in Printers() (-1 when none is installed); setting -1 or an
   // index out of range selects the default printer.
   int PrinterIndex() const;
@@ -134,6 +137,13 @@ private:
 };
 
 TPrinter& Printer();
+
+// A choice of printer that needs the system's printer list (the one saved in the configuration)
+// and can wait for the printer's first use: the list is a round trip to the print system, which
+// nothing needs while the program starts. The next call of Printer() makes the choice before it
+// returns; a later call of this replaces a choice not yet made. Installing a printer source makes
+// it first, on the list it was meant for.
+void SetPendingPrinterSelection(std::function<void(TPrinter&)> select);
 
 // Every access to the printer goes through these. RuxPrinter() runs the first-time check while it
 // is pending and returns the printer. RuxPrinterValid(check) tells whether a printer is installed

@@ -243,6 +243,59 @@ TEST_F(ConfigurationTest, EveryFieldRoundTrips) {
   EXPECT_FALSE(QFile::exists(Hives.UserHive()));
 }
 
+// A printer list that counts how often it is asked for, as the print system would be.
+class TCountingPrinterSource final : public TPrinterSource {
+public:
+  explicit TCountingPrinterSource(QStringList names) : FNames(std::move(names)) {}
+  QStringList PrinterNames() override {
+    ++Asked;
+    return FNames;
+  }
+  QString DefaultPrinterName() override { return FNames.first(); }
+  int Asked = 0;
+
+private:
+  QStringList FNames;
+};
+
+// Choosing the saved printer needs the system's list: the read leaves the choice to the
+// printer's first use, which makes it from the values as they were read, on the list they were
+// read for.
+TEST_F(ConfigurationTest, SavedPrinterIsChosenAtTheFirstUseFromTheValuesRead) {
+  TMemoryHives memory;
+  DEFAULTS first;
+  first.ReadConfiguration(&memory);  // the whole key, with the printer group of Printers
+  TCountingPrinterSource office({"Print to PDF", "Office Laser"});
+  SetPrinterSource(&office);
+  auto store = [&](const char* name, bool portrait) {
+    TRegistry r(memory);
+    ASSERT_TRUE(r.OpenKey(kKey, false));
+    r.WriteString("PrinterName", QString::fromLatin1(name));
+    r.WriteBool("PrinterPortrait", portrait);
+    ASSERT_TRUE(r.CloseKey());
+  };
+
+  store("office laser", false);
+  DEFAULTS in;
+  ASSERT_TRUE(in.ReadConfiguration(&memory));
+  EXPECT_EQ(office.Asked, 0);
+  store("Print to PDF", true);  // changed after the read: not what the read saw
+  EXPECT_EQ(Printer().PrinterName(), "Office Laser");
+  EXPECT_EQ(Printer().Orientation(), poLandscape);
+  EXPECT_GT(office.Asked, 0);
+
+  // Another list installed before the first use: the choice is made on the list it was read
+  // for, where "Print to PDF" is listed and its orientation applies, and then the new list
+  // starts at its own default printer.
+  Printer().SetOrientation(poLandscape);
+  ASSERT_TRUE(in.ReadConfiguration(&memory));
+  TCountingPrinterSource other({"Other"});
+  SetPrinterSource(&other);
+  EXPECT_EQ(Printer().PrinterName(), "Other");
+  EXPECT_EQ(Printer().Orientation(), poPortrait);
+  SetPrinterSource(&Printers);
+}
+
 // A store that cannot keep the key: the write reports failure and the stored key stays as it was.
 TEST_F(ConfigurationTest, WriteFailureOfTheStoreIsReported) {
   TMemoryHives memory;
