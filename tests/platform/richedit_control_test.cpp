@@ -358,6 +358,42 @@ TEST(RichEditFormatRange, PagesWrapEvenWhenTheScreenDoesNot) {
   }
 }
 
+// The page puts a tab where the text's stops say, as the screen does.
+TEST(RichEditFormatRange, PlainTextTabsFollowTheStopsOnThePage) {
+  auto inkAfterTheTab = [](int stopTwips) {
+    TRichEditControl c;
+    c.SetTextMode(TM_PLAINTEXT);
+    c.SetText("a\tb");
+    PARAFORMAT2 pf;
+    pf.dwMask = PFM_TABSTOPS;
+    pf.cTabCount = 32;
+    for (int i = 0; i < 32; ++i) pf.rgxTabs[i] = (i + 1) * stopTwips;
+    c.SetParaFormat(pf);
+    QImage page(600, 100, QImage::Format_RGB32);
+    page.fill(Qt::white);
+    QPainter painter(&page);
+    FORMATRANGE fr;
+    fr.hdc = &painter;
+    fr.rc = QRect(0, 0, 1440 * 6, 1440);
+    fr.chrg = {0, -1};
+    c.FormatRange(&fr, true);
+    painter.end();
+    // The first inked column after a gap: where "b" begins.
+    int x = 0;
+    auto inked = [&](int col) {
+      for (int y = 0; y < page.height(); ++y)
+        if (qGray(page.pixel(col, y)) < 128) return true;
+      return false;
+    };
+    while (x < page.width() && !inked(x)) ++x;  // "a"
+    while (x < page.width() && inked(x)) ++x;
+    while (x < page.width() && !inked(x)) ++x;  // the tab's gap
+    return x;
+  };
+  const int narrow = inkAfterTheTab(720), wide = inkAfterTheTab(2 * 1440);
+  EXPECT_GT(wide, narrow + 50);
+}
+
 TEST(RichEditFormatRange, EmptyTextIsOnePage) {
   TRichEditControl c;
   FORMATRANGE fr;
