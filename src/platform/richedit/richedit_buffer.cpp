@@ -1,6 +1,6 @@
 // The rich edit control with plain text in a buffer of its own: loading it (from bytes, or from
 // a file in blocks while the window goes on), writing it back with every break as it was read,
-// and the edits, typing groups and undo steps made on it.
+// and Replace All on whatever text it shows.
 #include <QApplication>
 #include <QFile>
 #include <QTextDocument>

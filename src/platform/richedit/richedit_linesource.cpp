@@ -1,5 +1,6 @@
-// The rich edit control in line-source mode: switching the mode, the 64-bit operations, search,
-// copy and the events that go to the line view instead of the text edit base class.
+// The rich edit control with a line view (a source's lines or the plain-text buffer): switching
+// views, the 64-bit operations, search, copy, dragging and the events that go to the line view
+// instead of the text edit base class.
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QClipboard>

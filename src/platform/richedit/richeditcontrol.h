@@ -1,6 +1,8 @@
-// The rich edit control: a text edit widget over a QTextDocument that offers the classic rich
-// edit operations (selections as character positions, display lines, named undo steps, formats,
-// streams, search, word breaks and range formatting) as C++ methods named after the messages.
+// The rich edit control: a text edit widget that offers the classic rich edit operations
+// (selections as character positions, display lines, named undo steps, formats, streams, search,
+// word breaks and range formatting) as C++ methods named after the messages. Rich text lives in a
+// QTextDocument, plain text of every size in a piece-table buffer shown by a line view of its
+// own; the operations reach either through one interface.
 #pragma once
 
 #include <QPointer>
@@ -140,8 +142,8 @@ public:
   // ---- lines from a source ------------------------------------------------------------------
   // Shows the source's lines in place of the document: read-only, with caret and selection by
   // keyboard and mouse, and every operation above answering from the source (positions that do
-  // not fit an int answer as INT_MAX, or as missing). The document is emptied. A null source,
-  // SetText or Clear go back to the (empty) document.
+  // not fit an int answer as INT_MAX, or as missing). The text is emptied. A null source,
+  // SetText or Clear go back to an empty text (a buffer in plain mode, else the document).
   void SetLineSource(std::shared_ptr<TLineSource> source);
   TLineSource* GetLineSource() const;
   // 64-bit positions, in either mode (a paragraph break counts one character).
@@ -311,7 +313,8 @@ public:
 
 private:
   friend class TLineView;
-  // Shows a view's text in place of the document (null: back to the emptied document).
+  // Shows a view's text in place of the document (null: an empty buffer in plain mode, else the
+  // emptied document).
   // A buffer given stands behind the text (plain mode with no text given shows an empty one).
   void ShowView(std::unique_ptr<TViewText> text, std::unique_ptr<TTextBuffer> buffer = nullptr);
   bool EditKey(QKeyEvent* event);  // the keys that edit; false for the rest
@@ -356,7 +359,7 @@ private:
 
   TEditCore* Core = nullptr;
   QTextDocument* Doc = nullptr;  // the core's
-  std::unique_ptr<TTextBuffer> TextBuf;  // plain text kept outside the document
+  std::unique_ptr<TTextBuffer> TextBuf;  // plain text, kept outside the document
   std::unique_ptr<TLineView> LineView;  // set while lines come from a source or the buffer
   std::unique_ptr<TBufferLoader> BufLoader;
   // The text every operation reads and edits: the document's, the buffer's or a source's (kept
