@@ -173,6 +173,9 @@ public:
   // The encoding the file's text was read with (a byte order mark read is kept here, not in the
   // text).
   TTextEncoding PlainEncoding() const { return BufEncoding; }
+  // False when the text was read from bytes that do not decode cleanly in that encoding (UTF-16
+  // with an unpaired surrogate or a cut last unit, kept so that an unedited save gives them back).
+  bool PlainReadClean() const { return BufClean; }
   // Writes the plain text with every line break in the style it was read with (a new line
   // takes its neighbour's); false as soon as write does, or when a character has no byte in
   // Windows-1252 (it is written as '?'), or for rich text.
@@ -363,6 +366,7 @@ private:
   // last, so that it goes before what it reads).
   std::unique_ptr<TEditText> Content;
   TTextEncoding BufEncoding = TTextEncoding::teUtf8;
+  bool BufClean = true;
   TUrlHighlighter* UrlHighlighter = nullptr;
   bool PlainMode = false;
   bool UrlDetect = false;
