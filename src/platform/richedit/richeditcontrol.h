@@ -206,6 +206,9 @@ public:
   int StreamIn(unsigned format, EDITSTREAM& stream);
   int StreamOut(unsigned format, EDITSTREAM& stream) const;
   unsigned LastCodePage() const { return StreamCodePage; }
+  // The encoding the last plain-text stream-in read (0 as its code page for UTF-16 and UTF-32
+  // found from the bytes).
+  TTextEncoding LastStreamEncoding() const { return StreamEncoding; }
   // The error text of the last failed RTF stream-in.
   QString LastStreamError() const { return StreamError; }
 
@@ -380,6 +383,7 @@ private:
   int TargetWidth = 0;
   void* OleCallback = nullptr;
   unsigned StreamCodePage = CP_UTF8;
+  TTextEncoding StreamEncoding = TTextEncoding::teUtf8;
   QString StreamError;
 
   bool ClipboardReleased = false;
