@@ -267,8 +267,9 @@ void TWideDecoder::Unit32(char32_t v, char16_t*& out) {
 int64_t TWideDecoder::Decode(const char* data, int64_t size, char16_t* out) {
   char16_t* const start = out;
   // A unit cut by the end of the last block is completed first.
-  while (FPartialLen > 0 && size > 0) {
-    FPartial[FPartialLen++] = *data++;
+  while (FPartialLen > 0 && FPartialLen < FUnit && size > 0) {
+    FPartial[FPartialLen & 3] = *data++;
+    ++FPartialLen;
     --size;
     if (FPartialLen == FUnit) {
       FPartialLen = 0;
@@ -309,7 +310,8 @@ int64_t TWideDecoder::Decode(const char* data, int64_t size, char16_t* out) {
     data += 4 * whole;
     size -= 4 * whole;
   }
-  for (; size > 0; --size) FPartial[FPartialLen++] = *data++;
+  // Less than a unit is left: it waits for the next block.
+  for (; size > 0 && FPartialLen < FUnit; --size) FPartial[FPartialLen++ & 3] = *data++;
   return out - start;
 }
 

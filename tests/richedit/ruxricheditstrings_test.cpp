@@ -104,6 +104,11 @@ TEST(RuxRichEditStrings, UneditedPlainTextSavesByteForByte) {
       "a\xE2\x80\xA8" "b\n",
       "x\xEF\xBF\xBCy\n",
       "v\vt\n",
+      // UTF-16 that does not decode cleanly: a surrogate alone on either side, a cut last unit.
+      QByteArray("\xFF\xFE" "a\0\x3D\xD8\r\0\n\0" "b", 9),
+      QByteArray("\xFE\xFF\xDC\x00\0\r", 6),
+      // UTF-32 with a unit past U+10FFFF after the first bytes: read as Windows-1252.
+      QByteArray("\xFF\xFE\0\0", 4) + QByteArray("a\0\0\0", 4).repeated(3000) + QByteArray("\0\0\x11\0", 4),
   };
   QTemporaryDir dir;
   // Each also with a line too long to wrap after it.
@@ -119,6 +124,15 @@ TEST(RuxRichEditStrings, UneditedPlainTextSavesByteForByte) {
     const QString copy = dir.filePath("copy.txt");
     e.lines.SaveToFile(copy);
     EXPECT_EQ(ReadFileBytes(copy) == bytes, true);
+    // The same through streams, which take the bytes in one piece.
+    TEditor s(true);
+    QByteArray input = bytes, output;
+    QBuffer in(&input), out(&output);
+    in.open(QIODevice::ReadOnly);
+    out.open(QIODevice::WriteOnly);
+    s.lines.LoadFromStream(in);
+    s.lines.SaveToStream(out);
+    EXPECT_EQ(output == bytes, true) << "through a stream";
   }
 }
 

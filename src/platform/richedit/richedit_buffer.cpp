@@ -27,6 +27,14 @@ void TRichEditControl::LoadBufferBytes(const QByteArray& bytes, TTextEncoding en
   TextBuf->BeginLoad(encoding, bytes.size());
   TextBuf->AppendBytes(bytes.constData(), bytes.size());
   BufClean = TextBuf->EndLoad();
+  if (TextEncodingUnitBytes(encoding) > 1 && !TextBuf->LoadLossless()) {
+    // UTF-32 with a unit that is no code point would not be written back as it was read; every
+    // byte is a character of Windows-1252.
+    encoding = TTextEncoding::teWindows1252;
+    TextBuf->BeginLoad(encoding, bytes.size());
+    TextBuf->AppendBytes(bytes.constData(), bytes.size());
+    BufClean = TextBuf->EndLoad();
+  }
   BufEncoding = encoding;
   SetModify(false);
   LineView->AdjustScrollBars();

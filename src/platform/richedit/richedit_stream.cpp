@@ -100,6 +100,10 @@ int TRichEditControl::StreamIn(unsigned format, EDITSTREAM& stream) {
   // Plain text goes to the buffer, decoded straight from the bytes.
   if (!selection && PlainMode && !utf16) {
     LoadBufferBytes(bytes, StreamEncoding);
+    if (StreamEncoding != BufEncoding) {  // read again as Windows-1252
+      StreamEncoding = BufEncoding;
+      StreamCodePage = CP_WINDOWS1252;
+    }
     FireChange();
     return ClampToInt(TextLength64());
   }
