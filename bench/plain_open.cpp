@@ -383,7 +383,8 @@ int main(int argc, char** argv) {
         return 1;
       }
       const qint64 chars = (wideBytes - 2) / 2;
-      wide = Measure(self, {QStringLiteral("editor"), widePath, QString::number(chars - wideLines), QString::number(chars)},
+      wide = Measure(self,
+                     {QStringLiteral("editor"), widePath, QString::number(chars - wideLines), QString::number(chars)},
                      sizeRuns);
       QFile::remove(widePath);
     }

@@ -159,13 +159,9 @@ bool IsTextChar(char32_t c) {
   return c >= 0x20 && c != 0x7F && !(c >= 0x80 && c < 0xA0);
 }
 
-char16_t Unit16At(const char* p, bool big) {
-  return big ? qFromBigEndian<quint16>(p) : qFromLittleEndian<quint16>(p);
-}
+char16_t Unit16At(const char* p, bool big) { return big ? qFromBigEndian<quint16>(p) : qFromLittleEndian<quint16>(p); }
 
-char32_t Unit32At(const char* p, bool big) {
-  return big ? qFromBigEndian<quint32>(p) : qFromLittleEndian<quint32>(p);
-}
+char32_t Unit32At(const char* p, bool big) { return big ? qFromBigEndian<quint32>(p) : qFromLittleEndian<quint32>(p); }
 
 bool IsCodePoint(char32_t v) { return v <= 0x10FFFF && !(v >= 0xD800 && v <= 0xDFFF); }
 
@@ -181,20 +177,18 @@ bool LooksLikeUtf32(QByteArrayView body, bool big) {
   return other * 16 <= units;
 }
 
-// UTF-16 text: surrogates in pairs (a high one may end the head) and at most `slack` of the
-// units (as a share of 1/n) no text character.
+// UTF-16 text: at most one unit in slackDivisor no text character, a surrogate without its pair
+// counted among those (a high one that ends the head has its pair past it).
 bool LooksLikeUtf16(QByteArrayView body, bool big, qsizetype slackDivisor) {
   const qsizetype units = body.size() / 2;
   qsizetype other = 0;
   for (qsizetype i = 0; i < units; ++i) {
     const char16_t u = Unit16At(body.data() + 2 * i, big);
     if (QChar::isHighSurrogate(u)) {
-      if (i + 1 == units) break;  // its pair lies past the head
-      if (!QChar::isLowSurrogate(Unit16At(body.data() + 2 * (i + 1), big))) return false;
-      ++i;
-    } else if (QChar::isLowSurrogate(u)) {
-      return false;
-    } else if (!IsTextChar(u)) {
+      if (i + 1 == units) break;
+      if (QChar::isLowSurrogate(Unit16At(body.data() + 2 * (i + 1), big))) ++i;
+      else ++other;
+    } else if (QChar::isLowSurrogate(u) || !IsTextChar(u)) {
       ++other;
     }
   }
@@ -233,7 +227,8 @@ bool DetectWideEncoding(QByteArrayView head, TTextEncoding* encoding) {
 // ---- UTF-16 and UTF-32 ----------------------------------------------------------------------
 
 TWideDecoder::TWideDecoder(TTextEncoding encoding)
-    : FUnit(TextEncodingUnitBytes(encoding)), FBig(TextEncodingBigEndian(encoding)),
+    : FUnit(TextEncodingUnitBytes(encoding)),
+      FBig(TextEncodingBigEndian(encoding)),
       FSkipBom(TextEncodingHasBom(encoding)) {}
 
 void TWideDecoder::Unit16(char16_t u, char16_t*& out) {
@@ -273,8 +268,10 @@ int64_t TWideDecoder::Decode(const char* data, int64_t size, char16_t* out) {
     --size;
     if (FPartialLen == FUnit) {
       FPartialLen = 0;
-      if (FUnit == 2) Unit16(Unit16At(FPartial, FBig), out);
-      else Unit32(Unit32At(FPartial, FBig), out);
+      if (FUnit == 2)
+        Unit16(Unit16At(FPartial, FBig), out);
+      else
+        Unit32(Unit32At(FPartial, FBig), out);
     }
   }
   const int64_t whole = size / FUnit;
@@ -322,8 +319,10 @@ TWideEncoder::TWideEncoder(TTextEncoding encoding)
 
 void TWideEncoder::Put32(char32_t v, QByteArray* out) const {
   char b[4];
-  if (FBig) qToBigEndian<quint32>(v, b);
-  else qToLittleEndian<quint32>(v, b);
+  if (FBig)
+    qToBigEndian<quint32>(v, b);
+  else
+    qToLittleEndian<quint32>(v, b);
   out->append(b, 4);
 }
 
@@ -336,8 +335,10 @@ void TWideEncoder::Encode(QStringView text, QByteArray* out) {
       if (!text.isEmpty()) std::memcpy(p, text.utf16(), size_t(text.size()) * 2);
     } else {
       for (qsizetype i = 0; i < text.size(); ++i) {
-        if (FBig) qToBigEndian<quint16>(text[i].unicode(), p + 2 * i);
-        else qToLittleEndian<quint16>(text[i].unicode(), p + 2 * i);
+        if (FBig)
+          qToBigEndian<quint16>(text[i].unicode(), p + 2 * i);
+        else
+          qToLittleEndian<quint16>(text[i].unicode(), p + 2 * i);
       }
     }
     return;
@@ -354,8 +355,10 @@ void TWideEncoder::Encode(QStringView text, QByteArray* out) {
       }
       Put32(high, out);
     }
-    if (QChar::isHighSurrogate(u)) FHigh = u;
-    else Put32(u, out);
+    if (QChar::isHighSurrogate(u))
+      FHigh = u;
+    else
+      Put32(u, out);
   }
 }
 
@@ -398,8 +401,7 @@ bool EncodeText(QStringView text, TTextEncoding encoding, QByteArray* out) {
     case TTextEncoding::teUtf8Bom:
       *out = "\xEF\xBB\xBF" + text.toUtf8();
       return true;
-    default:
-      break;
+    default: break;
   }
   *out = text.toUtf8();
   return true;

@@ -38,8 +38,8 @@ QByteArray TextEncodingBom(TTextEncoding encoding);
 // The UTF-16 or UTF-32 form a file's first bytes show, judged from at most the first 8192:
 // a byte-order mark of UTF-32 (when the units after it are code points) or UTF-16, or UTF-16
 // without a mark when the text is unmistakable: nearly every second byte zero, the bytes
-// beside them hardly ever, those text characters and no unpaired surrogates. False when the
-// bytes are none of these (they are then UTF-8 or Windows-1252).
+// beside them hardly ever, and nearly all of them text characters. False when the bytes are none
+// of these (they are then UTF-8 or Windows-1252).
 bool DetectWideEncoding(QByteArrayView head, TTextEncoding* encoding);
 
 // The character of one Windows-1252 byte (every byte maps to exactly one character).

@@ -52,11 +52,13 @@ TEST(BufferLoader, LoadsInBlocksAndChoosesTheEncoding) {
       {"UTF-16 BE without a mark", wide(QStringConverter::Utf16BE), TTextEncoding::teUtf16Be},
       // Kept as they are, so that the file saves as it was read.
       {"UTF-16 with a surrogate alone and a cut last unit",
-       "\xFF\xFE" + wide(QStringConverter::Utf16LE) + "\x3D\xD8" "a\0" "b", TTextEncoding::teUtf16LeBom, false},
+       "\xFF\xFE" + wide(QStringConverter::Utf16LE) + QByteArray("\x3D\xD8\x61\0\x62", 5), TTextEncoding::teUtf16LeBom,
+       false},
       // A unit that is no code point, after the first bytes that chose UTF-32: read again, byte
       // for byte, as Windows-1252.
-      {"UTF-32 with a unit past U+10FFFF", QByteArray("\xFF\xFE\0\0", 4) + wide(QStringConverter::Utf32LE, 2) +
-       QByteArray("\0\0\x11\0", 4), TTextEncoding::teWindows1252},
+      {"UTF-32 with a unit past U+10FFFF",
+       QByteArray("\xFF\xFE\0\0", 4) + wide(QStringConverter::Utf32LE, 2) + QByteArray("\0\0\x11\0", 4),
+       TTextEncoding::teWindows1252},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

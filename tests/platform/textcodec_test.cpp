@@ -34,7 +34,7 @@ TEST(TextCodec, DetectsTheEncodingAndWritesTheSameBytesBack) {
        QString::fromUtf8("h😀")},
       {"utf-32 be with mark", QByteArray("\0\0\xFE\xFF\0\0\0h", 8), TTextEncoding::teUtf32BeBom, "h"},
       // FF FE 00 00 begins UTF-16 with a NUL too; units past U+10FFFF say it is not UTF-32.
-      {"utf-16 mark then nul", QByteArray("\xFF\xFE\0\0" "a\0b\0c\0d\0e\0f\0g\0h\0i\0j\0k\0l\0m\0n\0o\0p\0q\0", 38),
+      {"utf-16 mark then nul", QByteArray("\xFF\xFE\0\0\x61\0b\0c\0d\0e\0f\0g\0h\0i\0j\0k\0l\0m\0n\0o\0p\0q\0", 38),
        TTextEncoding::teUtf16LeBom, QString::fromUtf16(u"\0abcdefghijklmnopq", 18)},
   };
   for (const TCase& c : cases) {
@@ -61,11 +61,11 @@ TEST(TextCodec, WideDecodingKeepsWhatIsNotClean) {
     bool clean, lossless;
   };
   const TCase cases[] = {
-      {"pair", TTextEncoding::teUtf16Le, QByteArray("a\0\x3D\xD8\x00\xDE" "b\0", 8), true, true},
-      {"high surrogate alone", TTextEncoding::teUtf16Le, QByteArray("a\0\x3D\xD8" "b\0", 6), false, true},
+      {"pair", TTextEncoding::teUtf16Le, QByteArray("a\0\x3D\xD8\x00\xDE\x62\0", 8), true, true},
+      {"high surrogate alone", TTextEncoding::teUtf16Le, QByteArray("a\0\x3D\xD8\x62\0", 6), false, true},
       {"low surrogate alone", TTextEncoding::teUtf16Be, QByteArray("\0a\xDE\x00\0b", 6), false, true},
-      {"high surrogate at the end", TTextEncoding::teUtf16LeBom, QByteArray("\xFF\xFE" "a\0\x3D\xD8", 6), false, true},
-      {"cut last unit", TTextEncoding::teUtf16LeBom, QByteArray("\xFF\xFE" "a\0b", 5), false, true},
+      {"high surrogate at the end", TTextEncoding::teUtf16LeBom, QByteArray("\xFF\xFE\x61\0\x3D\xD8", 6), false, true},
+      {"cut last unit", TTextEncoding::teUtf16LeBom, QByteArray("\xFF\xFE\x61\0b", 5), false, true},
       {"cut last utf-32 unit", TTextEncoding::teUtf32BeBom, QByteArray("\0\0\xFE\xFF\0\0\0a\0\0", 10), false, true},
       {"utf-32 past u+10ffff", TTextEncoding::teUtf32LeBom, QByteArray("\xFF\xFE\0\0\0\0\x11\0", 8), false, false},
       {"utf-32 surrogate value", TTextEncoding::teUtf32LeBom, QByteArray("\xFF\xFE\0\0\0\xD8\0\0", 8), false, false},

@@ -57,7 +57,7 @@ TEST(Classify, ByFirstBytes) {
       {"utf-16 mark before binary", QByteArray("\xFF\xFE\x01\0\0\0\x02\0\0\0\x03\0", 12), vtFileDump},
       {"every second byte zero but controls", QByteArray("\x01\0\x02\0\x03\0\x04\0\x05\0", 10), vtFileDump},
       {"zeros on both sides", QByteArray("a\0b\0\0c\0d", 8), vtFileDump},
-      {"unpaired surrogate", Wide(QStringConverter::Utf16LE, "text") + QByteArray("\x00\xDC" "a\0", 4), vtFileDump},
+      {"unpaired surrogate", Wide(QStringConverter::Utf16LE, "text") + QByteArray("\x00\xDC\x61\0", 4), vtFileDump},
       {"one unit", QByteArray("a\0", 2), vtFileDump},
   };
   QTemporaryDir dir;

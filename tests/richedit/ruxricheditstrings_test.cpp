@@ -97,15 +97,21 @@ TEST(RuxRichEditStrings, UneditedPlainTextSavesByteForByte) {
       "\r\n\n\r\r\n\r",
       "\xEF\xBB\xBF\xEF\xBB\xBFtwo marks\n",
       "\xEF\xBB\xBFx\xEF\xBB\xBFy",
-      "a\xE2\x80\xA9" "b\n",
-      "a\xE2\x80\xA8" "b\xEF\xB7\x90" "c\xEF\xB7\x91" "d\xEF\xBF\xBC" "e\n",
+      "a\xE2\x80\xA9"
+      "b\n",
+      "a\xE2\x80\xA8"
+      "b\xEF\xB7\x90"
+      "c\xEF\xB7\x91"
+      "d\xEF\xBF\xBC"
+      "e\n",
       "\xEF\xB7\x90\xEF\xB7\x91\xE2\x80\xA9\r\n",
       "caf\xE9\r\nx\n\x85\r",  // Windows-1252
-      "a\xE2\x80\xA8" "b\n",
+      "a\xE2\x80\xA8"
+      "b\n",
       "x\xEF\xBF\xBCy\n",
       "v\vt\n",
       // UTF-16 that does not decode cleanly: a surrogate alone on either side, a cut last unit.
-      QByteArray("\xFF\xFE" "a\0\x3D\xD8\r\0\n\0" "b", 9),
+      QByteArray("\xFF\xFE\x61\0\x3D\xD8\r\0\n\0\x62", 9),
       QByteArray("\xFE\xFF\xDC\x00\0\r", 6),
       // UTF-32 with a unit past U+10FFFF after the first bytes: read as Windows-1252.
       QByteArray("\xFF\xFE\0\0", 4) + QByteArray("a\0\0\0", 4).repeated(3000) + QByteArray("\0\0\x11\0", 4),

@@ -94,7 +94,7 @@ int TRichEditControl::StreamIn(unsigned format, EDITSTREAM& stream) {
   const bool detectedWide = cp == 0 && DetectWideEncoding(bytes, &wide);
   if (cp == 0 && !detectedWide) cp = IsValidUtf8(bytes) ? CP_UTF8 : CP_WINDOWS1252;
   StreamCodePage = cp;
-  StreamEncoding = detectedWide || utf16 ? wide
+  StreamEncoding = detectedWide || utf16  ? wide
                    : cp == CP_WINDOWS1252 ? TTextEncoding::teWindows1252
                                           : TTextEncoding::teUtf8;
   // Plain text goes to the buffer, decoded straight from the bytes.

@@ -192,7 +192,7 @@ private:
   bool FLoading = false;
   bool FHeldCr = false;
   std::unique_ptr<QStringDecoder> FDecoder;  // none (and no FWide): Windows-1252, one character per byte
-  std::unique_ptr<TWideDecoder> FWide;        // UTF-16 and UTF-32
+  std::unique_ptr<TWideDecoder> FWide;       // UTF-16 and UTF-32
   bool FUtf8 = false;
   bool FLossless = true;
   QByteArray FTail;
