@@ -186,8 +186,10 @@ bool LooksLikeUtf16(QByteArrayView body, bool big, qsizetype slackDivisor) {
     const char16_t u = Unit16At(body.data() + 2 * i, big);
     if (QChar::isHighSurrogate(u)) {
       if (i + 1 == units) break;
-      if (QChar::isLowSurrogate(Unit16At(body.data() + 2 * (i + 1), big))) ++i;
-      else ++other;
+      if (QChar::isLowSurrogate(Unit16At(body.data() + 2 * (i + 1), big)))
+        ++i;
+      else
+        ++other;
     } else if (QChar::isLowSurrogate(u) || !IsTextChar(u)) {
       ++other;
     }
