@@ -41,17 +41,33 @@ inline QByteArray LargeLogText(qsizetype bytes) {
 
 // Writes LargeLogText(bytes) to the file a MiB at a time, never holding the whole text. Gives
 // the file's size and its number of lines (each ends in CR LF); false when it cannot be written.
-inline bool WriteLargeLogFile(const QString& path, qint64 bytes, qint64* size = nullptr, qint64* lineCount = nullptr) {
+// utf16: the same lines in UTF-16 LE after its byte-order mark, a file of about `bytes` bytes.
+inline bool WriteLargeLogFile(const QString& path, qint64 bytes, qint64* size = nullptr, qint64* lineCount = nullptr,
+                              bool utf16 = false) {
   QFile file(path);
   if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
   TLargeLogLines lines;
-  QByteArray chunk;
+  QByteArray chunk, wide;
   qint64 written = 0;
+  const int unit = utf16 ? 2 : 1;
+  if (utf16) {
+    if (file.write("\xFF\xFE", 2) != 2) return false;
+    written = 2;
+  }
   while (written < bytes) {
     chunk.clear();
-    while (chunk.size() < (1 << 20) && written + chunk.size() < bytes) lines.AppendLine(chunk);
-    if (file.write(chunk) != chunk.size()) return false;
-    written += chunk.size();
+    while (chunk.size() < (1 << 20) && written + unit * chunk.size() < bytes) lines.AppendLine(chunk);
+    const QByteArray* out = &chunk;
+    if (utf16) {
+      wide.resize(chunk.size() * 2);
+      for (qsizetype i = 0; i < chunk.size(); ++i) {
+        wide[2 * i] = chunk[i];
+        wide[2 * i + 1] = '\0';
+      }
+      out = &wide;
+    }
+    if (file.write(*out) != out->size()) return false;
+    written += out->size();
   }
   if (!file.flush()) return false;
   if (size) *size = written;

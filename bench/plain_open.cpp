@@ -5,7 +5,8 @@
 // and Ctrl+Z, each to the end of the paint that follows, and the line the caret ends on. Every
 // run is a process of its own (this program started again with --child) so that its peak RSS
 // is its own; figures are medians. Files are written once per size into a folder in /tmp and
-// removed at the end.
+// removed at the end. The editor opens the same lines as a UTF-16 file of the same size too
+// (half the characters, each of two bytes), compared with its UTF-8 figures of the same run.
 //
 //   bench_plain_open [runs [size ...]]   (default 3 runs of 10 50 100 1024; sizes in MB, or "1G";
 //                                         1 run at 1 GB and up)
@@ -371,11 +372,32 @@ int main(int argc, char** argv) {
     measure(editor, QStringLiteral("editor"),
             {QStringLiteral("editor"), path, QString::number(bytes - lines), QString::number(bytes)});
     measure(peer, QStringLiteral("peer"), {QStringLiteral("peer"), path});
+    // The same lines in UTF-16, a file of the same size.
+    TSummary wide;
+    wide.Skipped = editor.Skipped;
+    const QString widePath = dir.filePath(QStringLiteral("input-%1MB-utf16.txt").arg(mb));
+    qint64 wideBytes = 0, wideLines = 0;
+    if (wide.Skipped.isEmpty()) {
+      if (!WriteLargeLogFile(widePath, qint64(mb) << 20, &wideBytes, &wideLines, true)) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(widePath));
+        return 1;
+      }
+      const qint64 chars = (wideBytes - 2) / 2;
+      wide = Measure(self,
+                     {QStringLiteral("editor"), widePath, QString::number(chars - wideLines), QString::number(chars)},
+                     sizeRuns);
+      QFile::remove(widePath);
+    }
     PrintRow(name.constData(), "Qor editor", editor, mib);
+    PrintRow(name.constData(), "Qor UTF-16", wide, double(wideBytes) / double(1 << 20));
     PrintRow(name.constData(), "QPlainTextEdit", peer, mib);
     if (editor.Ran() || peer.Ran())
       std::printf("%-7s file of %lld bytes in %lld lines, so the caret ends on line %lld\n", name.constData(),
                   (long long)bytes, (long long)lines, (long long)lines);
+    if (editor.Ran() && wide.Ran())
+      std::printf("%-7s UTF-16/UTF-8: first paint %.2f, loaded %.2f (UTF-16 file of %lld bytes in %lld lines)\n",
+                  name.constData(), MedianOf(wide, "paint") / MedianOf(editor, "paint"),
+                  MedianOf(wide, "loaded") / MedianOf(editor, "loaded"), (long long)wideBytes, (long long)wideLines);
     if (editor.Ran() && peer.Ran())
       std::printf("%-7s editor/peer: first paint %.2f, loaded %.2f, peak RSS %.2f\n", name.constData(),
                   MedianOf(editor, "paint") / MedianOf(peer, "paint"),

@@ -11,7 +11,9 @@
 
 #include "documents/filetabsheet.h"
 #include "platform/filedata.h"
+#include "platform/textcodec.h"
 #include "richedit/ruxrichedit.h"
+#include "richedit/ruxricheditstrings.h"
 
 QString FormatByteCount(uint64_t count) {
   return QLocale().toString(qulonglong(count)) + (count == 1 ? QStringLiteral(" byte") : QStringLiteral(" bytes"));
@@ -82,8 +84,18 @@ TDocPropertiesForm::TDocPropertiesForm(QWidget* parent) : QDialog(parent) {
   };
   const char* names[] = {"ShortNameLbl", "CreatedOnLbl", "ModifiedOnLbl", "TabsLbl", "FontLbl",
                          "TypeLbl", "SizeMemLbl", "SizeDiskLbl", "ModifiedLbl"};
+  EncodingLbl = Value(details, "EncodingLbl");
   for (size_t i = 0; i < std::size(rows); ++i) {
     *rows[i].second = Value(details, names[i]);
+    if (*rows[i].second == TypeLbl) {
+      // The view and, for plain text, the encoding in one row.
+      auto* viewing = new QHBoxLayout;
+      viewing->addWidget(TypeLbl);
+      viewing->addWidget(EncodingLbl);
+      viewing->addStretch();
+      detailRows->addRow(QString::fromLatin1(rows[i].first), viewing);
+      continue;
+    }
     detailRows->addRow(QString::fromLatin1(rows[i].first), *rows[i].second);
   }
 
@@ -113,6 +125,10 @@ void TDocPropertiesForm::SetDocument(const TFileTabSheet& doc) {
   TypeLbl->setText(view == vtPlainText ? QStringLiteral("Plain Text")
                    : view == vtRichText ? QStringLiteral("Rich Text")
                                         : QStringLiteral("File Dump"));
+  EncodingLbl->setText(view == vtPlainText ? QStringLiteral("(") + TextEncodingName(doc.FEditor->Lines().Encoding()) +
+                                                 QStringLiteral(")")
+                                           : QString());
+  EncodingLbl->setVisible(view == vtPlainText);
   FontLbl->setText(FontDescription(doc.FEditor->GetFont()));
   TabsLbl->setText(QString::number(doc.GetTabStops()) + QStringLiteral(" characters"));
   FormShow();

@@ -56,6 +56,7 @@ public:
   QLabel* TabsLbl;
   QLabel* FontLbl;
   QLabel* TypeLbl;
+  QLabel* EncodingLbl;  // beside TypeLbl: the encoding a plain text is read and saved in
   QLabel* SizeMemLbl;
   QLabel* SizeDiskLbl;
   QLabel* ModifiedLbl;

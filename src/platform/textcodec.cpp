@@ -1,9 +1,13 @@
-// Plain-text encodings: UTF-8 detection and the Windows-1252 code page in both directions.
+// Plain-text encodings: UTF-8 detection, the Windows-1252 code page in both directions, and
+// UTF-16 and UTF-32 with their detection.
 #include "platform/textcodec.h"
 
 #include <QStringDecoder>
+#include <QtEndian>
 
+#include <algorithm>
 #include <array>
+#include <cstring>
 
 namespace {
 
@@ -97,7 +101,284 @@ bool IsValidUtf8(QByteArrayView bytes) {
   return true;
 }
 
+QString TextEncodingName(TTextEncoding encoding) {
+  switch (encoding) {
+    case TTextEncoding::teUtf8: return QStringLiteral("UTF-8");
+    case TTextEncoding::teUtf8Bom: return QStringLiteral("UTF-8 with BOM");
+    case TTextEncoding::teWindows1252: return QStringLiteral("Windows-1252");
+    case TTextEncoding::teUtf16Le: return QStringLiteral("UTF-16 LE");
+    case TTextEncoding::teUtf16LeBom: return QStringLiteral("UTF-16 LE with BOM");
+    case TTextEncoding::teUtf16Be: return QStringLiteral("UTF-16 BE");
+    case TTextEncoding::teUtf16BeBom: return QStringLiteral("UTF-16 BE with BOM");
+    case TTextEncoding::teUtf32LeBom: return QStringLiteral("UTF-32 LE with BOM");
+    case TTextEncoding::teUtf32BeBom: return QStringLiteral("UTF-32 BE with BOM");
+  }
+  return QString();
+}
+
+int TextEncodingUnitBytes(TTextEncoding encoding) {
+  switch (encoding) {
+    case TTextEncoding::teUtf16Le:
+    case TTextEncoding::teUtf16LeBom:
+    case TTextEncoding::teUtf16Be:
+    case TTextEncoding::teUtf16BeBom: return 2;
+    case TTextEncoding::teUtf32LeBom:
+    case TTextEncoding::teUtf32BeBom: return 4;
+    default: return 1;
+  }
+}
+
+bool TextEncodingBigEndian(TTextEncoding encoding) {
+  return encoding == TTextEncoding::teUtf16Be || encoding == TTextEncoding::teUtf16BeBom ||
+         encoding == TTextEncoding::teUtf32BeBom;
+}
+
+bool TextEncodingHasBom(TTextEncoding encoding) {
+  return encoding == TTextEncoding::teUtf8Bom || encoding == TTextEncoding::teUtf16LeBom ||
+         encoding == TTextEncoding::teUtf16BeBom || encoding == TTextEncoding::teUtf32LeBom ||
+         encoding == TTextEncoding::teUtf32BeBom;
+}
+
+QByteArray TextEncodingBom(TTextEncoding encoding) {
+  switch (encoding) {
+    case TTextEncoding::teUtf8Bom: return QByteArray("\xEF\xBB\xBF");
+    case TTextEncoding::teUtf16LeBom: return QByteArray("\xFF\xFE");
+    case TTextEncoding::teUtf16BeBom: return QByteArray("\xFE\xFF");
+    case TTextEncoding::teUtf32LeBom: return QByteArray("\xFF\xFE\0\0", 4);
+    case TTextEncoding::teUtf32BeBom: return QByteArray("\0\0\xFE\xFF", 4);
+    default: return QByteArray();
+  }
+}
+
+namespace {
+
+// A character that text is made of: not NUL, nor a control other than tab, line feed, form feed
+// and carriage return.
+bool IsTextChar(char32_t c) {
+  if (c == 9 || c == 10 || c == 12 || c == 13) return true;
+  return c >= 0x20 && c != 0x7F && !(c >= 0x80 && c < 0xA0);
+}
+
+char16_t Unit16At(const char* p, bool big) { return big ? qFromBigEndian<quint16>(p) : qFromLittleEndian<quint16>(p); }
+
+char32_t Unit32At(const char* p, bool big) { return big ? qFromBigEndian<quint32>(p) : qFromLittleEndian<quint32>(p); }
+
+bool IsCodePoint(char32_t v) { return v <= 0x10FFFF && !(v >= 0xD800 && v <= 0xDFFF); }
+
+// UTF-32 after its mark: every unit a code point, and text.
+bool LooksLikeUtf32(QByteArrayView body, bool big) {
+  const qsizetype units = body.size() / 4;
+  qsizetype other = 0;
+  for (qsizetype i = 0; i < units; ++i) {
+    const char32_t v = Unit32At(body.data() + 4 * i, big);
+    if (!IsCodePoint(v)) return false;
+    if (!IsTextChar(v)) ++other;
+  }
+  return other * 16 <= units;
+}
+
+// UTF-16 text: at most one unit in slackDivisor no text character, a surrogate without its pair
+// counted among those (a high one that ends the head has its pair past it).
+bool LooksLikeUtf16(QByteArrayView body, bool big, qsizetype slackDivisor) {
+  const qsizetype units = body.size() / 2;
+  qsizetype other = 0;
+  for (qsizetype i = 0; i < units; ++i) {
+    const char16_t u = Unit16At(body.data() + 2 * i, big);
+    if (QChar::isHighSurrogate(u)) {
+      if (i + 1 == units) break;
+      if (QChar::isLowSurrogate(Unit16At(body.data() + 2 * (i + 1), big)))
+        ++i;
+      else
+        ++other;
+    } else if (QChar::isLowSurrogate(u) || !IsTextChar(u)) {
+      ++other;
+    }
+  }
+  return other * slackDivisor <= units;
+}
+
+}  // namespace
+
+bool DetectWideEncoding(QByteArrayView head, TTextEncoding* encoding) {
+  const QByteArrayView h = head.first(std::min<qsizetype>(head.size(), 8192));
+  auto found = [&](TTextEncoding e) {
+    if (encoding) *encoding = e;
+    return true;
+  };
+  if (h.startsWith(QByteArrayView("\xFF\xFE\0\0", 4)) && LooksLikeUtf32(h.sliced(4), false))
+    return found(TTextEncoding::teUtf32LeBom);
+  if (h.startsWith(QByteArrayView("\0\0\xFE\xFF", 4)) && LooksLikeUtf32(h.sliced(4), true))
+    return found(TTextEncoding::teUtf32BeBom);
+  if (h.startsWith("\xFF\xFE") && LooksLikeUtf16(h.sliced(2), false, 16)) return found(TTextEncoding::teUtf16LeBom);
+  if (h.startsWith("\xFE\xFF") && LooksLikeUtf16(h.sliced(2), true, 16)) return found(TTextEncoding::teUtf16BeBom);
+  // Without a mark: Latin text in UTF-16 has a zero byte in nearly every unit, on the same side.
+  const qsizetype units = h.size() / 2;
+  if (units < 2) return false;
+  qsizetype zeroEven = 0, zeroOdd = 0;
+  for (qsizetype i = 0; i < units; ++i) {
+    zeroEven += h[2 * i] == 0;
+    zeroOdd += h[2 * i + 1] == 0;
+  }
+  // Most of one side zero, hardly any of the other, and text with it.
+  auto side = [&](qsizetype zeros, qsizetype others) { return zeros * 10 >= units * 6 && others * 10 <= units; };
+  if (side(zeroOdd, zeroEven) && LooksLikeUtf16(h.first(2 * units), false, 20)) return found(TTextEncoding::teUtf16Le);
+  if (side(zeroEven, zeroOdd) && LooksLikeUtf16(h.first(2 * units), true, 20)) return found(TTextEncoding::teUtf16Be);
+  return false;
+}
+
+// ---- UTF-16 and UTF-32 ----------------------------------------------------------------------
+
+TWideDecoder::TWideDecoder(TTextEncoding encoding)
+    : FUnit(TextEncodingUnitBytes(encoding)),
+      FBig(TextEncodingBigEndian(encoding)),
+      FSkipBom(TextEncodingHasBom(encoding)) {}
+
+void TWideDecoder::Unit16(char16_t u, char16_t*& out) {
+  if (FSkipBom) {
+    FSkipBom = false;
+    if (u == 0xFEFF) return;
+  }
+  const bool low = QChar::isLowSurrogate(u);
+  if (FHighLast != low) FClean = false;  // a high surrogate without its pair, or a low one alone
+  FHighLast = QChar::isHighSurrogate(u);
+  *out++ = u;
+}
+
+void TWideDecoder::Unit32(char32_t v, char16_t*& out) {
+  if (FSkipBom) {
+    FSkipBom = false;
+    if (v == 0xFEFF) return;
+  }
+  if (!IsCodePoint(v)) {
+    FClean = FLossless = false;
+    v = 0xFFFD;
+  }
+  if (v >= 0x10000) {
+    *out++ = QChar::highSurrogate(v);
+    *out++ = QChar::lowSurrogate(v);
+  } else {
+    *out++ = char16_t(v);
+  }
+}
+
+int64_t TWideDecoder::Decode(const char* data, int64_t size, char16_t* out) {
+  char16_t* const start = out;
+  // A unit cut by the end of the last block is completed first.
+  while (FPartialLen > 0 && FPartialLen < FUnit && size > 0) {
+    FPartial[FPartialLen & 3] = *data++;
+    ++FPartialLen;
+    --size;
+    if (FPartialLen == FUnit) {
+      FPartialLen = 0;
+      if (FUnit == 2)
+        Unit16(Unit16At(FPartial, FBig), out);
+      else
+        Unit32(Unit32At(FPartial, FBig), out);
+    }
+  }
+  const int64_t whole = size / FUnit;
+  if (FUnit == 2 && whole > 0) {
+    // The common case in one sweep: copy (or swap) every unit, then look at the surrogates only
+    // when there are any.
+    if (FSkipBom) {
+      Unit16(Unit16At(data, FBig), out);
+      data += 2;
+      size -= 2;
+    }
+    const int64_t n = size / 2;
+    if (FBig == (Q_BYTE_ORDER == Q_BIG_ENDIAN)) {
+      std::memcpy(out, data, size_t(n) * 2);
+    } else {
+      for (int64_t i = 0; i < n; ++i) out[i] = Unit16At(data + 2 * i, FBig);
+    }
+    bool surrogates = false;
+    for (int64_t i = 0; i < n; ++i) surrogates |= (out[i] & 0xF800) == 0xD800;
+    if (surrogates || FHighLast) {
+      for (int64_t i = 0; i < n; ++i) {
+        const char16_t u = out[i];
+        const bool low = QChar::isLowSurrogate(u);
+        if (FHighLast != low) FClean = false;
+        FHighLast = QChar::isHighSurrogate(u);
+      }
+    }
+    out += n;
+    data += 2 * n;
+    size -= 2 * n;
+  } else if (FUnit == 4) {
+    for (int64_t i = 0; i < whole; ++i) Unit32(Unit32At(data + 4 * i, FBig), out);
+    data += 4 * whole;
+    size -= 4 * whole;
+  }
+  // Less than a unit is left: it waits for the next block.
+  for (; size > 0 && FPartialLen < FUnit; --size) FPartial[FPartialLen++ & 3] = *data++;
+  return out - start;
+}
+
+void TWideDecoder::Finish() { FFinished = true; }
+
+TWideEncoder::TWideEncoder(TTextEncoding encoding)
+    : FUnit(TextEncodingUnitBytes(encoding)), FBig(TextEncodingBigEndian(encoding)) {}
+
+void TWideEncoder::Put32(char32_t v, QByteArray* out) const {
+  char b[4];
+  if (FBig)
+    qToBigEndian<quint32>(v, b);
+  else
+    qToLittleEndian<quint32>(v, b);
+  out->append(b, 4);
+}
+
+void TWideEncoder::Encode(QStringView text, QByteArray* out) {
+  out->resize(0);
+  if (FUnit == 2) {
+    out->resize(text.size() * 2);
+    char* p = out->data();
+    if (FBig == (Q_BYTE_ORDER == Q_BIG_ENDIAN)) {
+      if (!text.isEmpty()) std::memcpy(p, text.utf16(), size_t(text.size()) * 2);
+    } else {
+      for (qsizetype i = 0; i < text.size(); ++i) {
+        if (FBig)
+          qToBigEndian<quint16>(text[i].unicode(), p + 2 * i);
+        else
+          qToLittleEndian<quint16>(text[i].unicode(), p + 2 * i);
+      }
+    }
+    return;
+  }
+  out->reserve(text.size() * 4 + 4);
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const char16_t u = text[i].unicode();
+    if (FHigh) {
+      const char16_t high = FHigh;
+      FHigh = 0;
+      if (QChar::isLowSurrogate(u)) {
+        Put32(QChar::surrogateToUcs4(high, u), out);
+        continue;
+      }
+      Put32(high, out);
+    }
+    if (QChar::isHighSurrogate(u))
+      FHigh = u;
+    else
+      Put32(u, out);
+  }
+}
+
+void TWideEncoder::Flush(QByteArray* out) {
+  out->resize(0);
+  if (FHigh) Put32(FHigh, out);
+  FHigh = 0;
+}
+
 QString DecodeText(QByteArrayView bytes, TTextEncoding* encoding) {
+  if (TTextEncoding wide; DetectWideEncoding(bytes, &wide)) {
+    if (encoding) *encoding = wide;
+    TWideDecoder decoder(wide);
+    QString text(qsizetype(TWideDecoder::MaxUnits(bytes.size())), Qt::Uninitialized);
+    const int64_t n = decoder.Decode(bytes.data(), bytes.size(), reinterpret_cast<char16_t*>(text.data()));
+    text.resize(qsizetype(n));
+    return text;
+  }
   if (IsValidUtf8(bytes)) {
     const bool bom = bytes.size() >= 3 && bytes.startsWith("\xEF\xBB\xBF");
     if (encoding) *encoding = bom ? TTextEncoding::teUtf8Bom : TTextEncoding::teUtf8;
@@ -108,14 +389,21 @@ QString DecodeText(QByteArrayView bytes, TTextEncoding* encoding) {
 }
 
 bool EncodeText(QStringView text, TTextEncoding encoding, QByteArray* out) {
+  if (TextEncodingUnitBytes(encoding) > 1) {
+    TWideEncoder encoder(encoding);
+    QByteArray body, rest;
+    encoder.Encode(text, &body);
+    encoder.Flush(&rest);
+    *out = TextEncodingBom(encoding) + body + rest;
+    return true;
+  }
   switch (encoding) {
     case TTextEncoding::teWindows1252:
       return EncodeWindows1252(text, out);
     case TTextEncoding::teUtf8Bom:
       *out = "\xEF\xBB\xBF" + text.toUtf8();
       return true;
-    case TTextEncoding::teUtf8:
-      break;
+    default: break;
   }
   *out = text.toUtf8();
   return true;

@@ -1,6 +1,7 @@
 // File classification by content: the one place that reads a file's first bytes to judge it.
 #include "richedit/fileclassify.h"
 
+#include "platform/textcodec.h"
 #include "platform/trace.h"
 
 #include <QFile>
@@ -34,7 +35,9 @@ bool IsRtfHead(const QByteArray& head) {
 }
 bool IsBinaryHead(const QByteArray& head) {
   TraceClass trace(tlRead, "IsBinaryHead");
-  return head.left(BinaryTestSize).contains('\0');
+  // UTF-16 and UTF-32 text has zero bytes of its own.
+  const QByteArray start = head.left(BinaryTestSize);
+  return start.contains('\0') && !DetectWideEncoding(start, nullptr);
 }
 
 TViewType ClassifyBytes(const QByteArray& head) {

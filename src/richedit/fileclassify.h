@@ -17,8 +17,9 @@ bool IsRegularFile(const QString& fileName);
 // The first `size` bytes of a regular file; empty when it is no regular file or unreadable.
 QByteArray ReadFileHead(const QString& fileName, int size = BinaryTestSize);
 
-// "{\rtf" at the start: rich text; a zero byte among the first 8192 bytes: file dump;
-// otherwise plain text. head is the file's start (at most BinaryTestSize bytes are looked at).
+// "{\rtf" at the start: rich text; a zero byte among the first 8192 bytes: file dump, unless
+// those bytes are UTF-16 or UTF-32 text (DetectWideEncoding); otherwise plain text. head is the
+// file's start (at most BinaryTestSize bytes are looked at).
 TViewType ClassifyBytes(const QByteArray& head);
 bool IsRtfHead(const QByteArray& head);
 bool IsBinaryHead(const QByteArray& head);

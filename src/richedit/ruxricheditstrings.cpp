@@ -314,6 +314,10 @@ void TRuxRichEditStrings::LoadText(QIODevice& stream, TConversion& converter) {
   FControl.StreamIn(SF_TEXT, es);
   if (es.dwError != 0) throw EOutOfResources(kLoadFailure, FControl.LastStreamError());
   FEncodingChanged = false;
+  if (TextEncodingUnitBytes(FControl.LastStreamEncoding()) > 1) {
+    FEncoding = FControl.LastStreamEncoding();  // its mark is not part of the text
+    return;
+  }
   if (FControl.LastCodePage() != CP_UTF8) {
     FEncoding = TTextEncoding::teWindows1252;
     return;

@@ -100,6 +100,32 @@ TEST_F(DocPropertiesTest, SavedFileShowsItsEntryAndADeletedOneIsUnknown) {
   EXPECT_EQ(Facts(after), (QStringList{doc->GetFileName(), "(unknown)", "(unknown)", "(unknown)", "(unknown)"}));
 }
 
+TEST_F(DocPropertiesTest, PlainTextNamesItsEncodingBesideTheView) {
+  const struct {
+    const char* Name;
+    QByteArray Bytes;
+    const char* Shown;
+  } cases[] = {
+      {"a.txt", "text\n", "(UTF-8)"},
+      {"b.txt", "caf\xE9\n", "(Windows-1252)"},
+      {"c.txt", QByteArray("\xFE\xFF\0h\0i", 6), "(UTF-16 BE with BOM)"},
+      {"d.txt", QByteArray("h\0i\0!\0", 6), "(UTF-16 LE)"},
+  };
+  for (const auto& c : cases) {
+    ASSERT_TRUE(Pages.OpenDocument(File(QString::fromLatin1(c.Name), c.Bytes), false)) << c.Name;
+    TDocPropertiesForm form;
+    form.SetDocument(*Pages.ActiveTab());
+    EXPECT_EQ(form.TypeLbl->text(), QStringLiteral("Plain Text")) << c.Name;
+    EXPECT_EQ(form.EncodingLbl->text(), QString::fromLatin1(c.Shown)) << c.Name;
+  }
+  // Rich text has no encoding of its own to name.
+  ASSERT_TRUE(Pages.OpenDocument(File(QStringLiteral("e.rtf"), "{\\rtf1 x}"), false));
+  TDocPropertiesForm form;
+  form.SetDocument(*Pages.ActiveTab());
+  EXPECT_EQ(form.TypeLbl->text(), QStringLiteral("Rich Text"));
+  EXPECT_TRUE(form.EncodingLbl->text().isEmpty());
+}
+
 TEST(PathPaintBoxTest, ALongPathLosesItsMiddle) {
   TPathPaintBox box;
   const QString path = QStringLiteral("/home/someone/documents/projects/2026/quarterly/report-final.txt");

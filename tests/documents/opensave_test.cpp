@@ -330,6 +330,9 @@ TEST_F(SaveTest, AnUneditedTextSavesByteForByte) {
       "caf\xe9 in Windows-1252\r\nsecond line\r\n",
       "UTF-8 \xc3\xa9t\xc3\xa9\nwith LF\n",
       "old Mac breaks\rno break at the end",
+      // Save As keeps the encoding, its mark and its breaks.
+      QByteArray("\xFF\xFEU\0T\0F\0-\0\x31\0\x36\0\r\0\n\0", 18),
+      QByteArray("\0n\0o\0 \0m\0a\0r\0k\0\n", 16),
   };
   int n = 0;
   for (const QByteArray& bytes : files) {

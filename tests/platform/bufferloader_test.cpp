@@ -1,9 +1,10 @@
 // Loading a file into the plain-text buffer from the event loop: the first block is readable at
-// once, the rest arrives in blocks, text that is not UTF-8 is read again as Windows-1252, and a
-// cancelled load leaves an editable buffer.
+// once, the rest arrives in blocks, the first bytes choose UTF-16 or UTF-32, text that is not
+// UTF-8 is read again as Windows-1252, and a cancelled load leaves an editable buffer.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 
 #include "platform/richedit/bufferloader.h"
@@ -35,15 +36,29 @@ TEST(BufferLoader, LoadsInBlocksAndChoosesTheEncoding) {
     const char* name;
     QByteArray bytes;
     TTextEncoding expected;
+    bool clean = true;
   };
   QByteArray lines;
   for (int i = 0; i < 200; ++i) lines += "line " + QByteArray::number(i) + (i % 3 ? "\r\n" : "\n");
+  auto wide = [&](QStringConverter::Encoding codec, int times = 1) {
+    return QByteArray(QStringEncoder(codec)(QString::fromLatin1(lines.repeated(times))));
+  };
   const Case cases[] = {
       {"UTF-8", lines + "caf\xC3\xA9", TTextEncoding::teUtf8},
       {"UTF-8 with a BOM", "\xEF\xBB\xBF" + lines, TTextEncoding::teUtf8Bom},
       // Valid for several blocks, then a byte that UTF-8 cannot have.
       {"Windows-1252 late in the file", lines + "caf\xE9\r\n", TTextEncoding::teWindows1252},
       {"empty", "", TTextEncoding::teUtf8},
+      {"UTF-16 BE without a mark", wide(QStringConverter::Utf16BE), TTextEncoding::teUtf16Be},
+      // Kept as they are, so that the file saves as it was read.
+      {"UTF-16 with a surrogate alone and a cut last unit",
+       "\xFF\xFE" + wide(QStringConverter::Utf16LE) + QByteArray("\x3D\xD8\x61\0\x62", 5), TTextEncoding::teUtf16LeBom,
+       false},
+      // A unit that is no code point, after the first bytes that chose UTF-32: read again, byte
+      // for byte, as Windows-1252.
+      {"UTF-32 with a unit past U+10FFFF",
+       QByteArray("\xFF\xFE\0\0", 4) + wide(QStringConverter::Utf32LE, 2) + QByteArray("\0\0\x11\0", 4),
+       TTextEncoding::teWindows1252},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -67,6 +82,7 @@ TEST(BufferLoader, LoadsInBlocksAndChoosesTheEncoding) {
     EXPECT_TRUE(WaitFinished(finished, result));
     EXPECT_FALSE(buffer.Loading());
     EXPECT_EQ(loader.Encoding(), c.expected);
+    EXPECT_EQ(loader.Clean(), c.clean);
     EXPECT_GE(blocks, int(c.bytes.size() / 100));
     EXPECT_EQ(Save(buffer, loader.Encoding()), c.bytes);
   }

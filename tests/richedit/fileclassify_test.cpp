@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 
 #include <sys/socket.h>
@@ -14,6 +15,11 @@
 #include "support/temp_files.h"
 
 namespace {
+
+QByteArray Wide(QStringConverter::Encoding codec, const QString& text) {
+  QStringEncoder encode(codec);
+  return encode(text);
+}
 
 QByteArray ZeroAt(int size, int at) {
   QByteArray b(size, 'a');
@@ -39,6 +45,20 @@ TEST(Classify, ByFirstBytes) {
       {"zero at offset 8191", ZeroAt(9000, 8191), vtFileDump},
       {"first zero at offset 8192", ZeroAt(9000, 8192), vtPlainText},
       {"short file judged on its bytes", ZeroAt(5, 4), vtFileDump},
+      // Text in UTF-16 and UTF-32 has zero bytes of its own.
+      {"utf-16 le with mark", "\xFF\xFE" + Wide(QStringConverter::Utf16LE, "text\r\n"), vtPlainText},
+      {"utf-16 be with mark", "\xFE\xFF" + Wide(QStringConverter::Utf16BE, "text\r\n"), vtPlainText},
+      {"utf-16 le without a mark", Wide(QStringConverter::Utf16LE, QString::fromUtf8("Grüße, 世界\n")), vtPlainText},
+      {"utf-16 be without a mark", Wide(QStringConverter::Utf16BE, "some text\n"), vtPlainText},
+      {"utf-32 le with mark", QByteArray("\xFF\xFE\0\0", 4) + Wide(QStringConverter::Utf32LE, "text"), vtPlainText},
+      {"utf-32 be with mark", QByteArray("\0\0\xFE\xFF", 4) + Wide(QStringConverter::Utf32BE, "text"), vtPlainText},
+      {"rtf in utf-16 is plain text", "\xFF\xFE" + Wide(QStringConverter::Utf16LE, "{\\rtf1 }"), vtPlainText},
+      // Binaries that look a little like it stay dumps.
+      {"utf-16 mark before binary", QByteArray("\xFF\xFE\x01\0\0\0\x02\0\0\0\x03\0", 12), vtFileDump},
+      {"every second byte zero but controls", QByteArray("\x01\0\x02\0\x03\0\x04\0\x05\0", 10), vtFileDump},
+      {"zeros on both sides", QByteArray("a\0b\0\0c\0d", 8), vtFileDump},
+      {"unpaired surrogate", Wide(QStringConverter::Utf16LE, "text") + QByteArray("\x00\xDC\x61\0", 4), vtFileDump},
+      {"one unit", QByteArray("a\0", 2), vtFileDump},
   };
   QTemporaryDir dir;
   int n = 0;

@@ -13,6 +13,8 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QDir>
+#include <QKeyEvent>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 
 #include <sys/mount.h>
@@ -95,13 +97,24 @@ TEST(RuxRichEditStrings, UneditedPlainTextSavesByteForByte) {
       "\r\n\n\r\r\n\r",
       "\xEF\xBB\xBF\xEF\xBB\xBFtwo marks\n",
       "\xEF\xBB\xBFx\xEF\xBB\xBFy",
-      "a\xE2\x80\xA9" "b\n",
-      "a\xE2\x80\xA8" "b\xEF\xB7\x90" "c\xEF\xB7\x91" "d\xEF\xBF\xBC" "e\n",
+      "a\xE2\x80\xA9"
+      "b\n",
+      "a\xE2\x80\xA8"
+      "b\xEF\xB7\x90"
+      "c\xEF\xB7\x91"
+      "d\xEF\xBF\xBC"
+      "e\n",
       "\xEF\xB7\x90\xEF\xB7\x91\xE2\x80\xA9\r\n",
       "caf\xE9\r\nx\n\x85\r",  // Windows-1252
-      "a\xE2\x80\xA8" "b\n",
+      "a\xE2\x80\xA8"
+      "b\n",
       "x\xEF\xBF\xBCy\n",
       "v\vt\n",
+      // UTF-16 that does not decode cleanly: a surrogate alone on either side, a cut last unit.
+      QByteArray("\xFF\xFE\x61\0\x3D\xD8\r\0\n\0\x62", 9),
+      QByteArray("\xFE\xFF\xDC\x00\0\r", 6),
+      // UTF-32 with a unit past U+10FFFF after the first bytes: read as Windows-1252.
+      QByteArray("\xFF\xFE\0\0", 4) + QByteArray("a\0\0\0", 4).repeated(3000) + QByteArray("\0\0\x11\0", 4),
   };
   QTemporaryDir dir;
   // Each also with a line too long to wrap after it.
@@ -117,6 +130,15 @@ TEST(RuxRichEditStrings, UneditedPlainTextSavesByteForByte) {
     const QString copy = dir.filePath("copy.txt");
     e.lines.SaveToFile(copy);
     EXPECT_EQ(ReadFileBytes(copy) == bytes, true);
+    // The same through streams, which take the bytes in one piece.
+    TEditor s(true);
+    QByteArray input = bytes, output;
+    QBuffer in(&input), out(&output);
+    in.open(QIODevice::ReadOnly);
+    out.open(QIODevice::WriteOnly);
+    s.lines.LoadFromStream(in);
+    s.lines.SaveToStream(out);
+    EXPECT_EQ(output == bytes, true) << "through a stream";
   }
 }
 
@@ -169,6 +191,57 @@ TEST(RuxRichEditStrings, LargePlainFilesLoadInTheBackgroundAndSaveByteForByte) {
   legacy.lines.SaveToFile(copy);
   EXPECT_TRUE(legacy.lines.EncodingChangedOnSave());
   EXPECT_EQ(ReadFileBytes(copy) == "\xE6\x97\xA5" + QString::fromLatin1(body + "\xE9").toUtf8(), true);
+}
+
+// Every form a text file comes in, at a size read at once and one read in the background:
+// unedited it saves byte for byte; one character typed at its end is saved in the same form
+// after the original bytes, mark and breaks kept.
+TEST(RuxRichEditStrings, EveryEncodingSavesInKind) {
+  struct TForm {
+    const char* name;
+    QStringConverter::Encoding codec;
+    QByteArray mark;
+    TTextEncoding encoding;
+  };
+  const TForm forms[] = {
+      {"utf-8", QStringConverter::Utf8, "", TTextEncoding::teUtf8},
+      {"utf-8 with bom", QStringConverter::Utf8, "\xEF\xBB\xBF", TTextEncoding::teUtf8Bom},
+      {"utf-16 le with bom", QStringConverter::Utf16LE, "\xFF\xFE", TTextEncoding::teUtf16LeBom},
+      {"utf-16 be with bom", QStringConverter::Utf16BE, "\xFE\xFF", TTextEncoding::teUtf16BeBom},
+      {"utf-16 le", QStringConverter::Utf16LE, "", TTextEncoding::teUtf16Le},
+      {"utf-16 be", QStringConverter::Utf16BE, "", TTextEncoding::teUtf16Be},
+      {"utf-32 le with bom", QStringConverter::Utf32LE, QByteArray("\xFF\xFE\0\0", 4), TTextEncoding::teUtf32LeBom},
+      {"utf-32 be with bom", QStringConverter::Utf32BE, QByteArray("\0\0\xFE\xFF", 4), TTextEncoding::teUtf32BeBom},
+  };
+  // Every break style, a character outside the BMP, and no break at the end.
+  const QString lines = QString::fromUtf8("Grüße, 世界\r\nline 😀 two\nthree\rfour ");
+  const QString small = lines.repeated(3);
+  const QString large = lines.repeated(int(LargeTextBytes / lines.size()) + 1);
+  QTemporaryDir dir;
+  for (const TForm& f : forms) {
+    for (const QString* text : {&small, &large}) {
+      SCOPED_TRACE(std::string(f.name) + (text == &large ? ", large" : ", small"));
+      QStringEncoder encode(f.codec);
+      const QByteArray bytes = f.mark + QByteArray(encode(*text));
+      const QString path = dir.filePath("in.txt");
+      WriteFileBytes(path, bytes);
+      TEditor e(true);
+      e.lines.LoadFromFile(path);
+      EXPECT_EQ(e.edit.PlainLoading(), text == &large);
+      e.edit.FinishPlainLoad();
+      EXPECT_EQ(e.lines.Encoding(), f.encoding);
+      EXPECT_EQ(e.edit.GetTextLen(), text->size() - text->count(u"\r\n"));  // the mark is no character
+      const QString copy = dir.filePath("copy.txt");
+      e.lines.SaveToFile(copy);
+      EXPECT_TRUE(ReadFileBytes(copy) == bytes) << "unedited";
+
+      e.edit.SetSel(e.edit.GetTextLen(), e.edit.GetTextLen());
+      QKeyEvent key(QEvent::KeyPress, Qt::Key_X, Qt::ShiftModifier, QStringLiteral("X"));
+      QApplication::sendEvent(&e.edit, &key);
+      e.lines.SaveToFile(copy);
+      EXPECT_TRUE(ReadFileBytes(copy) == bytes + QByteArray(encode(u"X"))) << "one character typed";
+    }
+  }
 }
 
 // A line that is split takes the break of the line above; a new document uses LF.

@@ -1,5 +1,5 @@
-// Block-by-block loading of a file into the plain-text buffer, with the second reading as
-// Windows-1252 when the bytes are not UTF-8.
+// Block-by-block loading of a file into the plain-text buffer: the encoding from the first bytes,
+// and the second reading as Windows-1252 when the bytes are not UTF-8.
 #include "platform/richedit/bufferloader.h"
 
 #include <QTimerEvent>
@@ -20,6 +20,8 @@ bool TBufferLoader::Start(const QString& path, const TTextEncoding* encoding, in
   }
   FChosen = encoding != nullptr;
   FEncoding = encoding ? *encoding : TTextEncoding::teUtf8;
+  FClean = true;
+  if (!encoding) DetectWideEncoding(FFile.peek(8192), &FEncoding);
   FBlock.assign(size_t(std::max<int64_t>(blockBytes, 16)), 0);
   Begin();
   if (ReadBlock()) FTimer.start(0, this);
@@ -55,9 +57,14 @@ void TBufferLoader::timerEvent(QTimerEvent* event) {
 void TBufferLoader::Finish(bool ok) {
   FTimer.stop();
   const bool clean = FBuffer.EndLoad();
-  if (ok && !clean && !FChosen && FEncoding != TTextEncoding::teWindows1252) {
+  FClean = clean;
+  // UTF-16 that is not clean is still read without loss; UTF-8 that is not, or UTF-32 with a
+  // unit that is no code point, would not save back as it was.
+  const bool lossy = TextEncodingUnitBytes(FEncoding) > 1 ? !FBuffer.LoadLossless() : !clean;
+  if (ok && lossy && !FChosen && FEncoding != TTextEncoding::teWindows1252) {
     // Not UTF-8: every byte is a character of Windows-1252, read once more from the start.
     FEncoding = TTextEncoding::teWindows1252;
+    FClean = true;
     FFile.seek(0);
     Begin();
     if (ReadBlock()) {

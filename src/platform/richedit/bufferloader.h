@@ -23,8 +23,9 @@ public:
   ~TBufferLoader() override;
 
   // Starts loading the file: the first block is in the buffer when this returns, the rest
-  // follows from the event loop. Without an encoding the text is read as UTF-8 and, when it
-  // turns out not to be, read again as Windows-1252. False (with Error() set) when the file
+  // follows from the event loop. Without an encoding the first bytes choose UTF-16 or UTF-32
+  // when they show it; otherwise the text is read as UTF-8 and, when it turns out not to be
+  // (or a UTF-32 unit is no code point), read again as Windows-1252. False (with Error() set) when the file
   // cannot be opened; the buffer is then left as it was.
   bool Start(const QString& path, const TTextEncoding* encoding = nullptr,
              int64_t blockBytes = DefaultBlockBytes);
@@ -35,6 +36,9 @@ public:
   bool Running() const { return FTimer.isActive(); }
   // The encoding the text was read with (final once Finished has been sent).
   TTextEncoding Encoding() const { return FEncoding; }
+  // False when the text read does not decode cleanly in its encoding: an unpaired surrogate or
+  // a cut last unit of UTF-16, kept as they are so that an unedited save gives the file back.
+  bool Clean() const { return FClean; }
   QString Error() const { return FError; }
 
 signals:
@@ -59,6 +63,7 @@ private:
   TTextEncoding FEncoding = TTextEncoding::teUtf8;
   bool FChosen = false;  // the encoding was given (no second reading)
   bool FFailed = false;
+  bool FClean = true;
   int64_t FDone = 0;
   QString FError;
 };

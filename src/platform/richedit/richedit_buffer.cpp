@@ -16,6 +16,7 @@
 #include "platform/trace.h"
 
 void TRichEditControl::StartBuffer() {
+  BufClean = true;
   auto buffer = std::make_unique<TTextBuffer>();
   std::unique_ptr<TViewText> text = MakeBufferText(*buffer);
   ShowView(std::move(text), std::move(buffer));
@@ -25,7 +26,15 @@ void TRichEditControl::LoadBufferBytes(const QByteArray& bytes, TTextEncoding en
   StartBuffer();
   TextBuf->BeginLoad(encoding, bytes.size());
   TextBuf->AppendBytes(bytes.constData(), bytes.size());
-  TextBuf->EndLoad();
+  BufClean = TextBuf->EndLoad();
+  if (TextEncodingUnitBytes(encoding) > 1 && !TextBuf->LoadLossless()) {
+    // UTF-32 with a unit that is no code point would not be written back as it was read; every
+    // byte is a character of Windows-1252.
+    encoding = TTextEncoding::teWindows1252;
+    TextBuf->BeginLoad(encoding, bytes.size());
+    TextBuf->AppendBytes(bytes.constData(), bytes.size());
+    BufClean = TextBuf->EndLoad();
+  }
   BufEncoding = encoding;
   SetModify(false);
   LineView->AdjustScrollBars();
@@ -60,6 +69,7 @@ bool TRichEditControl::LoadPlainFile(const QString& path, const TTextEncoding* e
 
 void TRichEditControl::BufferLoaded(bool ok, const QString& error) {
   BufEncoding = BufLoader->Encoding();
+  BufClean = BufLoader->Clean();
   if (BufEncoding == TTextEncoding::teUtf8Bom && TextBuf->CharAt(0) == QChar(QChar::ByteOrderMark)) {
     // The mark is remembered, not shown: it is written back on save.
     TextBuf->Replace(0, 1, QStringView());
@@ -84,6 +94,7 @@ bool TRichEditControl::WritePlainText(TTextEncoding encoding,
                                       const std::function<bool(const char*, int64_t)>& write) {
   if (!TextBuf) return false;
   FinishPlainLoad();
+  // The UTF-8 mark was taken out of the text on loading; the buffer writes the others itself.
   if (encoding == TTextEncoding::teUtf8Bom) {
     if (!write("\xEF\xBB\xBF", 3)) return false;
     return TextBuf->Write(TTextEncoding::teUtf8, write);

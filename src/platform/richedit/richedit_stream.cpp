@@ -86,15 +86,24 @@ int TRichEditControl::StreamIn(unsigned format, EDITSTREAM& stream) {
     }
     return selection ? std::max(0, TextLength() - before) : TextLength();
   }
-  // Plain text: UTF-16, the code page asked for, or UTF-8 when the bytes are UTF-8, else
-  // Windows-1252.
+  // Plain text: UTF-16, the code page asked for, or the UTF-16 or UTF-32 its first bytes show,
+  // or UTF-8 when the bytes are UTF-8, else Windows-1252.
   const bool utf16 = format & SF_UNICODE;
   unsigned cp = utf16 ? 1200 : (format & SF_USECODEPAGE) ? (format >> 16) : 0;
-  if (cp == 0) cp = IsValidUtf8(bytes) ? CP_UTF8 : CP_WINDOWS1252;
+  TTextEncoding wide = TTextEncoding::teUtf16Le;
+  const bool detectedWide = cp == 0 && DetectWideEncoding(bytes, &wide);
+  if (cp == 0 && !detectedWide) cp = IsValidUtf8(bytes) ? CP_UTF8 : CP_WINDOWS1252;
   StreamCodePage = cp;
+  StreamEncoding = detectedWide || utf16  ? wide
+                   : cp == CP_WINDOWS1252 ? TTextEncoding::teWindows1252
+                                          : TTextEncoding::teUtf8;
   // Plain text goes to the buffer, decoded straight from the bytes.
   if (!selection && PlainMode && !utf16) {
-    LoadBufferBytes(bytes, cp == CP_WINDOWS1252 ? TTextEncoding::teWindows1252 : TTextEncoding::teUtf8);
+    LoadBufferBytes(bytes, StreamEncoding);
+    if (StreamEncoding != BufEncoding) {  // read again as Windows-1252
+      StreamEncoding = BufEncoding;
+      StreamCodePage = CP_WINDOWS1252;
+    }
     FireChange();
     return ClampToInt(TextLength64());
   }
@@ -105,6 +114,8 @@ int TRichEditControl::StreamIn(unsigned format, EDITSTREAM& stream) {
   QString text;
   if (utf16) {
     text = QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.constData()), bytes.size() / 2);
+  } else if (detectedWide) {
+    text = DecodeText(bytes, nullptr);
   } else if (cp == CP_UTF8) {
     // Every character stays, a byte order mark at the start too: the caller decides on it.
     auto decode = QStringDecoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);

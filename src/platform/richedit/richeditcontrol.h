@@ -175,6 +175,9 @@ public:
   // The encoding the file's text was read with (a byte order mark read is kept here, not in the
   // text).
   TTextEncoding PlainEncoding() const { return BufEncoding; }
+  // False when the text was read from bytes that do not decode cleanly in that encoding (UTF-16
+  // with an unpaired surrogate or a cut last unit, kept so that an unedited save gives them back).
+  bool PlainReadClean() const { return BufClean; }
   // Writes the plain text with every line break in the style it was read with (a new line
   // takes its neighbour's); false as soon as write does, or when a character has no byte in
   // Windows-1252 (it is written as '?'), or for rich text.
@@ -205,6 +208,9 @@ public:
   int StreamIn(unsigned format, EDITSTREAM& stream);
   int StreamOut(unsigned format, EDITSTREAM& stream) const;
   unsigned LastCodePage() const { return StreamCodePage; }
+  // The encoding the last plain-text stream-in read (0 as its code page for UTF-16 and UTF-32
+  // found from the bytes).
+  TTextEncoding LastStreamEncoding() const { return StreamEncoding; }
   // The error text of the last failed RTF stream-in.
   QString LastStreamError() const { return StreamError; }
 
@@ -366,6 +372,7 @@ private:
   // last, so that it goes before what it reads).
   std::unique_ptr<TEditText> Content;
   TTextEncoding BufEncoding = TTextEncoding::teUtf8;
+  bool BufClean = true;
   TUrlHighlighter* UrlHighlighter = nullptr;
   bool PlainMode = false;
   bool UrlDetect = false;
@@ -379,6 +386,7 @@ private:
   int TargetWidth = 0;
   void* OleCallback = nullptr;
   unsigned StreamCodePage = CP_UTF8;
+  TTextEncoding StreamEncoding = TTextEncoding::teUtf8;
   QString StreamError;
 
   bool ClipboardReleased = false;

@@ -45,6 +45,9 @@ void TTextBuffer::Clear() {
   FLoading = false;
   FHeldCr = false;
   FDecoder.reset();
+  FWide.reset();
+  FLossless = true;
+  FTail.clear();
   EmptyUndo();
   FBaseId = FNextId++;  // a text of its own
   FHintPiece = 0;
@@ -69,17 +72,25 @@ void TTextBuffer::BeginLoad(QStringConverter::Encoding encoding, int64_t bytes) 
   ReserveFor(bytes);
 }
 
-void TTextBuffer::ReserveFor(int64_t bytes) {
-  if (bytes <= 0) return;
+void TTextBuffer::ReserveFor(int64_t units) {
+  if (units <= 0) return;
   // The decoder asks for a little more room than a block can fill; the slack keeps the last
   // block from growing the text.
-  Reserve(bytes + 64);
-  // Room for lines of 32 bytes on average: growing a line index of millions of entries copies
-  // it, which would hold up the window between two blocks (untouched room costs no memory).
-  FLines.reserve(size_t(std::min<int64_t>(bytes / 32, int64_t(1) << 32)) + 1);
+  Reserve(units + 64);
+  // Room for lines of 32 characters on average: growing a line index of millions of entries
+  // copies it, which would hold up the window between two blocks (untouched room costs no
+  // memory).
+  FLines.reserve(size_t(std::min<int64_t>(units / 32, int64_t(1) << 32)) + 1);
 }
 
 void TTextBuffer::BeginLoad(TTextEncoding encoding, int64_t bytes) {
+  if (TextEncodingUnitBytes(encoding) > 1) {
+    Clear();
+    FLoading = true;
+    FWide = std::make_unique<TWideDecoder>(encoding);
+    ReserveFor(bytes > 0 ? TWideDecoder::MaxUnits(bytes) : 0);
+    return;
+  }
   if (encoding != TTextEncoding::teWindows1252) {
     BeginLoad(QStringConverter::Utf8, bytes);
     return;
@@ -91,6 +102,11 @@ void TTextBuffer::BeginLoad(TTextEncoding encoding, int64_t bytes) {
 
 void TTextBuffer::AppendBytes(const char* data, int64_t size) {
   if (!FLoading || size <= 0) return;
+  if (FWide) {
+    Reserve(TWideDecoder::MaxUnits(size));
+    TakeLoaded(FOrigLen + FWide->Decode(data, size, FOrig.get() + FOrigLen));
+    return;
+  }
   if (!FDecoder) {
     Reserve(size);
     char16_t* out = FOrig.get() + FOrigLen;
@@ -173,8 +189,16 @@ bool TTextBuffer::EndLoad() {
     if (end > start && end[-1] == QChar(0)) --end;
     if (end > start) TakeLoaded(FOrigLen + (end - start));
   }
-  const bool clean = !FDecoder || !FDecoder->hasError();
+  bool clean = !FDecoder || !FDecoder->hasError();
+  FLossless = clean;
+  if (FWide) {
+    FWide->Finish();
+    FTail = FWide->Tail();
+    clean = FWide->Clean();
+    FLossless = FWide->Lossless();
+  }
   FDecoder.reset();
+  FWide.reset();
   FLoading = false;
   FHeldCr = false;
   // Give back what the reservation did not use.
@@ -305,6 +329,20 @@ bool TTextBuffer::Write(QStringConverter::Encoding encoding,
 }
 
 bool TTextBuffer::Write(TTextEncoding encoding, const std::function<bool(const char*, int64_t)>& write) const {
+  if (TextEncodingUnitBytes(encoding) > 1) {
+    const QByteArray mark = TextEncodingBom(encoding);
+    if (!mark.isEmpty() && !write(mark.constData(), mark.size())) return false;
+    TWideEncoder encoder(encoding);
+    QByteArray bytes;
+    const bool ok = WriteText([&](QStringView text) {
+      encoder.Encode(text, &bytes);
+      return bytes.isEmpty() || write(bytes.constData(), bytes.size());
+    });
+    if (!ok) return false;
+    encoder.Flush(&bytes);
+    if (!bytes.isEmpty() && !write(bytes.constData(), bytes.size())) return false;
+    return FTail.isEmpty() || write(FTail.constData(), FTail.size());
+  }
   if (encoding != TTextEncoding::teWindows1252) return Write(QStringConverter::Utf8, write);
   bool complete = true;
   QByteArray bytes;

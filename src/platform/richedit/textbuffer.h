@@ -38,7 +38,9 @@ public:
   // written back.
   void BeginLoad(QStringConverter::Encoding encoding, int64_t bytes = 0);
   // The same for the encodings of plain-text files (both UTF-8 forms read the same: a byte
-  // order mark is a character of the text either way).
+  // order mark is a character of the text either way). UTF-16 and UTF-32 are read by a decoder
+  // of our own: the mark of a form that has one is left out of the text (Write puts it back), an
+  // unpaired UTF-16 surrogate stays in the text as it is, and a cut last unit is kept as Tail().
   void BeginLoad(TTextEncoding encoding, int64_t bytes = 0);
   // Decodes the next block of the input into the text.
   void AppendBytes(const char* data, int64_t size);
@@ -46,6 +48,12 @@ public:
   // U+FFFD, so writing would not give the input back).
   bool EndLoad();
   bool Loading() const { return FLoading; }
+  // False after a load that had to give up something of the input (invalid UTF-8 or a UTF-32
+  // unit that is no code point became U+FFFD); an unclean UTF-16 load loses nothing.
+  bool LoadLossless() const { return FLossless; }
+  // The bytes of a unit that the end of a UTF-16 or UTF-32 input cut off; written after the
+  // text, so that such a file saves as it was read.
+  const QByteArray& Tail() const { return FTail; }
   // Replaces everything by text (CR LF, CR and LF each a break), without an undo step.
   void SetText(QStringView text);
 
@@ -78,7 +86,8 @@ public:
   // as soon as write does.
   bool Write(QStringConverter::Encoding encoding, const std::function<bool(const char*, int64_t)>& write) const;
   // The same for the encodings of plain-text files; false also when a character has no byte in
-  // Windows-1252 (it is written as '?').
+  // Windows-1252 (it is written as '?'). UTF-16 and UTF-32 are written with their mark (for the
+  // forms that have one) and the tail; the UTF-8 mark is a character of the text.
   bool Write(TTextEncoding encoding, const std::function<bool(const char*, int64_t)>& write) const;
 
   // ---- edits and undo -----------------------------------------------------------------------
@@ -157,8 +166,8 @@ private:
   void Clear();
   // Makes room for `units` more characters of the loaded text.
   void Reserve(int64_t units);
-  // Reserves the text and the line index for an input of that many bytes.
-  void ReserveFor(int64_t bytes);
+  // Reserves the text and the line index for an input of that many characters at most.
+  void ReserveFor(int64_t units);
   // Turns the characters [FOrigLen, end) of the loaded text into the text's own form in place
   // (every CR LF, CR and LF one break) and indexes their lines.
   void TakeLoaded(int64_t end);
@@ -182,8 +191,11 @@ private:
   // Loading state.
   bool FLoading = false;
   bool FHeldCr = false;
-  std::unique_ptr<QStringDecoder> FDecoder;  // none: Windows-1252, one character per byte
+  std::unique_ptr<QStringDecoder> FDecoder;  // none (and no FWide): Windows-1252, one character per byte
+  std::unique_ptr<TWideDecoder> FWide;       // UTF-16 and UTF-32
   bool FUtf8 = false;
+  bool FLossless = true;
+  QByteArray FTail;
   std::vector<char16_t> FSpill;  // decoding room when the size was not known
 
   // Undo: the steps, one for each the history counts (its index: those that can be undone).
