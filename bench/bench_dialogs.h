@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The dialogs of a benchmark: messages go to the terminal, a benchmark never waits for a click.
 #pragma once
 

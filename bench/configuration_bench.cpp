@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up and exit cost of the configuration: reading and writing the whole key through the
 // hive file, as every process does once at each end.
 #include <benchmark/benchmark.h>

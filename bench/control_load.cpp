@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loading large plain text into the editor control: time to the first paint, then to put the
 // caret on the last line and read its line number; the same for Qt's QPlainTextEdit in the same
 // run, and for the control wrapping to the window. Prints the figures and the ratios.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Benchmark of opening a binary file as a file dump: time from the start of the open to the
 // first paint, and peak RSS, medians of several runs, for Qor's dump view and, in the same run,
 // for xxd to /dev/null and a minimal QPlainTextEdit viewer loading the same dump text. Every run

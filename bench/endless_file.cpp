@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Cost of showing a file that reports no size but has no end (/proc/self/pagemap) as a file
 // dump: the time and the peak memory that opening it spends, and what it answers.
 #include <QApplication>

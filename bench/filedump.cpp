@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Benchmark of the file dump: MB/s of input for our dump builder and for the whole dump text
 // streamed from the file (the Save As path), against xxd on the same 100 MB file in the same
 // run. Opening a dump and its first paint are measured by bench_dumpview.

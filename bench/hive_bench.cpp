@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Cost of a hive that holds many keys, or one key with many values: opening a key reads the
 // whole file, and closing it with a change reads, merges and writes the whole file again.
 #include <benchmark/benchmark.h>

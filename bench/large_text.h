@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Large text for the benchmarks: lines like a source or log file, of varying length, some long,
 // ending in CR LF; the same bytes on every run, in memory or written to a file piece by piece.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Benchmark of opening a large plain-text file in the editor as a user does (File > Open into a
 // tab of the document tabs, in a 900x700 window) against a minimal QPlainTextEdit viewer: ms
 // from the start of the open to the end of the first paint of the text, to the end of the load

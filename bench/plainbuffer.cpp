@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Benchmark of plain text on the buffer of our own (TTextBuffer filled by TBufferLoader, drawn by
 // TBufferPainter) against a minimal QPlainTextEdit viewer in the same run: time from the start
 // of the open to the first paint, the whole load, peak RSS, the longest the event loop waited

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Benchmark of printing: 1 MB of plain text with "Default Style" to the PDF printer against
 // enscript with a three-part header piped through ps2pdf, on the same file in the same run
 // (medians of a few runs), and pagination alone of 1 MB and 10 MB (pages per second; the time

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Replace All through a large plain-text document, as the Replace dialog does it, and taking it
 // back with one Undo; against `sed` making the same replacements in the same file. Medians.
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Opening a large RTF document in the editor: from the start of the stream-in to the end of the
 // first paint, against the RTF reader alone filling a document in the same run. Medians of five.
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Benchmark: reading and writing a 10 MB RTF document (formatted paragraphs as a word processor
 // writes them), in MB/s of RTF each way.
 #include "platform/richedit/rtf/rtfreader.h"

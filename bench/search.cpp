@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Searching a large plain-text document for a text near its end, as Find does, against
 // `grep -b -F` on the same file; and how often the window repainted while the search ran.
 // Medians of the runs.

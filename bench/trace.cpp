@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The cost of trace scopes: a scope while no monitor listens (what every traced operation pays
 // in normal use), with and without details, and a scope while a monitor drains the messages.
 #include <benchmark/benchmark.h>

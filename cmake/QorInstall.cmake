@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The installed layout of the editor (cmake --install, for any prefix and DESTDIR); the Debian
 # package in debian/ installs it the same way. Data files come from data/; what names an installed path is filled in
 # when installing, so that `cmake --install --prefix` gives files that agree with their place.

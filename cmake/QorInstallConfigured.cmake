@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Install-time part of the installed layout, run by cmake_install.cmake with the prefix of that
 # install (QorInstall.cmake sets the QOR_* variables): the machine hive's defaults in the machine
 # configuration folder and the manual page, both naming the folders of this prefix.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Helpers that turn a source folder into a static library and a test folder into one test binary,
 # and that keep the layers in order. Files are gathered by glob so that adding a unit needs no
 # edit here.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Helpers shared by the converter plug-ins: exported entry points, file reading within a size
 // limit, the RTF transfer through the editor's callbacks and the error texts.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target for plain text: any bytes loaded into the editor as a plain-text file and
 // saved without an edit must come back byte for byte, held in the editor's document and, with a
 // line too long for the document after them, in its own buffer. In the fuzz configuration it links

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target for the RTF reader: any bytes must load without a crash, a hang or unbounded
 // memory, and what was loaded must survive a write and a second read with the same text.
 #include "platform/richedit/rtf/rtfreader.h"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Test of scripts/check-layers.sh: on a copy of src/ and tests/ it passes; with includes from
 # higher layers planted into the copy it fails and names exactly the planted lines, while the
 # allowed includes planted beside them stay quiet.

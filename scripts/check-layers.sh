@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fails when a file under src/ or tests/ includes a header of a higher layer, naming each such
 # file:line and its include.
 #

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks the Debian package that dpkg-buildpackage built from debian/: its control fields, its
 # exact file list, hardening of every program file, maintainer scripts, lintian's findings
 # (none, not even pedantic or informational ones, beside the overrides in debian/ that carry

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Shared by ./run, ./test and the package scripts: the Debian packages the editor needs, and
 # their installation.
 # ensure_packages PKG... installs what is missing (as root) or prints the one line to run.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The trace monitor: listens at the monitor's socket and prints every trace message of the
 // editors of this user that arrives, one line each, until interrupted.
 #include <QByteArray>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Converter plug-in over LibreOffice's headless converter: imports Word and OpenDocument text
 // documents, exports Word (both formats) and OpenDocument Text. It is offered only where
 // `soffice` is installed. The program runs with an argument list (never through a shell), with

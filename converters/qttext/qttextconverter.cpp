@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Converter plug-in over Qt's text engine: imports HTML and Markdown, exports HTML, Markdown and
 // OpenDocument Text. The RTF side uses the editor's own RTF reader and writer, so what the
 // editor shows is what this converter reads and writes.

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Draws the desktop's application icon: the hicolor theme's PNG sizes and a scalable SVG, all
 # from the drawing of the window icon in src/app/icons/draw_icons.py (its full-colour form), so
 # that the menu, the file manager and the window show one picture. Run it after changing that

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The About box and the editor control's version report.
 #include "app/aboutbox.h"
 

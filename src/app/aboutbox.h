@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Help > About: the program's name, version, build and copyright from the executable's version
 // block, its terms of use, and the report of the editor control's version.
 #pragma once

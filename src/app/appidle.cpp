@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The idle refresh: command states, the formatting bar and the status bar panels follow the
 // active document. Every setter here is a no-op when the value is unchanged, so a refresh that
 // finds nothing new posts no events and the event loop can go back to sleep.

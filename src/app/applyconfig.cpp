@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the main window meets the configuration: the settings it applies to itself and stores
 // back, the Save and Restore Configuration commands, and the window state kept at close.
 #include "app/configcommands.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The commands of the menus, tool bars and pop-up menus.
 #include <QAction>
 #include <QDateTime>

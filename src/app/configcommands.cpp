@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loading and saving the configuration with its warnings, and the commands that do it on demand.
 #include "app/configcommands.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's side of the configuration store: loading and saving the record with the
 // warnings a failure shows, the record's life around the program entry, and the Save and
 // Restore Configuration commands.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the main window needs from its set of open documents: the tabs, the active document (on
 // which every per-document command acts) and the commands that open, save, reload and close
 // documents. The document tab control provides it; tests script it over real documents.

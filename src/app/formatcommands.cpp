@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The formatting bar's boxes and colour buttons and the Format > Font... dialog: the parts of the
 // character formatting commands that need more than one call on the active document.
 #include <QComboBox>

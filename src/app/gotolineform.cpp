@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Go To Line dialog.
 #include "app/gotolineform.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Go To Line dialog: asks for the line the caret goes to, starting with the current one.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Icons from the desktop theme with the built-in images as fallback.
 #include "app/icons.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tool bar and window icons: the desktop's icon theme where it has the image, otherwise the
 // images built into the program, in a small (16) and a large (24) set, plain and hot.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's single-instance slot on top of the platform's per-user instance slot.
 #include "app/mailslot.h"
 

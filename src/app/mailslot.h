@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's single-instance slot: later copies hand their file names to the first copy as
 // fixed-size records and wake it up.
 #pragma once

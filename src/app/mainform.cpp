@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window: construction, window events, hints, dropped files and the idle hook.
 #include "documents/pagesetupdialog.h"
 #include "app/mainform.h"

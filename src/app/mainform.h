@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window of the editor: menus, tool bars, the document tabs and the status bar, with the
 // commands behind them and the refresh that runs whenever the event queue has emptied.
 #pragma once

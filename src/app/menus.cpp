@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main menu table and its builder.
 #include "app/menus.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main menu as a table (captions, hints, shortcuts, separators, flags) and the builder that
 // turns it into the window's menu bar; the tests check the built tree against the same texts.
 #pragma once

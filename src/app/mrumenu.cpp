@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Building the recent-file menus.
 #include "app/mrumenu.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // File > Reopen and the Open button's drop-down, built from the recently used files.
 #pragma once
 

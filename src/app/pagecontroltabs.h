@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The document tab control as the main window's document set.
 #pragma once
 

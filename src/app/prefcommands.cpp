@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The commands that open Preferences and Favorites, and those that change the active document's
 // font and tab stops.
 #include "app/mainform.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The printing commands of the main window: Print, Page Setup, Print Preview, the style sheets,
 // and what they hand on to the configuration and every open document.
 #include "app/mainform.h"

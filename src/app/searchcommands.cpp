@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Search menu: find, replace, replace all and repeating the last search in the active
 // document, through the find and replace dialog components.
 #include "app/mainform.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Program entry, the hand-off of a later copy, and the first copy's start-up and receiving side.
 #include "app/startup.h"
 

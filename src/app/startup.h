@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Program entry: which copy this process is, the hand-off of a later copy, and the first copy's
 // start-up with its receiving side.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How the first copy's main window starts: the show command from the saved window state and the
 // "OpenState" setting, the window state a show command gives, and the restore from the registry.
 #pragma once

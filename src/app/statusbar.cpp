@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The panelled status bar.
 #include "app/statusbar.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's status bar: a row of fixed-width panels drawn from the left edge. A panel that
 // does not fit is pushed beyond the right edge, which lets a wide hint panel fill the bar.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The cool bar with the standard and the formatting tool bar, and how the tool bar settings of
 // the configuration are applied to them.
 #include <QAction>

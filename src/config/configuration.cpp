@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading and writing the configuration record, in the key's order.
 #include "config/configuration.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The configuration record: every user setting, read from the registry key
 // "\Software\Marrowick\Qor\3.0" at start and written back at exit or on demand.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Document types and their registry form.
 #include "config/filters.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Document types: described file-name patterns with a view type, in the order the file dialogs
 // show them, and their registry form.
 #pragma once

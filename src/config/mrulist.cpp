@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The recently-used list and its registry form.
 #include "config/mrulist.h"
 

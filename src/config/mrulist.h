@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The recently-used list: the most recent entry first, each entry once, at most MaxCount long.
 // Used for the recent files and the favorites. Entries are file names, which compare exactly
 // (Linux names are case-sensitive).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The registry form of the configuration's editor defaults and window settings.
 #include "config/settings.h"
 

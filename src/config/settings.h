@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The groups of the configuration record as plain values: each view's editor defaults and the
 // main window's options. Each compares with == and reads and writes itself in the configuration
 // key, in the key's order.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The browse-for-folder dialog component over the dialog service.
 #include "documents/browsefolders.h"
 

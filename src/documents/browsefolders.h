@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The browse-for-folder dialog component: asks the user for a folder, opening with the last one
 // selected.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The colour pop-up menu and its shared colour table and swatches.
 #include "documents/colorpopup.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The colour pop-up menu of the font-colour and background-colour buttons: sixteen named
 // colours with swatches; the colours chosen gather above the separator, newest first.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Import and export of documents through text converters: the dialogs, the new tab an import
 // fills, and the messages of failed conversions.
 #include <QElapsedTimer>

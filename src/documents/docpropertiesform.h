@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Document Properties dialog: a read-only summary of one document and of its file.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole-file transfer of a document through the editor's line list (see documentio.h).
 #include "documents/documentio.h"
 

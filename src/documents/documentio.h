@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole-file loading and saving of a document's editor, as plain text or RTF by the editor's mode,
 // through the editor's line list (TRuxRichEditStrings). Until the editor holds its own line list,
 // one is kept beside each editor here; then these bodies forward to the editor's.

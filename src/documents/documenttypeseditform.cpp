@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The edit dialog of one document type.
 #include "documents/documenttypeseditform.h"
 

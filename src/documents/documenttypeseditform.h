@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The edit dialog of one document type: description, patterns and view type.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Document Types dialog: the user's ordered list of described file patterns, edited on a copy.
 #pragma once
 

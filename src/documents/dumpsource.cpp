@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Dump lines from file blocks on demand, and the checks that notice a file changing under them.
 #include "documents/dumpsource.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The file dump over the file itself: its lines are made on demand from blocks of the file, read
 // with plain reads (never a mapping, so a file that shrinks cannot fault) into a small cache.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Favorites dialog and the Open Favorites question.
 #include "documents/favoritesform.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Favorites dialog, which edits the user's list of files, folders and patterns on a copy and
 // opens the chosen ones, and the question asked before several files open at once.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The file dump text, built with table lookups straight into a pre-sized buffer.
 #include "documents/filedump.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The file dump text: any file listed 32 bytes a line as offset, hexadecimal bytes and characters.
 #pragma once
 

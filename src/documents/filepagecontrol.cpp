@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The document tabs: creating, captioning, decorating, closing tabs and the page-wide settings.
 #include "documents/filepagecontrol.h"
 

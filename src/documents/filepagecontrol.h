@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The document tabs: the set of open documents, each one TFileTabSheet, and the commands that
 // create, open, save, reload and close them. Operations on one document are the tab's own.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One document tab: its state and the operations on its document, most of them the editor's.
 #include "documents/filetabsheet.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One document tab: the editor that shows the document, what the editor does not keep itself, and
 // every operation on one document. The page control creates tabs; the main window acts on the
 // active one.

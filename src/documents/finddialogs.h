@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The find and replace dialog components: small forms that stay on top, collect the text to
 // look for (with its history), the match options and the direction, and raise events; the
 // owner does the searching.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The installed font families.
 #include "documents/fontlist.h"
 

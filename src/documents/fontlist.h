@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The face names of the installed font families, for the formatting bar's font-name box.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Opening a file dump: checks on the file, its line source in the editor, and the message that
 // tells the user once when the file changes under the dump.
 #include "documents/loadfiledump.h"

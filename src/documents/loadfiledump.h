@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Showing a file as a file dump in an editor: the dump is read from the file as it is shown.
 #pragma once
 

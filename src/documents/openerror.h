@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The error raised when a file cannot be opened or re-read; commands turn it into a message.
 #pragma once
 

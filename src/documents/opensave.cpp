@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Opening and saving documents: the File menu's commands, their questions and their messages.
 #include <QFileInfo>
 #include <QPointer>

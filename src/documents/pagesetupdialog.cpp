@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The page-setup dialog: unit conversions, the option flags and the exchange with the platform's
 // dialog.
 #include "documents/pagesetupdialog.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Page Setup command's dialog: the editor's print margins (twips) go to the page-setup
 // dialog in thousandths of an inch or hundredths of a millimetre and come back, with the printer
 // and orientation the user chose.

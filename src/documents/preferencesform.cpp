@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Preferences and Tab Stops dialogs.
 #include "documents/preferencesform.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Preferences dialog, which edits the program settings of the configuration record, and the
 // Tab Stops dialog for one document; with the small number box and option group they share.
 #pragma once

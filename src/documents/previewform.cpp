@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The print preview form and its page panels.
 #include "documents/previewform.h"
 

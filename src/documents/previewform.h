@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The print preview: TRuxPreviewForm shows a document's printed pages, one or two fitted to the
 // window or one zoomed in a scrolling area, with margin guides and page navigation; each page is
 // a TRuxPreviewWindow that the document's print object draws into, as it draws the printed sheet.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The print flow: the print dialog, the PDF printer's output file, the job with its cancel
 // dialog, and the messages for a cancelled or failed job.
 #include "documents/printdialog.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Print command's dialogs: TRuxPrintDialog asks for the page range, copies and collation and
 // prints the document through its print object; TRuxPrintCancelDialog shows the job's progress
 // with a Cancel button while the pages go to the printer.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The progress window: a message, a bar and Cancel, shown without being modal during long work.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The style-sheet editor and its new-style dialog.
 #include "documents/styleform.h"
 

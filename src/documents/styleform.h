@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The style-sheet editor: TStyleForm picks the current page style and edits any style's border
 // lines, border width, inside margin, first-page switch and its four headers and footers;
 // TNewStyleForm asks for a new style's name. Both work on a page style list through one working

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The current date and time, through one service so that a test can fix the time it reads.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Qt implementation of the dialog service.
 #include "platform/dialogs.h"
 

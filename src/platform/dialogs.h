@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The dialog service: message boxes, file and font dialogs and beeps. The program asks through
 // here so that tests can script every answer; the Qt implementation shows real dialogs.
 #pragma once

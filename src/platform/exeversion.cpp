@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Finding the version block in an ELF file and reading its fields.
 #include "platform/exeversion.h"
 

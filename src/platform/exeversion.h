@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's version block: named text fields compiled into the executable in an ELF section
 // of their own, and TExeVersion50, which reads them back from any ELF file.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading one directory entry.
 #include "platform/filedata.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TW95FileData: one directory entry of a file (attributes, times, size, names) as a value.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The open and save dialog of the dialog service: Qt's own file dialog set up from a request,
 // with the document types' patterns translated for it and a save that needs an existing folder.
 #pragma once

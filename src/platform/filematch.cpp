@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Listing the files a path or a wildcard pattern names.
 #include "platform/filematch.h"
 

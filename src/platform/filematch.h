@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The files a path names: itself, or every file matched by a wildcard pattern in its last part.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What identifies a file's content on disk, to notice that a file being shown has changed.
 #pragma once
 

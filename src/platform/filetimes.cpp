@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // File times through the file system's status record.
 #include "platform/filetimes.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A file's creation and last-write times, as document properties and page headers show them.
 #pragma once
 

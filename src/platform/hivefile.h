@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The registry hive file: its in-memory form and the text format it is stored in.
 #pragma once
 

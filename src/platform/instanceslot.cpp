@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The per-user instance slot on AF_UNIX datagram sockets, owned through a lock file.
 #include "platform/instanceslot.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A per-user named slot between processes of one user: one process owns it and reads fixed-size
 // records, any other process of the same user appends records and wakes the owner.
 #pragma once

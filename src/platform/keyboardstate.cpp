@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Lock indicators from XKB. libX11 is loaded on first use rather than linked, so the program
 // still starts (with both indicators off) on a machine or platform without X11.
 #include "platform/keyboardstate.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The keyboard's lock indicators (Num Lock, Caps Lock) for the status bar. On X11 they come from
 // the XKB indicator state; elsewhere both read as off. Tests install their own source.
 #pragma once

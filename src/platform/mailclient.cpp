@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The mail client through the desktop's "xdg-email" helper, started without a shell.
 #include "platform/mailclient.h"
 

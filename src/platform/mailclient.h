@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Handing a new message to the desktop's mail client: the client opens its compose window with
 // the subject and body filled in, and the user addresses and sends it there.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Registry hives kept in memory: a store a test hands to TRegistry (or to the configuration) in
 // place of the hive files, so settings round-trip without touching the disk; also a copy of values
 // kept to be read later, as they were.

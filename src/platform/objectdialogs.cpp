@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Paste Special lists what the clipboard holds and tells what pasting each gives; Insert Object
 // makes a new blank picture or an object from a file, shown as itself or as an icon.
 #include "platform/objectdialogs.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Paste Special and Insert Object dialogs of the Qt dialog service.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The system printer list through Qt's CUPS support, the selected printer, and its jobs on Qt's
 // printer.
 #include "platform/printers.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The printer list and the process's printer: the CUPS printers plus a built-in "Print to PDF"
 // printer, so a printer is installed unless a test installs an empty list. The printer offers
 // what a print job needs: the selected printer and its orientation, the sheet's geometry in

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The registry over hive files: reading a key, and merging its changes into the file on close.
 #include "platform/registry.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The registry: keys and typed values of the current user and of the local machine, kept in
 // hive files (hivefile.h). HKEY_CURRENT_USER is ${XDG_CONFIG_HOME:-$HOME/.config}/qor/
 // HKEY_CURRENT_USER.reg; HKEY_LOCAL_MACHINE is ${QOR_SYSTEM_CONFIG_DIR:-/etc/qor}/

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Safe saving through POSIX calls, so that every step's error is seen.
 #include "platform/safesave.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saving a file so that a failure never costs the user the old file: a temporary file in the
 // target's folder, flushed and synced, renamed over the target, and the folder synced.
 #pragma once

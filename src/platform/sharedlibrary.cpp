@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shared libraries through the dynamic loader.
 #include "platform/sharedlibrary.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loading of plug-in shared libraries by absolute path, and looking up programs they need.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // File identity: the one spelling of a file's name that the program stores and compares.
 #pragma once
 

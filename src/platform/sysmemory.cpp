@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Physical memory size through sysconf; huge-page advice through madvise.
 #include "platform/sysmemory.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The machine's memory: its size, for limits on what is built in memory, and advice for buffers.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Plain-text encodings: UTF-8 detection, the Windows-1252 code page in both directions, and
 // UTF-16 and UTF-32 with their detection.
 #include "platform/textcodec.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Byte encodings of plain-text files: UTF-16 and UTF-32 when a byte-order mark (or, for UTF-16,
 // the bytes themselves) say so, else UTF-8 when the bytes are valid UTF-8, otherwise
 // Windows-1252, so that every file opens and an unedited file saves byte for byte as it was read.

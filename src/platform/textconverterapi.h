@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /* The C interface between the editor and a text converter plug-in: a shared library that turns
    files of a foreign format into RTF and back. Plug-ins export these functions by name; the
    editor loads one library for each import or export and unloads it afterwards.

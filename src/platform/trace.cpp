@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Trace scopes and the monitor's socket: AF_UNIX datagrams in the user's private runtime folder.
 #include "platform/trace.h"
 

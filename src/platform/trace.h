@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Trace scopes for the editor control, its companions and the printing classes: each public
 // operation opens a scope, and while a trace monitor listens the scope's entry and exit reach it
 // with their nesting. Without a monitor a scope costs one check and sends and formats nothing;

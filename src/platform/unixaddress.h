@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The address of an AF_UNIX socket at a file path, for the platform's local sockets.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Opening links through the desktop services.
 #include "platform/urlopener.h"
 

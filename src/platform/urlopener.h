@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Opening links with the desktop: only http, https, ftp, mailto and file URLs are handed on,
 // so text in a document can never make the program start an arbitrary handler.
 #pragma once

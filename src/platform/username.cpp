@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The user's login name from the account database.
 #include "platform/username.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The login name of the process's user, as printed page headers and the like show it.
 #pragma once
 

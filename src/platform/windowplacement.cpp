@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Encoding of the window placement record and its exchange with Qt windows.
 #include "platform/windowplacement.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The 44-byte window placement record: a window's normal bounds and state, as stored in the
 // registry, built from a Qt top-level window and applied back to one.
 #pragma once

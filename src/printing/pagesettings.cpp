@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The page settings' registry form.
 #include "printing/pagesettings.h"
 

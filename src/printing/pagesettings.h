@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The page settings every document prints with: the page margins and the orientation last
 // chosen in page setup, a value with its registry form.
 #pragma once

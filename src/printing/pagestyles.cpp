@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Page styles, their list, the default style and their registry form.
 #include "printing/pagestyles.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Page styles: named style sheets for printed pages (header and footer texts with their fonts,
 // border lines, border width, inside margin, a different first page), the list the program
 // keeps them in, and their registry form.

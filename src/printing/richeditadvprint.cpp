@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Headers, footers and border lines around the body text of printed pages.
 #include <QFontMetricsF>
 #include <QPaintDevice>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pagination, page rendering and printing of an editor's text.
 #include "printing/richeditprint.h"
 

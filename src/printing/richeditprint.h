@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The print object of a document's editor. TRuxRichEditPrint knows the printer's page geometry
 // and the margins, splits the editor's text into printer pages with the control's range
 // formatting, keeps where each page starts and ends, renders one page into any painter scaled to

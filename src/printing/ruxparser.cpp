@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Field substitution for page headers and footers.
 #include "printing/ruxparser.h"
 

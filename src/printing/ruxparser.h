@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The field parser of page headers and footers: a key/value substitution engine, and the one
 // header-field parser of the process with its thirteen fields ({page}, {pages}, {title}, ...).
 #pragma once

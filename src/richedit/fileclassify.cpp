@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // File classification by content: the one place that reads a file's first bytes to judge it.
 #include "richedit/fileclassify.h"
 

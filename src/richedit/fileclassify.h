@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Which view a file opens in, judged from its first bytes; and whether it may be opened at all.
 #pragma once
 

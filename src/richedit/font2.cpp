@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The font value classes and their conversion to and from Qt fonts.
 #include "richedit/font2.h"
 

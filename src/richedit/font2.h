@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fonts as values: TFont (face, height, style, pitch, colour, character set, change event) and
 // TFont2, which adds a background colour and the extra character effects of rich text.
 #pragma once

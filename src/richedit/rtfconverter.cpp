@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Text converter plug-ins: discovery through the converter keys of the registry and the
 // conversions through the plug-ins' C entry points.
 #include "richedit/rtfconverter.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Text converters: the list of installed converters read from the registry, and one converter
 // plug-in loaded and driven to turn a foreign file into the editor's content and back.
 #pragma once

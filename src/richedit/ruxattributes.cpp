@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The attribute objects: each property read asks the control for the format of the selection (or
 // the default format), each write sends a format with only that property's mask bits set.
 #include "richedit/ruxattributes.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The character and paragraph attribute objects of the editor: thin views on the rich edit
 // control that read the format of the selection (or the default format) and write only the fields
 // of the property set, so that every other attribute of the text stays as it is.

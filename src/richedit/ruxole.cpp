@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The editor's embedded objects: pictures inserted from files or made new, Paste Special over
 // the clipboard's formats, and the drag flags that rule drops and text dragging.
 #include <QClipboard>

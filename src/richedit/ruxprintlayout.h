@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The editor's view of its print object: the page layout it prints with, the body area its text
 // takes when it wraps to the printer, and the page properties the editor forwards. Implemented by
 // the printing layer; the header text type is the printing layer's and only passes through here.

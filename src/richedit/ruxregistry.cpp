@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Registry encodings of fonts, string lists and the printer selection.
 #include "richedit/ruxregistry.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The registry encodings shared by the configuration and the page styles: the font group, the
 // string list group and the printer group, and the required-value check of every reader.
 #pragma once

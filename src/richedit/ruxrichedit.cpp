@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The editor control of every document tab.
 #include "richedit/ruxrichedit.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TRuxRichEdit: the editor control every document tab hosts. It adds to the rich edit control
 // an insert/overwrite mode of its own, named undo steps, the word-wrap modes, tab stops in
 // characters of a font, line and column addressing, search and word queries, file tests, link

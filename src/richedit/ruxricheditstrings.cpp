@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The line list of the editor control and its file and stream transfers.
 #include "richedit/ruxricheditstrings.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The editor's line list and its whole-content transfers (files and streams, as plain text or
 // RTF), the converter classes they use, and the control's own RTF and text stream operations.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Small types shared by the editor, the documents and the configuration.
 #pragma once
 

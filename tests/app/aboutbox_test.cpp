@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Help > About: the texts from the version block (this test program carries one), a program
 // file without a block, and the editor control's report behind "&DLL Info".
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The receiving side of the first copy: a hand-off from a later copy reaches OpenDocument and the
 // window on the GUI thread, or is dropped with a beep while another form is in front.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's configuration warnings over a real hive: a first start warns once and a second
 // start not at all, a failed write warns, and Save and Restore Configuration ask first.
 #include <gtest/gtest.h>

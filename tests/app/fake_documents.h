@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A scripted document set for the main window's tests: the documents are real tabs with real
 // editors, made by a real page control, so a test sets their state through the editor; the
 // commands on the set of files (open, save, close, view as) are logged instead of run.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Formatting, fonts, tab stops and the menu bar as a user reaches them: keys and dialogs on the
 // real main window over real document tabs, then the saved file or the screen checked. With
 // QOR_SCREENSHOT_DIR set (run under xvfb-run with QT_QPA_PLATFORM=xcb) the pictures of bullets

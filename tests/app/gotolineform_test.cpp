@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Go To Line dialog: what its box takes, and Ok only with a number in it.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TMailSlot: the record's layout and the reading rules on top of the instance slot.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's commands: New's remembered kind, tab navigation, view changes, dropped
 // files, the recent-file menus, the settings that need an empty window, and menu keys that win
 // over the editor's own.

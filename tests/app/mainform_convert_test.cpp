@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // File > Import and File > Export as a user runs them, over the converters the machine hive
 // names (here the Qt text converter built with the program), and Edit > Paste Special and
 // Insert Object on the active document.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window over the real document tabs: a user's round trip of new, type, save as,
 // close and reopen, files dropped in order, and a binary file shown as a file dump.
 #include "mainform_fixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A main window over a scripted document set, for the window's tests, and one over the real
 // document tabs, for the tests that run a user's commands on real files.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The formatting commands of the main window on a real rich text document: the Format menu, the
 // formatting bar's buttons and boxes, the font dialog, and the undo step each of them makes.
 #include <QComboBox>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The whole menu tree of the main window against the texts users see: captions with their access
 // keys, two-part hints, shortcuts, separators, default and hidden entries, and the pop-up menus.
 #include <gtest/gtest.h>

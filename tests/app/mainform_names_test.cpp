@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's names, handlers and window events: controls carry their names, the file
 // handlers act on the document set, the restore handler shows the window and focuses the editor,
 // activation looks for files changed by another program.

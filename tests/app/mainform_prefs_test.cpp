@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The commands behind Options > Preferences, Document > Tab Stops and Font, and File > Favorites:
 // what the window applies afterwards, what reaches open and new documents, and which files the
 // favorites open.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Document > Properties, and the colour pop-ups and font-name box of the formatting bar.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The idle refresh: command states follow the documents, the status panels show the active
 // document's state, and the refresh runs by itself whenever the event queue empties.
 #include <QAbstractEventDispatcher>

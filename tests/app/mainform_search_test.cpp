@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Search menu of the main window, driving the real find and replace dialogs.
 #include <gtest/gtest.h>
 

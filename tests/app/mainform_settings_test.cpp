@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window hands the configuration's editor defaults, page settings and page styles to
 // the document tabs when it is made and again when the configuration is applied (Restore), and
 // applies the tool bar settings to its bars.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Printing as a user does it on the real main window over real document tabs: preview a
 // document, print pages 2 to 3 from the preview to the PDF printer, edit the default style's
 // header in the style sheets and see it in the preview. With QOR_SCREENSHOT_DIR set (run under

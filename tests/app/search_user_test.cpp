@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Find, replace and go to line as a user does them: shortcuts and typing on the real main
 // window over real document tabs. With QOR_SCREENSHOT_DIR set (run it under xvfb-run with
 // QT_QPA_PLATFORM=xcb to see real rendering) the find, replace and properties dialogs are saved

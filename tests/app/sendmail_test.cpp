@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // File > Send...: the message the mail client gets, and which results the user is told about.
 #include <QImage>
 #include <QTemporaryDir>

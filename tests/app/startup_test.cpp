@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program entry's own rules: which arguments are options and which name files, and an
 // exception that escapes the handling of an event.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's start-up state: the show command from the saved state and "OpenState", and
 // the restore of the stored placement.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Helpers of the tests that act as a user on the real main window: pictures of dialogs for the
 // documentation, and steps that run on each modal dialog as it comes up.
 #pragma once

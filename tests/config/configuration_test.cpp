@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The configuration record against a hive: the first start writes the whole key, a second start
 // changes nothing, every field round-trips, damaged input falls back as designed, and the record
 // itself never shows a message (the program does).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Document types: the dialog filter, Exchange's bounds and the registry form with shrinking.
 #include <gtest/gtest.h>
 

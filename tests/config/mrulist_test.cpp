@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The recently-used list: order, exact file names, capacity and its registry form.
 #include <gtest/gtest.h>
 

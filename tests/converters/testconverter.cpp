@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A converter plug-in for tests. Its format is a file starting "TESTFMT\n" followed by text;
 // import gives that text as RTF, export writes "TESTFMT\n", the class, a line feed and the RTF it
 // was given. Built as QOR_TESTCONV_MINIMAL it lacks the required conversion entry points.

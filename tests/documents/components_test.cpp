@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The colour pop-up, the font list and the browse-for-folder component.
 #include <gtest/gtest.h>
 

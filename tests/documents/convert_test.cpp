@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Import and export through converter plug-ins, as the File menu runs them: the test converter
 // for the flows and their messages, the Qt text converter for real HTML, Markdown and
 // OpenDocument files checked with another program.

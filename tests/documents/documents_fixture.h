@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shared fixture of the document tests: a page control, scripted dialogs, a folder of files.
 #pragma once
 

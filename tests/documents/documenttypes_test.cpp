@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Document Types dialog and its edit dialog, driven through their real controls offscreen.
 #include <gtest/gtest.h>
 

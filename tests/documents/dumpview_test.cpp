@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A file dump shown over its file: the caret and the offset by keyboard, copy, find, Save As,
 // files far beyond int positions, and files that change on disk while shown.
 #include "documents_fixture.h"

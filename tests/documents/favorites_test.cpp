@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Favorites dialog on its copy of the list: showing, adding, editing in place, removing, and
 // what Close, Open and Cancel leave in the program's list; and the Open Favorites question.
 #include "documents_fixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The dump text byte for byte, and the caret-to-offset mapping.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Document tabs: captions and duplicate numbers, the active tab after closing, page-wide settings.
 #include "documents_fixture.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Formats made with the document's formatting commands survive Save as RTF and reopening, and the
 // file Qor writes reads with the same formats in another RTF reader.
 #include <QFile>

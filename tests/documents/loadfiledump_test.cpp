@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Showing a file as a file dump: the text read from the file, the failures, and the progress window.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Opening and saving documents: classification, file identity, every message and question.
 #include "documents_fixture.h"
 

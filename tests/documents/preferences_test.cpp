@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Preferences dialog against the configuration record: what each control shows and stores,
 // the editing rules of its boxes and option groups, the font buttons; and the Tab Stops dialog.
 #include "documents_fixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The print preview on real document tabs: navigation in both fitted views, switching views,
 // zoom limits, the caption and status texts, the Print and Page Setup results, and a previewed
 // page compared with the same page printed to PDF.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The print flow and page setup on real document tabs: the print dialog's range, the cancel
 // dialog, the borrowed page events, cancelling, failing jobs, the PDF printer's output file and
 // the page-setup conversions with their follow-up into every open document; and Qt's print

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Searching and replacing in a document, and the find and replace dialog components.
 #include <gtest/gtest.h>
 

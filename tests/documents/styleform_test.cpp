@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The style-sheet editor over a real style list: new style names, Apply and Cancel, Delete, the
 // first-page tabs and the font descriptions.
 #include <gtest/gtest.h>

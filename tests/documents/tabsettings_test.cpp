@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a new tab is made with: the editor defaults, page settings and page styles handed to the
 // page control (not what the record holds later), its print object, and the Apply commands that
 // bring open tabs up to date.

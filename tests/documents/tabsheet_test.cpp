@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Operations on one document tab that keep what the user gave it: a font chosen for the document
 // through a change of view, and the test line inserted through the line list.
 #include "documents_fixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Formatting as a user does it: the real qor on a virtual X display, driven by real key presses,
 // then the saved file read back.
 #include <gtest/gtest.h>

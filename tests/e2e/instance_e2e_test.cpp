@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole-program runs of the real qor binary: one first copy per user, hand-offs from later starts,
 // and recovery from a first copy that was killed.
 #include <gtest/gtest.h>

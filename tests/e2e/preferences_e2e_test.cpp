@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Preferences against the real program: every setting the dialog stores is read back by the next
 // start of qor and written again at its exit, unchanged; and the dialog used by keys on a virtual
 // display, its Reopen length and tool bar style taking effect together.

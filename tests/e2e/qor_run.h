@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs the real qor binary in a private environment: its own runtime and configuration folders,
 // offscreen, with the slot's record trace switched on so that a test sees what arrived.
 #pragma once

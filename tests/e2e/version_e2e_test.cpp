@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The built qor executable carries its version block, with the version the build was made as, and
 // says so on its command line.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A private X server for tests that drive the real program as a user would, with xdotool.
 #pragma once
 

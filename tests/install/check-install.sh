@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the built editor into a temporary DESTDIR for several prefixes and checks the layout:
 # exactly the expected files, the machine hive where the machine configuration folder of that
 # prefix is, and a desktop entry, icons, AppStream metadata and manual page that their own

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loading a file into the plain-text buffer from the event loop: the first block is readable at
 // once, the rest arrives in blocks, the first bytes choose UTF-16 or UTF-32, text that is not
 // UTF-8 is read again as Windows-1252, and a cancelled load leaves an editable buffer.

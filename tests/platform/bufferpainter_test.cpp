@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Painting a plain-text buffer: a long line measured in pieces gives the same positions as
 // measured whole, columns and x map back and forth, pieces never split a surrogate pair, the far
 // end of a long line paints, and selection, caret and links show where they are.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Printing a plain-text buffer: pages break where the control's range formatting breaks the same
 // text, a page may start inside a wrapped line, a line of many megabytes prints page by page
 // with the breaks of the line laid out whole, and drawing puts only the page's lines in the area.

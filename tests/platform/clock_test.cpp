@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The clock service: the system's time by default, a fixed time under an override, and nested
 // overrides put back what was there before.
 #include <gtest/gtest.h>

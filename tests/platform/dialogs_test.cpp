@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The file dialog (the stored filters as the dialog shows and matches them, what it accepts, its
 // columns), the font dialog and Paste Special.
 #include <gtest/gtest.h>

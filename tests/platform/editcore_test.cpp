@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The document core without any widget: edits and undo against a string model (also for the
 // plain-text buffer), undo groups, protection inside a group, search and word breaks.
 #include <gtest/gtest.h>

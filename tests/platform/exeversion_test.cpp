@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The version block: the fields of a real executable (this test program carries a block of its
 // own), the numeric packing, and files that have no block or a damaged one.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One directory entry of a file as a value.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The files a favorite names: a file itself, or the files a pattern in its last part matches.
 #include <gtest/gtest.h>
 

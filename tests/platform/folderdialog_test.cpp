@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The browse-for-folder dialog of the Qt dialog service, driven offscreen.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The hive text format: what it writes, what it reads back, and which files it refuses.
 #include <gtest/gtest.h>
 

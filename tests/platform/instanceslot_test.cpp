@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The per-user instance slot: ownership, the private folder, and what is taken as a record.
 #include <gtest/gtest.h>
 

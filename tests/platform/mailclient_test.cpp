@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The desktop mail helper as the program starts it: a stand-in "xdg-email" script on the search
 // path records the arguments it gets and ends with a chosen status.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The registry over in-memory hives: the same key semantics as over files (changes reach the
 // store on close, the machine hive stays read-only), and a failing store keeps what it had.
 #include <gtest/gtest.h>

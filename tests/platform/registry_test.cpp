@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The registry over hive files: typed values, the merge of a key's changes on close, damaged and
 // unwritable hives, the read-only machine hive, and two processes writing at once.
 #include <gtest/gtest.h>

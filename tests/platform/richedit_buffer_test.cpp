@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rich edit control with plain text in its own buffer: the same keys at every size, editing and
 // undo through the keyboard and the control's operations, saving byte for byte, loading a file
 // in the background (with the second reading as Windows-1252 and the byte order mark), and a

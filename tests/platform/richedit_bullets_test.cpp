@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Bullets are shown as the document places them: at the hanging indent, with the room of the tab
 // after the bullet up to the text, on screen, after a round trip and for bullets set by format.
 #include <gtest/gtest.h>

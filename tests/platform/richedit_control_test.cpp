@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rich edit control itself: streams, notifications, the text limit, formats, range
 // formatting and the plain-text layout.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rich edit control over a line source: what its int operations answer, in a text that fits
 // them and in one far beyond them, and the way back to an ordinary document.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Mouse behaviour of the rich edit control: the selection bar, link notifications and the
 // clipboard question on destruction.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every real-world RTF sample loads in place, shows its text without RTF syntax leaking into
 // it, and survives a write and a second read with the same text. Inputs that once broke the
 // reader (found by fuzzing) stay here as regression cases.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Test helper: a readable description of a text document's text and formats, so that RTF round
 // trips compare what the control shows rather than RTF text. Header-only: the platform and the
 // editor test programs both use it.

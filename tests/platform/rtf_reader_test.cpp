@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The RTF reader: one small fixture per feature, the damaged-input cases, and insertion at a
 // cursor as one undoable edit.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // RTF round trips compared through the document's formats: a document with every format the
 // writer maps is written and read back, whole and as a range.
 #include <gtest/gtest.h>

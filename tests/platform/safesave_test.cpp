@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Safe saving: what the user has is kept (links, mode, hard links) and a failed save leaves the
 // old file and no temporary file behind.
 #include <gtest/gtest.h>

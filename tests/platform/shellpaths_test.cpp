@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // File identity: different spellings of one file give one long path.
 #include <gtest/gtest.h>
 

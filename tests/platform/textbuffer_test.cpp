@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The plain-text buffer: byte-for-byte round trips in any block size, the style of new breaks,
 // undo that gives back the exact bytes, search across its windows, and word breaks that answer
 // as the document core's do.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Plain-text encodings: UTF-16 and UTF-32 when the bytes show them, UTF-8 when valid, otherwise
 // Windows-1252, and back byte for byte.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Trace scopes and the monitor socket: what a listening monitor sees, and that nothing is sent
 // (and nothing differs) without one.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The user name service: the account name of the process's user, "(unknown)" without one, and
 // overrides that nest.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window placement record: its byte layout and its exchange with a real window.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Page styles: the one-string header form, the default style, the list's naming rules and the
 // registry form with its shrinking.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Printing to the built-in PDF printer through Qt's printer: the file is a real document whose
 // text a PDF reader finds line by line, with embedded fonts, one page per sheet at the printer's
 // paper size, the default style's headers and its border lines.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An editor that owns its print object, as a document tab's does.
 #pragma once
 

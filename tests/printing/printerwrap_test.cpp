@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Wrapping to the printer: the lines the editor shows are the lines the printed pages hold, for
 // plain and rich text, several fonts and body widths.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Headers, footers and border lines: the six areas of a page from a style, the different first
 // page, what empty headers and trailing empty lines add, and what a printed sheet shows.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pagination, printing and rendering of an editor's text on the recording printer: the page
 // table, page ranges with copies and collation, cancelled and empty jobs, the page geometry and
 // its clamping, and a printer that is not there.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The header field parser: substitution in one pass with the first-added key winning, the
 // thirteen fields, the date and time patterns with the locale's separators, and what a document's
 // name sets.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Which view a file opens in, and which files are refused before being opened.
 #include <gtest/gtest.h>
 

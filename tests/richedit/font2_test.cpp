@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TFont2: the height convention, conversion to and from Qt fonts, system colours, assignment and
 // change events, and the registry font group.
 #include <gtest/gtest.h>

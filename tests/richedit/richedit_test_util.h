@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Helpers for the editor control tests: readable QString output and synthetic key presses.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The converter list from the registry sources and one converter plug-in loaded and driven: the
 // plug-in is the test converter built for these tests.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The character and paragraph attribute objects on a real editor: three-state reads of mixed
 // selections, writes that touch only their own fields, unit conversions, bullets, tab stops,
 // line spacing, the next and prior tab stop, and assignments to and from fonts.

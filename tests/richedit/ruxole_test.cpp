@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Embedded pictures and the clipboard: pictures pasted, inserted, resized and kept through RTF;
 // Paste Special over the clipboard's formats; the drag flags; object support switched off.
 #include <gtest/gtest.h>

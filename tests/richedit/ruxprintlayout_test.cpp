@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The editor and its print object: the editor keeps the one it is given for its whole life,
 // wraps to the printer at the width of page 1's body area, and forwards its page properties.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The string list and printer groups of the registry.
 #include <gtest/gtest.h>
 

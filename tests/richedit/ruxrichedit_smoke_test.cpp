@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // First checks of the editor control: text, selection, lines and undo names.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Lines and columns, search, words, file tests, format masks, protection and tab stops of the
 // editor control.
 #include <gtest/gtest.h>

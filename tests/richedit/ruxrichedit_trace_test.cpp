@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The editor's operations as a trace monitor sees them: nested scopes with balanced Enter and
 // Exit lines, also when an operation fails, and the same results with a monitor as without.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Undo and redo names, typing groups, the insert mode and a random edit/undo run against a string.
 #include <gtest/gtest.h>
 

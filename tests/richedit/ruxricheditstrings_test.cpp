@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The editor's line list and stream operations through a real control: files open and save
 // byte for byte, line access edge cases, converters, the RTF fall-back, failing transfers, and
 // RTF round trips through the control's formats.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The recording printer: a paint device whose engine notes text runs, lines and rectangles.
 #include "support/fake_printer.h"
 

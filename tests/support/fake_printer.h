@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A printer for tests: one installed printer whose sheets are recorded instead of printed. Each
 // sheet keeps the text runs, lines and rectangles drawn on it in device pixels of the sheet, so a
 // test reads what a page shows and where.

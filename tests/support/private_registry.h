@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // For tests that read and write the registry: fresh, empty hive folders for the lifetime of the
 // object, restoring the previous ones afterwards.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A dialog service for tests: answers come from a script, every question is recorded, and a
 // question the script did not expect fails the test instead of blocking it.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Test entry: an offscreen Qt application, private configuration and runtime folders so that no
 // test touches the user's own settings, and a scripted dialog service that turns any stray
 // question into a failure rather than a hang.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A trace monitor for tests: listens in a private runtime folder of its own (so that no other
 // program's traces arrive and no other monitor is disturbed) and collects the texts on a thread
 // of its own, as a real monitor drains its queue while the traced program runs.

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Draws the editor's built-in tool bar icons (16 and 24 pixels, plain and hot) as PNG files, so
 # that every button has an image on a machine without a desktop icon theme, and each tool bar
 # image again at twice its size ("@2x"), from the same drawing, for screens scaled by 2. Run it

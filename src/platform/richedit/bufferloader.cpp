@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Block-by-block loading of a file into the plain-text buffer: the encoding from the first bytes,
 // and the second reading as Windows-1252 when the bytes are not UTF-8.
 #include "platform/richedit/bufferloader.h"

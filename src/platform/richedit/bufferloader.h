@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loads a plain-text file into a TTextBuffer block by block from the event loop, so that the
 // window stays responsive and the first screen can paint while the rest arrives.
 #pragma once

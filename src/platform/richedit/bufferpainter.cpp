@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Painting and measuring the lines of a plain-text buffer, long lines in pieces.
 #include "platform/richedit/bufferpainter.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws the lines of a plain-text buffer without wrapping, laying out only what is visible and
 // long lines in pieces, so that a line of any length paints and scrolls.
 #pragma once

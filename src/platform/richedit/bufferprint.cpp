@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Page layout of a plain-text buffer for printing: each line of the buffer is laid out on its own
 // as a paragraph of the document layout would be, and only the lines of the page are laid out.
 #include "platform/richedit/bufferprint.h"

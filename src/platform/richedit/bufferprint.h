@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Page layout of a plain-text buffer for printing: measures or draws the whole lines of a range
 // that fit on a page, laying out only the lines of that page.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The document core: text access, the edit door, undo steps and groups, change notification.
 #include "platform/richedit/editcore.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The document core of the rich edit control: the text and its formats, the one door for edits,
 // the undo history, search, word breaks and protection, with no widget. The control keeps input,
 // painting, the clipboard and the mouse, and calls the core for everything that changes text.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Search, word breaks and the protected-text test of the document core.
 #include <QTextBlock>
 #include <QTextDocument>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Text that the rich edit control shows without holding it: lines of one fixed width, produced
 // on demand by their owner (a file dump reads them from its file).
 #pragma once

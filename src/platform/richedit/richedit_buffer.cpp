@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rich edit control with plain text in a buffer of its own: loading it (from bytes, or from
 // a file in blocks while the window goes on), writing it back with every break as it was read,
 // and Replace All on whatever text it shows.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The lines of a plain-text buffer as a line view's text: painted and measured by the buffer
 // painter (visible lines only, long lines in pieces), searched and split into words by the
 // buffer itself.

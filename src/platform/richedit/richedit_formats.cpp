@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Character and paragraph formats of the rich edit control: conversions between Qt's formats and
 // CHARFORMAT2/PARAFORMAT2, reading a selection (with the mask bits of mixed fields cleared) and
 // writing only the masked fields.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Keyboard, mouse, clipboard and drag-and-drop handling of the rich edit control: every user edit
 // goes through the control's edit door so that it is named for undo and checked for protection.
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rich edit control with a line view (a source's lines or the plain-text buffer): switching
 // views, the 64-bit operations, search, copy, dragging and the events that go to the line view
 // instead of the text edit base class.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The control's view over text it does not keep in its document: only the lines on screen (or
 // being copied, searched or written) are asked for, so a text of any length shows at once and
 // positions are 64-bit.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rich edit control's view over text it does not keep in its document (not for use outside
 // the control): the lines of a line source (a file dump) or of a plain-text buffer, with 64-bit
 // positions, the text of any range, search, word breaks, painting and the caret and selection by

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The bullets of bulleted paragraphs, drawn where the document puts them: at the hanging indent
 // left of the text, so that the tab after the bullet shows as the room up to the text (Qt would
 // draw the bullet against the text).

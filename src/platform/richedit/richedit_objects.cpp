@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Embedded pictures of the rich edit control: inserting, selecting and resizing them, and the
 // picture that stands for a file.
 #include "platform/richedit/richeditcontrol.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Range formatting of the rich edit control: lays a copy of the text out at the width of a
 // rectangle (at the one layout resolution) and measures or draws whole lines of it, so that a
 // printer page breaks lines exactly where the screen does when it wraps to the printer width.

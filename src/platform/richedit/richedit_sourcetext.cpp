@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The lines of a line source as a line view's text: every line LineWidth() Latin-1 characters
 // and a break, read from the source only as far as they are shown, copied, searched or written.
 #include <QFontMetricsF>

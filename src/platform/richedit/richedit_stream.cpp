@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Stream transfers of the rich edit control (plain text and RTF, whole content or selection).
 #include <QSignalBlocker>
 #include <QStringDecoder>

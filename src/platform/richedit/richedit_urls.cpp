@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // URL detection of the rich edit control: where links are in a paragraph, and their look.
 #include <QRegularExpression>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rich edit control: selection, display lines, the one door for edits, named undo steps,
 // modes, word wrap, notifications and the keyboard and mouse handling that feeds them.
 #include "platform/richedit/richeditcontrol.h"

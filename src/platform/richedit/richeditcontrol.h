@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rich edit control: a text edit widget that offers the classic rich edit operations
 // (selections as character positions, display lines, named undo steps, formats, streams, search,
 // word breaks and range formatting) as C++ methods named after the messages. Rich text lives in a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Records and constants of the rich edit control: character and paragraph formats with their
 // mask and effect bits, stream, find, word-break, undo and notification codes (classic values).
 #pragma once

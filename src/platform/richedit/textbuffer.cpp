@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The plain-text buffer: loading in blocks, the piece table with its line index, undo steps,
 // writing with each line's own break, search and word breaks.
 #include "platform/richedit/textbuffer.h"

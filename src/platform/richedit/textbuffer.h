@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A plain-text buffer for texts of any size: a piece table over the loaded text with a line index
 // that remembers every line's break, its own undo steps, search and word breaks.
 #pragma once

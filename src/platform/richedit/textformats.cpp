@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Length conversions of the rich edit control.
 #include "platform/richedit/textformats.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How the rich edit control keeps rich-text attributes in Qt's text formats. The control, the RTF
 // reader and the RTF writer all use these, so a format read from a file is the format the
 // control reports and the format written back.

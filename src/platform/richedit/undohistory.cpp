@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Naming and counting of undo steps, apart from the document that holds them.
 #include "platform/richedit/undohistory.h"
 

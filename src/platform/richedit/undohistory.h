@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The undo history of a text: the kind of every step, the depth limit, the floor below which
 // steps may no longer be taken back, and the typing group that the next key may continue.
 // It holds no text: the document core and the plain-text buffer keep the steps themselves, this

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Code pages of RTF text: the charset table and a decoder with one converter per code page.
 #include "platform/richedit/rtf/rtfcodepages.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The code pages that RTF names through \ansicpg and \fcharset, and decoding of their bytes.
 #pragma once
 

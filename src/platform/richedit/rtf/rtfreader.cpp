@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The RTF reader: a group-state machine over the tokenizer that builds text, formats, lists,
 // links and pictures through a text cursor. Bad input is bounded everywhere: group depth, table
 // sizes, numbers and lengths are capped, and whatever is not understood is skipped.

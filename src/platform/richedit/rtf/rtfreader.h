@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reads an RTF document into a Qt text document.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // RTF tokens. Every token consumes at least one byte, so reading always ends; numbers and
 // binary runs are bounded by what the input holds.
 #include "platform/richedit/rtf/rtftokenizer.h"

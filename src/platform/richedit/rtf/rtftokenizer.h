@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Splits RTF bytes into groups, control words, control symbols, text runs and binary data.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Name table of the RTF control words the reader knows.
 #include "platform/richedit/rtf/rtfwords.h"
 

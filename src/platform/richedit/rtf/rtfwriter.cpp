@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The RTF writer: one pass over the blocks and fragments gathers the font and colour tables
 // while it writes the body; the header with the tables is put in front at the end.
 #include "platform/richedit/rtf/rtfwriter.h"
