@@ -114,7 +114,17 @@ public:
     const int64_t base = Editor->EditLength() - LengthInText(text) + (to - from);
     if (!Writer && !Start(base)) return;
     if (WholeText) return Schedule();
-    Writer->Append(rtEdit, Pack([&](QDataStream& out) { out << qint64(from) << qint64(to) << text.toString(); }));
+    // Typing goes on where the last insert ended: one record for the run.
+    if (HasRun && RunFrom == RunTo && from == to && from == RunFrom + LengthInText(RunText) &&
+        !RunText.endsWith(QLatin1Char('\r'))) {
+      RunText += text;
+    } else {
+      EndRun();
+      HasRun = true;
+      RunFrom = from;
+      RunTo = to;
+      RunText = text.toString();
+    }
     Schedule();
   }
   void ReplacedAll(const QString& text, const QString& replacement, unsigned flags, int64_t from, int64_t to,
@@ -124,6 +134,7 @@ public:
     const int64_t base = Editor->EditLength() - count * (LengthInText(replacement) - LengthInText(text));
     if (!Writer && !Start(base)) return;
     if (WholeText) return Schedule();
+    EndRun();
     Writer->Append(rtReplaceAll, Pack([&](QDataStream& out) {
                      out << text << replacement << quint32(flags) << qint64(from) << qint64(to) << qint64(count);
                    }));
@@ -133,6 +144,8 @@ public:
   // The journal and the copy of its base go: the text is saved or given up.
   void Drop() {
     Timer.stop();
+    HasRun = false;
+    RunText.clear();
     RichDirty = false;
     WholeText = false;
     if (!Writer) return;
@@ -166,6 +179,7 @@ public:
       WholeText = false;
     }
     if (!Writer) return;
+    EndRun();
     Writer->Flush();
     const qint64 now = QDateTime::currentMSecsSinceEpoch();
     if (sync || now - LastSync >= SyncEveryMs) {
@@ -186,6 +200,14 @@ private:
 
   void Schedule() {
     if (!Timer.isActive()) Timer.start(FlushDelayMs);
+  }
+
+  // The edit being gathered becomes a record.
+  void EndRun() {
+    if (!HasRun || !Writer) return;
+    Writer->Append(rtEdit, Pack([&](QDataStream& out) { out << qint64(RunFrom) << qint64(RunTo) << RunText; }));
+    HasRun = false;
+    RunText.clear();
   }
 
   // Begins the journal for a text whose base (before the change just made) had baseLength
@@ -237,6 +259,10 @@ private:
   qint64 LastSync = 0;
   bool RichDirty = false;
   bool WholeText = false;  // the next flush writes the whole plain text
+  // An edit not yet a record, which typing that goes on at its end widens.
+  bool HasRun = false;
+  int64_t RunFrom = 0, RunTo = 0;
+  QString RunText;
 };
 
 // ---- the window's journals -------------------------------------------------------------------
