@@ -230,10 +230,11 @@ private:
         TFileStamp now;
         trusted = Tab->FDiskKnown && FileStampOf(h.FileName, now) && now.SameFile(Tab->FDiskStamp) &&
                   now.Size == Tab->FDiskStamp.Size && now.ModifiedNs == Tab->FDiskStamp.ModifiedNs;
-        if (trusted && now.Size <= BaseCopyLimit &&
-            CopyFilePrivately(h.FileName, Store.Folder() + QLatin1Char('/') + copy))
+        if (trusted && CopyFilePrivately(h.FileName, Store.Folder() + QLatin1Char('/') + copy, nullptr,
+                                         now.Size > BaseCopyLimit))
           h.BaseCopy = copy;
       } else if (!BaseSource.isEmpty()) {
+        h.Identity = FileIdentityOf(BaseSource);
         trusted = CopyFilePrivately(BaseSource, Store.Folder() + QLatin1Char('/') + copy);
         if (trusted) h.BaseCopy = copy;
       } else {
@@ -349,7 +350,8 @@ bool TDocumentJournals::Recover(TFilePageControl& pages, const TLeftDocument& le
       if (!tab) tab = pages.OpenFile(header.FileName, false, view);
     } else if (header.Snapshots || header.BaseLength <= 0) {
       tab = pages.NewFile(header.Title, view);
-    } else if (!base.isEmpty() && QFile::exists(base)) {
+    } else if (!base.isEmpty() && FileIdentityOf(base).Hash == header.Identity.Hash &&
+               FileIdentityOf(base).Size == header.Identity.Size) {
       tab = pages.OpenFile(base, false, view);
     } else {
       return fail(QStringLiteral("The file changed since, and the text cannot be made again without it."));

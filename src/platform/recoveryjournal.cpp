@@ -269,7 +269,7 @@ TFileIdentity FileIdentityOf(const QString& fileName) {
   return id;
 }
 
-bool CopyFilePrivately(const QString& from, const QString& to, QString* error) {
+bool CopyFilePrivately(const QString& from, const QString& to, QString* error, bool sharedOnly) {
   const int in = ::open(Native(from).constData(), O_RDONLY | O_CLOEXEC);
   if (in < 0) {
     if (error) *error = QString::fromLocal8Bit(std::strerror(errno));
@@ -280,8 +280,9 @@ bool CopyFilePrivately(const QString& from, const QString& to, QString* error) {
   if (ok) {
     ::fchmod(out, 0600);
     if (::ioctl(out, FICLONE, in) != 0) {
+      ok = !sharedOnly;
       struct stat st {};
-      ok = ::fstat(in, &st) == 0;
+      ok = ok && ::fstat(in, &st) == 0;
       for (off_t left = ok ? st.st_size : 0; ok && left > 0;) {
         const ssize_t n = ::copy_file_range(in, nullptr, out, nullptr, size_t(left), 0);
         if (n < 0 && errno == EINTR) continue;
@@ -289,7 +290,6 @@ bool CopyFilePrivately(const QString& from, const QString& to, QString* error) {
         else left -= n;
       }
     }
-    ok = ok && ::fdatasync(out) == 0;
   }
   if (!ok && error) *error = QString::fromLocal8Bit(std::strerror(errno));
   if (out >= 0) ::close(out);

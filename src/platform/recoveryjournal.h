@@ -101,8 +101,9 @@ struct TFileIdentity {
 TFileIdentity FileIdentityOf(const QString& fileName);
 
 // Copies a file as cheaply as the file system allows (a shared copy where it can, else in the
-// kernel), the copy 0600. For keeping the text an edit journal starts from.
-bool CopyFilePrivately(const QString& from, const QString& to, QString* error = nullptr);
+// kernel; with sharedOnly, a shared copy or none), the copy 0600. For keeping the text an edit
+// journal starts from; it is not synced (a reader checks it against what it should be).
+bool CopyFilePrivately(const QString& from, const QString& to, QString* error = nullptr, bool sharedOnly = false);
 
 // The points of writing a journal at which a test may look at the file or end the process.
 enum class TJournalStep {
