@@ -92,6 +92,10 @@ public:
   TTabJournal(TFileTabSheet* tab, TRecoveryStore& store) : QObject(tab), Tab(tab), Editor(tab->FEditor), Store(store) {
     Timer.setSingleShot(true);
     connect(&Timer, &QTimer::timeout, this, [this] { Flush(); });
+    SyncTimer.setSingleShot(true);
+    connect(&SyncTimer, &QTimer::timeout, this, [this] {
+      if (Writer) Flush(true);
+    });
     Editor->SetEditRecorder(this);
     connect(Editor->document(), &QTextDocument::contentsChanged, this, [this] {
       if (Editor && !Editor->GetPlainText()) {
@@ -144,6 +148,7 @@ public:
   // The journal and the copy of its base go: the text is saved or given up.
   void Drop() {
     Timer.stop();
+    SyncTimer.stop();
     HasRun = false;
     RunText.clear();
     RichDirty = false;
@@ -157,6 +162,7 @@ public:
 
   void Flush(bool sync = false) {
     Timer.stop();
+    if (sync) SyncTimer.stop();
     if (!Editor || !Tab) return;
     if (!Editor->GetModified()) return Drop();
     if (!Eligible()) return;
@@ -185,11 +191,9 @@ public:
     if (sync || now - LastSync >= SyncEveryMs) {
       Writer->Sync();
       LastSync = now;
-    } else {
+    } else if (!SyncTimer.isActive()) {
       // The disk gets it within the sync interval even when typing stops now.
-      QTimer::singleShot(SyncEveryMs - (now - LastSync), this, [this] {
-        if (Writer) Flush(true);
-      });
+      SyncTimer.start(int(SyncEveryMs - (now - LastSync)));
     }
   }
 
@@ -256,7 +260,8 @@ private:
   TRecoveryStore& Store;
   std::unique_ptr<TJournalWriter> Writer;
   QString BaseCopy;
-  QTimer Timer;
+  QTimer Timer;      // the next flush
+  QTimer SyncTimer;  // the next sync, when the last was too recent to sync at that flush
   qint64 LastSync = 0;
   bool RichDirty = false;
   bool WholeText = false;  // the next flush writes the whole plain text
