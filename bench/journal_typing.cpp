@@ -171,7 +171,8 @@ int main(int argc, char** argv) {
     }
   }
   auto med = [&](const char* mode, const char* key) { return Median(values[mode][key]); };
-  std::printf("%lld MB plain text, medians of %d runs each: ms from key to the end of its paint\n", (long long)mb, runs);
+  std::printf("%lld MB plain text, medians of %d runs each: ms from key to the end of its paint\n", (long long)mb,
+              runs);
   std::printf("%-12s %10s %10s %14s\n", "journal", "type", "undo", "journal bytes");
   for (const char* mode : {"off", "on"})
     std::printf("%-12s %10.3f %10.3f %14.0f\n", mode, med(mode, "type"), med(mode, "undo"), med(mode, "journal"));

@@ -70,7 +70,5 @@ public:
   // outlive the tabs), and a document a gone copy left opens again as TDocumentJournals::Recover
   // tells.
   virtual void KeepJournals(TDocumentJournals& journals) {}
-  virtual bool RecoverDocument(TDocumentJournals& journals, const TLeftDocument& left, QString* error) {
-    return false;
-  }
+  virtual bool RecoverDocument(TDocumentJournals& journals, const TLeftDocument& left, QString* error) { return false; }
 };

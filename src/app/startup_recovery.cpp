@@ -23,7 +23,8 @@ void OfferRecovery(TDocumentTabs& tabs, TDocumentJournals& journals, const QStri
   const std::vector<TLeftDocument> left = journals.LeftDocuments(&unreadable);
   QStringList problems;
   if (!left.empty()) {
-    QString text = appTitle + QStringLiteral(" was not closed properly. Recover the unsaved changes of these documents?\n");
+    QString text =
+        appTitle + QStringLiteral(" was not closed properly. Recover the unsaved changes of these documents?\n");
     for (const TLeftDocument& doc : left) text += QStringLiteral("\n") + DocumentLine(doc);
     const int answer = Dialogs().MessageBox(text, appTitle, MB_YESNOLATER | MB_ICONQUESTION);
     if (answer == IDYES) {

@@ -54,8 +54,8 @@ struct THeader {
   QString FileName, Title;
   qint32 View = vtPlainText;
   TFileIdentity Identity;
-  QString BaseCopy;        // a name in the journal's folder; empty: none
-  qint64 BaseLength = 0;   // characters of the text the edits start from; -1: a whole text follows
+  QString BaseCopy;       // a name in the journal's folder; empty: none
+  qint64 BaseLength = 0;  // characters of the text the edits start from; -1: a whole text follows
 
   QByteArray Pack() const {
     return ::Pack([&](QDataStream& out) {
@@ -71,8 +71,8 @@ struct THeader {
         BaseCopy >> BaseLength;
     Identity.Size = size;
     Identity.ModifiedNs = modified;
-    return version == FormatVersion && in.status() == QDataStream::Ok &&
-           (View == vtPlainText || View == vtRichText) && !BaseCopy.contains(QLatin1Char('/'));
+    return version == FormatVersion && in.status() == QDataStream::Ok && (View == vtPlainText || View == vtRichText) &&
+           !BaseCopy.contains(QLatin1Char('/'));
   }
 };
 
@@ -234,8 +234,8 @@ private:
         TFileStamp now;
         trusted = Tab->FDiskKnown && FileStampOf(h.FileName, now) && now.SameFile(Tab->FDiskStamp) &&
                   now.Size == Tab->FDiskStamp.Size && now.ModifiedNs == Tab->FDiskStamp.ModifiedNs;
-        if (trusted && CopyFilePrivately(h.FileName, Store.Folder() + QLatin1Char('/') + copy, nullptr,
-                                         now.Size > BaseCopyLimit))
+        if (trusted &&
+            CopyFilePrivately(h.FileName, Store.Folder() + QLatin1Char('/') + copy, nullptr, now.Size > BaseCopyLimit))
           h.BaseCopy = copy;
       } else if (!BaseSource.isEmpty()) {
         h.Identity = FileIdentityOf(BaseSource);
@@ -376,7 +376,8 @@ bool TDocumentJournals::Recover(TFilePageControl& pages, const TLeftDocument& le
 
   bool ok = true;
   if (header.Snapshots) {
-    const auto last = std::find_if(records.rbegin(), records.rend(), [](const TJournalRecord& r) { return r.Type == rtRtf; });
+    const auto last =
+        std::find_if(records.rbegin(), records.rend(), [](const TJournalRecord& r) { return r.Type == rtRtf; });
     ok = last != records.rend();
     if (ok) {
       editor->PutRtf(last->Data, false);

@@ -23,9 +23,9 @@ class TFileTabSheet;
 
 // One document a gone copy left unsaved.
 struct TLeftDocument {
-  QString Journal;      // its journal in the recovery folder
-  QString FileName;     // the document's file; empty for an untitled document
-  QString Title;        // the tab's title it had
+  QString Journal;   // its journal in the recovery folder
+  QString FileName;  // the document's file; empty for an untitled document
+  QString Title;     // the tab's title it had
   TViewType ViewType = vtPlainText;
   bool FileChanged = false;  // the file on disk is no longer the one the journal began from
 };

@@ -14,6 +14,7 @@
 #include "richedit/ruxtypes.h"
 
 class DEFAULTS;
+class TDocumentJournals;
 class TFont2;
 class TFileTabSheet;
 class TProgressForm;
@@ -59,8 +60,8 @@ public:
   // The tab's text becomes an untitled document's (a copy of the file it was read from).
   void MakeUntitled(TFileTabSheet* tab);
   // Journals the unsaved work of every tab, open and to come, in journals (not owned; null: none).
-  void SetJournals(class TDocumentJournals* journals);
-  class TDocumentJournals* Journals() const { return FJournals; }
+  void SetJournals(TDocumentJournals* journals);
+  TDocumentJournals* Journals() const { return FJournals; }
   TFileTabSheet* FindTab(const QString& fileName) const;
   bool IsOpenElsewhere(const QString& fileName, const TFileTabSheet* tab) const;
 
@@ -143,7 +144,7 @@ private:
   TProgressForm* FProgress = nullptr;
   TProgressForm* FOwnProgress = nullptr;
   bool FMultiLine = false;
-  class TDocumentJournals* FJournals = nullptr;
+  TDocumentJournals* FJournals = nullptr;
   QString FOpenDir;
   bool FCheckingFiles = false;
 };

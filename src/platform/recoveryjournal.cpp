@@ -23,8 +23,8 @@
 namespace {
 
 constexpr char Magic[8] = {'Q', 'O', 'R', 'J', 'R', 'N', 'L', '1'};
-constexpr qsizetype FrameSize = 8;                 // length and CRC, 4 bytes each
-constexpr quint32 MaxRecord = 1u << 30;            // a larger length is damage
+constexpr qsizetype FrameSize = 8;       // length and CRC, 4 bytes each
+constexpr quint32 MaxRecord = 1u << 30;  // a larger length is damage
 const QString JournalSuffix = QStringLiteral(".journal");
 const QString LockSuffix = QStringLiteral(".lock");
 
@@ -188,7 +188,8 @@ bool TRecoveryStore::Open(QString* error) {
 std::unique_ptr<TJournalWriter> TRecoveryStore::NewJournal(QString* error) {
   if (!Open(error)) return nullptr;
   for (int attempt = 0; attempt < 1000; ++attempt) {
-    const QString path = FFolder + QLatin1Char('/') + FOwner + QLatin1Char('-') + QString::number(FNext++) + JournalSuffix;
+    const QString path =
+        FFolder + QLatin1Char('/') + FOwner + QLatin1Char('-') + QString::number(FNext++) + JournalSuffix;
     const int fd = ::open(Native(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (fd < 0) {
       if (errno == EEXIST) continue;
@@ -225,8 +226,8 @@ QStringList TRecoveryStore::LeftJournals() {
   QStringList left;
   if (!Open()) return left;
   QDir dir(FFolder);
-  const QFileInfoList entries =
-      dir.entryInfoList({QLatin1Char('*') + JournalSuffix}, QDir::Files | QDir::NoSymLinks, QDir::Time | QDir::Reversed);
+  const QFileInfoList entries = dir.entryInfoList({QLatin1Char('*') + JournalSuffix}, QDir::Files | QDir::NoSymLinks,
+                                                  QDir::Time | QDir::Reversed);
   for (const QFileInfo& entry : entries) {
     const QString owner = OwnerOf(entry.fileName());
     if (owner == FOwner || owner.isEmpty() || !LockOwner(owner)) continue;
@@ -286,8 +287,10 @@ bool CopyFilePrivately(const QString& from, const QString& to, QString* error, b
       for (off_t left = ok ? st.st_size : 0; ok && left > 0;) {
         const ssize_t n = ::copy_file_range(in, nullptr, out, nullptr, size_t(left), 0);
         if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) ok = false;
-        else left -= n;
+        if (n <= 0)
+          ok = false;
+        else
+          left -= n;
       }
     }
   }

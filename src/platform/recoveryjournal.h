@@ -84,9 +84,9 @@ private:
   bool LockOwner(const QString& owner);
   void DropOwnerIfEmpty(const QString& owner);
   QString FFolder;
-  QString FOwner;            // the name of this copy's lock
+  QString FOwner;  // the name of this copy's lock
   int FLockFd = -1;
-  int FNext = 0;             // number of this copy's next journal
+  int FNext = 0;                    // number of this copy's next journal
   std::map<QString, int> FAdopted;  // locks of gone copies held while their journals are offered
 };
 

@@ -63,9 +63,9 @@ protected:
 TEST_F(StartupRecoveryTest, AnswersDecideWhatBecomesOfTheJournals) {
   struct Case {
     int answer;
-    int tabs;            // opened by the answer
-    bool journalStays;   // a journal is in the folder afterwards
-    bool offeredAgain;   // the next start asks again
+    int tabs;           // opened by the answer
+    bool journalStays;  // a journal is in the folder afterwards
+    bool offeredAgain;  // the next start asks again
   };
   for (const Case& c : {Case{IDYES, 1, true, false}, Case{IDNO, 0, false, false}, Case{IDLATER, 0, true, true}}) {
     SCOPED_TRACE(c.answer);

@@ -87,8 +87,8 @@ TEST_F(JournalTest, PlainTextComesBackExactly) {
   EXPECT_TRUE(back->GetModified());
   EXPECT_FALSE(back->CanUndo());
   EXPECT_EQ(ReadFileBytes(path), original);
-  EXPECT_EQ(SavedBytes(back),
-            QByteArray("ONE\r\nnew line\r\ntwo\r\nthree\nfour cat's dog\n") + QString::fromUtf8("é\xF0\x9F\x98\x80").toUtf8());
+  EXPECT_EQ(SavedBytes(back), QByteArray("ONE\r\nnew line\r\ntwo\r\nthree\nfour cat's dog\n") +
+                                  QString::fromUtf8("é\xF0\x9F\x98\x80").toUtf8());
   EXPECT_TRUE(::Journals(Folder).isEmpty()) << "saving left the journal";
 }
 

@@ -25,9 +25,7 @@ void Write(const QString& path, const QByteArray& bytes) {
 
 class RecoveryAsAUser : public OnVirtualDisplay {
 protected:
-  QString Title() const {
-    return Display.Xdo({QStringLiteral("getactivewindow"), QStringLiteral("getwindowname")});
-  }
+  QString Title() const { return Display.Xdo({QStringLiteral("getactivewindow"), QStringLiteral("getwindowname")}); }
   QString MainWindow() {
     QString window;
     TQorRun::WaitUntil([&] {
@@ -84,9 +82,7 @@ protected:
       return Display.Xdo({"search", "--onlyvisible", "--name", "^Qor3$"}).split('\n', Qt::SkipEmptyParts).size() < 2;
     });
   }
-  QStringList Journals() const {
-    return QDir(Run.Dir() + "/state/qor/recovery").entryList({"*.journal"}, QDir::Files);
-  }
+  QStringList Journals() const { return QDir(Run.Dir() + "/state/qor/recovery").entryList({"*.journal"}, QDir::Files); }
 };
 
 }  // namespace
@@ -98,7 +94,8 @@ TEST_F(RecoveryAsAUser, KilledCopyGivesEveryTextBack) {
   const QString rich = Run.Dir() + "/rich.rtf", big = Run.Dir() + "/big.txt";
   const QByteArray richBytes = "{\\rtf1\\ansi start}";
   QByteArray bigBytes;
-  for (int i = 0; bigBytes.size() < 20 * 1024 * 1024; ++i) bigBytes += "line " + QByteArray::number(i) + " of the big file\r\n";
+  for (int i = 0; bigBytes.size() < 20 * 1024 * 1024; ++i)
+    bigBytes += "line " + QByteArray::number(i) + " of the big file\r\n";
   Write(rich, richBytes);
   Write(big, bigBytes);
 

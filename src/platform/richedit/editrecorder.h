@@ -16,6 +16,6 @@ public:
   virtual void Replaced(int64_t from, int64_t to, QStringView text) = 0;
   // Every match of text within [from, to) became replacement, as Replace All makes it (flags:
   // FR_MATCHCASE, FR_WHOLEWORD); count is how many it replaced.
-  virtual void ReplacedAll(const QString& text, const QString& replacement, unsigned flags, int64_t from,
-                           int64_t to, int64_t count) = 0;
+  virtual void ReplacedAll(const QString& text, const QString& replacement, unsigned flags, int64_t from, int64_t to,
+                           int64_t count) = 0;
 };

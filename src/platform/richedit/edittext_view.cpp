@@ -158,7 +158,8 @@ private:
     Buf->History().CloseGroup();
     if (!(undo ? Buf->Undo(&caret) : Buf->Redo(&caret))) return false;
     NoteChange();
-    if (Recorder) Recorder->Replaced(Change.Pos, Change.Pos + Change.Removed, Buf->Text(Change.Pos, Change.Pos + Change.Added));
+    if (Recorder)
+      Recorder->Replaced(Change.Pos, Change.Pos + Change.Removed, Buf->Text(Change.Pos, Change.Pos + Change.Added));
     return true;
   }
   void NoteChange() {

@@ -215,8 +215,7 @@ public:
   // every match of text in [from, to) becomes replacement. False (0) when the text does not
   // allow it (a position outside it, a refused edit).
   bool ReplayEdit(int64_t from, int64_t to, const QString& text);
-  int64_t ReplayReplaceAll(const QString& text, const QString& replacement, unsigned flags, int64_t from,
-                           int64_t to);
+  int64_t ReplayReplaceAll(const QString& text, const QString& replacement, unsigned flags, int64_t from, int64_t to);
   int64_t EditLength() const;  // characters of the text, a break counting one, at any size
 
   // ---- printing -----------------------------------------------------------------------------
