@@ -89,7 +89,8 @@ int64_t LengthInText(QStringView text) {
 // The journal of one tab.
 class TTabJournal final : public QObject, public TEditRecorder {
 public:
-  TTabJournal(TFileTabSheet* tab, TRecoveryStore& store) : QObject(tab), Tab(tab), Editor(tab->FEditor), Store(store) {
+  TTabJournal(TFileTabSheet* tab, TRecoveryStore& store)
+      : QObject(tab), Tab(tab), Editor(tab->FEditor), Store(store), Folder(store.Folder()) {
     Timer.setSingleShot(true);
     connect(&Timer, &QTimer::timeout, this, [this] { Flush(); });
     SyncTimer.setSingleShot(true);
@@ -154,7 +155,7 @@ public:
     RichDirty = false;
     WholeText = false;
     if (!Writer) return;
-    if (!BaseCopy.isEmpty()) QFile::remove(Store.Folder() + QLatin1Char('/') + BaseCopy);
+    if (!BaseCopy.isEmpty()) QFile::remove(Folder + QLatin1Char('/') + BaseCopy);
     BaseCopy.clear();
     Writer->Remove();
     Writer.reset();
@@ -258,6 +259,7 @@ private:
   QPointer<TFileTabSheet> Tab;
   QPointer<TRuxRichEdit> Editor;
   TRecoveryStore& Store;
+  QString Folder;  // the store's, kept for removing the base copy at any time
   std::unique_ptr<TJournalWriter> Writer;
   QString BaseCopy;
   QTimer Timer;      // the next flush

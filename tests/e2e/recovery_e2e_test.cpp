@@ -25,7 +25,6 @@ void Write(const QString& path, const QByteArray& bytes) {
 
 class RecoveryAsAUser : public OnVirtualDisplay {
 protected:
-  QString Title() const { return Display.Xdo({QStringLiteral("getactivewindow"), QStringLiteral("getwindowname")}); }
   QString MainWindow() {
     QString window;
     TQorRun::WaitUntil([&] {
