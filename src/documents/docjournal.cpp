@@ -31,6 +31,7 @@ constexpr quint8 rtRtf = 'S';         // a snapshot of a rich text
 constexpr quint32 FormatVersion = 1;
 constexpr int FlushDelayMs = 500;
 constexpr qint64 SyncEveryMs = 3000;
+constexpr qint64 RichLongestWaitMs = 5000;
 // Up to this size a named plain text's file is copied beside its journal when the journal
 // begins, so that its edits can be made again after the file has changed. (A larger one is
 // shared where the file system allows; else its edits need the unchanged file.)
@@ -99,10 +100,14 @@ public:
     });
     Editor->SetEditRecorder(this);
     connect(Editor->document(), &QTextDocument::contentsChanged, this, [this] {
-      if (Editor && !Editor->GetPlainText()) {
-        RichDirty = true;
-        Schedule();
-      }
+      if (!Editor || Editor->GetPlainText()) return;
+      // A snapshot writes the whole document, so it waits for a pause in the typing (but for
+      // no more than a few seconds of typing that goes on).
+      const qint64 now = QDateTime::currentMSecsSinceEpoch();
+      if (!RichDirty) RichSince = now;
+      RichDirty = true;
+      if (now - RichSince < RichLongestWaitMs) Timer.start(FlushDelayMs);
+      else Schedule();
     });
   }
   ~TTabJournal() override {
@@ -265,7 +270,8 @@ private:
   QTimer Timer;      // the next flush
   QTimer SyncTimer;  // the next sync, when the last was too recent to sync at that flush
   qint64 LastSync = 0;
-  bool RichDirty = false;
+  bool RichDirty = false;  // changed since the last snapshot
+  qint64 RichSince = 0;    // the first change after it
   bool WholeText = false;  // the next flush writes the whole plain text
   // An edit not yet a record, which typing that goes on at its end widens.
   bool HasRun = false;

@@ -3,9 +3,10 @@
 // closing them left behind.
 //
 // A plain text's journal holds the edits that passed its editor's door since the text was last
-// the file's (or empty), so a text of any size costs what its edits cost; a rich text's holds
-// snapshots of its RTF, taken while the user pauses. Each reaches the file at most half a second
-// after a change and the disk within a few seconds. Saving, reloading, discarding or closing a
+// the file's (or empty), so a text of any size costs what its edits cost; it reaches the file
+// at most half a second after a change. A rich text's holds snapshots of its RTF, taken half a
+// second into a pause of the typing (or after five seconds of typing that goes on). Both reach
+// the disk within a few seconds more. Saving, reloading, discarding or closing a
 // document removes its journal; so does undoing back to the text saved.
 #pragma once
 
