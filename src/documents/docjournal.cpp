@@ -106,8 +106,10 @@ public:
       const qint64 now = QDateTime::currentMSecsSinceEpoch();
       if (!RichDirty) RichSince = now;
       RichDirty = true;
-      if (now - RichSince < RichLongestWaitMs) Timer.start(FlushDelayMs);
-      else Schedule();
+      if (now - RichSince < RichLongestWaitMs)
+        Timer.start(FlushDelayMs);
+      else
+        Schedule();
     });
   }
   ~TTabJournal() override {
