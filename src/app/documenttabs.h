@@ -12,7 +12,9 @@
 #include "printing/pagestyles.h"
 
 class QWidget;
+class TDocumentJournals;
 class TRtfConverterList;
+struct TLeftDocument;
 
 class TDocumentTabs {
 public:
@@ -64,4 +66,10 @@ public:
   virtual void ApplyPageStyle(const TRuxPageStyleList& styles) {}
   // The folder the open dialog starts in (an untitled document's files go there).
   virtual QString OpenInitialDir() const { return {}; }
+
+  // Unsaved work: every document's is journalled in journals from now on (not owned; it must
+  // outlive the tabs), and a document a gone copy left opens again as TDocumentJournals::Recover
+  // tells.
+  virtual void KeepJournals(TDocumentJournals& journals) {}
+  virtual bool RecoverDocument(TDocumentJournals& journals, const TLeftDocument& left, QString* error) { return false; }
 };

@@ -2,6 +2,7 @@
 // The document tab control as the main window's document set.
 #include "app/pagecontroltabs.h"
 
+#include "documents/docjournal.h"
 #include "documents/filepagecontrol.h"
 
 namespace {
@@ -51,6 +52,12 @@ public:
     P->ApplyPageStyle();
   }
   QString OpenInitialDir() const override { return P->OpenInitialDir(); }
+  void KeepJournals(TDocumentJournals& journals) override { P->SetJournals(&journals); }
+  bool RecoverDocument(TDocumentJournals& journals, const TLeftDocument& left, QString* error) override {
+    const bool ok = journals.Recover(*P, left, error);
+    P->Change();
+    return ok;
+  }
 
 private:
   TFilePageControl* P;

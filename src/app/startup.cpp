@@ -24,8 +24,10 @@
 #include "app/firstpaint.h"
 #include "app/mailslot.h"
 #include "app/mainform.h"
+#include "app/startup_recovery.h"
 #include "app/startwindow.h"
 #include "config/configuration.h"
+#include "documents/docjournal.h"
 #include "documents/openerror.h"
 #include "platform/dialogs.h"
 #include "platform/instanceslot.h"
@@ -315,7 +317,8 @@ private:
 // first time.
 class TFirstShow : public QObject {
 public:
-  TFirstShow(QWidget& form, QStringList files) : FForm(&form), FFiles(std::move(files)) {
+  TFirstShow(TQorMainForm& form, QStringList files, TDocumentJournals& journals)
+      : FForm(&form), FFiles(std::move(files)), FJournals(journals) {
     form.installEventFilter(this);
   }
 
@@ -330,14 +333,19 @@ protected:
           for (const QString& file : remembered) CallOpenDocument(file, false);
         }
         for (const QString& file : FFiles) CallOpenDocument(LongPathName(file), false);
+        // The question about a gone copy's unsaved work comes once the window shows its files.
+        QTimer::singleShot(0, this, [this] {
+          if (FForm) OfferRecovery(FForm->Documents(), FJournals, Configuration().AppTitle);
+        });
       });
     }
     return false;
   }
 
 private:
-  QPointer<QWidget> FForm;
+  QPointer<TQorMainForm> FForm;
   QStringList FFiles;
+  TDocumentJournals& FJournals;
   bool FDone = false;
 };
 
@@ -359,11 +367,14 @@ int FirstCopy(TMailSlot& slot, const QList<QByteArray>& arguments, char* program
     try {
       QStringList files;
       for (const QByteArray& argument : arguments) files << QFile::decodeName(argument);
+      // The journals outlive the window's tabs, which write them.
+      TDocumentJournals journals;
       TQorMainForm form;
+      form.Documents().KeepJournals(journals);
       TAppMessageHook hook(slot, form);
       // The starter gives no show command on this platform: the default one.
       const quint32 show = RestoreMainForm(form, SW_SHOWDEFAULT, configuration.Config().OpenState);
-      TFirstShow firstShow(form, files);
+      TFirstShow firstShow(form, files, journals);
       TCloseOnSignal closeOnSignal(form);
       WatchFirstPaint(form);  // start-up timing only; nothing without its variable
       ApplyStartShowCommand(form, show);

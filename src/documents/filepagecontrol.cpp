@@ -14,6 +14,7 @@
 #include "documents/documentio.h"
 #include "documents/loadfiledump.h"
 #include "documents/openerror.h"
+#include "documents/docjournal.h"
 #include "documents/filetabsheet.h"
 #include "documents/progressform.h"
 #include "platform/shellpaths.h"
@@ -122,6 +123,7 @@ TFileTabSheet* TFilePageControl::CreateTab(const QString& title, const QIcon& ic
   editor->OnInsertModeChange = [this](TRuxRichEdit*) { InsertModeChanged(); };
   editor->SetModified(false);
   editor->ClearUndoBuffer();
+  if (FJournals) FJournals->Attach(tab);
   return tab;
 }
 
@@ -371,6 +373,7 @@ void TFilePageControl::ReloadFile(TFileTabSheet* tab) {
   }
   editor->SetModified(false);
   tab->FDiskKnown = FileStampOf(tab->FFileName, tab->FDiskStamp);
+  if (FJournals) FJournals->Forget(tab);
 }
 
 bool TFilePageControl::SaveFile(TFileTabSheet* tab) {
@@ -384,7 +387,22 @@ bool TFilePageControl::SaveFileAs(TFileTabSheet* tab, const QString& fileName) {
   tab->FDiskKnown = FileStampOf(fileName, tab->FDiskStamp);
   tab->FEditor->SetModified(false);
   tab->FEditor->SetReadOnly(false);  // a read-only document saved under any name is editable
+  if (FJournals) FJournals->Forget(tab);
   return true;
+}
+
+void TFilePageControl::MakeUntitled(TFileTabSheet* tab) {
+  if (!tab) return;
+  tab->FFileName.clear();
+  tab->FEditor->SetFileName(QString());
+  tab->FDiskKnown = false;
+  SetTabTitle(tab, FConfig.UntitledName, NextDuplicateNumber(FConfig.UntitledName, tab));
+}
+
+void TFilePageControl::SetJournals(TDocumentJournals* journals) {
+  FJournals = journals;
+  if (!FJournals) return;
+  for (int i = 0; i < count(); ++i) FJournals->Attach(Tab(i));
 }
 
 void TFilePageControl::ApplyPrintMargins() {

@@ -15,6 +15,7 @@
 #include "richedit/ruxtypes.h"
 
 class DEFAULTS;
+class TDocumentJournals;
 class TFont2;
 class TFileTabSheet;
 class TProgressForm;
@@ -57,6 +58,11 @@ public:
   bool SaveFileAs(TFileTabSheet* tab, const QString& fileName);
   void RenameFile(TFileTabSheet* tab, const QString& fileName);
   void CloseTab(TFileTabSheet* tab);
+  // The tab's text becomes an untitled document's (a copy of the file it was read from).
+  void MakeUntitled(TFileTabSheet* tab);
+  // Journals the unsaved work of every tab, open and to come, in journals (not owned; null: none).
+  void SetJournals(TDocumentJournals* journals);
+  TDocumentJournals* Journals() const { return FJournals; }
   TFileTabSheet* FindTab(const QString& fileName) const;
   bool IsOpenElsewhere(const QString& fileName, const TFileTabSheet* tab) const;
 
@@ -139,6 +145,7 @@ private:
   TProgressForm* FProgress = nullptr;
   TProgressForm* FOwnProgress = nullptr;
   bool FMultiLine = false;
+  TDocumentJournals* FJournals = nullptr;
   QString FOpenDir;
   bool FCheckingFiles = false;
 };

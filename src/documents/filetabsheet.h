@@ -163,6 +163,7 @@ public:
   // The file as the document last read or wrote it (FDiskKnown false: never read, or gone).
   TFileStamp FDiskStamp;
   bool FDiskKnown = false;
+  class TTabJournal* FJournal = nullptr;  // its journal of unsaved work, when journals are kept
 
 private:
   // Runs a formatting change of a rich text document as one undo step.

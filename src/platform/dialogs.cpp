@@ -22,6 +22,7 @@
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTreeView>
 
@@ -106,6 +107,15 @@ public:
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
         break;
       case MB_YESNO: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
+      case MB_YESNOLATER: {
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        QPushButton* later = box.addButton(QObject::tr("&Later"), QMessageBox::RejectRole);
+        box.setEscapeButton(later);
+        box.exec();
+        if (box.clickedButton() == box.button(QMessageBox::Yes)) return IDYES;
+        if (box.clickedButton() == box.button(QMessageBox::No)) return IDNO;
+        return IDLATER;  // also when the box is closed by its frame: nothing is lost
+      }
       default: box.setStandardButtons(QMessageBox::Ok); break;
     }
     switch (box.exec()) {

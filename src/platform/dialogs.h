@@ -15,7 +15,9 @@ enum : unsigned {
   MB_ICONERROR = 0x10, MB_ICONQUESTION = 0x20, MB_ICONWARNING = 0x30, MB_ICONINFORMATION = 0x40,
   MB_BUTTONMASK = 0xF, MB_ICONMASK = 0xF0,
 };
-enum : int { IDOK = 1, IDCANCEL = 2, IDYES = 6, IDNO = 7 };
+enum : int { IDOK = 1, IDCANCEL = 2, IDYES = 6, IDNO = 7, IDLATER = 100 };
+// Yes, No and Later (IDLATER): a question the user may put off to another time.
+constexpr unsigned MB_YESNOLATER = 0x8;
 
 // Beep kinds: the default system sound and the kinds a message box would sound.
 enum : unsigned { MB_BEEP_DEFAULT = 0xFFFFFFFF };

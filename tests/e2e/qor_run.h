@@ -41,6 +41,7 @@ public:
     FEnv = QProcessEnvironment::systemEnvironment();
     FEnv.insert("XDG_RUNTIME_DIR", runtime);
     FEnv.insert("XDG_CONFIG_HOME", Dir() + "/config");
+    FEnv.insert("XDG_STATE_HOME", Dir() + "/state");  // journals of unsaved work
     FEnv.insert("QOR_SYSTEM_CONFIG_DIR", Dir() + "/system");
     FEnv.insert("QT_QPA_PLATFORM", "offscreen");
     FEnv.insert("QOR_SLOT_TRACE", TraceFile());

@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "platform/richedit/editcore.h"
+#include "platform/richedit/editrecorder.h"
 
 class TTextBuffer;
 class TViewText;
@@ -72,6 +73,12 @@ public:
   // Changed since last marked unmodified (a text undone back to that state is unmodified).
   virtual bool Modified() const = 0;
   virtual void SetModified(bool modified) = 0;
+
+  // Every change made through this text from now on is told to recorder (null: to none).
+  void SetRecorder(TEditRecorder* recorder) { Recorder = recorder; }
+
+protected:
+  TEditRecorder* Recorder = nullptr;
 };
 
 // Rich text: the document core's text, edited through the core's door and history.

@@ -84,6 +84,7 @@ public:
     const bool join = r.Groupable && r.SelectionEmpty && history.CanJoin(r.Kind, from, to);
     if (!Buf->Replace(from, to, insert, join, r.Kind)) return false;
     NoteChange();
+    if (Recorder) Recorder->Replaced(from, to, insert);
     if (!r.CanUndo) Buf->EmptyUndo();
     caret = Change.Pos + Change.Added;
     if (r.Groupable) history.OpenGroup(r.Kind, caret);
@@ -115,6 +116,7 @@ public:
     const int64_t count = int64_t(starts.size());
     if (!Buf->ReplaceRanges(starts, length, replacement, UID_UNKNOWN)) return 0;
     NoteChange();
+    if (Recorder) Recorder->ReplacedAll(text, replacement, flags, from, to, count);
     Buf->History().CloseGroup();
     // Searching went on after each match, so a replacement that contains the text is not
     // searched again; the caret goes after the last replacement.
@@ -156,6 +158,8 @@ private:
     Buf->History().CloseGroup();
     if (!(undo ? Buf->Undo(&caret) : Buf->Redo(&caret))) return false;
     NoteChange();
+    if (Recorder)
+      Recorder->Replaced(Change.Pos, Change.Pos + Change.Removed, Buf->Text(Change.Pos, Change.Pos + Change.Added));
     return true;
   }
   void NoteChange() {

@@ -103,6 +103,34 @@ bool TRichEditControl::WritePlainText(TTextEncoding encoding,
   return TextBuf->Write(encoding, write);
 }
 
+void TRichEditControl::SetEditRecorder(TEditRecorder* recorder) {
+  Recorder = recorder;
+  Content->SetRecorder(recorder);
+}
+
+int64_t TRichEditControl::EditLength() const {
+  CompleteLoad();
+  return Content->Length();
+}
+
+bool TRichEditControl::ReplayEdit(int64_t from, int64_t to, const QString& text) {
+  TraceClass trace(tlOperation, "TRichEditControl::ReplayEdit");
+  CompleteLoad();
+  if (from < 0 || to < from || to > Content->Length()) return false;
+  return Edit(from, to, text, UID_UNKNOWN, EM_REPLACESEL, false);
+}
+
+int64_t TRichEditControl::ReplayReplaceAll(const QString& text, const QString& replacement, unsigned flags,
+                                           int64_t from, int64_t to) {
+  TraceClass trace(tlOperation, "TRichEditControl::ReplayReplaceAll");
+  CompleteLoad();
+  if (from < 0 || to < from || to > Content->Length()) return 0;
+  int64_t caret = -1;
+  const int64_t count = ReplaceAll(text, replacement, flags, from, to, caret);
+  Content->EmptyUndo();
+  return count;
+}
+
 int64_t TRichEditControl::ReplaceAll(const QString& text, const QString& replacement, unsigned flags, int64_t from,
                                      int64_t& to, int64_t& caret) {
   TraceClass trace(tlOperation, "TRichEditControl::ReplaceAll");

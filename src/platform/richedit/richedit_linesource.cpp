@@ -52,6 +52,7 @@ void TRichEditControl::ShowView(std::unique_ptr<TViewText> text, std::unique_ptr
     LineView = std::make_unique<TLineView>(*this, std::move(text));
     Content = MakeViewEditText(LineView->Text(), TextBuf.get(), [this] { return Core->TextLimit(); });
     Content->SetUndoLimit(undoLimit);
+    Content->SetRecorder(Recorder);
     if (TextBuf) LineView->Text().SetUrlDetect(UrlDetect);
     LineView->AdjustScrollBars();
   } else {

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "platform/richedit/editcore.h"
+#include "platform/richedit/editrecorder.h"
 #include "platform/richedit/linesource.h"
 #include "platform/richedit/richeditdefs.h"
 #include "platform/textcodec.h"
@@ -215,6 +216,17 @@ public:
   // The error text of the last failed RTF stream-in.
   QString LastStreamError() const { return StreamError; }
 
+  // ---- journal of unsaved work -------------------------------------------------------------
+  // Tells recorder (null: nobody) every change of a plain text that passes the edit door, from
+  // now on and in every text the control shows later.
+  void SetEditRecorder(TEditRecorder* recorder);
+  // Makes again, outside the undo history, a change a recorder heard: [from, to) becomes text;
+  // every match of text in [from, to) becomes replacement. False (0) when the text does not
+  // allow it (a position outside it, a refused edit).
+  bool ReplayEdit(int64_t from, int64_t to, const QString& text);
+  int64_t ReplayReplaceAll(const QString& text, const QString& replacement, unsigned flags, int64_t from, int64_t to);
+  int64_t EditLength() const;  // characters of the text, a break counting one, at any size
+
   // ---- printing -----------------------------------------------------------------------------
   // Measures (render false) or draws the range into fr->rc and returns the first character that
   // did not fit (whole lines only). A null record releases the cached layout.
@@ -367,6 +379,7 @@ private:
   TEditCore* Core = nullptr;
   QTextDocument* Doc = nullptr;  // the core's
   std::unique_ptr<TTextBuffer> TextBuf;  // plain text, kept outside the document
+  TEditRecorder* Recorder = nullptr;
   std::unique_ptr<TLineView> LineView;  // set while lines come from a source or the buffer
   std::unique_ptr<TBufferLoader> BufLoader;
   // The text every operation reads and edits: the document's, the buffer's or a source's (kept
