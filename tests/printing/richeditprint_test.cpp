@@ -204,7 +204,7 @@ TEST(RichEditPrint, RendersAPageScaledIntoTheRenderSize) {
   image.fill(Qt::white);
   f.Print->SetRenderSize(image.size());
   f.Print->BeginRender();
-  EXPECT_EQ(f.Print->PageOffsets().size(), 2u);  // the whole table for the preview
+  EXPECT_TRUE(f.Print->PageOffsets().empty());  // pages are laid out as they are asked for
   {
     QPainter painter(&image);
     EXPECT_TRUE(f.Print->RenderPage(&painter, 2));
