@@ -131,10 +131,8 @@ int PrintFiles(const TPrintRequest& request) {
     }
     // A name of this process alone; the printer makes the file, with the user's usual permissions.
     for (int n = 0; partial.isEmpty() || QFileInfo::exists(partial); ++n)
-      partial = folder.filePath(QStringLiteral(".%1.%2-%3.part")
-                                    .arg(out.fileName())
-                                    .arg(QCoreApplication::applicationPid())
-                                    .arg(n));
+      partial = folder.filePath(
+          QStringLiteral(".%1.%2-%3.part").arg(out.fileName()).arg(QCoreApplication::applicationPid()).arg(n));
     RuxPrinter().SetOutputFileName(partial);
   }
   struct TRemovePartial {

@@ -116,8 +116,10 @@ void ParsePrintLine(TCommandLine& line, const QList<QByteArray>& arguments) {
     }
     (argument == "--printer" ? line.Printer : argument == "--style" ? line.Style : line.Output) = value;
   }
-  if (line.Files.isEmpty()) line.Error = QStringLiteral("--print needs a FILE");
-  else if (!line.Output.isEmpty() && line.Files.size() > 1) line.Error = QStringLiteral("--output takes one FILE");
+  if (line.Files.isEmpty())
+    line.Error = QStringLiteral("--print needs a FILE");
+  else if (!line.Output.isEmpty() && line.Files.size() > 1)
+    line.Error = QStringLiteral("--output takes one FILE");
 }
 
 }  // namespace

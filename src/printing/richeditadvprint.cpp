@@ -169,8 +169,10 @@ void TRuxRichEditAdvPrint::StartPrint() {
   TRuxParser& parser = RuxParser();
   parser.SetName(FEditor.GetFileName(), true);
   // Only a {pages} field waits for the count; without one the pages go out as they are laid out.
-  if (KnownPageCount() >= 0) parser.SetPages(KnownPageCount());
-  else if (UsesPageCount() && !DeferPageCount()) parser.SetPages(GetPageCount());
+  if (KnownPageCount() >= 0)
+    parser.SetPages(KnownPageCount());
+  else if (UsesPageCount() && !DeferPageCount())
+    parser.SetPages(GetPageCount());
   parser.SetNow();
   TRuxRichEditPrint::StartPrint();
 }

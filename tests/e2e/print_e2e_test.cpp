@@ -127,7 +127,8 @@ TEST(PrintCommand, FaultsAreNamedAndLeaveNoOutput) {
   } cases[] = {
       {{"--print", "--output", "new.pdf", "missing.txt"}, 1, "qor: cannot print \"missing.txt\": no such file"},
       {{"--print", "--output", "new.pdf", "folder"}, 1, "qor: cannot print \"folder\": it is a folder"},
-      {{"--print", "--style", "No Such Style", "--output", "new.pdf", "good.txt"}, 1,
+      {{"--print", "--style", "No Such Style", "--output", "new.pdf", "good.txt"},
+       1,
        "qor: unknown page style \"No Such Style\"; the styles are: Default Style"},
       {{"--print", "--printer", "No Such Printer", "good.txt"}, 1, "qor: unknown printer \"No Such Printer\""},
       {{"--print", "--output", "kept.pdf", "missing.txt"}, 1, "qor: cannot print \"missing.txt\""},
