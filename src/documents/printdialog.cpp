@@ -120,13 +120,12 @@ TRuxPrintDialog::TRuxPrintDialog(QWidget* owner, QString appTitle)
 TRuxPrintDialog::~TRuxPrintDialog() { delete FCancelDialog; }
 
 std::optional<int> TRuxPrintDialog::CountPages() {
-  // A short count shows nothing; past this the window says what takes the time.
-  constexpr qint64 kMomentMs = 300;
+  // A short count shows nothing; past a moment the window says what takes the time.
   QElapsedTimer clock;
   clock.start();
   bool shown = false;
   const std::optional<int> count = FPrint->CountPages([&](double done) {
-    if (!shown && clock.elapsed() >= kMomentMs) {
+    if (!shown && clock.elapsed() >= CountMomentMs) {
       if (!FCountProgress) FCountProgress = std::make_unique<TProgressForm>(FAppTitle, FOwner);
       FCountProgress->SetMessage(FAppTitle + QStringLiteral(" is counting the pages of \"") + FEditor->GetFileName() +
                                  QStringLiteral("\".\n\nPress Cancel to abort."));

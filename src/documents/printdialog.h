@@ -81,7 +81,8 @@ public:
   TRuxPrintCancelDialog* CancelDialog() const { return FCancelDialog; }
   // "Pages %d-%d" for a first page below the last, else "Page %d".
   static QString PageRangeText(int first, int last);
-  // The progress window of a page count that takes longer than a moment; made on first use.
+  // The progress window of a page count that takes longer than this moment; made on first use.
+  int CountMomentMs = 300;
   TProgressForm* CountProgress() const { return FCountProgress.get(); }
 
 private:

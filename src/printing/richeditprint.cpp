@@ -158,13 +158,13 @@ std::optional<int> TRuxRichEditPrint::CountPages(const std::function<bool(double
   } else {
     QElapsedTimer clock;
     clock.start();
-    qint64 reported = 0;
+    qint64 reported = -1;  // the first page is reported at once
     for (;;) {
       if (!PaginateTo(int(FPages.size()) + 1)) {
         count = int(FPages.size());
         break;
       }
-      if (progress && clock.elapsed() - reported >= 30) {
+      if (progress && (reported < 0 || clock.elapsed() - reported >= 30)) {
         reported = clock.elapsed();
         if (!progress(PaginatedShare())) break;  // stopped before the end: no count
       }
@@ -196,8 +196,10 @@ bool TRuxRichEditPrint::PaginateSlice(int budgetMs) {
   TraceClass trace(tlOperation, "TRuxRichEditPrint::PaginateSlice");
   QElapsedTimer clock;
   clock.start();
+  const int length = FEditor.GetTextLengthEx(GTL_PRECISE);
   do {
     if (!PaginateTo(int(FPages.size()) + 1)) return true;
+    if (FPages.back().End + 1 >= length) return true;  // the page just laid out ends the text
   } while (clock.elapsed() < budgetMs);
   return false;
 }

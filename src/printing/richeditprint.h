@@ -80,7 +80,7 @@ public:
   // known for the job or preview under way is answered without laying the text out again.
   int GetPageCount();
   // Counts the pages as GetPageCount does, calling progress with the share of the text laid out
-  // (0 to 1) about every 30 ms of work; progress answers false to stop the count. The count, or
+  // (0 to 1) after the first page and then about every 30 ms of work; progress answers false to stop the count. The count, or
   // nothing when stopped. A finished count becomes the known one.
   std::optional<int> CountPages(const std::function<bool(double done)>& progress);
   // Lays further pages into the table for about budgetMs of work; true once the table holds the
