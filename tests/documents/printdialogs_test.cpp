@@ -340,6 +340,7 @@ TEST(QtPrintDialog, OffersNoPaperOrOrientation) {
     auto* printers = dialog->findChild<QComboBox*>(QStringLiteral("printers"));
     ASSERT_NE(printers, nullptr);
     EXPECT_TRUE(printers->isVisible());
+    EXPECT_EQ(printers->currentText(), PdfPrinterName()) << "the printer the job goes to";
     auto* properties = dialog->findChild<QWidget*>(QStringLiteral("properties"));
     ASSERT_NE(properties, nullptr) << "the printer's properties button";
     EXPECT_FALSE(properties->isVisible());
@@ -355,6 +356,13 @@ TEST(QtPrintDialog, OffersNoPaperOrOrientation) {
   TPrintDialogRequest request;
   request.MaxPage = request.ToPage = 3;
   EXPECT_FALSE(Dialogs().PrintDialog(request).Accepted);
+  // Print on the PDF printer goes through: its file is asked for after the dialog.
+  QTimer::singleShot(0, [] {
+    if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) dialog->accept();
+  });
+  const TPrintDialogResult printed = Dialogs().PrintDialog(request);
+  EXPECT_TRUE(printed.Accepted);
+  EXPECT_EQ(printed.PrinterName, PdfPrinterName());
   SetPrinterSource(nullptr);
 }
 
