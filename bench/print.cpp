@@ -137,37 +137,57 @@ void Row(const char* what, int mb, int runs, const TSample& s, double qorSeconds
               s.PeakKb / 1024.0, s.Seconds / qorSeconds, s.Ok ? "" : "  A RUN FAILED", runs);
 }
 
-// The command-line comparison for one file.
-void ComparePipelines(const QString& dirPath, const QString& input, int mb, int runs) {
+// A peer whose 1 MB took this long is not run on 100 MB (its time would be about 100 times as
+// long); its line says what 1 MB took.
+constexpr double kLargeRunLimitSeconds = 600;
+
+struct TPeerTimes {
+  double Enscript = 0, Paps = 0;  // medians of the 1 MB runs
+};
+
+// The command-line comparison for one file; small holds the 1 MB medians when this is 100 MB.
+TPeerTimes ComparePipelines(const QString& dirPath, const QString& input, int mb, int runs,
+                            const TPeerTimes* small = nullptr) {
+  TPeerTimes times;
+  auto tooLong = [&](const char* what, double oneMb) {
+    if (!small || oneMb * mb <= kLargeRunLimitSeconds) return false;
+    std::printf("%-22s %4d MB  not run: 1 MB took %.1f s, about %.0f s expected\n", what, mb, oneMb, oneMb * mb);
+    return true;
+  };
   const std::string in = input.toStdString();
   const std::string dir = dirPath.toStdString();
   const std::string home = "XDG_CONFIG_HOME=" + dir + "/config";
   const std::string system = "QOR_SYSTEM_CONFIG_DIR=" + dir + "/system";
   const char* const env[] = {home.c_str(), system.c_str(), nullptr};
+  std::fflush(stdout);
   const TSample qor = Median(runs, [&] {
     return RunPipeline({{QOR_BINARY, "--print", "--output", dir + "/qor.pdf", in}}, env);
   });
   const long pdfKb = QFile(dirPath + QStringLiteral("/qor.pdf")).size() / 1024;
   Row("qor --print", mb, runs, qor, qor.Seconds);
   std::printf("%-22s          PDF %ld KB\n", "", pdfKb);
-  if (Tool("enscript") && Tool("ps2pdf")) {
+  if (Tool("enscript") && Tool("ps2pdf") && !tooLong("enscript | ps2pdf", small ? small->Enscript : 0)) {
     const TSample s = Median(runs, [&] {
       return RunPipeline({{"enscript", "-q", "-G", "--header=$n|Page $% of $=|%D{%m/%d/%y} %C", "-f", "Courier10",
                            "-o", "-", in},
                           {"ps2pdf", "-", dir + "/enscript.pdf"}});
     });
     Row("enscript | ps2pdf", mb, runs, s, qor.Seconds);
-  } else {
+    times.Enscript = s.Seconds;
+  } else if (!Tool("enscript") || !Tool("ps2pdf")) {
     std::printf("enscript | ps2pdf: missing (apt-get install enscript ghostscript)\n");
   }
-  if (Tool("paps") && Tool("ps2pdf")) {
+  if (Tool("paps") && Tool("ps2pdf") && !tooLong("paps | ps2pdf", small ? small->Paps : 0)) {
     const TSample s = Median(runs, [&] {
       return RunPipeline({{"paps", "--header", "--font=Monospace 10", in}, {"ps2pdf", "-", dir + "/paps.pdf"}});
     });
     Row("paps | ps2pdf", mb, runs, s, qor.Seconds);
-  } else {
+    times.Paps = s.Seconds;
+  } else if (!Tool("paps") || !Tool("ps2pdf")) {
     std::printf("paps | ps2pdf: missing (apt-get install paps ghostscript)\n");
   }
+  std::fflush(stdout);
+  return times;
 }
 
 // Answers the print flow's dialogs: every page on the PDF printer, into the given file.
@@ -270,8 +290,8 @@ int main(int argc, char** argv) {
   }
 
   std::printf("Printing plain text to PDF from the command line\n");
-  ComparePipelines(dir.path(), input1, 1, runs1);
-  ComparePipelines(dir.path(), input100, 100, runs100);
+  const TPeerTimes small = ComparePipelines(dir.path(), input1, 1, runs1);
+  ComparePipelines(dir.path(), input100, 100, runs100, &small);
 
   TFixedPrinterSource pdf({PdfPrinterName()}, PdfPrinterName());
   SetPrinterSource(&pdf);
