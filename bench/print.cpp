@@ -70,7 +70,7 @@ struct TSample {
 
 // Runs the commands as one pipeline (each one's output into the next one's input; the last one's
 // output to /dev/null), waiting for each process with its resource use.
-TSample RunPipeline(const std::vector<std::vector<std::string>>& commands, const char* const* env = nullptr) {
+TSample RunPipeline(const std::vector<std::vector<std::string>>& commands, const std::vector<std::string>& env) {
   TSample sample;
   QElapsedTimer clock;
   clock.start();
@@ -89,8 +89,7 @@ TSample RunPipeline(const std::vector<std::vector<std::string>>& commands, const
       std::vector<char*> argv;
       for (const std::string& a : commands[i]) argv.push_back(const_cast<char*>(a.c_str()));
       argv.push_back(nullptr);
-      if (env)
-        for (const char* const* e = env; *e; ++e) putenv(const_cast<char*>(*e));
+      for (const std::string& e : env) putenv(const_cast<char*>(e.c_str()));
       execvp(argv[0], argv.data());
       _exit(127);
     }
@@ -110,6 +109,85 @@ TSample RunPipeline(const std::vector<std::vector<std::string>>& commands, const
   sample.Seconds = double(clock.nsecsElapsed()) / 1e9;
   return sample;
 }
+
+// Linux keeps a process's peak resident set across exec, so a command forked from this process,
+// which holds 100 MB of text, would report at least that much. The pipelines are forked by a
+// runner that this process forks first, while it is still small: the runner's few megabytes are
+// all a command inherits.
+class TRunner {
+public:
+  TRunner() {
+    int requests[2], answers[2];
+    if (pipe(requests) != 0 || pipe(answers) != 0) return;
+    FPid = fork();
+    if (FPid == 0) {
+      close(requests[1]);
+      close(answers[0]);
+      Serve(requests[0], answers[1]);
+      _exit(0);
+    }
+    close(requests[0]);
+    close(answers[1]);
+    FRequests = requests[1];
+    FAnswers = answers[0];
+  }
+  ~TRunner() {
+    if (FRequests >= 0) close(FRequests);
+    if (FPid > 0) waitpid(FPid, nullptr, 0);
+  }
+  // Each command's arguments; env holds NAME=VALUE settings for every command.
+  TSample Run(const std::vector<std::vector<std::string>>& commands, const std::vector<std::string>& env = {}) {
+    std::string request;
+    for (const std::string& e : env) request += "E" + e + '\x1f';
+    for (const auto& command : commands) {
+      for (const std::string& a : command) request += "A" + a + '\x1f';
+      request += "|\x1f";
+    }
+    request += '\n';
+    if (write(FRequests, request.data(), request.size()) != ssize_t(request.size())) return {0, 0, false};
+    TSample s;
+    int ok = 0;
+    if (read(FAnswers, &s.Seconds, sizeof s.Seconds) != sizeof s.Seconds || read(FAnswers, &s.PeakKb, sizeof s.PeakKb) != sizeof s.PeakKb ||
+        read(FAnswers, &ok, sizeof ok) != sizeof ok)
+      return {0, 0, false};
+    s.Ok = ok != 0;
+    return s;
+  }
+
+private:
+  static void Serve(int requests, int answers) {
+    std::string pending;
+    char buffer[4096];
+    for (;;) {
+      const ssize_t n = read(requests, buffer, sizeof buffer);
+      if (n <= 0) return;
+      pending.append(buffer, std::size_t(n));
+      for (std::size_t end; (end = pending.find('\n')) != std::string::npos;) {
+        const std::string request = pending.substr(0, end);
+        pending.erase(0, end + 1);
+        std::vector<std::vector<std::string>> commands(1);
+        std::vector<std::string> env;
+        std::size_t at = 0;
+        for (std::size_t next; (next = request.find('\x1f', at)) != std::string::npos; at = next + 1) {
+          const std::string field = request.substr(at, next - at);
+          if (field == "|") commands.emplace_back();
+          else if (field[0] == 'E') env.push_back(field.substr(1));
+          else commands.back().push_back(field.substr(1));
+        }
+        commands.pop_back();
+        const TSample s = RunPipeline(commands, env);
+        const int ok = s.Ok ? 1 : 0;
+        if (write(answers, &s.Seconds, sizeof s.Seconds) < 0 || write(answers, &s.PeakKb, sizeof s.PeakKb) < 0 ||
+            write(answers, &ok, sizeof ok) < 0)
+          return;
+      }
+    }
+  }
+  pid_t FPid = -1;
+  int FRequests = -1, FAnswers = -1;
+};
+
+TRunner* Runner = nullptr;
 
 template <typename T>
 T MedianOf(std::vector<T> v) {
@@ -158,17 +236,16 @@ TPeerTimes ComparePipelines(const QString& dirPath, const QString& input, int mb
   const std::string dir = dirPath.toStdString();
   const std::string home = "XDG_CONFIG_HOME=" + dir + "/config";
   const std::string system = "QOR_SYSTEM_CONFIG_DIR=" + dir + "/system";
-  const char* const env[] = {home.c_str(), system.c_str(), nullptr};
   std::fflush(stdout);
   const TSample qor = Median(runs, [&] {
-    return RunPipeline({{QOR_BINARY, "--print", "--output", dir + "/qor.pdf", in}}, env);
+    return Runner->Run({{QOR_BINARY, "--print", "--output", dir + "/qor.pdf", in}}, {home, system});
   });
   const long pdfKb = QFile(dirPath + QStringLiteral("/qor.pdf")).size() / 1024;
   Row("qor --print", mb, runs, qor, qor.Seconds);
   std::printf("%-22s          PDF %ld KB\n", "", pdfKb);
   if (Tool("enscript") && Tool("ps2pdf") && !tooLong("enscript | ps2pdf", small ? small->Enscript : 0)) {
     const TSample s = Median(runs, [&] {
-      return RunPipeline({{"enscript", "-q", "-G", "--header=$n|Page $% of $=|%D{%m/%d/%y} %C", "-f", "Courier10",
+      return Runner->Run({{"enscript", "-q", "-G", "--header=$n|Page $% of $=|%D{%m/%d/%y} %C", "-f", "Courier10",
                            "-o", "-", in},
                           {"ps2pdf", "-", dir + "/enscript.pdf"}});
     });
@@ -179,7 +256,7 @@ TPeerTimes ComparePipelines(const QString& dirPath, const QString& input, int mb
   }
   if (Tool("paps") && Tool("ps2pdf") && !tooLong("paps | ps2pdf", small ? small->Paps : 0)) {
     const TSample s = Median(runs, [&] {
-      return RunPipeline({{"paps", "--header", "--font=Monospace 10", in}, {"ps2pdf", "-", dir + "/paps.pdf"}});
+      return Runner->Run({{"paps", "--header", "--font=Monospace 10", in}, {"ps2pdf", "-", dir + "/paps.pdf"}});
     });
     Row("paps | ps2pdf", mb, runs, s, qor.Seconds);
     times.Paps = s.Seconds;
@@ -235,7 +312,9 @@ struct TDocument {
   }
 };
 
-// Ctrl+P on a large text: the count's progress window, its Cancel, and the count's whole time.
+// Ctrl+P on a large text, as far as the job: the first paint of a progress window (the count's,
+// when the count takes longer than a moment, else the job's "Printing" box), and how long Cancel
+// on it takes to stop the work a second later.
 void PrintCommandLatency(const QByteArray& text, const QString& pdf) {
   TDocument doc(text);
   TBenchDialogs dialogs(pdf);
@@ -246,35 +325,38 @@ void PrintCommandLatency(const QByteArray& text, const QString& pdf) {
   dialog.SetRuxRichEdit(&doc.Editor);
   QElapsedTimer clock;
   double firstPaint = -1, cancelAt = -1;
-  // The first event that runs once the command has begun is the progress window's first paint.
+  const char* cancelled = "nothing";
+  // The first event that runs once the command has begun runs beside a progress window's paint.
   QTimer::singleShot(0, [&] {
     firstPaint = double(clock.nsecsElapsed()) / 1e9;
     QTimer::singleShot(1000, [&] {
-      if (TProgressForm* p = dialog.CountProgress()) {
-        cancelAt = double(clock.nsecsElapsed()) / 1e9;
+      cancelAt = double(clock.nsecsElapsed()) / 1e9;
+      if (TProgressForm* p = dialog.CountProgress(); p && p->isVisible()) {
+        cancelled = "the page count";
         p->CancelBtn->click();
+      } else if (dialog.CancelDialog()->isVisible()) {
+        cancelled = "the job";
+        dialog.CancelDialog()->CancelBtn->click();
       }
     });
   });
   clock.start();
   dialog.Execute();
   const double end = double(clock.nsecsElapsed()) / 1e9;
-  std::printf("Ctrl+P on %lld MB: progress window painted after %.3f s; Cancel stopped the count in %.3f s\n",
-              qlonglong(text.size() >> 20), firstPaint, cancelAt >= 0 ? end - cancelAt : -1.0);
+  std::printf("Ctrl+P on %lld MB: a progress window painted after %.3f s; Cancel stopped %s in %.3f s\n",
+              qlonglong(text.size() >> 20), firstPaint, cancelled, cancelAt >= 0 ? end - cancelAt : -1.0);
   QElapsedTimer whole;
   whole.start();
-  const std::optional<int> count = doc.Print->CountPages([](double) {
-    QApplication::processEvents();
-    return true;
-  });
-  std::printf("the whole count of %d pages from the event loop: %.3f s\n", count.value_or(-1),
-              double(whole.nsecsElapsed()) / 1e9);
+  const std::optional<int> count = doc.Print->CountPages([](double) { return true; });
+  std::printf("its page count alone (%d pages): %.3f s\n", count.value_or(-1), double(whole.nsecsElapsed()) / 1e9);
   SetDialogs(previous);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  TRunner runner;  // before anything grows
+  Runner = &runner;
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   const int runs1 = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;

@@ -126,11 +126,14 @@ std::optional<int> TRuxPrintDialog::CountPages() {
   bool shown = false;
   const std::optional<int> count = FPrint->CountPages([&](double done) {
     if (!shown && clock.elapsed() >= CountMomentMs) {
-      if (!FCountProgress) FCountProgress = std::make_unique<TProgressForm>(FAppTitle, FOwner);
+      // A window of its own, as the cancel dialog is: disabling the owner leaves its Cancel usable.
+      if (!FCountProgress) FCountProgress = std::make_unique<TProgressForm>(FAppTitle);
       FCountProgress->SetMessage(FAppTitle + QStringLiteral(" is counting the pages of \"") + FEditor->GetFileName() +
                                  QStringLiteral("\".\n\nPress Cancel to abort."));
       FCountProgress->SetRange(0, 1000);
       FCountProgress->Show();
+      // The text stays as it is being counted: the window takes no input meanwhile.
+      if (FOwner) FOwner->setEnabled(false);
       shown = true;
     }
     if (shown) {
@@ -141,7 +144,10 @@ std::optional<int> TRuxPrintDialog::CountPages() {
     }
     return true;
   });
-  if (shown) FCountProgress->Close();
+  if (shown) {
+    FCountProgress->Close();
+    if (FOwner) FOwner->setEnabled(true);
+  }
   return count;
 }
 

@@ -194,7 +194,7 @@ TEST_F(PrintFlowTest, CancelWhileCountingPrintsNothing) {
   Dialog.CountMomentMs = 0;
   bool shown = false;
   QTimer::singleShot(0, [&] {
-    shown = Dialog.CountProgress() && Dialog.CountProgress()->isVisible();
+    shown = Dialog.CountProgress() && Dialog.CountProgress()->isVisible() && !Owner.isEnabled();
     if (shown) Dialog.CountProgress()->CancelBtn->click();
   });
   EXPECT_FALSE(doc->Print(Dialog, Dir.path()));
