@@ -102,7 +102,7 @@ TSample RunPipeline(const std::vector<std::vector<std::string>>& commands, const
   }
   for (const pid_t pid : pids) {
     int status = 0;
-    struct rusage use{};
+    struct rusage use {};
     if (wait4(pid, &status, 0, &use) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) sample.Ok = false;
     sample.PeakKb += use.ru_maxrss;
   }
@@ -147,8 +147,8 @@ public:
     if (write(FRequests, request.data(), request.size()) != ssize_t(request.size())) return {0, 0, false};
     TSample s;
     int ok = 0;
-    if (read(FAnswers, &s.Seconds, sizeof s.Seconds) != sizeof s.Seconds || read(FAnswers, &s.PeakKb, sizeof s.PeakKb) != sizeof s.PeakKb ||
-        read(FAnswers, &ok, sizeof ok) != sizeof ok)
+    if (read(FAnswers, &s.Seconds, sizeof s.Seconds) != sizeof s.Seconds ||
+        read(FAnswers, &s.PeakKb, sizeof s.PeakKb) != sizeof s.PeakKb || read(FAnswers, &ok, sizeof ok) != sizeof ok)
       return {0, 0, false};
     s.Ok = ok != 0;
     return s;
@@ -170,9 +170,12 @@ private:
         std::size_t at = 0;
         for (std::size_t next; (next = request.find('\x1f', at)) != std::string::npos; at = next + 1) {
           const std::string field = request.substr(at, next - at);
-          if (field == "|") commands.emplace_back();
-          else if (field[0] == 'E') env.push_back(field.substr(1));
-          else commands.back().push_back(field.substr(1));
+          if (field == "|")
+            commands.emplace_back();
+          else if (field[0] == 'E')
+            env.push_back(field.substr(1));
+          else
+            commands.back().push_back(field.substr(1));
         }
         commands.pop_back();
         const TSample s = RunPipeline(commands, env);
@@ -245,9 +248,9 @@ TPeerTimes ComparePipelines(const QString& dirPath, const QString& input, int mb
   std::printf("%-22s          PDF %ld KB\n", "", pdfKb);
   if (Tool("enscript") && Tool("ps2pdf") && !tooLong("enscript | ps2pdf", small ? small->Enscript : 0)) {
     const TSample s = Median(runs, [&] {
-      return Runner->Run({{"enscript", "-q", "-G", "--header=$n|Page $% of $=|%D{%m/%d/%y} %C", "-f", "Courier10",
-                           "-o", "-", in},
-                          {"ps2pdf", "-", dir + "/enscript.pdf"}});
+      return Runner->Run(
+          {{"enscript", "-q", "-G", "--header=$n|Page $% of $=|%D{%m/%d/%y} %C", "-f", "Courier10", "-o", "-", in},
+           {"ps2pdf", "-", dir + "/enscript.pdf"}});
     });
     Row("enscript | ps2pdf", mb, runs, s, qor.Seconds);
     times.Enscript = s.Seconds;

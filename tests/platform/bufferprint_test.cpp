@@ -86,11 +86,15 @@ TEST(BufferPrint, BreaksWhereTheControlBreaksTheSameText) {
   // Fonts with and without leading (and one with a negative leading), at two widths; a page
   // lower than a line takes one line at a time.
   const TFormatCase cases[] = {
-      {nullptr, 0, 1440 * 3, 1440 * 2},      {nullptr, 0, 1440 * 13 / 2, 1440 * 9},
-      {"Nimbus Roman", 274, 1440 * 3, 1440 * 2}, {"Nimbus Roman", 180, 1440 * 13 / 2, 1440 * 9},
-      {"C059", 210, 1440 * 4, 1440 * 3},       {"DejaVu Sans", 200, 1440 * 5, 10},
+      {nullptr, 0, 1440 * 3, 1440 * 2},
+      {nullptr, 0, 1440 * 13 / 2, 1440 * 9},
+      {"Nimbus Roman", 274, 1440 * 3, 1440 * 2},
+      {"Nimbus Roman", 180, 1440 * 13 / 2, 1440 * 9},
+      {"C059", 210, 1440 * 4, 1440 * 3},
+      {"DejaVu Sans", 200, 1440 * 5, 10},
       // Fixed-pitch faces, whose one-line paragraphs are measured without a layout.
-      {"Liberation Mono", 200, 1440 * 3, 1440 * 2}, {"Courier New", 200, 1440 * 13 / 2, 1440 * 9},
+      {"Liberation Mono", 200, 1440 * 3, 1440 * 2},
+      {"Courier New", 200, 1440 * 13 / 2, 1440 * 9},
       {"DejaVu Sans Mono", 190, 1440 * 4, 1440 * 3},
   };
   const QString text = MixedText();

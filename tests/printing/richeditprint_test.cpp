@@ -204,7 +204,11 @@ TEST(RichEditPrint, ACountReportsProgressAndStopsWhenTold) {
   TPrintFixture f;
   f.FillPages(4);
   std::vector<double> shares;
-  EXPECT_EQ(f.Print->CountPages([&](double done) { shares.push_back(done); return true; }), 4);
+  EXPECT_EQ(f.Print->CountPages([&](double done) {
+    shares.push_back(done);
+    return true;
+  }),
+            4);
   ASSERT_FALSE(shares.empty());
   EXPECT_TRUE(std::is_sorted(shares.begin(), shares.end()));
   EXPECT_GT(shares.front(), 0.0);
