@@ -24,6 +24,7 @@
 #include "app/firstpaint.h"
 #include "app/mailslot.h"
 #include "app/mainform.h"
+#include "app/printfiles.h"
 #include "app/startup_recovery.h"
 #include "app/startwindow.h"
 #include "config/configuration.h"
@@ -31,6 +32,7 @@
 #include "documents/openerror.h"
 #include "platform/dialogs.h"
 #include "platform/instanceslot.h"
+#include "platform/printers.h"
 #include "platform/shellpaths.h"
 
 const QString QorSlotBaseName = QStringLiteral("RUX\\Qor3\\MailSlot");
@@ -76,11 +78,70 @@ QByteArray HandOffName(const QByteArray& argument, const QByteArray& workingFold
   return name + argument;
 }
 
+namespace {
+
+// The options of --print, each followed by its value.
+bool IsPrintOption(const QByteArray& argument) {
+  return argument == "--printer" || argument == "--style" || argument == "--output";
+}
+
+// Reads --print and its options; the rest are the files.
+void ParsePrintLine(TCommandLine& line, const QList<QByteArray>& arguments) {
+  bool endOfOptions = false;
+  for (qsizetype i = 0; i < arguments.size(); ++i) {
+    QByteArray argument = arguments[i];
+    if (endOfOptions || !argument.startsWith("--")) {
+      line.Files << argument;
+      continue;
+    }
+    if (argument == "--") {
+      endOfOptions = true;
+      continue;
+    }
+    if (argument == "--print") continue;
+    QByteArray value;
+    bool hasValue = false;
+    if (const qsizetype eq = argument.indexOf('='); eq > 0) {
+      value = argument.mid(eq + 1);
+      argument.truncate(eq);
+      hasValue = true;
+    }
+    if (!IsPrintOption(argument)) {
+      line.Error = QStringLiteral("unknown option %1").arg(QString::fromLocal8Bit(arguments[i]));
+      return;
+    }
+    if (!hasValue) {
+      if (i + 1 >= arguments.size()) {
+        line.Error = QStringLiteral("%1 needs a value").arg(QString::fromLocal8Bit(argument));
+        return;
+      }
+      value = arguments[++i];
+    }
+    (argument == "--printer" ? line.Printer : argument == "--style" ? line.Style : line.Output) = value;
+  }
+  if (line.Files.isEmpty())
+    line.Error = QStringLiteral("--print needs a FILE");
+  else if (!line.Output.isEmpty() && line.Files.size() > 1)
+    line.Error = QStringLiteral("--output takes one FILE");
+}
+
+}  // namespace
+
 TCommandLine ParseCommandLine(int argc, char** argv) {
   TCommandLine line;
   bool endOfOptions = false;
-  for (int i = 1; i < argc; ++i) {
-    const QByteArray argument(argv[i]);
+  QList<QByteArray> arguments;
+  for (int i = 1; i < argc; ++i) arguments << QByteArray(argv[i]);
+  for (const QByteArray& argument : arguments) {
+    if (argument == "--") break;
+    if (argument == "--help" || argument == "--version") break;
+    if (argument == "--print") {
+      line.Action = TCommandLine::caPrint;
+      ParsePrintLine(line, arguments);
+      return line;
+    }
+  }
+  for (const QByteArray& argument : arguments) {
     if (!endOfOptions) {
       if (argument == "--") {
         endOfOptions = true;
@@ -100,13 +161,19 @@ TCommandLine ParseCommandLine(int argc, char** argv) {
 QString UsageText() {
   return QStringLiteral(
       "Usage: qor [--help | --version] [--] [FILE...]\n"
+      "       qor --print [--printer NAME] [--style NAME] [--output FILE.pdf] [--] FILE...\n"
       "Opens each FILE in a tab of its own: plain text and rich text (RTF) for editing, any\n"
       "other file read-only as a dump of its bytes. While the editor runs, a new start hands\n"
       "its files to the running window.\n"
       "\n"
       "  --help     print this text and exit\n"
       "  --version  print the version of qor and of Qt and exit\n"
-      "  --         end the options: every later argument is a FILE\n");
+      "  --         end the options: every later argument is a FILE\n"
+      "\n"
+      "  --print    print each FILE as the Print command does, without a window, and exit\n"
+      "  --printer NAME     on that printer (default: the configured one)\n"
+      "  --style NAME       with that page style (default: the configured current style)\n"
+      "  --output FILE.pdf  into that PDF file with the \"Print to PDF\" printer (one FILE)\n");
 }
 
 QString VersionText() {
@@ -349,6 +416,41 @@ private:
   bool FDone = false;
 };
 
+// --print: neither the slot nor a window; the offscreen platform, so that it runs without a
+// display. The configuration is read, never written back.
+int PrintMain(const TCommandLine& line, char* programName) {
+  if (!line.Error.isEmpty()) {
+    std::fprintf(stderr, "qor: %s\nTry 'qor --help'.\n", line.Error.toLocal8Bit().constData());
+    return 2;
+  }
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  static char fallbackName[] = "qor";
+  static int qtArgc = 1;
+  static char* qtArgv[] = {fallbackName, nullptr};
+  if (programName) qtArgv[0] = programName;
+  TQorApplication app(qtArgc, qtArgv);
+  QApplication::setApplicationName(QStringLiteral("Qor3"));
+  DEFAULTS config;
+  SetConfiguration(&config);
+  config.ReadConfiguration();
+  config.AppTitle = QStringLiteral("Qor3");
+  // No one is there to read a warning box: a missing printer is reported on standard error.
+  SetNoPrinterHandler([] {});
+  TPrintRequest request;
+  request.Printer = QString::fromLocal8Bit(line.Printer);
+  request.Style = QString::fromLocal8Bit(line.Style);
+  request.Output = QFile::decodeName(line.Output);
+  for (const QByteArray& file : line.Files) request.Files << QFile::decodeName(file);
+  int status = 1;
+  try {
+    status = PrintFiles(request);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "qor: %s\n", e.what());
+  }
+  SetConfiguration(nullptr);
+  return status;
+}
+
 int FirstCopy(TMailSlot& slot, const QList<QByteArray>& arguments, char* programName) {
   // Qt sees no argument but the program's name: every other one names a file, also one that
   // Qt would take as an option of its own.
@@ -396,6 +498,7 @@ int FirstCopy(TMailSlot& slot, const QList<QByteArray>& arguments, char* program
 
 int QorMain(int argc, char** argv) {
   const TCommandLine line = ParseCommandLine(argc, argv);
+  if (line.Action == TCommandLine::caPrint) return PrintMain(line, argc > 0 ? argv[0] : nullptr);
   // The texts of --help and --version need neither a window nor the slot.
   if (line.Action != TCommandLine::caRun) {
     const QByteArray text = (line.Action == TCommandLine::caHelp ? UsageText() : VersionText()).toLocal8Bit();

@@ -32,10 +32,17 @@ void CallOpenDocument(const QString& fileName, bool readOnly);
 // What a command line asks for. Before the first "--", "--help" and "--version" ask for their
 // text instead of a window (the first of them counts); that "--" only ends the options and names
 // no file. Every other argument, also one that begins with a dash, names a file, in order.
+//
+// "--print" before the first "--" asks to print the files instead of opening them; with it,
+// "--printer NAME", "--style NAME" and "--output FILE" (also as "--output=FILE") are its options
+// and any other argument that begins with "--" is an error, as is a missing value, no FILE, or
+// "--output" with more than one FILE. Error holds the message for a line that is not right.
 struct TCommandLine {
-  enum TAction { caRun, caHelp, caVersion };
+  enum TAction { caRun, caHelp, caVersion, caPrint };
   TAction Action = caRun;
   QList<QByteArray> Files;
+  QByteArray Printer, Style, Output;
+  QString Error;
 };
 TCommandLine ParseCommandLine(int argc, char** argv);
 // The texts that --help and --version print: the usage with the options, then FILE...; the
@@ -115,5 +122,6 @@ void BringToFront(QWidget& form);
 
 // The program entry; returns the exit code: 0 for the first copy, for a copy whose hand-off the
 // running copy confirmed and for --help and --version; 1 for a copy whose hand-off was not
-// confirmed in time.
+// confirmed in time. --print runs on the offscreen platform with neither a window nor the slot:
+// 0 when every file printed, 1 when one could not be, 2 for a command line that is not right.
 int QorMain(int argc, char** argv);

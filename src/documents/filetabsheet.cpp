@@ -14,6 +14,7 @@
 #include "documents/printdialog.h"
 #include "platform/dialogs.h"
 #include "platform/mailclient.h"
+#include "platform/printers.h"
 #include "platform/richedit/editcore.h"
 #include "platform/richedit/richeditdefs.h"
 #include "printing/richeditprint.h"
@@ -355,6 +356,15 @@ bool TFileTabSheet::Print(TRuxPrintDialog& dialog, const QString& untitledFolder
   dialog.DocumentTitle = FFileTitle;
   dialog.UntitledFolder = untitledFolder;
   return dialog.Execute();
+}
+
+bool TFileTabSheet::PrintAllPages(const QString& title) {
+  if (!FPrint || !RuxPrinterValid(true)) return false;
+  FPrint->SetRendDC(RuxPrinter().Handle());
+  FPrint->BeginRender();
+  const bool notPrinted = FPrint->PrintToPrinter(title, 1, TRuxRichEditPrint::AllPages, 1, false);
+  FPrint->EndRender();
+  return !notPrinted;
 }
 
 bool TFileTabSheet::PageSetup(TRuxPageSetupDialog& dialog) { return dialog.Execute(FEditor); }

@@ -128,6 +128,9 @@ public:
   // Prints the document through the print dialog; an untitled document's PDF file is proposed
   // in untitledFolder. False when nothing was attempted.
   bool Print(TRuxPrintDialog& dialog, const QString& untitledFolder);
+  // Prints every page on the process's printer without a dialog, as the print dialog's job
+  // does (a script's print); false when there is no printer or the job failed.
+  bool PrintAllPages(const QString& title);
   // Page setup on the document's print object; true when confirmed.
   bool PageSetup(TRuxPageSetupDialog& dialog);
   // The print object's margins in twips.

@@ -15,6 +15,7 @@
 
 #include "platform/printers.h"
 #include "printing/richeditprint.h"
+#include "printing/ruxparser.h"
 
 namespace {
 const int scales[] = {200, 150, 100, 95, 90, 85, 80, 75, 50, 25};
@@ -160,11 +161,20 @@ TRuxPreviewForm::TRuxPreviewForm(const QString& appTitle, QWidget* parent)
     if (ScaleCB->currentIndex() < ScaleCB->count() - 1) ScaleCB->setCurrentIndex(ScaleCB->currentIndex() + 1);
   });
   connect(ScaleCB, &QComboBox::currentIndexChanged, this, [this] { ScaleChanged(); });
+  FCountTimer.setInterval(0);
+  connect(&FCountTimer, &QTimer::timeout, this, [this] { CountSlice(); });
   connect(PrintBtn, &QToolButton::clicked, this, [this] { done(mrPrint); });
   connect(PrintSetupBtn, &QToolButton::clicked, this, [this] { done(mrPageSetup); });
 }
 
 TRuxPreviewForm::~TRuxPreviewForm() = default;
+
+namespace {
+// Work per slice of the page count: the first slice counts short texts whole before the first
+// paint; the others leave the window its events between them.
+constexpr int kFirstSliceMs = 100;
+constexpr int kSliceMs = 40;
+}  // namespace
 
 TRuxRichEditPrint* TRuxPreviewForm::Print() const { return PrintOf(FEditor); }
 
@@ -176,6 +186,7 @@ int TRuxPreviewForm::Execute(TRuxRichEdit* editor) {
 }
 
 void TRuxPreviewForm::done(int result) {
+  FCountTimer.stop();
   if (FRendering) {
     FRendering = false;
     if (TRuxRichEditPrint* print = Print()) print->EndRender();
@@ -202,13 +213,40 @@ void TRuxPreviewForm::FormShow() {
     print->SetRendDC(&FMemory);
     print->ShowMargins = MarginsBtn->isChecked();
     print->SetPrinterAsTarget(true);
+    print->SetDeferPageCount(true);
     print->BeginRender();
+    print->SetDeferPageCount(false);
     FRendering = true;
-    FPageCount = print->GetPageCount();
+    // A text of a few pages is counted at once; a longer one shows page 1 while the rest is
+    // laid out from the event loop.
+    const bool whole = print->PaginateSlice(kFirstSliceMs);
+    TakePageCount(whole);
+    if (!whole) FCountTimer.start();
   }
   GotoPage(0);
   (FViewMode == vmZoom ? static_cast<QWidget*>(ScrollBox) : ClientPanel)->show();
   FormResize();
+}
+
+void TRuxPreviewForm::CountSlice() {
+  TRuxRichEditPrint* print = FRendering ? Print() : nullptr;
+  if (!print) {
+    FCountTimer.stop();
+    return;
+  }
+  const bool whole = print->PaginateSlice(kSliceMs);
+  TakePageCount(whole);
+  if (whole) FCountTimer.stop();
+  GotoPage(FPageIndex);
+}
+
+void TRuxPreviewForm::TakePageCount(bool whole) {
+  TRuxRichEditPrint* print = Print();
+  FPageCount = std::max(1, int(print->PageOffsets().size()));
+  if (!whole) return;
+  print->SetKnownPageCount(FPageCount);
+  // The pages drawn before the count was whole showed the count so far in their {pages} field.
+  if (print->UsesPageCount()) RuxParser().SetPages(FPageCount);
 }
 
 void TRuxPreviewForm::resizeEvent(QResizeEvent* event) {

@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <QImage>
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 
 #include "richedit/ruxrichedit.h"
@@ -70,6 +71,11 @@ protected:
 
 private:
   void FormShow();
+  // Lays out more pages from the event loop until the count is whole; the status line and the
+  // page buttons follow the count as it grows.
+  void CountSlice();
+  // Takes the pages laid out so far as the count; at the end, also for the {pages} field.
+  void TakePageCount(bool whole);
   void FormResize();
   void SetViewMode(TViewMode mode);
   void ScaleChanged();
@@ -85,4 +91,5 @@ private:
   TViewMode FViewMode = vmOnePage;
   int FScale = 100;
   bool FRendering = false;
+  QTimer FCountTimer;  // the count's next slice, while the count is not whole
 };

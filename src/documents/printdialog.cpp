@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QFrame>
 #include <QGridLayout>
@@ -17,6 +18,7 @@
 
 #include <exception>
 
+#include "documents/progressform.h"
 #include "platform/dialogs.h"
 #include "platform/printers.h"
 #include "richedit/ruxrichedit.h"
@@ -118,6 +120,38 @@ TRuxPrintDialog::TRuxPrintDialog(QWidget* owner, QString appTitle)
 
 TRuxPrintDialog::~TRuxPrintDialog() { delete FCancelDialog; }
 
+std::optional<int> TRuxPrintDialog::CountPages() {
+  // A short count shows nothing; past a moment the window says what takes the time.
+  QElapsedTimer clock;
+  clock.start();
+  bool shown = false;
+  const std::optional<int> count = FPrint->CountPages([&](double done) {
+    if (!shown && clock.elapsed() >= CountMomentMs) {
+      // A window of its own, as the cancel dialog is: disabling the owner leaves its Cancel usable.
+      if (!FCountProgress) FCountProgress = std::make_unique<TProgressForm>(FAppTitle);
+      FCountProgress->SetMessage(FAppTitle + QStringLiteral(" is counting the pages of \"") + FEditor->GetFileName() +
+                                 QStringLiteral("\".\n\nPress Cancel to abort."));
+      FCountProgress->SetRange(0, 1000);
+      FCountProgress->Show();
+      // The text stays as it is being counted: the window takes no input meanwhile.
+      if (FOwner) FOwner->setEnabled(false);
+      shown = true;
+    }
+    if (shown) {
+      FCountProgress->SetPosition(int(done * 1000));
+      // The window paints and its Cancel arrives between slices of the count.
+      QApplication::processEvents();
+      if (FCountProgress->Cancelled()) return false;
+    }
+    return true;
+  });
+  if (shown) {
+    FCountProgress->Close();
+    if (FOwner) FOwner->setEnabled(true);
+  }
+  return count;
+}
+
 QString TRuxPrintDialog::PageRangeText(int first, int last) {
   return first < last ? QStringLiteral("Pages %1-%2").arg(first).arg(last) : QStringLiteral("Page %1").arg(first);
 }
@@ -178,7 +212,9 @@ bool TRuxPrintDialog::Execute() {
   TPrinter& printer = RuxPrinter();
 
   FPrint->SetRendDC(printer.Handle());
-  const int firstCount = std::max(1, FPrint->GetPageCount());
+  const std::optional<int> counted = CountPages();
+  if (!counted) return false;
+  const int firstCount = std::max(1, *counted);
   TPrintDialogRequest request;
   request.MinPage = 1;
   request.FromPage = 1;
@@ -187,13 +223,17 @@ bool TRuxPrintDialog::Execute() {
   const TPrintDialogResult answer = Dialogs().PrintDialog(request);
   if (!answer.Accepted) return false;
   int pageCount = firstCount;
+  int knownCount = *counted;  // 0 for a text without pages
   if (!answer.PrinterName.isEmpty() && answer.PrinterName != printer.PrinterName()) {
     const int index = int(printer.Printers().indexOf(answer.PrinterName));
     if (index >= 0) {
       printer.SetPrinterIndex(index);
       // Another printer has its own sheet and margins: the pages are counted on it.
       FPrint->SetRendDC(printer.Handle());
-      pageCount = std::max(1, FPrint->GetPageCount());
+      const std::optional<int> recounted = CountPages();
+      if (!recounted) return false;
+      knownCount = *recounted;
+      pageCount = std::max(1, knownCount);
     }
   }
   if (printer.PrinterName() == PdfPrinterName()) {
@@ -231,9 +271,13 @@ bool TRuxPrintDialog::Execute() {
   FPrint->OnAfterPage = [this](TRuxRichEditPrint* s, QPainter* dc, int page) { PageEnded(s, dc, page); };
   FPrint->OnEndPrint = [this](TRuxRichEditPrint* s) { PrintingEnded(s); };
 
+  // The job's {pages} field takes the count made above: the text is not counted again.
+  FPrint->SetKnownPageCount(knownCount);
   FPrint->BeginRender();
   FCancelDialog->show();
   if (FOwner) FOwner->setEnabled(false);
+  // Painted before the first page is laid out.
+  QApplication::processEvents();
   try {
     const bool notPrinted = FPrint->PrintToPrinter(title, from, to, copies, answer.Collate);
     if (FPrint->Aborted())

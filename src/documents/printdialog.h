@@ -9,6 +9,8 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
+#include <optional>
 
 #include "printing/richeditprint.h"
 #include "richedit/ruxrichedit.h"
@@ -17,6 +19,7 @@ class QLabel;
 class QProgressBar;
 class QPushButton;
 class TPrinter;
+class TProgressForm;
 
 class TRuxPrintCancelDialog : public QDialog {
   Q_OBJECT
@@ -79,8 +82,14 @@ public:
   TRuxPrintCancelDialog* CancelDialog() const { return FCancelDialog; }
   // "Pages %d-%d" for a first page below the last, else "Page %d".
   static QString PageRangeText(int first, int last);
+  // The progress window of a page count that takes longer than this moment; made on first use.
+  int CountMomentMs = 300;
+  TProgressForm* CountProgress() const { return FCountProgress.get(); }
 
 private:
+  // Counts the pages of the document from the event loop; past a moment the progress window
+  // shows and its Cancel stops the count. Nothing when cancelled.
+  std::optional<int> CountPages();
   // The file a "Print to PDF" job writes; empty when the user cancelled.
   QString AskPdfFile() const;
 
@@ -92,4 +101,5 @@ private:
   TRuxRichEditPrint::TNotifyEvent FSavedEnd;
   // A window of its own: disabling the owner for the job leaves it usable. Owned.
   TRuxPrintCancelDialog* FCancelDialog;
+  std::unique_ptr<TProgressForm> FCountProgress;
 };

@@ -10,7 +10,10 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLineEdit>
+#include <QShowEvent>
 #include <QDoubleSpinBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -29,6 +32,40 @@
 namespace {
 
 QWidget* DialogParent() { return QApplication::activeWindow(); }
+
+// The print dialog's printer box names the printer the job goes to: Qt's PDF entry is called by
+// the PDF printer's name and is the one chosen when that printer is.
+void ShowPrinterInBox(QPrintDialog& dialog, const QString& printerName) {
+  auto* box = dialog.findChild<QComboBox*>(QStringLiteral("printers"));
+  if (!box || box->count() == 0) return;
+  // Qt puts its file printer last, after the system's printers.
+  const int pdf = box->count() - 1;
+  const QString last = box->itemText(pdf);
+  if (last.isEmpty() || (last != PdfPrinterName() && Printer().Printers().contains(last))) return;
+  box->setItemText(pdf, PdfPrinterName());
+  const int index = printerName == PdfPrinterName() ? pdf : box->findText(printerName);
+  if (index >= 0) box->setCurrentIndex(index);
+  // The PDF file is asked for after the dialog, with the document's name proposed. Qt checks its
+  // own file field when the dialog is accepted: it holds a name that is no folder and no file,
+  // which nothing writes.
+  if (auto* file = dialog.findChild<QLineEdit*>(QStringLiteral("filename")))
+    file->setText(QDir::temp().filePath(QStringLiteral("qor-print-%1.pdf").arg(QCoreApplication::applicationPid())));
+  for (const char* name : {"lOutput", "filename", "fileBrowser"})
+    if (auto* w = dialog.findChild<QWidget*>(QLatin1String(name))) w->hide();
+}
+
+// Qt's print dialog; its printer box is filled as it shows.
+class TPrintQtDialog final : public QPrintDialog {
+public:
+  using QPrintDialog::QPrintDialog;
+  QString PrinterName;
+
+protected:
+  void showEvent(QShowEvent* event) override {
+    QPrintDialog::showEvent(event);
+    ShowPrinterInBox(*this, PrinterName);
+  }
+};
 
 QString UnitSuffix(QPageLayout::Unit unit) {
   switch (unit) {
@@ -169,8 +206,12 @@ public:
     printer.setFromTo(request.FromPage, request.ToPage);
     printer.setCopyCount(request.Copies);
     printer.setCollateCopies(request.Collate);
-    QPrintDialog dialog(&printer, DialogParent());
-    dialog.setOptions(QAbstractPrintDialog::PrintPageRange | QAbstractPrintDialog::PrintCollateCopies);
+    TPrintQtDialog dialog(&printer, DialogParent());
+    // PrintToFile brings the PDF printer into the printer box; its file is asked for after the
+    // dialog, by the print flow.
+    dialog.setOptions(QAbstractPrintDialog::PrintPageRange | QAbstractPrintDialog::PrintCollateCopies |
+                      QAbstractPrintDialog::PrintToFile);
+    dialog.PrinterName = Printer().PrinterName();
     // Paper and orientation come from Page Setup; the printer's own properties page would offer
     // them here only to have them dropped.
     if (auto* properties = dialog.findChild<QWidget*>(QStringLiteral("properties"))) properties->hide();

@@ -169,7 +169,11 @@ void TRuxRichEditAdvPrint::StartPrint() {
   CalcRects();
   TRuxParser& parser = RuxParser();
   parser.SetName(FEditor.GetFileName(), true);
-  parser.SetPages(GetPageCount());
+  // Only a {pages} field waits for the count; without one the pages go out as they are laid out.
+  if (KnownPageCount() >= 0)
+    parser.SetPages(KnownPageCount());
+  else if (UsesPageCount() && !DeferPageCount())
+    parser.SetPages(GetPageCount());
   parser.SetNow();
   TRuxRichEditPrint::StartPrint();
 }

@@ -2,6 +2,7 @@
 // Pagination, page rendering and printing of an editor's text.
 #include "printing/richeditprint.h"
 
+#include <QElapsedTimer>
 #include <QPaintDevice>
 #include <QPainter>
 #include <QPen>
@@ -31,6 +32,7 @@ TRuxRichEditPrint::~TRuxRichEditPrint() = default;
 void TRuxRichEditPrint::SetMargins(const QMargins& twips) {
   TraceClass trace(tlWrite, "TRuxRichEditPrint::SetMargins");
   FMargins = twips;
+  FKnownPages = -1;
   CalcRects();
   RewrapEditor();
 }
@@ -38,6 +40,7 @@ void TRuxRichEditPrint::SetMargins(const QMargins& twips) {
 void TRuxRichEditPrint::SetOrientation(TPrinterOrientation orientation) {
   TraceClass trace(tlWrite, "TRuxRichEditPrint::SetOrientation");
   FOrientation = orientation;
+  FKnownPages = -1;
   ClearPages();
   CalcRects();
   RewrapEditor();
@@ -57,6 +60,7 @@ void TRuxRichEditPrint::RewrapEditor() {
 void TRuxRichEditPrint::SetAHeader(TRuxHeaderText& own, const TRuxHeaderText& text) {
   TraceClass trace(tlWrite, "TRuxRichEditPrint::SetAHeader");
   if (&own != &text) own = text;
+  FKnownPages = -1;
   CalcRects();
 }
 
@@ -139,12 +143,35 @@ bool TRuxRichEditPrint::PaginateTo(int page) {
 
 int TRuxRichEditPrint::GetPageCount() {
   TraceClass trace(tlOperation, "TRuxRichEditPrint::GetPageCount");
+  if (KnownPageCount() >= 0) return KnownPageCount();
+  return CountPages({}).value_or(0);
+}
+
+std::optional<int> TRuxRichEditPrint::CountPages(const std::function<bool(double done)>& progress) {
+  TraceClass trace(tlOperation, "TRuxRichEditPrint::CountPages");
   CalcRects();
   const bool wasTarget = FPrinterAsTarget;
   FPrinterAsTarget = true;
   ClearPages();
-  PaginateTo(AllPages);
-  const int count = int(FPages.size());
+  std::optional<int> count;
+  if (!RuxPrinterValid(true)) {
+    count = 0;
+  } else {
+    QElapsedTimer clock;
+    clock.start();
+    qint64 reported = -1;  // the first page is reported at once
+    for (;;) {
+      if (!PaginateTo(int(FPages.size()) + 1)) {
+        count = int(FPages.size());
+        break;
+      }
+      if (progress && (reported < 0 || clock.elapsed() - reported >= 30)) {
+        reported = clock.elapsed();
+        if (!progress(PaginatedShare())) break;  // stopped before the end: no count
+      }
+    }
+  }
+  if (count && (FRendering || FInJob)) SetKnownPageCount(*count);
   if (!wasTarget) {
     FPrinterAsTarget = false;
     FPages.clear();
@@ -153,6 +180,46 @@ int TRuxRichEditPrint::GetPageCount() {
     if (!FInJob && !FRendering) FormatRange();
   }
   return count;
+}
+
+int TRuxRichEditPrint::KnownPageCount() const {
+  // Known only for the job or preview under way, on the text it was counted for.
+  if (FKnownPages < 0 || !(FRendering || FInJob)) return -1;
+  return FKnownLength == FEditor.GetTextLengthEx(GTL_PRECISE) ? FKnownPages : -1;
+}
+
+void TRuxRichEditPrint::SetKnownPageCount(int count) {
+  FKnownPages = count;
+  FKnownLength = FEditor.GetTextLengthEx(GTL_PRECISE);
+}
+
+bool TRuxRichEditPrint::PaginateSlice(int budgetMs) {
+  TraceClass trace(tlOperation, "TRuxRichEditPrint::PaginateSlice");
+  QElapsedTimer clock;
+  clock.start();
+  const int length = FEditor.GetTextLengthEx(GTL_PRECISE);
+  do {
+    if (!PaginateTo(int(FPages.size()) + 1)) return true;
+    if (FPages.back().End + 1 >= length) return true;  // the page just laid out ends the text
+  } while (clock.elapsed() < budgetMs);
+  return false;
+}
+
+double TRuxRichEditPrint::PaginatedShare() {
+  const int length = FEditor.GetTextLengthEx(GTL_PRECISE);
+  if (length <= 0 || FPages.empty()) return FPages.empty() ? 0.0 : 1.0;
+  return std::clamp(double(FPages.back().End + 1) / length, 0.0, 1.0);
+}
+
+bool TRuxRichEditPrint::UsesPageCount() const {
+  const QString field = QStringLiteral("{pages}");
+  auto uses = [&field](const TRuxHeaderText& text) {
+    for (const QStringList* part : {&text.Left, &text.Center, &text.Right})
+      for (const QString& line : *part)
+        if (line.contains(field, Qt::CaseInsensitive)) return true;
+    return false;
+  };
+  return uses(FHeader) || uses(FFooter) || (FFirstPageDifferent && (uses(FFirstHeader) || uses(FFirstFooter)));
 }
 
 CHARRANGE TRuxRichEditPrint::GetSelRange() const { return FEditor.ExGetSel(); }
@@ -307,7 +374,7 @@ void TRuxRichEditPrint::BeginRender() {
   ClearPages();
   CalcRects();
   StartPrint();
-  PaginateTo(AllPages);
+  // Pages are laid out as they are asked for: page 1 shows at once whatever the text's size.
 }
 
 void TRuxRichEditPrint::EndRender() {
@@ -315,11 +382,13 @@ void TRuxRichEditPrint::EndRender() {
   EndPrint();
   ClearPages();
   FRendering = false;
+  FKnownPages = -1;
 }
 
 void TRuxRichEditPrint::SetRendDC(QPaintDevice* device) {
   TraceClass trace(tlWrite, "TRuxRichEditPrint::SetRendDC");
   if (device == FRendDevice) return;
+  FKnownPages = -1;
   if (FRendering) {
     EndRender();
     FRendDevice = device;

@@ -77,8 +77,30 @@ public:
   // Makes the page table hold at least `page` pages; false without a printer or when the text
   // has fewer pages.
   virtual bool PaginateTo(int page);
-  // The number of pages of the whole text; 0 without a printer. The table is not kept.
+  // The number of pages of the whole text; 0 without a printer. The table is not kept. A count
+  // known for the job or preview under way is answered without laying the text out again.
   int GetPageCount();
+  // Counts the pages as GetPageCount does, calling progress with the share of the text laid out
+  // (0 to 1) after the first page and then about every 30 ms of work; progress answers false to stop the count. The count, or
+  // nothing when stopped. A finished count becomes the known one.
+  std::optional<int> CountPages(const std::function<bool(double done)>& progress);
+  // Lays further pages into the table for about budgetMs of work; true once the table holds the
+  // whole text (or there is no printer). Lets a preview fill its page count from the event loop.
+  bool PaginateSlice(int budgetMs);
+  // The share of the text the table covers, 0 to 1.
+  double PaginatedShare();
+  // The page count known for the job or preview under way (between BeginRender and EndRender,
+  // or in PrintToPrinter); -1 when it is not known. Other margins, orientation, header texts or
+  // device forget it, and so does the end of a preview.
+  int KnownPageCount() const;
+  void SetKnownPageCount(int count);
+  // Whether a header or footer text shows the page count ({pages}): only then does a job have to
+  // count its pages before its first page.
+  bool UsesPageCount() const;
+  // While set, the job-start hook does not count pages it does not know (a preview fills the
+  // count in as its pagination grows).
+  void SetDeferPageCount(bool on) { FDeferCount = on; }
+  bool DeferPageCount() const { return FDeferCount; }
   const std::vector<tagTRuxPageOffset>& PageOffsets() const { return FPages; }
   CHARRANGE GetSelRange() const;
   // The zero-based pages holding two positions (-1 as first: page 0; -1 as last: the last page);
@@ -176,6 +198,9 @@ private:
   QSize FRenderSize{12240, 15840};
   bool FPrinterAsTarget = false;
   bool FAbort = false;
+  int FKnownPages = -1;
+  int FKnownLength = -1;
+  bool FDeferCount = false;
   bool FInJob = false;  // PrintToPrinter is running
   struct TJobScope {
     bool& Flag;

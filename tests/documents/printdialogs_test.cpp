@@ -18,6 +18,7 @@
 
 #include "documents/pagesetupdialog.h"
 #include "documents/printdialog.h"
+#include "documents/progressform.h"
 #include "documents_fixture.h"
 #include "platform/dialogs.h"
 #include "platform/printers.h"
@@ -187,6 +188,41 @@ TEST_F(PrintFlowTest, APrinterChosenInTheDialogCountsItsOwnPages) {
   EXPECT_EQ(Dialog.CancelDialog()->PrintRangeLbl->text(), QStringLiteral("Range (Pages 1-%1)").arg(onSecond));
 }
 
+// A count that takes longer than a moment shows the progress window; its Cancel stops the count
+// before the print dialog, and nothing prints.
+TEST_F(PrintFlowTest, CancelWhileCountingPrintsNothing) {
+  TFileTabSheet* doc = Document(3);
+  Dialog.CountMomentMs = 0;
+  bool shown = false;
+  QTimer::singleShot(0, [&] {
+    shown = Dialog.CountProgress() && Dialog.CountProgress()->isVisible() && !Owner.isEnabled();
+    if (shown) Dialog.CountProgress()->CancelBtn->click();
+  });
+  EXPECT_FALSE(doc->Print(Dialog, Dir.path()));
+  EXPECT_TRUE(shown);
+  EXPECT_TRUE(Dialogs.PrintRequests.empty());
+  EXPECT_TRUE(Fake.Jobs.empty());
+  EXPECT_FALSE(Dialog.CountProgress()->isVisible());
+  EXPECT_TRUE(Owner.isEnabled());
+}
+
+// The job takes the count made for the dialog: a {pages} field shows the whole count on every
+// page, also when the job is a range.
+TEST_F(PrintFlowTest, TheCountMadeForTheDialogFillsThePagesField) {
+  TFileTabSheet* doc = Document(3);
+  TRuxHeaderText footer;
+  footer.SetText(QStringLiteral("|{page}/{pages}|"));
+  doc->FPrint->SetFooter(footer);
+  const int count = doc->FPrint->GetPageCount();
+  Dialogs.PrintResults.push_back(Range(2, count));
+  ASSERT_TRUE(doc->Print(Dialog, Dir.path()));
+  const TRecordedJob& job = Fake.LastJob();
+  ASSERT_EQ(job.Sheets.size(), size_t(count - 1));
+  for (int page = 2; page <= count; ++page)
+    EXPECT_TRUE(job.Sheets[page - 2].AllText().contains(QStringLiteral("%1/%2").arg(page).arg(count)))
+        << job.Sheets[page - 2].AllText().toStdString();
+}
+
 TEST_F(PrintFlowTest, AJobThePrinterRefusesIsAPrinterErrorNotACancel) {
   TFileTabSheet* doc = Document(1);
   Fake.FailBegin = true;
@@ -305,6 +341,7 @@ TEST(QtPrintDialog, OffersNoPaperOrOrientation) {
     auto* printers = dialog->findChild<QComboBox*>(QStringLiteral("printers"));
     ASSERT_NE(printers, nullptr);
     EXPECT_TRUE(printers->isVisible());
+    EXPECT_EQ(printers->currentText(), PdfPrinterName()) << "the printer the job goes to";
     auto* properties = dialog->findChild<QWidget*>(QStringLiteral("properties"));
     ASSERT_NE(properties, nullptr) << "the printer's properties button";
     EXPECT_FALSE(properties->isVisible());
@@ -320,6 +357,13 @@ TEST(QtPrintDialog, OffersNoPaperOrOrientation) {
   TPrintDialogRequest request;
   request.MaxPage = request.ToPage = 3;
   EXPECT_FALSE(Dialogs().PrintDialog(request).Accepted);
+  // Print on the PDF printer goes through: its file is asked for after the dialog.
+  QTimer::singleShot(0, [] {
+    if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) dialog->accept();
+  });
+  const TPrintDialogResult printed = Dialogs().PrintDialog(request);
+  EXPECT_TRUE(printed.Accepted);
+  EXPECT_EQ(printed.PrinterName, PdfPrinterName());
   SetPrinterSource(nullptr);
 }
 

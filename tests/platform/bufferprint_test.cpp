@@ -18,8 +18,8 @@
 
 namespace {
 
-// Paragraphs of every kind: long ones that wrap (with a word longer than a line), short ones,
-// empty ones and ones with tabs; the last has no break.
+// Paragraphs of every kind: long ones that wrap (with a word longer than a line), short ones of
+// many lengths, empty ones and ones with tabs; the last has no break.
 QString MixedText() {
   static const char* const words[] = {"print", "a", "page", "of", "plain", "text,", "wrapping", "lines",
                                       "at", "word", "boundaries", "or", "anywhere", "else", "when", "needed"};
@@ -30,7 +30,8 @@ QString MixedText() {
       case 3:
         for (int w = 0; w < 20 + p % 37; ++w) text += QString::fromLatin1(words[(p * 7 + w * 3) % 16]) + ' ';
         break;
-      case 1: text += QStringLiteral("short %1").arg(p); break;
+      // Lines of every length about a page's width, which ends them on one display line or two.
+      case 1: text += QStringLiteral("short %1 ").arg(p) + QString((p * 7) % 90, QChar('m')); break;
       case 2: break;  // empty
       case 4: text += QStringLiteral("col\t%1\tend\t\tx").arg(p); break;
       case 5: text += QString(150 + p, QChar('a' + p % 26)) + QStringLiteral(" tail"); break;
@@ -86,9 +87,16 @@ TEST(BufferPrint, BreaksWhereTheControlBreaksTheSameText) {
   // Fonts with and without leading (and one with a negative leading), at two widths; a page
   // lower than a line takes one line at a time.
   const TFormatCase cases[] = {
-      {nullptr, 0, 1440 * 3, 1440 * 2},      {nullptr, 0, 1440 * 13 / 2, 1440 * 9},
-      {"Nimbus Roman", 274, 1440 * 3, 1440 * 2}, {"Nimbus Roman", 180, 1440 * 13 / 2, 1440 * 9},
-      {"C059", 210, 1440 * 4, 1440 * 3},       {"DejaVu Sans", 200, 1440 * 5, 10},
+      {nullptr, 0, 1440 * 3, 1440 * 2},
+      {nullptr, 0, 1440 * 13 / 2, 1440 * 9},
+      {"Nimbus Roman", 274, 1440 * 3, 1440 * 2},
+      {"Nimbus Roman", 180, 1440 * 13 / 2, 1440 * 9},
+      {"C059", 210, 1440 * 4, 1440 * 3},
+      {"DejaVu Sans", 200, 1440 * 5, 10},
+      // Fixed-pitch faces, whose one-line paragraphs are measured without a layout.
+      {"Liberation Mono", 200, 1440 * 3, 1440 * 2},
+      {"Courier New", 200, 1440 * 13 / 2, 1440 * 9},
+      {"DejaVu Sans Mono", 190, 1440 * 4, 1440 * 3},
   };
   const QString text = MixedText();
   TTextBuffer buffer;

@@ -7,7 +7,9 @@
 #include <QImage>
 #include <QPainter>
 
+#include <algorithm>
 #include <map>
+#include <optional>
 
 #include "printed_editor.h"
 #include "support/fake_printer.h"
@@ -196,6 +198,46 @@ TEST(RichEditPrint, UnitConversionsRoundAndDoNotOverflow) {
   EXPECT_EQ(r.Bottom, dy);
 }
 
+// A count in slices reports its progress and stops when told; a finished one counts as the
+// whole count does, and a job or preview keeps it only for the text it was made for.
+TEST(RichEditPrint, ACountReportsProgressAndStopsWhenTold) {
+  TFakePrinter printer;
+  TPrintFixture f;
+  f.FillPages(4);
+  std::vector<double> shares;
+  EXPECT_EQ(f.Print->CountPages([&](double done) {
+    shares.push_back(done);
+    return true;
+  }),
+            4);
+  ASSERT_FALSE(shares.empty());
+  EXPECT_TRUE(std::is_sorted(shares.begin(), shares.end()));
+  EXPECT_GT(shares.front(), 0.0);
+  EXPECT_EQ(f.Print->CountPages([](double) { return false; }), std::nullopt);
+  EXPECT_EQ(f.Print->GetPageCount(), 4);
+  EXPECT_TRUE(f.Print->PageOffsets().empty());
+
+  f.Print->SetKnownPageCount(9);
+  EXPECT_EQ(f.Print->KnownPageCount(), -1) << "outside a job or preview";
+  f.Print->BeginRender();
+  EXPECT_EQ(f.Print->GetPageCount(), 9);
+  f.Editor.SetTextValue(QStringLiteral("one page"));
+  EXPECT_EQ(f.Print->GetPageCount(), 1) << "another text is counted again";
+  f.Print->EndRender();
+}
+
+// The preview's pagination from the event loop: slices until the table holds the text.
+TEST(RichEditPrint, PaginationInSlicesEndsWithTheWholeTable) {
+  TFakePrinter printer;
+  TPrintFixture f;
+  f.FillPages(3);
+  int slices = 1;
+  while (!f.Print->PaginateSlice(0)) ++slices;
+  EXPECT_EQ(slices, 3) << "a slice of no time lays out one page";
+  EXPECT_EQ(f.Print->PageOffsets().size(), 3u);
+  EXPECT_DOUBLE_EQ(f.Print->PaginatedShare(), 1.0);
+}
+
 TEST(RichEditPrint, RendersAPageScaledIntoTheRenderSize) {
   TFakePrinter printer;
   TPrintFixture f;
@@ -205,7 +247,7 @@ TEST(RichEditPrint, RendersAPageScaledIntoTheRenderSize) {
   image.fill(Qt::white);
   f.Print->SetRenderSize(image.size());
   f.Print->BeginRender();
-  EXPECT_EQ(f.Print->PageOffsets().size(), 2u);  // the whole table for the preview
+  EXPECT_TRUE(f.Print->PageOffsets().empty());  // pages are laid out as they are asked for
   {
     QPainter painter(&image);
     EXPECT_TRUE(f.Print->RenderPage(&painter, 2));

@@ -3,11 +3,14 @@
 // as a paragraph of the document layout would be, and only the lines of the page are laid out.
 #include "platform/richedit/bufferprint.h"
 
+#include <QFontInfo>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QTextLayout>
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "platform/richedit/bufferpainter.h"
 #include "platform/richedit/textbuffer.h"
@@ -48,16 +51,26 @@ public:
   // Takes the display line that begins at pos, drawing it; false when the page ends before it
   // (Next is then where the next page starts). The first line is always taken.
   bool Take(const QTextLine& line, int64_t pos, bool endsParagraph) {
+    const qreal step = std::ceil(line.ascent() + line.descent() + line.leading());
+    return Take(line.height(), step, pos, endsParagraph, &line);
+  }
+  // The same for a line measured without a layout: a paragraph of one display line.
+  bool TakeRow(qreal height, qreal step, int64_t pos) { return Take(height, step, pos, true, nullptr); }
+
+  int64_t Next = -1;
+
+private:
+  bool Take(qreal height, qreal step, int64_t pos, bool endsParagraph, const QTextLine* drawn) {
     if (pos >= Stop) {
       Next = Stop;
       return false;
     }
-    const qreal height = line.height();
     if (!First && Y + height > Layout.Height) {
       Next = pos;
       return false;
     }
-    if (Painter) {
+    if (Painter && drawn) {
+      const QTextLine& line = *drawn;
       if (!Clipped) {
         Painter->save();
         Clipped = true;
@@ -66,14 +79,10 @@ public:
       line.draw(Painter, QPointF(0, Y - line.y()));
     }
     First = false;
-    const qreal step = std::ceil(line.ascent() + line.descent() + line.leading());
     Y += endsParagraph ? std::max(step, height) : step;
     return true;
   }
 
-  int64_t Next = -1;
-
-private:
   const TBufferPageLayout& Layout;
   const int64_t Stop;
   QPainter* const Painter;
@@ -81,6 +90,66 @@ private:
   bool First = true;
   bool Clipped = false;
 };
+
+// Measuring pages would lay most lines out only to learn that each is one display line: shaping
+// is most of a page's cost. A line of printable ASCII characters in a fixed-pitch font whose
+// advances add up to clearly less than the width is one display line, as high as every such line
+// (one font, no fallback): its height is taken once from a laid-out line of the same font.
+class TQuickRows {
+public:
+  explicit TQuickRows(const TBufferPageLayout& page) {
+    if (!QFontInfo(page.Font).fixedPitch()) return;
+    const QFontMetricsF metrics(page.Font);
+    for (int c = 0; c < kCount; ++c) Advance[c] = metrics.horizontalAdvance(QChar(kFirst + c));
+    QTextLayout sample(QString(), page.Font);
+    LayOut(sample, QStringLiteral("x"), page);
+    if (sample.lineCount() != 1) return;
+    const QTextLine line = sample.lineAt(0);
+    Height = line.height();
+    Step = std::ceil(line.ascent() + line.descent() + line.leading());
+    // A margin for the rounding of advances within a layout.
+    Limit = page.Width * 0.98;
+    Usable = Limit > 0;
+  }
+  // Whether the line lays out as one display line of Height.
+  bool OneRow(const TTextBuffer& buffer, int64_t lineStart, int64_t len) const {
+    if (!Usable || len > kMaxChars) return false;
+    qreal x = 0;
+    const QString text = buffer.Text(lineStart, lineStart + len);
+    for (const QChar c : text) {
+      const char16_t u = c.unicode();
+      if (u < kFirst || u >= kFirst + kCount) return false;
+      x += Advance[u - kFirst];
+      if (x > Limit) return false;
+    }
+    return true;
+  }
+  qreal Height = 0, Step = 0;
+
+private:
+  static constexpr char16_t kFirst = 0x20;
+  static constexpr int kCount = 0x7f - 0x20;
+  static constexpr int64_t kMaxChars = 1024;
+  qreal Advance[kCount] = {};
+  qreal Limit = 0;
+  bool Usable = false;
+};
+
+// The quick rows of the page's font and width; pages of one job share them.
+const TQuickRows& QuickRows(const TBufferPageLayout& page) {
+  struct TCached {
+    QFont Font;
+    qreal Width = -1;
+    std::optional<TQuickRows> Rows;
+  };
+  static thread_local TCached cached;
+  if (!cached.Rows || cached.Width != page.Width || cached.Font != page.Font) {
+    cached.Rows.emplace(page);
+    cached.Font = page.Font;
+    cached.Width = page.Width;
+  }
+  return *cached.Rows;
+}
 
 // Takes the display lines of a line laid out whole, from the one holding column `from` on;
 // false when the page ended.
@@ -134,10 +203,16 @@ int64_t FormatBufferRange(const TTextBuffer& buffer, const TBufferPageLayout& pa
   if (stop <= start || page.Width <= 0 || page.Height <= 0) return start;
   TPage lines(page, stop, painter);
   QTextLayout tl(QString(), page.Font);
+  // Drawing lays every line out; measuring only those that may take more than one display line.
+  const TQuickRows* quick = painter ? nullptr : &QuickRows(page);
   for (int64_t line = buffer.LineOf(start); line < buffer.LineCount(); ++line) {
     const int64_t lineStart = buffer.LineStart(line);
     const int64_t lineLen = buffer.LineLength(line);
     const int64_t from = std::max<int64_t>(0, start - lineStart);
+    if (quick && from == 0 && quick->OneRow(buffer, lineStart, lineLen)) {
+      if (!lines.TakeRow(quick->Height, quick->Step, lineStart)) return lines.Next;
+      continue;
+    }
     const bool more = lineLen <= BufferPrintWholeLineChars
                           ? TakeWholeLine(lines, buffer, page, tl, lineStart, lineLen, from)
                           : TakeLongLine(lines, buffer, page, tl, lineStart, lineLen, from);
