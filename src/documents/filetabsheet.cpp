@@ -140,13 +140,6 @@ bool TFileTabSheet::FindText(const QString& text, int from, unsigned options, in
   return Find(text, from, options, foundStart, foundLength, true);
 }
 
-// A whole word is one that the editor's word breaks see as one: the characters on either side
-// of the match are no word characters (an apostrophe is one, so "don" is no word in "don't").
-bool TFileTabSheet::IsWholeWord(int start, int end) const {
-  auto wordChar = [this](int pos) { return (FEditor->FindWordBreak(WB_CLASSIFY, pos) & WBF_CLASS) == 1; };
-  return (start <= 0 || !wordChar(start - 1)) && !wordChar(end);
-}
-
 // The search goes through the text in slices, so that a long one can let the window repaint
 // between them; user input waits, so nothing closes or edits the document meanwhile. Slices
 // overlap by the text's length, so a match across a slice boundary is found.
@@ -155,7 +148,6 @@ bool TFileTabSheet::Find(const QString& text, int from, unsigned options, int& f
   constexpr int Slice = 1 << 21;
   FEditor->FinishPlainLoad();  // a search goes through the whole file
   const bool forward = options & frDown;
-  const bool wholeWord = options & frWholeWord;
   const int length = FEditor->GetTextLen();
   // Backward from before the start of the text there is nothing to find (the editor would
   // read a negative start as the end).
@@ -164,7 +156,8 @@ bool TFileTabSheet::Find(const QString& text, int from, unsigned options, int& f
   const int overlap = int(FEditor->EditCore().NormaliseBreaks(text).size());
   unsigned flags = forward ? unsigned(FR_DOWN) : 0u;
   if (options & frMatchCase) flags |= FR_MATCHCASE;
-  if (wholeWord) flags |= FR_WHOLEWORD;
+  // Whole words are the ones the word breaks see (an apostrophe joins a word, as in "don't").
+  if (options & frWholeWord) flags |= FR_WHOLEWORD;
   const TRichEditControl& control = *FEditor;
   QElapsedTimer sincePaint;
   sincePaint.start();
@@ -180,14 +173,9 @@ bool TFileTabSheet::Find(const QString& text, int from, unsigned options, int& f
       find.chrg = {at, std::max(0, next - overlap)};
     }
     if (control.FindTextEx(flags, find) >= 0) {
-      const CHARRANGE m = find.chrgText;
-      if (!wholeWord || IsWholeWord(m.cpMin, m.cpMax)) {
-        foundStart = m.cpMin;
-        foundLength = m.cpMax - m.cpMin;
-        return true;
-      }
-      // The document core's words end at an apostrophe: search on past this match.
-      next = forward ? m.cpMin + 1 : m.cpMax - 1;
+      foundStart = find.chrgText.cpMin;
+      foundLength = find.chrgText.cpMax - find.chrgText.cpMin;
+      return true;
     }
     at = next;
     if (forward ? at >= length : at <= 0) return false;

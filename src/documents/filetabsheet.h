@@ -173,5 +173,4 @@ private:
   void Format(const std::function<void(TRuxRichEdit&)>& change);
   // FindText; letPaint: a long search lets the window repaint.
   bool Find(const QString& text, int from, unsigned options, int& foundStart, int& foundLength, bool letPaint) const;
-  bool IsWholeWord(int start, int end) const;
 };

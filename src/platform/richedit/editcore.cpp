@@ -320,21 +320,15 @@ int TEditCore::ReplaceAll(const QString& text, const QString& replacement, unsig
                           int& caret) {
   TraceClass trace(tlOperation, "TEditCore::ReplaceAll");
   const int inserted = int(NormaliseBreaks(replacement).size());
-  // A whole word is one the word breaks see as one (an apostrophe joins a word, as in "cat's").
-  auto wordChar = [this](int pos) { return (FindWordBreak(WB_CLASSIFY, pos) & WBF_CLASS) == 1; };
   int count = 0;
   TUndoGroup group(*this, UID_UNKNOWN);
   for (int at = std::clamp(from, 0, TextLength()); at < to;) {
     FINDTEXTEX find;
     find.lpstrText = text;
     find.chrg = {at, to};
-    const int found = FindText(FR_DOWN | (flags & FR_MATCHCASE), find);
+    const int found = FindText(FR_DOWN | (flags & (FR_MATCHCASE | FR_WHOLEWORD)), find);
     if (found < 0) break;
     const int end = find.chrgText.cpMax;
-    if ((flags & FR_WHOLEWORD) && ((found > 0 && wordChar(found - 1)) || wordChar(end))) {
-      at = found + 1;
-      continue;
-    }
     TEditRequest edit;
     edit.From = found;
     edit.To = end;

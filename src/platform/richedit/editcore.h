@@ -66,7 +66,7 @@ public:
   // Whether an edit of [from, to) may touch the text: true when nothing there is protected or
   // the protection question lets it go through.
   bool CheckProtected(int from, int to, unsigned msg);
-  // Replaces every match of text in [from, to) (FR_MATCHCASE; FR_WHOLEWORD by the word breaks)
+  // Replaces every match of text in [from, to) (FR_MATCHCASE and FR_WHOLEWORD as in FindText)
   // by replacement as one undo step, searching on after each replacement; to moves with the
   // text and caret ends after the last one. Returns the count; 0 when an edit was refused.
   int ReplaceAll(const QString& text, const QString& replacement, unsigned flags, int from, int& to, int& caret);

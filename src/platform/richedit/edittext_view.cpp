@@ -96,14 +96,11 @@ public:
                      int64_t& caret) override {
     if (!Buf || text.isEmpty()) return 0;
     const int64_t length = LengthInText(text), added = LengthInText(replacement);
-    // A whole word is one the word breaks see as one (an apostrophe joins a word, as in "cat's").
-    auto wordChar = [this](int64_t pos) { return (Buf->WordBreak(WB_CLASSIFY, pos) & WBF_CLASS) == 1; };
     QString needle = text;
     needle.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
-    std::vector<int64_t> starts = Buf->FindAll(
-        needle, from, to, (flags & FR_MATCHCASE) ? Qt::CaseSensitive : Qt::CaseInsensitive, [&](int64_t at) {
-          return !(flags & FR_WHOLEWORD) || !((at > 0 && wordChar(at - 1)) || wordChar(at + length));
-        });
+    std::vector<int64_t> starts =
+        Buf->FindAll(needle, from, to, (flags & FR_MATCHCASE) ? Qt::CaseSensitive : Qt::CaseInsensitive,
+                     [](int64_t) { return true; }, flags & FR_WHOLEWORD);
     // Within the text limit: as many as fit.
     if (added > length) {
       const int64_t room = (int64_t(TextLimit()) - Buf->Length()) / (added - length);

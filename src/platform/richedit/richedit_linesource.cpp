@@ -117,7 +117,8 @@ int64_t TRichEditControl::FindText64(unsigned flags, const QString& text, int64_
     lo = to < 0 ? 0 : std::clamp<int64_t>(to, 0, len);
     if (lo > hi) std::swap(lo, hi);
   }
-  if (NormaliseBreaks(text).isEmpty() || hi - lo < NormaliseBreaks(text).size()) return -1;
+  const qsizetype length = NormaliseBreaks(text).size();
+  if (length == 0 || hi - lo < length) return -1;
   return Content->Find(text, flags, lo, hi, flags & FR_DOWN);
 }
 

@@ -658,8 +658,8 @@ int64_t TTextBuffer::Find(QStringView needle, int64_t lo, int64_t hi, bool down,
 }
 
 std::vector<int64_t> TTextBuffer::FindAll(QStringView needle, int64_t lo, int64_t hi, Qt::CaseSensitivity cs,
-                                          const std::function<bool(int64_t)>& accept) const {
-  return SearchAll(TBufferReader(*this), SearchNeedle(needle), lo, hi, SearchFlags(cs, false), accept);
+                                          const std::function<bool(int64_t)>& accept, bool wholeWord) const {
+  return SearchAll(TBufferReader(*this), SearchNeedle(needle), lo, hi, SearchFlags(cs, wholeWord), accept);
 }
 
 int64_t TTextBuffer::WordBreak(int code, int64_t pos) const {

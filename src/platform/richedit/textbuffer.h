@@ -127,10 +127,10 @@ public:
   // needle matches a break.
   int64_t Find(QStringView needle, int64_t lo, int64_t hi, bool down, Qt::CaseSensitivity cs,
                bool wholeWord) const;
-  // Every match within [lo, hi) from lo on, each search going on after the last match, that
-  // accept takes (given the start); in one pass over the text.
+  // Every match within [lo, hi) from lo on (whole words only, when asked), each search going on
+  // after the last match, that accept takes (given the start); in one pass over the text.
   std::vector<int64_t> FindAll(QStringView needle, int64_t lo, int64_t hi, Qt::CaseSensitivity cs,
-                               const std::function<bool(int64_t)>& accept) const;
+                               const std::function<bool(int64_t)>& accept, bool wholeWord = false) const;
   int64_t WordBreak(int code, int64_t pos) const;
 
 private:
