@@ -35,6 +35,7 @@
 #include "bench_dialogs.h"
 #include "platform/dialogs.h"
 #include "richedit/ruxrichedit.h"
+#include "peak_rss.h"
 
 namespace {
 
@@ -50,15 +51,6 @@ public:
 
 void WaitForPaint(QWidget* viewport, TPaintWatch& watch, QElapsedTimer& t) {
   while (!watch.Painted && t.elapsed() < 600000) QApplication::processEvents(QEventLoop::AllEvents, 5);
-}
-
-// Peak resident memory of this process, in KiB.
-long PeakRssKiB() {
-  QFile status(QStringLiteral("/proc/self/status"));
-  if (!status.open(QIODevice::ReadOnly)) return -1;
-  for (const QByteArray& line : status.readAll().split('\n'))
-    if (line.startsWith("VmHWM:")) return line.mid(6).trimmed().split(' ').first().toLong();
-  return -1;
 }
 
 // ---- one run, in a child process: prints "RESULT <ms to first paint> <peak KiB> <last line>"

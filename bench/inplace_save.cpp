@@ -31,6 +31,7 @@
 #include "documents/filetabsheet.h"
 #include "platform/safesave.h"
 #include "richedit/ruxrichedit.h"
+#include "peak_rss.h"
 
 namespace {
 
@@ -52,14 +53,6 @@ struct TRun {
   long PeakKiB = 0;
   bool Ok = false;
 };
-
-long PeakRssKiB() {
-  QFile status(QStringLiteral("/proc/self/status"));
-  if (!status.open(QIODevice::ReadOnly)) return -1;
-  for (const QByteArray& line : status.readAll().split('\n'))
-    if (line.startsWith("VmHWM:")) return line.mid(6).trimmed().split(' ').first().toLong();
-  return -1;
-}
 
 // In the child: the file opened in the editor, a character typed, File > Save; the peak over the
 // save in KiB, or -1.

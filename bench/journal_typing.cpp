@@ -31,24 +31,11 @@
 #include "documents/filetabsheet.h"
 #include "large_text.h"
 #include "richedit/ruxrichedit.h"
+#include "viewport_paints.h"
 
 namespace {
 
 constexpr int kTimedKeys = 200, kTypedInAll = 10000, kUndos = 50;
-
-class TViewportPaints final : public QObject {
-public:
-  TViewportPaints() { qApp->installEventFilter(this); }
-  ~TViewportPaints() override { qApp->removeEventFilter(this); }
-  int Count = 0;
-  bool eventFilter(QObject* object, QEvent* e) override {
-    if (e->type() == QEvent::Paint && object->isWidgetType()) {
-      auto* area = qobject_cast<QAbstractScrollArea*>(static_cast<QWidget*>(object)->parentWidget());
-      if (area && area->viewport() == object) ++Count;
-    }
-    return false;
-  }
-};
 
 void SendKey(QWidget* target, Qt::Key key, Qt::KeyboardModifiers mods, const QString& text = {}) {
   QKeyEvent press(QEvent::KeyPress, key, mods, text);

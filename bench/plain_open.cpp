@@ -40,31 +40,14 @@
 #include "platform/dialogs.h"
 #include "platform/sysmemory.h"
 #include "richedit/ruxrichedit.h"
+#include "peak_rss.h"
+#include "viewport_paints.h"
 
 namespace {
 
 constexpr int kWidth = 900, kHeight = 700;
 constexpr qint64 kWaitLimitMs = 600000;  // a paint that never comes fails the run after this
 constexpr qint64 kSettleMs = 1500;       // a text length unchanged this long is the final one
-
-
-// Counts the paints of any scroll area's viewport, seen application-wide so that a paint made
-// while the open is still running (before the viewer is known) counts too. Each child process
-// holds one viewer only.
-class TViewportPaints final : public QObject {
-public:
-  TViewportPaints() { qApp->installEventFilter(this); }
-  ~TViewportPaints() override { qApp->removeEventFilter(this); }
-  int Count = 0;
-  bool eventFilter(QObject* object, QEvent* e) override {
-    if (e->type() == QEvent::Paint && object->isWidgetType()) {
-      auto* w = static_cast<QWidget*>(object);
-      auto* area = qobject_cast<QAbstractScrollArea*>(w->parentWidget());
-      if (area && area->viewport() == w) ++Count;
-    }
-    return false;
-  }
-};
 
 // Processes events until a paint after the count given has been handled (the painting is done
 // inside the event processing, so it has ended when processEvents returns); false after the limit.
@@ -87,15 +70,6 @@ void ShowSettled(QWidget& window) {
   while (t.elapsed() < 2000 && !(window.windowHandle() && window.windowHandle()->isExposed()))
     QApplication::processEvents(QEventLoop::AllEvents, 5);
   for (int i = 0; i < 10; ++i) QApplication::processEvents(QEventLoop::AllEvents, 5);
-}
-
-// Peak resident memory of this process, in KiB.
-long PeakRssKiB() {
-  QFile status(QStringLiteral("/proc/self/status"));
-  if (!status.open(QIODevice::ReadOnly)) return -1;
-  for (const QByteArray& line : status.readAll().split('\n'))
-    if (line.startsWith("VmHWM:")) return line.mid(6).trimmed().split(' ').first().toLong();
-  return -1;
 }
 
 // One key press and release sent to the viewer, in ms to the end of the paint that follows;

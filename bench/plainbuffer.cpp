@@ -30,16 +30,9 @@
 #include "platform/richedit/bufferloader.h"
 #include "platform/richedit/bufferpainter.h"
 #include "platform/richedit/textbuffer.h"
+#include "peak_rss.h"
 
 namespace {
-
-long PeakRssKiB() {
-  QFile status(QStringLiteral("/proc/self/status"));
-  if (!status.open(QIODevice::ReadOnly)) return -1;
-  for (const QByteArray& line : status.readAll().split('\n'))
-    if (line.startsWith("VmHWM:")) return line.mid(6).trimmed().split(' ').first().toLong();
-  return -1;
-}
 
 // A window that shows the buffer from a top line and a horizontal offset.
 class TBufferWindow final : public QWidget {
