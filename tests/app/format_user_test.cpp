@@ -35,38 +35,12 @@
 #include "support/fake_printer.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_files.h"
-#include "user_steps.h"
+#include "main_window_user.h"
 
 namespace {
 
-class FormatUserTest : public ::testing::Test, public TUserSteps {
+class FormatUserTest : public TMainWindowUserTest {
 protected:
-  FormatUserTest() {
-    SetConfiguration(&Config);
-    SetPrinterSource(&Printers);
-    Form = std::make_unique<TQorMainForm>();
-    Form->show();
-    Form->activateWindow();
-    QApplication::setActiveWindow(Form.get());
-    QApplication::processEvents();
-    Dialogs.AllowUnscripted = true;
-  }
-  ~FormatUserTest() override {
-    Form->Documents().CloseAllDocuments();
-    Form.reset();
-    SetPrinterSource(nullptr);
-    SetConfiguration(nullptr);
-  }
-
-  // A key once the main window is active again, after the idle refresh, with the steps queued
-  // for the dialogs it opens.
-  void Key(QWidget* target, Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
-    QApplication::setActiveWindow(Form.get());
-    QApplication::processEvents();
-    Form->AppIdle();
-    RunSteps();
-    QTest::keyClick(target, key, mods);
-  }
   TFileTabSheet& Open(const QString& path) {
     EXPECT_TRUE(Form->OpenDocument(path, false));
     QApplication::processEvents();
@@ -75,14 +49,6 @@ protected:
     Form->AppIdle();
     return doc;
   }
-  TFileTabSheet& Doc() { return *Form->Documents().ActiveDocument(); }
-  QWidget* Editor() { return Doc().FEditor; }
-
-  QTemporaryDir Dir;
-  DEFAULTS Config;
-  TScriptedDialogs Dialogs;
-  TFixedPrinterSource Printers{{QStringLiteral("Office")}, QStringLiteral("Office")};
-  std::unique_ptr<TQorMainForm> Form;
 };
 
 // F10 in the editor opens the menu bar at its first menu.

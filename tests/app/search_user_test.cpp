@@ -26,51 +26,18 @@
 #include "platform/printers.h"
 #include "richedit/ruxrichedit.h"
 #include "support/scripted_dialogs.h"
-#include "user_steps.h"
+#include "main_window_user.h"
 #include "support/temp_files.h"
 
 namespace {
 
-class SearchUserTest : public ::testing::Test, public TUserSteps {
+class SearchUserTest : public TMainWindowUserTest {
 protected:
-  SearchUserTest() {
-    SetConfiguration(&Config);
-    SetPrinterSource(&Printers);
-    Form = std::make_unique<TQorMainForm>();
-    Form->show();
-    Form->activateWindow();
-    QApplication::setActiveWindow(Form.get());
-    QApplication::processEvents();
-    Dialogs.AllowUnscripted = true;
-  }
-  ~SearchUserTest() override {
-    Form->Documents().CloseAllDocuments();
-    Form.reset();
-    SetPrinterSource(nullptr);
-    SetConfiguration(nullptr);
-  }
-
-  // A key on the editor once the main window is active again, as after a dialog has closed;
-  // the idle refresh runs first, as it does whenever the queue empties.
-  void Key(QWidget* target, Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
-    QApplication::setActiveWindow(Form.get());
-    QApplication::processEvents();
-    Form->AppIdle();
-    RunSteps();
-    QTest::keyClick(target, key, mods);
-  }
-  TFileTabSheet& Doc() { return *Form->Documents().ActiveDocument(); }
   std::pair<int, int> Selection() {
     int s = 0, e = 0;
     Doc().GetSelection(s, e);
     return {s, e};
   }
-  QWidget* Editor() { return Doc().FEditor; }
-
-  DEFAULTS Config;
-  TFixedPrinterSource Printers{{QStringLiteral("Office")}, QStringLiteral("Office")};
-  TScriptedDialogs Dialogs;
-  std::unique_ptr<TQorMainForm> Form;
 };
 
 TEST_F(SearchUserTest, FindF3ReplaceReplaceAllAndGoToLine) {
