@@ -416,6 +416,21 @@ private:
   bool FDone = false;
 };
 
+// What Qt sees of the command line: the program's name and no other argument, since every other
+// one names a file, also one that Qt would take as an option of its own. It lives as long as the
+// application does.
+struct TQtArguments {
+  int Count = 1;
+  char* Values[2] = {nullptr, nullptr};
+};
+
+TQtArguments& QtArguments(char* programName) {
+  static char fallbackName[] = "qor";
+  static TQtArguments arguments;
+  arguments.Values[0] = programName ? programName : fallbackName;
+  return arguments;
+}
+
 // --print: neither the slot nor a window; the offscreen platform, so that it runs without a
 // display. The configuration is read, never written back.
 int PrintMain(const TCommandLine& line, char* programName) {
@@ -424,11 +439,8 @@ int PrintMain(const TCommandLine& line, char* programName) {
     return 2;
   }
   qputenv("QT_QPA_PLATFORM", "offscreen");
-  static char fallbackName[] = "qor";
-  static int qtArgc = 1;
-  static char* qtArgv[] = {fallbackName, nullptr};
-  if (programName) qtArgv[0] = programName;
-  TQorApplication app(qtArgc, qtArgv);
+  TQtArguments& qt = QtArguments(programName);
+  TQorApplication app(qt.Count, qt.Values);
   QApplication::setApplicationName(QStringLiteral("Qor3"));
   DEFAULTS config;
   SetConfiguration(&config);
@@ -452,13 +464,8 @@ int PrintMain(const TCommandLine& line, char* programName) {
 }
 
 int FirstCopy(TMailSlot& slot, const QList<QByteArray>& arguments, char* programName) {
-  // Qt sees no argument but the program's name: every other one names a file, also one that
-  // Qt would take as an option of its own.
-  static char fallbackName[] = "qor";
-  static int qtArgc = 1;
-  static char* qtArgv[] = {fallbackName, nullptr};
-  if (programName) qtArgv[0] = programName;
-  TQorApplication app(qtArgc, qtArgv);
+  TQtArguments& qt = QtArguments(programName);
+  TQorApplication app(qt.Count, qt.Values);
   QApplication::setApplicationName(QStringLiteral("Qor3"));
   // The desktop finds the menu entry, and with it the icon, of the window by this id.
   QGuiApplication::setDesktopFileName(QStringLiteral(QOR_APP_ID));
