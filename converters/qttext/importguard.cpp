@@ -7,10 +7,11 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QImageReader>
-#include <QPainter>
 #include <QUrl>
 
 #include <vector>
+
+#include "platform/richedit/rtf/rtfreader.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -19,17 +20,6 @@
 namespace qorconv {
 
 namespace {
-
-QImage MissingPicture() {
-  QImage box(32, 32, QImage::Format_RGB32);
-  box.fill(QColor(224, 224, 224));
-  QPainter painter(&box);
-  painter.setPen(QColor(128, 128, 128));
-  painter.drawRect(0, 0, box.width() - 1, box.height() - 1);
-  painter.drawLine(0, 0, box.width() - 1, box.height() - 1);
-  painter.drawLine(0, box.height() - 1, box.width() - 1, 0);
-  return box;
-}
 
 // Reads at most limit bytes of a regular file; false for anything else or a larger file. The
 // file is opened without blocking (a FIFO put in place of the file after the checks must not
@@ -66,7 +56,7 @@ QByteArray DataUrlContent(const QUrl& url) {
 
 }  // namespace
 
-TImportDocument::TImportDocument(const QString& folder) : FMissing(MissingPicture()) {
+TImportDocument::TImportDocument(const QString& folder) : FMissing(MissingPictureBox(32)) {
   FFolder = QFileInfo(folder).canonicalFilePath();
   if (FFolder.endsWith(QLatin1Char('/'))) FFolder.chop(1);  // the root folder
 }

@@ -660,15 +660,8 @@ void TRtfReader::FinishPicture() {
   }
   if (FPlaceholderName.isEmpty()) {
     FPlaceholderName = NewResourceName("placeholder");
-    QImage box(kMaxPlaceholderPixels / 8, kMaxPlaceholderPixels / 8, QImage::Format_RGB32);
-    box.fill(QColor(224, 224, 224));
-    QPainter painter(&box);
-    painter.setPen(QColor(128, 128, 128));
-    painter.drawRect(0, 0, box.width() - 1, box.height() - 1);
-    painter.drawLine(0, 0, box.width() - 1, box.height() - 1);
-    painter.drawLine(0, box.height() - 1, box.width() - 1, 0);
-    painter.end();
-    FDocument->addResource(QTextDocument::ImageResource, QUrl(FPlaceholderName), box);
+    FDocument->addResource(QTextDocument::ImageResource, QUrl(FPlaceholderName),
+                           MissingPictureBox(kMaxPlaceholderPixels / 8));
   }
   format.setName(FPlaceholderName);
   format.setWidth(width);
@@ -1199,4 +1192,15 @@ bool ReadRtf(const QByteArray& rtf, QTextCursor& cursor, QString* error) {
   TRtfReader reader(rtf, cursor);
   reader.Run();
   return true;
+}
+
+QImage MissingPictureBox(int side) {
+  QImage box(side, side, QImage::Format_RGB32);
+  box.fill(QColor(224, 224, 224));
+  QPainter painter(&box);
+  painter.setPen(QColor(128, 128, 128));
+  painter.drawRect(0, 0, box.width() - 1, box.height() - 1);
+  painter.drawLine(0, 0, box.width() - 1, box.height() - 1);
+  painter.drawLine(0, box.height() - 1, box.width() - 1, 0);
+  return box;
 }
