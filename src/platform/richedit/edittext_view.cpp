@@ -98,9 +98,9 @@ public:
     const int64_t length = LengthInText(text), added = LengthInText(replacement);
     QString needle = text;
     needle.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
-    std::vector<int64_t> starts =
-        Buf->FindAll(needle, from, to, (flags & FR_MATCHCASE) ? Qt::CaseSensitive : Qt::CaseInsensitive,
-                     [](int64_t) { return true; }, flags & FR_WHOLEWORD);
+    std::vector<int64_t> starts = Buf->FindAll(
+        needle, from, to, (flags & FR_MATCHCASE) ? Qt::CaseSensitive : Qt::CaseInsensitive,
+        [](int64_t) { return true; }, flags & FR_WHOLEWORD);
     // Within the text limit: as many as fit.
     if (added > length) {
       const int64_t room = (int64_t(TextLimit()) - Buf->Length()) / (added - length);
