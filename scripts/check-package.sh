@@ -155,6 +155,9 @@ if kill -0 "$pid" 2>/dev/null; then
   (cd "$tmp" && "${private[@]}" xdg-open b.rtf) || code=$?
   echo "second xdg-open: status $code"
   [ "$code" -eq 0 ] || fail "the second xdg-open ended with $code, not 0"
+  # The answer comes once the records are in the running copy's queue; it notes them as its
+  # event loop takes them, a moment later.
+  for _ in $(seq 50); do grep -qF "$tmp/b.rtf" "$tmp/trace" 2>/dev/null && break; sleep 0.1; done
   grep -qF "$tmp/b.rtf" "$tmp/trace" 2>/dev/null || fail "the running copy did not receive b.rtf"
   sleep 1
   # The editor closes as at a session end and writes its configuration.
