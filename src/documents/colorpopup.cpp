@@ -12,10 +12,22 @@
 namespace {
 
 const TRuxColorEntry Table[TRuxColorPopup::ColorCount] = {
-  {"Black", 0x000000}, {"White", 0xFFFFFF}, {"Aqua", 0xFFFF00}, {"Blue", 0xFF0000},
-  {"Fuchsia", 0xFF00FF}, {"Gray", 0x808080}, {"Green", 0x008000}, {"Light Green", 0x00FF00},
-  {"Maroon", 0x000080}, {"Navy Blue", 0x800000}, {"Olive Green", 0x008080}, {"Purple", 0x800080},
-  {"Red", 0x0000FF}, {"Silver", 0xC0C0C0}, {"Teal", 0x808000}, {"Yellow", 0x00FFFF},
+    {QT_TRANSLATE_NOOP("TRuxColorPopup", "Black"), 0x000000},
+    {QT_TRANSLATE_NOOP("TRuxColorPopup", "White"), 0xFFFFFF},
+    {QT_TRANSLATE_NOOP("TRuxColorPopup", "Aqua"), 0xFFFF00},
+    {QT_TRANSLATE_NOOP("TRuxColorPopup", "Blue"), 0xFF0000},
+    {QT_TRANSLATE_NOOP("TRuxColorPopup", "Fuchsia"), 0xFF00FF},
+    {QT_TRANSLATE_NOOP("TRuxColorPopup", "Gray"), 0x808080},
+    {QT_TRANSLATE_NOOP("TRuxColorPopup", "Green"), 0x008000},
+    {QT_TRANSLATE_NOOP("TRuxColorPopup", "Light Green"), 0x00FF00},
+    {QT_TRANSLATE_NOOP("TRuxColorPopup", "Maroon"), 0x000080},
+    {QT_TRANSLATE_NOOP("TRuxColorPopup", "Navy Blue"), 0x800000},
+    {QT_TRANSLATE_NOOP("TRuxColorPopup", "Olive Green"), 0x008080},
+    {QT_TRANSLATE_NOOP("TRuxColorPopup", "Purple"), 0x800080},
+    {QT_TRANSLATE_NOOP("TRuxColorPopup", "Red"), 0x0000FF},
+    {QT_TRANSLATE_NOOP("TRuxColorPopup", "Silver"), 0xC0C0C0},
+    {QT_TRANSLATE_NOOP("TRuxColorPopup", "Teal"), 0x808000},
+    {QT_TRANSLATE_NOOP("TRuxColorPopup", "Yellow"), 0x00FFFF},
 };
 
 // The swatch icons, made once for every pop-up.
@@ -51,7 +63,7 @@ QImage TRuxColorPopup::Swatch(int index, int size) {
 }
 
 QAction* TRuxColorPopup::AddColorItem(int index) {
-  QAction* a = new QAction(SwatchIcon(index), QString::fromLatin1(Table[index].Name), this);
+  QAction* a = new QAction(SwatchIcon(index), tr(Table[index].Name), this);
   a->setProperty(IndexProperty, index);
   a->setData(Table[index].Value);
   // The action is the context: a menu that lets go of an action cuts its own connections.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Import and export of documents through text converters: the dialogs, the new tab an import
 // fills, and the messages of failed conversions.
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFileInfo>
@@ -28,13 +29,14 @@ QString FailureText(const std::exception_ptr& failure) {
   try {
     std::rethrow_exception(failure);
   } catch (const ERtfConverter& e) {
-    return e.Message() + QStringLiteral(" (") + QString::number(e.ErrorCode) + QLatin1Char(')');
+    //: %1 is the converter's message, %2 its error code
+    return QCoreApplication::translate("TFilePageControl", "%1 (%2)").arg(e.Message(), QString::number(e.ErrorCode));
   } catch (const EConverterFailure& e) {
-    QString text = QStringLiteral("Conversion failed\r\n\r\n") + e.Message();
+    QString text = QCoreApplication::translate("TFilePageControl", "Conversion failed\r\n\r\n%1").arg(e.Message());
     if (!e.Detail().isEmpty()) text += QStringLiteral(": ") + e.Detail();
     return text;
   } catch (...) {
-    return QStringLiteral("Conversion failed");
+    return QCoreApplication::translate("TFilePageControl", "Conversion failed");
   }
 }
 
@@ -111,14 +113,14 @@ bool TFilePageControl::ImportFile(const QString& title, const QString& fileName,
   try {
     TConvertingScope converting(tab);
     TRtfConverter converter(window(), libraryPath);
-    converter.SetRunner(ProgressRunner(ProgressForm(), window(),
-                                       QStringLiteral("Importing ") + QFileInfo(fileName).fileName()));
-    if (converter.IsFormatCorrect(fileName) != 1) throw ERtfConverter(QStringLiteral("Invalid file format"), -5);
+    converter.SetRunner(
+        ProgressRunner(ProgressForm(), window(), tr("Importing %1").arg(QFileInfo(fileName).fileName())));
+    if (converter.IsFormatCorrect(fileName) != 1) throw ERtfConverter(tr("Invalid file format"), -5);
     converter.GetFormatClass(fileName);
     // A converter that reports a failure is not taken at its partial word.
     const int code = converter.ForeignToRtf(*tab->FEditor, fileName, QString());
     cancelled = code == fceUserCancel;
-    if (code < 0) throw ERtfConverter(converter.ErrorText(code, QStringLiteral("Conversion failed")), code);
+    if (code < 0) throw ERtfConverter(converter.ErrorText(code, tr("Conversion failed")), code);
     if (code > 0 && notice) *notice = converter.ErrorText(code, QString());
   } catch (...) {
     failure = std::current_exception();
@@ -140,7 +142,8 @@ bool TFilePageControl::ImportFile(const QString& title, const QString& fileName,
 
 void TFilePageControl::ImportDocuments(const TRtfConverterList& converters) {
   TFileDialogRequest request;
-  request.Title = FConfig.AppTitle + QStringLiteral(" - Import Document");
+  //: %1 is the application's title
+  request.Title = tr("%1 - Import Document").arg(FConfig.AppTitle);
   request.Filter = converters.Filter;
   request.InitialDir = FOpenDir;
   request.AllowMultiSelect = true;
@@ -154,12 +157,13 @@ void TFilePageControl::ImportDocuments(const TRtfConverterList& converters) {
     if (ImportFile(FConfig.UntitledName, file, converters.Paths[index], result.ReadOnly, &error, &notice)) {
       Change();
       if (!notice.isEmpty())
-        Dialogs().MessageBox(QFileInfo(file).fileName() + QStringLiteral(": ") + notice, request.Title,
+        //: %1 is the imported file's name, %2 the converter's notice
+        Dialogs().MessageBox(tr("%1: %2").arg(QFileInfo(file).fileName(), notice), request.Title,
                              MB_OK | MB_ICONINFORMATION);
     } else if (error.isEmpty()) {
       break;  // cancelled: the files after it are not imported either
     } else {
-      Dialogs().MessageBox(error, QStringLiteral("Import Error"), MB_OK | MB_ICONWARNING);
+      Dialogs().MessageBox(error, tr("Import Error"), MB_OK | MB_ICONWARNING);
     }
     FOpenDir = QFileInfo(file).absolutePath();
   }
@@ -175,7 +179,8 @@ bool TFilePageControl::ExportDocument(TFileTabSheet* tab, const TRtfConverterLis
   request.Filter = converters.Filter;
   request.OverwritePrompt = false;  // asked below, after the extension is known
   for (;;) {
-    request.Title = FConfig.AppTitle + QStringLiteral(" - Exporting ") + tab->GetTitle();
+    //: %1 is the application's title, %2 the document's title
+    request.Title = tr("%1 - Exporting %2").arg(FConfig.AppTitle, tab->GetTitle());
     const TFileDialogResult result = Dialogs().SaveFileDialog(request);
     if (!result.Accepted || result.Files.isEmpty()) return false;
     const int index = result.FilterIndex - 1;
@@ -191,13 +196,12 @@ bool TFilePageControl::ExportDocument(TFileTabSheet* tab, const TRtfConverterLis
     const QString target = LongPathName(name);
     if ((!tab->FFileName.isEmpty() && SameFileName(tab->FFileName, target)) ||
         IsOpenElsewhere(target, tab)) {
-      Dialogs().MessageBox(QStringLiteral("This document is open.  Please choose another name."), request.Title,
+      Dialogs().MessageBox(tr("This document is open.  Please choose another name."), request.Title,
                            MB_OK | MB_ICONERROR);
       continue;
     }
-    if (QFileInfo::exists(target) &&
-        Dialogs().MessageBox(target + QStringLiteral(" already exists.  Replace it?"), request.Title,
-                             MB_YESNO | MB_ICONWARNING) != IDYES)
+    if (QFileInfo::exists(target) && Dialogs().MessageBox(tr("%1 already exists.  Replace it?").arg(target),
+                                                          request.Title, MB_YESNO | MB_ICONWARNING) != IDYES)
       continue;
     bool cancelled = false;
     if (tab->ExportFile(target, converters.Paths[index], converters.ClassNames[index], &ProgressForm(), &cancelled))
@@ -215,11 +219,10 @@ bool TFileTabSheet::ExportFile(const QString& fileName, const QString& libraryPa
     TConvertingScope converting(this);
     TRtfConverter converter(window(), libraryPath);
     if (progress)
-      converter.SetRunner(ProgressRunner(*progress, window(),
-                                         QStringLiteral("Exporting ") + QFileInfo(fileName).fileName()));
+      converter.SetRunner(ProgressRunner(*progress, window(), tr("Exporting %1").arg(QFileInfo(fileName).fileName())));
     const int code = converter.RtfToForeign(*FEditor, fileName, className);
     cancelled = code == fceUserCancel;
-    if (code < 0) throw ERtfConverter(converter.ErrorText(code, QStringLiteral("Conversion failed")), code);
+    if (code < 0) throw ERtfConverter(converter.ErrorText(code, tr("Conversion failed")), code);
   } catch (...) {
     error = FailureText(std::current_exception());
   }
@@ -229,6 +232,6 @@ bool TFileTabSheet::ExportFile(const QString& fileName, const QString& libraryPa
   }
   // A cancelled export wrote nothing and is no failure to report.
   if (cancelledOut) *cancelledOut = cancelled;
-  if (!cancelled) Dialogs().MessageBox(error, QStringLiteral("Export Error"), MB_OK | MB_ICONWARNING);
+  if (!cancelled) Dialogs().MessageBox(error, tr("Export Error"), MB_OK | MB_ICONWARNING);
   return false;
 }

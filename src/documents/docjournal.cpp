@@ -350,7 +350,7 @@ bool TDocumentJournals::Recover(TFilePageControl& pages, const TLeftDocument& le
   };
   THeader header;
   std::vector<TJournalRecord> records;
-  if (!ReadLeft(left.Journal, header, records)) return fail(QStringLiteral("The journal cannot be read."));
+  if (!ReadLeft(left.Journal, header, records)) return fail(tr("The journal cannot be read."));
   const QString base = header.BaseCopy.isEmpty() ? QString() : QFileInfo(left.Journal).dir().filePath(header.BaseCopy);
   const bool named = !header.FileName.isEmpty();
   const bool changed = named && !(FileIdentityOf(header.FileName) == header.Identity);
@@ -369,12 +369,12 @@ bool TDocumentJournals::Recover(TFilePageControl& pages, const TLeftDocument& le
                FileIdentityOf(base).Size == header.Identity.Size) {
       tab = pages.OpenFile(base, false, view);
     } else {
-      return fail(QStringLiteral("The file changed since, and the text cannot be made again without it."));
+      return fail(tr("The file changed since, and the text cannot be made again without it."));
     }
     if (changed && QFileInfo(header.FileName).isFile() && !pages.FindTab(header.FileName))
       pages.OpenFile(header.FileName, false, view);
   } catch (...) {
-    return fail(QStringLiteral("The document's file cannot be opened."));
+    return fail(tr("The document's file cannot be opened."));
   }
   const bool copy = !named || changed;
   if (copy) {
@@ -418,7 +418,7 @@ bool TDocumentJournals::Recover(TFilePageControl& pages, const TLeftDocument& le
   }
   if (!ok) {
     pages.CloseTab(tab);
-    return fail(QStringLiteral("The journal does not fit the text it began from."));
+    return fail(tr("The journal does not fit the text it began from."));
   }
   editor->ClearUndoBuffer();
   tab->SetSelection(0, 0);

@@ -10,6 +10,7 @@
 // document removes its journal; so does undoing back to the text saved.
 #pragma once
 
+#include <QCoreApplication>
 #include <QObject>
 #include <QString>
 
@@ -32,6 +33,8 @@ struct TLeftDocument {
 };
 
 class TDocumentJournals {
+  Q_DECLARE_TR_FUNCTIONS(TDocumentJournals)
+
 public:
   explicit TDocumentJournals(QString folder = RecoveryFolder());
   ~TDocumentJournals();

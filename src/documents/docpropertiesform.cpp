@@ -10,14 +10,26 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <climits>
+
 #include "documents/filetabsheet.h"
 #include "platform/filedata.h"
 #include "platform/textcodec.h"
 #include "richedit/ruxrichedit.h"
 #include "richedit/ruxricheditstrings.h"
 
+namespace {
+// The count that picks a size's plural form. Plural rules look at the last digits and at
+// whether a number is large, so a size past what the translation system takes keeps both.
+int PluralCount(uint64_t count) { return count <= INT_MAX ? int(count) : int(count % 1000000 + 1000000); }
+}  // namespace
+
 QString FormatByteCount(uint64_t count) {
-  return QLocale().toString(qulonglong(count)) + (count == 1 ? QStringLiteral(" byte") : QStringLiteral(" bytes"));
+  const QString number = QLocale().toString(qulonglong(count));
+  //: %1 is the size with the user's thousands separators
+  if (count == 1) return TDocPropertiesForm::tr("%1 byte").arg(number);
+  //: %1 is the size with the user's thousands separators
+  return TDocPropertiesForm::tr("%1 bytes", nullptr, PluralCount(count)).arg(number);
 }
 
 QString FormatFileTime(const QDateTime& time) {
@@ -66,22 +78,24 @@ QLabel* Value(QWidget* parent, const char* name) {
 
 TDocPropertiesForm::TDocPropertiesForm(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("DocPropertiesForm"));
-  setWindowTitle(QStringLiteral("Document Properties"));
+  setWindowTitle(tr("Document Properties"));
   setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 
-  auto* document = new QGroupBox(QStringLiteral("Document"), this);
+  auto* document = new QGroupBox(tr("Document"), this);
   auto* documentRows = new QFormLayout(document);
   TitleLbl = Value(document, "TitleLbl");
   PathPaintBox = new TPathPaintBox(document);
-  documentRows->addRow(QStringLiteral("Title:"), TitleLbl);
-  documentRows->addRow(QStringLiteral("Path:"), PathPaintBox);
+  documentRows->addRow(tr("Title:"), TitleLbl);
+  documentRows->addRow(tr("Path:"), PathPaintBox);
 
-  auto* details = new QGroupBox(QStringLiteral("Details"), this);
+  auto* details = new QGroupBox(tr("Details"), this);
   auto* detailRows = new QFormLayout(details);
   const std::pair<const char*, QLabel**> rows[] = {
-    {"Short Name:", &ShortNameLbl}, {"Created On:", &CreatedOnLbl}, {"Modified On:", &ModifiedOnLbl},
-    {"Default Tabs:", &TabsLbl},    {"Default Font:", &FontLbl},    {"Viewing As:", &TypeLbl},
-    {"Size (memory):", &SizeMemLbl}, {"Size (disk):", &SizeDiskLbl}, {"Modified:", &ModifiedLbl},
+      {QT_TR_NOOP("Short Name:"), &ShortNameLbl},   {QT_TR_NOOP("Created On:"), &CreatedOnLbl},
+      {QT_TR_NOOP("Modified On:"), &ModifiedOnLbl}, {QT_TR_NOOP("Default Tabs:"), &TabsLbl},
+      {QT_TR_NOOP("Default Font:"), &FontLbl},      {QT_TR_NOOP("Viewing As:"), &TypeLbl},
+      {QT_TR_NOOP("Size (memory):"), &SizeMemLbl},  {QT_TR_NOOP("Size (disk):"), &SizeDiskLbl},
+      {QT_TR_NOOP("Modified:"), &ModifiedLbl},
   };
   const char* names[] = {"ShortNameLbl", "CreatedOnLbl", "ModifiedOnLbl", "TabsLbl", "FontLbl",
                          "TypeLbl", "SizeMemLbl", "SizeDiskLbl", "ModifiedLbl"};
@@ -94,13 +108,13 @@ TDocPropertiesForm::TDocPropertiesForm(QWidget* parent) : QDialog(parent) {
       viewing->addWidget(TypeLbl);
       viewing->addWidget(EncodingLbl);
       viewing->addStretch();
-      detailRows->addRow(QString::fromLatin1(rows[i].first), viewing);
+      detailRows->addRow(tr(rows[i].first), viewing);
       continue;
     }
-    detailRows->addRow(QString::fromLatin1(rows[i].first), *rows[i].second);
+    detailRows->addRow(tr(rows[i].first), *rows[i].second);
   }
 
-  CloseBtn = new QPushButton(QStringLiteral("Close"), this);
+  CloseBtn = new QPushButton(tr("Close"), this);
   CloseBtn->setObjectName(QStringLiteral("CloseBtn"));
   CloseBtn->setDefault(true);
   connect(CloseBtn, &QPushButton::clicked, this, &QDialog::reject);  // Escape closes it too
@@ -121,37 +135,36 @@ void TDocPropertiesForm::SetDocument(const TFileTabSheet& doc) {
   TitleLbl->setText(doc.GetTitle());
   SetPath(doc.GetFileName());
   SizeMemLbl->setText(FormatByteCount(uint64_t(std::max(doc.GetTextLength(), 0))));
-  ModifiedLbl->setText(doc.GetModified() ? QStringLiteral("Yes") : QStringLiteral("No"));
+  ModifiedLbl->setText(doc.GetModified() ? tr("Yes") : tr("No"));
   const TViewType view = doc.GetViewType();
-  TypeLbl->setText(view == vtPlainText ? QStringLiteral("Plain Text")
-                   : view == vtRichText ? QStringLiteral("Rich Text")
-                                        : QStringLiteral("File Dump"));
-  EncodingLbl->setText(view == vtPlainText ? QStringLiteral("(") + TextEncodingName(doc.FEditor->Lines().Encoding()) +
-                                                 QStringLiteral(")")
+  TypeLbl->setText(view == vtPlainText ? tr("Plain Text") : view == vtRichText ? tr("Rich Text") : tr("File Dump"));
+  //: %1 is the name of the encoding a plain text is read and saved in
+  EncodingLbl->setText(view == vtPlainText ? tr("(%1)").arg(TextEncodingName(doc.FEditor->Lines().Encoding()))
                                            : QString());
   EncodingLbl->setVisible(view == vtPlainText);
   FontLbl->setText(FontDescription(doc.FEditor->GetFont()));
-  TabsLbl->setText(QString::number(doc.GetTabStops()) + QStringLiteral(" characters"));
+  TabsLbl->setText(tr("%n characters", nullptr, doc.GetTabStops()));
   FormShow();
 }
 
 void TDocPropertiesForm::FormShow() {
   QLabel* fileFacts[] = {ShortNameLbl, CreatedOnLbl, ModifiedOnLbl, SizeDiskLbl};
   if (FPath.isEmpty()) {
-    PathPaintBox->SetPath(QStringLiteral("(unsaved)"));
-    for (QLabel* l : fileFacts) l->setText(QStringLiteral("(unsaved)"));
+    const QString unsaved = tr("(unsaved)");
+    PathPaintBox->SetPath(unsaved);
+    for (QLabel* l : fileFacts) l->setText(unsaved);
     return;
   }
   PathPaintBox->SetPath(FPath);
   try {
     const TW95FileData data(FPath);
     // The file system keeps no short names.
-    ShortNameLbl->setText(data.ShortFileName().isEmpty() ? QStringLiteral("(none)") : data.ShortFileName());
+    ShortNameLbl->setText(data.ShortFileName().isEmpty() ? tr("(none)") : data.ShortFileName());
     const QDateTime created = data.CreationTime();
-    CreatedOnLbl->setText(created.isValid() ? FormatFileTime(created) : QStringLiteral("(unknown)"));
+    CreatedOnLbl->setText(created.isValid() ? FormatFileTime(created) : tr("(unknown)"));
     ModifiedOnLbl->setText(FormatFileTime(data.LastWriteTime()));
     SizeDiskLbl->setText(FormatByteCount(data.FileBytes()));
   } catch (const EFileDataError&) {
-    for (QLabel* l : fileFacts) l->setText(QStringLiteral("(unknown)"));
+    for (QLabel* l : fileFacts) l->setText(tr("(unknown)"));
   }
 }

@@ -16,18 +16,18 @@
 
 TDocumentTypesEditForm::TDocumentTypesEditForm(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("DocumentTypesEditForm"));
-  setWindowTitle(QStringLiteral("Document Types"));
+  setWindowTitle(tr("Document Types"));
 
-  auto* descriptionLbl = new QLabel(QStringLiteral("Description:"), this);
+  auto* descriptionLbl = new QLabel(tr("Description:"), this);
   DescriptionEB = new QLineEdit(this);
   DescriptionEB->setObjectName(QStringLiteral("DescriptionEB"));
   descriptionLbl->setBuddy(DescriptionEB);
-  auto* filterLbl = new QLabel(QStringLiteral("Filter:"), this);
+  auto* filterLbl = new QLabel(tr("Filter:"), this);
   FilterEB = new QLineEdit(this);
   FilterEB->setObjectName(QStringLiteral("FilterEB"));
   filterLbl->setBuddy(FilterEB);
 
-  ViewTypeRG = new QGroupBox(QStringLiteral("View Type"), this);
+  ViewTypeRG = new QGroupBox(tr("View Type"), this);
   ViewTypeRG->setObjectName(QStringLiteral("ViewTypeRG"));
   FViewTypes = new QButtonGroup(this);
   auto* row = new QHBoxLayout(ViewTypeRG);  // three columns
@@ -37,10 +37,10 @@ TDocumentTypesEditForm::TDocumentTypesEditForm(QWidget* parent) : QDialog(parent
     row->addWidget(FItems[i]);
   }
 
-  OkBtn = new QPushButton(QStringLiteral("Ok"), this);
+  OkBtn = new QPushButton(tr("Ok"), this);
   OkBtn->setObjectName(QStringLiteral("OkBtn"));
   OkBtn->setDefault(true);
-  CancelBtn = new QPushButton(QStringLiteral("Cancel"), this);
+  CancelBtn = new QPushButton(tr("Cancel"), this);
   CancelBtn->setObjectName(QStringLiteral("CancelBtn"));
 
   auto* grid = new QGridLayout;

@@ -18,12 +18,11 @@ constexpr int ViewTypeColumnWidth = 76;
 TDocumentTypesForm::TDocumentTypesForm(TFilters& list, QWidget* parent)
     : QDialog(parent), FTarget(list) {
   setObjectName(QStringLiteral("DocumentTypesForm"));
-  setWindowTitle(QStringLiteral("Document Types"));
+  setWindowTitle(tr("Document Types"));
 
   TypesSG = new QTableWidget(0, 3, this);
   TypesSG->setObjectName(QStringLiteral("TypesSG"));
-  TypesSG->setHorizontalHeaderLabels(
-      {QStringLiteral("Description"), QStringLiteral("Filter"), QStringLiteral("View Type")});
+  TypesSG->setHorizontalHeaderLabels({tr("Description"), tr("Filter"), tr("View Type")});
   TypesSG->verticalHeader()->hide();
   TypesSG->setSelectionBehavior(QAbstractItemView::SelectRows);
   TypesSG->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -37,14 +36,14 @@ TDocumentTypesForm::TDocumentTypesForm(TFilters& list, QWidget* parent)
     b->setAutoDefault(false);
     return b;
   };
-  OkBtn = button("OkBtn", QStringLiteral("Ok"));
+  OkBtn = button("OkBtn", tr("Ok"));
   OkBtn->setDefault(true);
-  CancelBtn = button("CancelBtn", QStringLiteral("Cancel"));
-  AddBtn = button("AddBtn", QStringLiteral("&Add"));
-  EditBtn = button("EditBtn", QStringLiteral("&Edit"));
-  RemoveBtn = button("RemoveBtn", QStringLiteral("&Remove"));
-  MoveUpBtn = button("MoveUpBtn", QStringLiteral("Move &Up"));
-  MoveDownBtn = button("MoveDownBtn", QStringLiteral("Move &Down"));
+  CancelBtn = button("CancelBtn", tr("Cancel"));
+  AddBtn = button("AddBtn", tr("&Add"));
+  EditBtn = button("EditBtn", tr("&Edit"));
+  RemoveBtn = button("RemoveBtn", tr("&Remove"));
+  MoveUpBtn = button("MoveUpBtn", tr("Move &Up"));
+  MoveDownBtn = button("MoveDownBtn", tr("Move &Down"));
 
   auto* side = new QVBoxLayout;
   for (QPushButton* b : {OkBtn, CancelBtn, AddBtn, EditBtn, RemoveBtn, MoveUpBtn, MoveDownBtn})

@@ -35,8 +35,8 @@ private:
   TFavoritesForm* FForm;
 };
 
-QPushButton* Button(const char* name, const char* caption, QWidget* parent) {
-  auto* b = new QPushButton(QString::fromLatin1(caption), parent);
+QPushButton* Button(const char* name, const QString& caption, QWidget* parent) {
+  auto* b = new QPushButton(caption, parent);
   b->setObjectName(QString::fromLatin1(name));
   b->setAutoDefault(false);
   return b;
@@ -47,11 +47,11 @@ QPushButton* Button(const char* name, const char* caption, QWidget* parent) {
 TFavoritesForm::TFavoritesForm(TMruList& favorites, QWidget* parent)
     : QDialog(parent), FFavorites(favorites), FFolderDialog(new TBrowseFoldersDialog50(this)) {
   setObjectName(QStringLiteral("FavoritesForm"));
-  setWindowTitle(QStringLiteral("Favorites"));
+  setWindowTitle(tr("Favorites"));
   ItemsLV = new QTreeWidget(this);
   ItemsLV->setObjectName(QStringLiteral("ItemsLV"));
   ItemsLV->setColumnCount(1);
-  ItemsLV->setHeaderLabels({QStringLiteral("File, Folder, or Filter")});
+  ItemsLV->setHeaderLabels({tr("File, Folder, or Filter")});
   ItemsLV->setRootIsDecorated(false);
   ItemsLV->setSelectionMode(QAbstractItemView::ExtendedSelection);
   ItemsLV->setIconSize(QSize(16, 16));
@@ -60,15 +60,15 @@ TFavoritesForm::TFavoritesForm(TMruList& favorites, QWidget* parent)
   ItemsLV->setItemDelegate(new TCaptionDelegate(this));
   ItemsLV->setMinimumSize(420, 240);
 
-  OpenBtn = Button("OpenBtn", "Open", this);
+  OpenBtn = Button("OpenBtn", tr("Open"), this);
   OpenBtn->setDefault(true);
   OpenBtn->setAutoDefault(true);
-  AddBtn = Button("AddBtn", "&Add", this);
-  BrowseBtn = Button("BrowseBtn", "&Browse", this);
-  NewBtn = Button("NewBtn", "&Folder", this);
-  RemoveBtn = Button("RemoveBtn", "&Remove", this);
-  ApplyBtn = Button("ApplyBtn", "&Close", this);
-  CancelBtn = Button("CancelBtn", "Cancel", this);
+  AddBtn = Button("AddBtn", tr("&Add"), this);
+  BrowseBtn = Button("BrowseBtn", tr("&Browse"), this);
+  NewBtn = Button("NewBtn", tr("&Folder"), this);
+  RemoveBtn = Button("RemoveBtn", tr("&Remove"), this);
+  ApplyBtn = Button("ApplyBtn", tr("&Close"), this);
+  CancelBtn = Button("CancelBtn", tr("Cancel"), this);
 
   auto* buttons = new QVBoxLayout;
   for (QPushButton* b : {OpenBtn, AddBtn, BrowseBtn, NewBtn, RemoveBtn}) buttons->addWidget(b);
@@ -205,8 +205,8 @@ bool TFavoritesForm::EditCaption(QTreeWidgetItem* item, const QString& typed) {
   for (int i = 0; i < ItemsLV->topLevelItemCount(); ++i) {
     QTreeWidgetItem* other = ItemsLV->topLevelItem(i);
     if (other != item && other->text(0) == text) {
-      Dialogs().MessageBox(QStringLiteral("Duplicate items are not allowed (\"") + text + QStringLiteral("\")."),
-                           QStringLiteral("Edit Favorites"), MB_OK | MB_ICONWARNING);
+      Dialogs().MessageBox(tr("Duplicate items are not allowed (\"%1\").").arg(text), tr("Edit Favorites"),
+                           MB_OK | MB_ICONWARNING);
       return false;
     }
   }
@@ -240,7 +240,7 @@ void TFavoritesForm::WriteBack() {
 
 TQueryOpenFavoritesForm::TQueryOpenFavoritesForm(const QStringList& files, QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("QueryOpenFavoritesForm"));
-  setWindowTitle(QStringLiteral("Open Favorites"));
+  setWindowTitle(tr("Open Favorites"));
   FilesMemo = new QPlainTextEdit(this);
   FilesMemo->setObjectName(QStringLiteral("FilesMemo"));
   FilesMemo->setReadOnly(true);
@@ -248,14 +248,13 @@ TQueryOpenFavoritesForm::TQueryOpenFavoritesForm(const QStringList& files, QWidg
   FilesMemo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   FilesMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   FilesMemo->setPlainText(files.join(QLatin1Char('\n')));
-  QuestionLbl = new QLabel(QStringLiteral("You are about to open the ") + QString::number(files.size()) +
-                               QStringLiteral(" files listed above.  Continue?"),
-                           this);
+  QuestionLbl =
+      new QLabel(tr("You are about to open the %n files listed above.  Continue?", nullptr, int(files.size())), this);
   QuestionLbl->setObjectName(QStringLiteral("QuestionLbl"));
-  YesBtn = Button("YesBtn", "&Yes", this);
+  YesBtn = Button("YesBtn", tr("&Yes"), this);
   YesBtn->setDefault(true);
   YesBtn->setAutoDefault(true);
-  NoBtn = Button("NoBtn", "&No", this);
+  NoBtn = Button("NoBtn", tr("&No"), this);
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
   buttons->addWidget(YesBtn);

@@ -314,8 +314,7 @@ void TFileTabSheet::PasteSpecial() {
   try {
     FEditor->PasteSpecial();
   } catch (const std::exception&) {
-    Dialogs().MessageBox(QStringLiteral("Unable to paste requested format."), QStringLiteral("Paste Special"),
-                         MB_OK | MB_ICONWARNING);
+    Dialogs().MessageBox(tr("Unable to paste requested format."), tr("Paste Special"), MB_OK | MB_ICONWARNING);
   }
 }
 
@@ -324,8 +323,7 @@ void TFileTabSheet::InsertObject() {
   try {
     FEditor->InsertObject();
   } catch (const std::exception&) {
-    Dialogs().MessageBox(QStringLiteral("Unable to insert the requested object."), QStringLiteral("Insert Object"),
-                         MB_OK | MB_ICONWARNING);
+    Dialogs().MessageBox(tr("Unable to insert the requested object."), tr("Insert Object"), MB_OK | MB_ICONWARNING);
   }
 }
 

@@ -36,15 +36,16 @@ T* Named(T* widget, const char* name) {
 }
 
 // Lays out a search form: the text boxes with their labels, the match boxes below them and the
-// buttons in a column on the right.
-void LayOut(QDialog* form, const TSearchFormControls& c) {
+// buttons in a column on the right. The labels come in the form's own words.
+void LayOut(QDialog* form, const TSearchFormControls& c, const QString& findCaption,
+            const QString& replaceCaption = QString()) {
   auto* fields = new QGridLayout;
-  auto* findLabel = new QLabel(QStringLiteral("Fi&nd what:"), form);
+  auto* findLabel = new QLabel(findCaption, form);
   findLabel->setBuddy(c.FindCB);
   fields->addWidget(findLabel, 0, 0);
   fields->addWidget(c.FindCB, 0, 1);
   if (c.ReplaceCB) {
-    auto* replaceLabel = new QLabel(QStringLiteral("Re&place with:"), form);
+    auto* replaceLabel = new QLabel(replaceCaption, form);
     replaceLabel->setBuddy(c.ReplaceCB);
     fields->addWidget(replaceLabel, 1, 0);
     fields->addWidget(c.ReplaceCB, 1, 1);
@@ -85,15 +86,15 @@ void ConnectForm(const TSearchFormControls& c) {
 
 TCustomFindForm::TCustomFindForm(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("CustomFindForm"));
-  setWindowTitle(QStringLiteral("Find"));
+  setWindowTitle(tr("Find"));
   FDFindTextCB1 = MakeCombo(this, "FDFindTextCB1");
-  FDMatchWordCB1 = Named(new QCheckBox(QStringLiteral("Match &whole word only"), this), "FDMatchWordCB1");
-  FDMatchCaseCB1 = Named(new QCheckBox(QStringLiteral("Match &case"), this), "FDMatchCaseCB1");
-  FDFindNextBtn1 = Named(new QPushButton(QStringLiteral("&Find Next"), this), "FDFindNextBtn1");
-  FDFindBackBtn1 = Named(new QPushButton(QStringLiteral("Find &Back"), this), "FDFindBackBtn1");
-  FDCancelBtn1 = Named(new QPushButton(QStringLiteral("Close"), this), "FDCancelBtn1");
+  FDMatchWordCB1 = Named(new QCheckBox(tr("Match &whole word only"), this), "FDMatchWordCB1");
+  FDMatchCaseCB1 = Named(new QCheckBox(tr("Match &case"), this), "FDMatchCaseCB1");
+  FDFindNextBtn1 = Named(new QPushButton(tr("&Find Next"), this), "FDFindNextBtn1");
+  FDFindBackBtn1 = Named(new QPushButton(tr("Find &Back"), this), "FDFindBackBtn1");
+  FDCancelBtn1 = Named(new QPushButton(tr("Close"), this), "FDCancelBtn1");
   FDFindNextBtn1->setDefault(true);
-  LayOut(this, Controls());
+  LayOut(this, Controls(), tr("Fi&nd what:"));
   ConnectForm(Controls());
 }
 
@@ -116,18 +117,18 @@ void TCustomFindForm::showEvent(QShowEvent* event) {
 
 TCustomReplaceForm::TCustomReplaceForm(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("CustomReplaceForm"));
-  setWindowTitle(QStringLiteral("Replace"));
+  setWindowTitle(tr("Replace"));
   RDFindTextCB1 = MakeCombo(this, "RDFindTextCB1");
   RDReplaceTextCB1 = MakeCombo(this, "RDReplaceTextCB1");
-  RDMatchWordCB1 = Named(new QCheckBox(QStringLiteral("Match &whole word only"), this), "RDMatchWordCB1");
-  RDMatchCaseCB1 = Named(new QCheckBox(QStringLiteral("Match &case"), this), "RDMatchCaseCB1");
-  RDFindNextBtn1 = Named(new QPushButton(QStringLiteral("&Find Next"), this), "RDFindNextBtn1");
-  RDFindBackBtn1 = Named(new QPushButton(QStringLiteral("Find &Back"), this), "RDFindBackBtn1");
-  RDReplaceBtn1 = Named(new QPushButton(QStringLiteral("&Replace"), this), "RDReplaceBtn1");
-  RDReplaceAllBtn1 = Named(new QPushButton(QStringLiteral("Replace &All"), this), "RDReplaceAllBtn1");
-  RDCancelBtn1 = Named(new QPushButton(QStringLiteral("Close"), this), "RDCancelBtn1");
+  RDMatchWordCB1 = Named(new QCheckBox(tr("Match &whole word only"), this), "RDMatchWordCB1");
+  RDMatchCaseCB1 = Named(new QCheckBox(tr("Match &case"), this), "RDMatchCaseCB1");
+  RDFindNextBtn1 = Named(new QPushButton(tr("&Find Next"), this), "RDFindNextBtn1");
+  RDFindBackBtn1 = Named(new QPushButton(tr("Find &Back"), this), "RDFindBackBtn1");
+  RDReplaceBtn1 = Named(new QPushButton(tr("&Replace"), this), "RDReplaceBtn1");
+  RDReplaceAllBtn1 = Named(new QPushButton(tr("Replace &All"), this), "RDReplaceAllBtn1");
+  RDCancelBtn1 = Named(new QPushButton(tr("Close"), this), "RDCancelBtn1");
   RDFindNextBtn1->setDefault(true);
-  LayOut(this, Controls());
+  LayOut(this, Controls(), tr("Fi&nd what:"), tr("Re&place with:"));
   ConnectForm(Controls());
 }
 
@@ -279,7 +280,7 @@ void TCustomFindDialog::FindBackward() {
 
 TCustomReplaceDialog::TCustomReplaceDialog(QWidget* owner)
     : TCustomFindDialog(owner, (new TCustomReplaceForm(owner))->Controls()) {
-  SetCaption(QStringLiteral("Replace"));
+  SetCaption(tr("Replace"));
   connect(FControls.ReplaceBtn, &QPushButton::clicked, this, &TCustomReplaceDialog::Replace);
   connect(FControls.ReplaceAllBtn, &QPushButton::clicked, this, &TCustomReplaceDialog::ReplaceAll);
 }

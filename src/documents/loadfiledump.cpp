@@ -3,6 +3,7 @@
 // tells the user once when the file changes under the dump.
 #include "documents/loadfiledump.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QPointer>
 #include <QTimer>
@@ -18,16 +19,18 @@ const QString Quote = QStringLiteral("\"");
 }  // namespace
 
 QString DumpTooLargeReason() {
-  return QStringLiteral("The file is too large to be shown as a file dump: its offsets do not fit "
-                        "the dump's 8 hexadecimal digits (4 GiB).");
+  return QCoreApplication::translate("TFilePageControl",
+                                     "The file is too large to be shown as a file dump: its offsets do not fit "
+                                     "the dump's 8 hexadecimal digits (4 GiB).");
 }
 
 QString DumpChangedMessage(const QString& fileName) {
-  return QStringLiteral("The file ") + Quote + fileName + Quote +
-         QStringLiteral(" has been changed or replaced on disk since it was opened as a file "
-                        "dump.  What the dump shows may no longer match the file, and lines that "
-                        "can no longer be read are shown blank.\n\nClose the document and open "
-                        "the file again to see its current content.");
+  return QCoreApplication::translate("TFilePageControl",
+                                     "The file \"%1\" has been changed or replaced on disk since it was opened as "
+                                     "a file dump.  What the dump shows may no longer match the file, and lines "
+                                     "that can no longer be read are shown blank.\n\nClose the document and open "
+                                     "the file again to see its current content.")
+      .arg(fileName);
 }
 
 bool LoadFileDump(const QString& fileName, TRuxRichEdit* editor, int64_t& fileSize, const QString& appTitle,
@@ -52,7 +55,9 @@ bool LoadFileDump(const QString& fileName, TRuxRichEdit* editor, int64_t& fileSi
   QPointer<TRuxRichEdit> target(editor);
   source->SetChangeHandler([target, fileName, appTitle] {
     QTimer::singleShot(0, target, [fileName, appTitle] {
-      Dialogs().MessageBox(DumpChangedMessage(fileName), appTitle + QStringLiteral(" - File Dump"),
+      //: %1 is the application's title
+      Dialogs().MessageBox(DumpChangedMessage(fileName),
+                           QCoreApplication::translate("TFilePageControl", "%1 - File Dump").arg(appTitle),
                            MB_OK | MB_ICONWARNING);
     });
   });

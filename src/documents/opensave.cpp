@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Opening and saving documents: the File menu's commands, their questions and their messages.
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QPointer>
 
@@ -17,10 +18,15 @@
 
 namespace {
 
-const QString Quote = QStringLiteral("\"");
-
 QString SavingCaption(const DEFAULTS& config, const TFileTabSheet* tab) {
-  return config.AppTitle + QStringLiteral(" - Saving ") + tab->FFileTitle;
+  //: %1 is the application's title, %2 the document's title
+  return QCoreApplication::translate("TFilePageControl", "%1 - Saving %2").arg(config.AppTitle, tab->FFileTitle);
+}
+
+// The caption of the open command's questions.
+QString OpenDocumentCaption(const DEFAULTS& config) {
+  //: %1 is the application's title
+  return QCoreApplication::translate("TFilePageControl", "%1 - Open Document").arg(config.AppTitle);
 }
 
 // A save of the file that was cut off left the file's earlier content beside it: the user
@@ -29,11 +35,12 @@ bool OfferInterruptedSaveBackup(const QString& fileName) {
   const QStringList backups = InterruptedSaveBackups(fileName);
   if (backups.isEmpty()) return true;
   const int answer = Dialogs().MessageBox(
-      QStringLiteral("Saving ") + Quote + fileName + Quote +
-          QStringLiteral(" was cut off before it finished, so the file may be incomplete.  A copy of "
-                         "the file as it was before that save was kept.\n\nRestore the file from that "
-                         "copy?  (No opens the file as it is now and removes the copy.)"),
-      Configuration().AppTitle + QStringLiteral(" - Open Document"), MB_YESNOCANCEL | MB_ICONWARNING);
+      QCoreApplication::translate("TFilePageControl",
+                                  "Saving \"%1\" was cut off before it finished, so the file may be incomplete.  "
+                                  "A copy of the file as it was before that save was kept.\n\nRestore the file "
+                                  "from that copy?  (No opens the file as it is now and removes the copy.)")
+          .arg(fileName),
+      OpenDocumentCaption(Configuration()), MB_YESNOCANCEL | MB_ICONWARNING);
   if (answer == IDNO) DiscardSaveBackups(fileName);
   if (answer != IDYES) return answer == IDNO;
   QString error;
@@ -48,10 +55,9 @@ qsizetype NameStart(const QString& path) { return path.lastIndexOf(QLatin1Char('
 }  // namespace
 
 void ShowOpenError(const QString& fileName, const QString& reason) {
-  QString text = QStringLiteral("Error opening file ") + Quote + fileName + Quote +
-                 QStringLiteral(".");
+  QString text = QCoreApplication::translate("TFilePageControl", "Error opening file \"%1\".").arg(fileName);
   if (!reason.isEmpty()) text += QStringLiteral("\n\n") + reason;
-  Dialogs().MessageBox(text, QStringLiteral("File Open Error"), MB_OK | MB_ICONERROR);
+  Dialogs().MessageBox(text, QCoreApplication::translate("TFilePageControl", "File Open Error"), MB_OK | MB_ICONERROR);
 }
 
 bool TFilePageControl::OpenDocument(const QString& fileName, bool readOnly) {
@@ -106,8 +112,8 @@ void TFilePageControl::CheckChangedFiles() {
     TFileStamp now;
     FileStampOf(tab->FFileName, now);
     const int answer = Dialogs().MessageBox(
-        tab->FFileName + QStringLiteral(" has been changed by another program.  Do you want to reload it?"),
-        FConfig.AppTitle, MB_YESNO | MB_ICONQUESTION);
+        tr("%1 has been changed by another program.  Do you want to reload it?").arg(tab->FFileName), FConfig.AppTitle,
+        MB_YESNO | MB_ICONQUESTION);
     if (!tab) continue;
     if (answer != IDYES || tab->GetModified()) {
       tab->FDiskStamp = now;  // asked once for this change
@@ -131,7 +137,7 @@ void TFilePageControl::NewDocument(TViewType viewType) {
 void TFilePageControl::OpenDocuments() {
   const DEFAULTS& config = FConfig;
   TFileDialogRequest request;
-  request.Title = config.AppTitle + QStringLiteral(" - Open Document");
+  request.Title = OpenDocumentCaption(config);
   request.Filter = config.Filters.GetDialogFilter();
   request.InitialDir = FOpenDir;
   request.AllowMultiSelect = true;
@@ -143,9 +149,9 @@ void TFilePageControl::OpenDocuments() {
 }
 
 void TFilePageControl::SaveAllDocuments() {
-  Dialogs().MessageBox(QStringLiteral("Sorry.  This feature is not yet implemented."),
-                       FConfig.AppTitle + QStringLiteral(" - File | Save All"),
-                       MB_OK | MB_ICONWARNING);
+  //: %1 is the application's title; "File | Save All" names the menu command
+  Dialogs().MessageBox(tr("Sorry.  This feature is not yet implemented."),
+                       tr("%1 - File | Save All").arg(FConfig.AppTitle), MB_OK | MB_ICONWARNING);
 }
 
 bool TFilePageControl::QuerySaveChanges(TFileTabSheet* tab, const QString& reason) {
@@ -154,8 +160,9 @@ bool TFilePageControl::QuerySaveChanges(TFileTabSheet* tab, const QString& reaso
   if (!tab->CloseActiveOleObjects(false)) return false;
   if (!tab->GetModified()) return true;
   const int answer = Dialogs().MessageBox(
-      QStringLiteral("This document has been changed.  Save before ") + reason + QStringLiteral("?"),
-      tab->FFileTitle, MB_YESNOCANCEL | MB_ICONQUESTION);
+      //: %1 is what is about to happen: "closing" or "reloading"
+      tr("This document has been changed.  Save before %1?").arg(reason), tab->FFileTitle,
+      MB_YESNOCANCEL | MB_ICONQUESTION);
   if (answer == IDYES) return SaveDocument(tab);
   return answer == IDNO;
 }
@@ -167,7 +174,7 @@ bool TFilePageControl::SaveDocument(TFileTabSheet* tab) {
   if (tab->FFileName.isEmpty() || tab->GetReadOnly()) return SaveDocumentAs(tab);
   if (ChangedOnDisk(tab)) {
     const int answer = Dialogs().MessageBox(
-        tab->FFileName + QStringLiteral(" has been changed by another program since it was opened. Save anyway?"),
+        tr("%1 has been changed by another program since it was opened. Save anyway?").arg(tab->FFileName),
         SavingCaption(FConfig, tab), MB_YESNO | MB_ICONWARNING);
     if (answer != IDYES) return false;
   }
@@ -184,15 +191,15 @@ bool TFilePageControl::SaveDocumentAs(TFileTabSheet* tab) {
   switch (tab->FViewType) {
     case vtPlainText:
       ext = config.TextExt;
-      typeName = QStringLiteral("Plain Text File");
+      typeName = tr("Plain Text File");
       break;
     case vtRichText:
       ext = config.RtfExt;
-      typeName = QStringLiteral("Rich Text (RTF) File");
+      typeName = tr("Rich Text (RTF) File");
       break;
     default:
       ext = config.DumpExt;
-      typeName = QStringLiteral("File Dump Text File");
+      typeName = tr("File Dump Text File");
       break;
   }
   if (tab->FViewType != vtPlainText && tab->FViewType != vtRichText && !tab->FFileName.isEmpty()) {
@@ -208,8 +215,9 @@ bool TFilePageControl::SaveDocumentAs(TFileTabSheet* tab) {
 
   TFileDialogRequest request;
   request.DefaultExt = ext;
-  request.Filter = typeName + QStringLiteral(" (*.") + ext + QStringLiteral(")|*.") + ext +
-                   QStringLiteral("|All Files (*.*)|*.*");
+  // The patterns after the bars are the dialog's, not texts.
+  request.Filter = typeName + QStringLiteral(" (*.") + ext + QStringLiteral(")|*.") + ext + QLatin1Char('|') +
+                   tr("All Files (*.*)") + QStringLiteral("|*.*");
   request.FileName = proposed;
   request.OverwritePrompt = true;
   request.ShowReadOnly = false;
@@ -220,17 +228,15 @@ bool TFilePageControl::SaveDocumentAs(TFileTabSheet* tab) {
     const QString chosen = result.Files.first();
     request.FileName = chosen;
     if (IsOpenElsewhere(chosen, tab)) {
-      Dialogs().MessageBox(
-          QStringLiteral("This document is open in another window.  Please choose another name."),
-          request.Title, MB_OK | MB_ICONERROR);
+      Dialogs().MessageBox(tr("This document is open in another window.  Please choose another name."), request.Title,
+                           MB_OK | MB_ICONERROR);
       continue;
     }
     if (!tab->FFileName.isEmpty() && SameFileName(LongPathName(chosen), tab->FFileName) &&
         tab->GetReadOnly()) {
-      const int answer = Dialogs().MessageBox(
-          QStringLiteral("This document was opened as Read-Only.  Do you want to save the "
-                         "document to the original file anyway?"),
-          request.Title, MB_YESNO | MB_ICONQUESTION);
+      const int answer = Dialogs().MessageBox(tr("This document was opened as Read-Only.  Do you want to save the "
+                                                 "document to the original file anyway?"),
+                                              request.Title, MB_YESNO | MB_ICONQUESTION);
       if (answer != IDYES) continue;
     }
     if (SaveFileAs(tab, chosen)) {
@@ -246,10 +252,9 @@ bool TFilePageControl::SaveDocumentAs(TFileTabSheet* tab) {
 void TFilePageControl::ReportSaveError(TFileTabSheet* tab, const QString& fileName) {
   if (!tab) return;
   Dialogs().MessageBox(
-      QStringLiteral("Unable to save document as ") + fileName + QStringLiteral(".  ") +
-          QStringLiteral("\n\nThe destination file or folder may be write-protected (read-only) "
-                         "or the destination drive may be full.  Try a different file name or "
-                         "folder."),
+      tr("Unable to save document as %1.  \n\nThe destination file or folder may be write-protected (read-only) "
+         "or the destination drive may be full.  Try a different file name or folder.")
+          .arg(fileName),
       SavingCaption(FConfig, tab), MB_OK | MB_ICONERROR);
 }
 
@@ -258,7 +263,8 @@ bool TFilePageControl::CloseDocument(TFileTabSheet* tab) {
   // A tab whose file is still being read stays until the reading ends.
   if (tab->FLoading) return false;
   SetActiveTab(tab);
-  const bool closed = QuerySaveChanges(tab, QStringLiteral("closing"));
+  //: Fills "Save before %1?"
+  const bool closed = QuerySaveChanges(tab, tr("closing"));
   if (closed) {
     CloseTab(tab);
     emit DocumentClosed();
@@ -287,7 +293,8 @@ bool TFilePageControl::CloseQuery(QStringList* released) {
   config.OpenFiles.clear();
   for (int i = 0; i < count(); ++i) {
     TFileTabSheet* tab = Tab(i);
-    if (!QuerySaveChanges(tab, QStringLiteral("closing"))) return false;
+    //: Fills "Save before %1?"
+    if (!QuerySaveChanges(tab, tr("closing"))) return false;
     const QString name = tab->FFileName.trimmed();
     if (name.isEmpty()) continue;
     if (config.RememberOpenFiles) config.OpenFiles.append(name);
@@ -298,7 +305,8 @@ bool TFilePageControl::CloseQuery(QStringList* released) {
 
 void TFilePageControl::ViewAs(TFileTabSheet* tab, TViewType viewType) {
   if (!tab || tab->FLoading || viewType == tab->FViewType) return;
-  if (!QuerySaveChanges(tab, QStringLiteral("reloading"))) return;
+  //: Fills "Save before %1?"
+  if (!QuerySaveChanges(tab, tr("reloading"))) return;
   try {
     SetViewType(tab, viewType);
   } catch (const EOpenError& e) {

@@ -49,10 +49,12 @@ QHBoxLayout* NumberRow(QLabel* label, QLineEdit* box, TUpDown* upDown) {
   return row;
 }
 
-void DialogButtons(QDialog* dialog, QPushButton*& ok, QPushButton*& cancel, QBoxLayout* into) {
-  ok = Named(new QPushButton(QStringLiteral("Ok"), dialog), "OkBtn");
+// Ok and Cancel with the captions the dialog gives them.
+void DialogButtons(QDialog* dialog, const QString& okCaption, const QString& cancelCaption, QPushButton*& ok,
+                   QPushButton*& cancel, QBoxLayout* into) {
+  ok = Named(new QPushButton(okCaption, dialog), "OkBtn");
   ok->setDefault(true);
-  cancel = Named(new QPushButton(QStringLiteral("Cancel"), dialog), "CancelBtn");
+  cancel = Named(new QPushButton(cancelCaption, dialog), "CancelBtn");
   QObject::connect(cancel, &QPushButton::clicked, dialog, &QDialog::reject);
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
@@ -157,18 +159,18 @@ bool ChooseFont(TFont& font) {
 
 TPreferencesForm::TPreferencesForm(DEFAULTS& config, QWidget* parent) : QDialog(parent), FConfig(config) {
   setObjectName(QStringLiteral("PreferencesForm"));
-  setWindowTitle(QStringLiteral("Preferences"));
+  setWindowTitle(tr("Preferences"));
   PageControl = Named(new QTabWidget(this), "PageControl");
-  PageControl->addTab(MakeGeneralPage(), QStringLiteral("General"));
+  PageControl->addTab(MakeGeneralPage(), tr("General"));
   PageControl->addTab(MakeKindPage(true, TextWordWrapRG, TextTabsEB, TextTabsUD, TextExtEB, TextFontLbl, TextFontBtn),
-                      QStringLiteral("Text"));
+                      tr("Text"));
   PageControl->addTab(MakeKindPage(true, RtfWordWrapRG, RtfTabsEB, RtfTabsUD, RtfExtEB, RtfFontLbl, RtfFontBtn),
-                      QStringLiteral("Rich Text"));
+                      tr("Rich Text"));
   TRadioGroup* noWrap = nullptr;
   QLineEdit* noTabs = nullptr;
   TUpDown* noTabsUD = nullptr;
   PageControl->addTab(MakeKindPage(false, noWrap, noTabs, noTabsUD, DumpExtEB, DumpFontLbl, DumpFontBtn),
-                      QStringLiteral("File Dump"));
+                      tr("File Dump"));
   const char* prefixes[] = {"Text", "Rtf", "Dump"};
   for (int i = 0; i < 3; ++i) {
     const QString p = QString::fromLatin1(prefixes[i]);
@@ -178,7 +180,7 @@ TPreferencesForm::TPreferencesForm(DEFAULTS& config, QWidget* parent) : QDialog(
 
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(PageControl);
-  DialogButtons(this, OkBtn, CancelBtn, layout);
+  DialogButtons(this, tr("Ok"), tr("Cancel"), OkBtn, CancelBtn, layout);
   layout->setSizeConstraint(QLayout::SetFixedSize);
 
   connect(ToolbarIconsRG, &TRadioGroup::Clicked, this, [this] { BarStyleClick(ToolbarIconsRG, ToolbarCaptionsRG); });
@@ -192,32 +194,33 @@ TPreferencesForm::TPreferencesForm(DEFAULTS& config, QWidget* parent) : QDialog(
 QWidget* TPreferencesForm::MakeGeneralPage() {
   auto* page = new QWidget;
   page->setObjectName(QStringLiteral("GeneralPage"));
-  auto check = [page](const char* name, const char* caption) { return Named(new QCheckBox(QString::fromLatin1(caption), page), name); };
-  HideToolbarCB = check("HideToolbarCB", "Hide Tool Bar");
-  FlatToolbarCB = check("FlatToolbarCB", "Flat Tool Bar Buttons");
-  HotButtonsCB = check("HotButtonsCB", "Buttons Always Hot");
-  ShowHintsCB = check("ShowHintsCB", "Show Button Hints");
-  HideStatusbarCB = check("HideStatusbarCB", "Hide Status Bar");
-  RememberOpenFilesCB = check("RememberOpenFilesCB", "Remember Open Files");
+  auto check = [page](const char* name, const QString& caption) { return Named(new QCheckBox(caption, page), name); };
+  HideToolbarCB = check("HideToolbarCB", tr("Hide Tool Bar"));
+  FlatToolbarCB = check("FlatToolbarCB", tr("Flat Tool Bar Buttons"));
+  HotButtonsCB = check("HotButtonsCB", tr("Buttons Always Hot"));
+  ShowHintsCB = check("ShowHintsCB", tr("Show Button Hints"));
+  HideStatusbarCB = check("HideStatusbarCB", tr("Hide Status Bar"));
+  RememberOpenFilesCB = check("RememberOpenFilesCB", tr("Remember Open Files"));
   ReopenEB = Named(new QLineEdit(page), "ReopenEB");
   DigitsOnly(ReopenEB, 2);
   ReopenUD = Named(new TUpDown(ReopenEB, 0, 99, page), "ReopenUD");
   ReopenEB->installEventFilter(this);
-  ToolbarIconsRG = Named(new TRadioGroup(QStringLiteral("Tool Bar Icons"),
-                                         {QStringLiteral("Large Icons"), QStringLiteral("Small Icons"), QStringLiteral("No Icons")}, page),
-                         "ToolbarIconsRG");
-  ToolbarCaptionsRG = Named(new TRadioGroup(QStringLiteral("Tool Bar Captions"),
-                                            {QStringLiteral("Captions Below"), QStringLiteral("Captions Right"), QStringLiteral("No Captions")}, page),
-                            "ToolbarCaptionsRG");
-  OpenStateRG = Named(new TRadioGroup(QStringLiteral("Size When Opened"),
-                                      {QStringLiteral("Last Normal or Maximized"), QStringLiteral("Always Maximized"),
-                                       QStringLiteral("Always Minimized"), QStringLiteral("Always Normal")}, page),
-                      "OpenStateRG");
+  ToolbarIconsRG =
+      Named(new TRadioGroup(tr("Tool Bar Icons"), {tr("Large Icons"), tr("Small Icons"), tr("No Icons")}, page),
+            "ToolbarIconsRG");
+  ToolbarCaptionsRG = Named(
+      new TRadioGroup(tr("Tool Bar Captions"), {tr("Captions Below"), tr("Captions Right"), tr("No Captions")}, page),
+      "ToolbarCaptionsRG");
+  OpenStateRG = Named(
+      new TRadioGroup(
+          tr("Size When Opened"),
+          {tr("Last Normal or Maximized"), tr("Always Maximized"), tr("Always Minimized"), tr("Always Normal")}, page),
+      "OpenStateRG");
 
   auto* checks = new QVBoxLayout;
   for (QCheckBox* c : {HideToolbarCB, FlatToolbarCB, HotButtonsCB, ShowHintsCB, HideStatusbarCB, RememberOpenFilesCB})
     checks->addWidget(c);
-  checks->addLayout(NumberRow(new QLabel(QStringLiteral("Reopen Files List:"), page), ReopenEB, ReopenUD));
+  checks->addLayout(NumberRow(new QLabel(tr("Reopen Files List:"), page), ReopenEB, ReopenUD));
   checks->addStretch();
   auto* grid = new QGridLayout(page);
   grid->addLayout(checks, 0, 0);
@@ -234,27 +237,26 @@ QWidget* TPreferencesForm::MakeKindPage(bool withWrapAndTabs, TRadioGroup*& wrap
   auto* page = new QWidget;
   auto* layout = new QVBoxLayout(page);
   if (withWrapAndTabs) {
-    wrap = Named(new TRadioGroup(QStringLiteral("Default Word Wrap"),
-                                 {QStringLiteral("None"), QStringLiteral("To Window"), QStringLiteral("To Page")}, page),
+    wrap = Named(new TRadioGroup(tr("Default Word Wrap"), {tr("None"), tr("To Window"), tr("To Page")}, page),
                  "@WordWrapRG");
     layout->addWidget(wrap);
     tabs = Named(new QLineEdit(page), "@TabsEB");
     DigitsOnly(tabs, 2);
     tabsUD = Named(new TUpDown(tabs, 2, 16, page), "@TabsUD");
     ClampTabStopsBox(tabs, tabsUD);
-    layout->addLayout(NumberRow(new QLabel(QStringLiteral("Tab Stops Every:"), page), tabs, tabsUD));
+    layout->addLayout(NumberRow(new QLabel(tr("Tab Stops Every:"), page), tabs, tabsUD));
   }
   ext = Named(new QLineEdit(page), "@ExtEB");
   ext->setMaxLength(3);
   ext->setFixedWidth(ext->fontMetrics().horizontalAdvance(QStringLiteral("WWWW")) + 8);
   auto* extRow = new QHBoxLayout;
-  auto* extLabel = new QLabel(QStringLiteral("Default Extension:"), page);
+  auto* extLabel = new QLabel(tr("Default Extension:"), page);
   extLabel->setBuddy(ext);
   extRow->addWidget(extLabel);
   extRow->addWidget(ext);
   extRow->addStretch();
   layout->addLayout(extRow);
-  auto* fontBox = new QGroupBox(QStringLiteral("Default &Font"), page);
+  auto* fontBox = new QGroupBox(tr("Default &Font"), page);
   fontLabel = Named(new QLabel(fontBox), "@FontLbl");
   fontLabel->setMinimumWidth(220);
   fontButton = Named(new QPushButton(QStringLiteral("..."), fontBox), "@FontBtn");
@@ -351,14 +353,14 @@ void TPreferencesForm::OkBtnClick() {
 
 TTabStopsForm::TTabStopsForm(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("TabStopsForm"));
-  setWindowTitle(QStringLiteral("Tab Stops"));
+  setWindowTitle(tr("Tab Stops"));
   TabsEB = Named(new QLineEdit(this), "TabsEB");
   DigitsOnly(TabsEB, 2);
   TabsUD = Named(new TUpDown(TabsEB, 2, 16, this), "TabsUD");
   ClampTabStopsBox(TabsEB, TabsUD);
   auto* layout = new QVBoxLayout(this);
-  layout->addLayout(NumberRow(new QLabel(QStringLiteral("Tab Stops Every:"), this), TabsEB, TabsUD));
-  DialogButtons(this, OkBtn, CancelBtn, layout);
+  layout->addLayout(NumberRow(new QLabel(tr("Tab Stops Every:"), this), TabsEB, TabsUD));
+  DialogButtons(this, tr("Ok"), tr("Cancel"), OkBtn, CancelBtn, layout);
   layout->setSizeConstraint(QLayout::SetFixedSize);
   // The spacing applied is the one shown: the box's rule runs before the dialog closes.
   connect(OkBtn, &QPushButton::clicked, this, [this] {

@@ -56,8 +56,7 @@ void TRuxPreviewWindow::paintEvent(QPaintEvent*) {
 
 // ---- form --------------------------------------------------------------------------------------
 
-TRuxPreviewForm::TRuxPreviewForm(const QString& appTitle, QWidget* parent)
-    : QDialog(parent), FCaptionPrefix(appTitle + QStringLiteral(" Print Preview - ")) {
+TRuxPreviewForm::TRuxPreviewForm(const QString& appTitle, QWidget* parent) : QDialog(parent), FAppTitle(appTitle) {
   setObjectName(QStringLiteral("RuxPreviewForm"));
   setWindowFlag(Qt::WindowMaximizeButtonHint, true);
   resize(800, 700);
@@ -68,10 +67,9 @@ TRuxPreviewForm::TRuxPreviewForm(const QString& appTitle, QWidget* parent)
   bar->setObjectName(QStringLiteral("ToolBar"));
   auto* barLayout = new QHBoxLayout(bar);
   barLayout->setContentsMargins(2, 2, 2, 2);
-  auto button = [&](const char* name, const char* hint, QStyle::StandardPixmap icon) {
+  auto button = [&](const char* name, const QString& text, QStyle::StandardPixmap icon) {
     auto* b = new QToolButton(bar);
     b->setObjectName(QString::fromLatin1(name));
-    const QString text = QString::fromLatin1(hint);
     b->setText(text);
     b->setToolTip(text);
     b->setStatusTip(QString());
@@ -80,24 +78,24 @@ TRuxPreviewForm::TRuxPreviewForm(const QString& appTitle, QWidget* parent)
     barLayout->addWidget(b);
     return b;
   };
-  FirstPageBtn = button("FirstPageBtn", "First Page", QStyle::SP_MediaSkipBackward);
-  PrevPageBtn = button("PrevPageBtn", "Prior Page", QStyle::SP_MediaSeekBackward);
-  NextPageBtn = button("NextPageBtn", "Next Page", QStyle::SP_MediaSeekForward);
-  LastPageBtn = button("LastPageBtn", "Last Page", QStyle::SP_MediaSkipForward);
-  ZoomBtn = button("ZoomBtn", "Full Page View", QStyle::SP_CustomBase);
-  OneUpBtn = button("OneUpBtn", "One Page View", QStyle::SP_CustomBase);
-  TwoUpBtn = button("TwoUpBtn", "Two Page View", QStyle::SP_CustomBase);
-  MarginsBtn = button("MarginsBtn", "Show Margins", QStyle::SP_CustomBase);
-  ZoomInBtn = button("ZoomInBtn", "Zoom In", QStyle::SP_CustomBase);
-  ZoomOutBtn = button("ZoomOutBtn", "Zoom Out", QStyle::SP_CustomBase);
+  FirstPageBtn = button("FirstPageBtn", tr("First Page"), QStyle::SP_MediaSkipBackward);
+  PrevPageBtn = button("PrevPageBtn", tr("Prior Page"), QStyle::SP_MediaSeekBackward);
+  NextPageBtn = button("NextPageBtn", tr("Next Page"), QStyle::SP_MediaSeekForward);
+  LastPageBtn = button("LastPageBtn", tr("Last Page"), QStyle::SP_MediaSkipForward);
+  ZoomBtn = button("ZoomBtn", tr("Full Page View"), QStyle::SP_CustomBase);
+  OneUpBtn = button("OneUpBtn", tr("One Page View"), QStyle::SP_CustomBase);
+  TwoUpBtn = button("TwoUpBtn", tr("Two Page View"), QStyle::SP_CustomBase);
+  MarginsBtn = button("MarginsBtn", tr("Show Margins"), QStyle::SP_CustomBase);
+  ZoomInBtn = button("ZoomInBtn", tr("Zoom In"), QStyle::SP_CustomBase);
+  ZoomOutBtn = button("ZoomOutBtn", tr("Zoom Out"), QStyle::SP_CustomBase);
   ScaleCB = new QComboBox(bar);
   ScaleCB->setObjectName(QStringLiteral("ScaleCB"));
-  ScaleCB->setToolTip(QStringLiteral("Select Zoom"));
+  ScaleCB->setToolTip(tr("Select Zoom"));
   for (int s : scales) ScaleCB->addItem(QString::number(s) + QLatin1Char('%'));
   ScaleCB->setCurrentIndex(initialScaleIndex);
   barLayout->addWidget(ScaleCB);
-  PrintBtn = button("PrintBtn", "Print", QStyle::SP_CustomBase);
-  PrintSetupBtn = button("PrintSetupBtn", "Page Setup", QStyle::SP_CustomBase);
+  PrintBtn = button("PrintBtn", tr("Print"), QStyle::SP_CustomBase);
+  PrintSetupBtn = button("PrintSetupBtn", tr("Page Setup"), QStyle::SP_CustomBase);
   barLayout->addStretch(1);
   layout->addWidget(bar);
 
@@ -201,7 +199,8 @@ void TRuxPreviewForm::showEvent(QShowEvent* event) {
 
 void TRuxPreviewForm::FormShow() {
   const QString name = FEditor ? FEditor->GetFileName() : QString();
-  setWindowTitle(FCaptionPrefix + (name.trimmed().isEmpty() ? QStringLiteral("(untitled)") : name));
+  //: %1 is the application's title, %2 the document's file
+  setWindowTitle(tr("%1 Print Preview - %2").arg(FAppTitle, name.trimmed().isEmpty() ? tr("(untitled)") : name));
   ClientPanel->hide();
   ScrollBox->hide();
   FirstPage->show();
@@ -312,10 +311,15 @@ void TRuxPreviewForm::GotoPage(int index) {
   const int lastShown = second ? index + 1 : index;
   LastPageBtn->setEnabled(lastShown < FPageCount - 1);
   NextPageBtn->setEnabled(lastShown < FPageCount - 1);
-  QString text = second ? QStringLiteral("Pages %1 and %2").arg(index + 1).arg(index + 2)
-                        : QStringLiteral("Page %1").arg(index + 1);
-  text += QStringLiteral(" of %1 (text may be clipped at margins - page breaks are representative of true output)")
-              .arg(FPageCount);
+  const QString text =
+      second ? tr("Pages %1 and %2 of %3 (text may be clipped at margins - page breaks are representative of true "
+                  "output)")
+                   .arg(index + 1)
+                   .arg(index + 2)
+                   .arg(FPageCount)
+             : tr("Page %1 of %2 (text may be clipped at margins - page breaks are representative of true output)")
+                   .arg(index + 1)
+                   .arg(FPageCount);
   StatusBar->setText(text);
   (FViewMode == vmZoom ? ZoomPanel : FirstPage)->update();
   SecondPage->update();

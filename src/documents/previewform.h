@@ -83,7 +83,7 @@ private:
   QSize SheetPixels() const;
   QSize Gap() const;
 
-  QString FCaptionPrefix;
+  QString FAppTitle;
   QPointer<TRuxRichEdit> FEditor;
   QImage FMemory{1, 1, QImage::Format_RGB32};  // the print object's render device meanwhile
   int FPageIndex = 0;

@@ -27,36 +27,36 @@
 
 TRuxPrintCancelDialog::TRuxPrintCancelDialog(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("RuxPrintCancelDialog"));
-  setWindowTitle(QStringLiteral("Printing"));
+  setWindowTitle(tr("Printing"));
   setModal(false);
   auto* outer = new QVBoxLayout(this);
   auto* panel = new QFrame(this);
   panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   auto* grid = new QGridLayout(panel);
   int row = 0;
-  auto value = [&](const char* caption, const char* name) {
-    grid->addWidget(new QLabel(QString::fromLatin1(caption), panel), row, 0);
+  auto value = [&](const QString& caption, const char* name) {
+    grid->addWidget(new QLabel(caption, panel), row, 0);
     auto* label = new QLabel(panel);
     label->setObjectName(QString::fromLatin1(name));
     grid->addWidget(label, row++, 1);
     return label;
   };
-  DocNameLbl = value("Document:", "DocNameLbl");
-  DocFileLbl = value("File:", "DocFileLbl");
-  PrinterNameLbl = value("Printer:", "PrinterNameLbl");
-  FormInfoLbl = value("Form:", "FormInfoLbl");
-  OrientationLbl = value("Orientation", "OrientationLbl");
-  CopiesLbl = value("Copies:", "CopiesLbl");
-  CollateLbl = value("Collate:", "CollateLbl");
-  PrintRangeLbl = value("Print Range:", "PrintRangeLbl");
-  PagesToPrintLbl = value("Pages To Print:", "PagesToPrintLbl");
-  PagesPrintedLbl = value("Pages Printed:", "PagesPrintedLbl");
+  DocNameLbl = value(tr("Document:"), "DocNameLbl");
+  DocFileLbl = value(tr("File:"), "DocFileLbl");
+  PrinterNameLbl = value(tr("Printer:"), "PrinterNameLbl");
+  FormInfoLbl = value(tr("Form:"), "FormInfoLbl");
+  OrientationLbl = value(tr("Orientation"), "OrientationLbl");
+  CopiesLbl = value(tr("Copies:"), "CopiesLbl");
+  CollateLbl = value(tr("Collate:"), "CollateLbl");
+  PrintRangeLbl = value(tr("Print Range:"), "PrintRangeLbl");
+  PagesToPrintLbl = value(tr("Pages To Print:"), "PagesToPrintLbl");
+  PagesPrintedLbl = value(tr("Pages Printed:"), "PagesPrintedLbl");
   outer->addWidget(panel);
   ProgressBar = new QProgressBar(this);
   ProgressBar->setObjectName(QStringLiteral("ProgressBar"));
   ProgressBar->setRange(0, 100);
   outer->addWidget(ProgressBar);
-  CancelBtn = new QPushButton(QStringLiteral("Cancel"), this);
+  CancelBtn = new QPushButton(tr("Cancel"), this);
   CancelBtn->setObjectName(QStringLiteral("CancelBtn"));
   outer->addWidget(CancelBtn, 0, Qt::AlignHCenter);
   connect(CancelBtn, &QPushButton::clicked, this, [this] {
@@ -104,8 +104,7 @@ void TRuxPrintCancelDialog::showEvent(QShowEvent* event) {
   // previous job at this point.
   if (FPrinter && RuxPrinterValid(false)) {
     PrinterNameLbl->setText(FPrinter->PrinterName());
-    OrientationLbl->setText(FPrinter->Orientation() == poLandscape ? QStringLiteral("Landscape")
-                                                                   : QStringLiteral("Portrait"));
+    OrientationLbl->setText(FPrinter->Orientation() == poLandscape ? tr("Landscape") : tr("Portrait"));
     CopiesLbl->setText(QString::number(FPrinter->Copies()));
   }
   SetPagesPrinted(0);
@@ -129,8 +128,9 @@ std::optional<int> TRuxPrintDialog::CountPages() {
     if (!shown && clock.elapsed() >= CountMomentMs) {
       // A window of its own, as the cancel dialog is: disabling the owner leaves its Cancel usable.
       if (!FCountProgress) FCountProgress = std::make_unique<TProgressForm>(FAppTitle);
-      FCountProgress->SetMessage(FAppTitle + QStringLiteral(" is counting the pages of \"") + FEditor->GetFileName() +
-                                 QStringLiteral("\".\n\nPress Cancel to abort."));
+      //: %1 is the application's title, %2 the document's file
+      FCountProgress->SetMessage(
+          tr("%1 is counting the pages of \"%2\".\n\nPress Cancel to abort.").arg(FAppTitle, FEditor->GetFileName()));
       FCountProgress->SetRange(0, 1000);
       FCountProgress->Show();
       // The text stays as it is being counted: the window takes no input meanwhile.
@@ -153,7 +153,7 @@ std::optional<int> TRuxPrintDialog::CountPages() {
 }
 
 QString TRuxPrintDialog::PageRangeText(int first, int last) {
-  return first < last ? QStringLiteral("Pages %1-%2").arg(first).arg(last) : QStringLiteral("Page %1").arg(first);
+  return first < last ? tr("Pages %1-%2").arg(first).arg(last) : tr("Page %1").arg(first);
 }
 
 void TRuxPrintDialog::AbortPrint(QObject*) {
@@ -184,8 +184,9 @@ bool SameFile(const QString& a, const QString& b) {
 
 QString TRuxPrintDialog::AskPdfFile() const {
   TFileDialogRequest request;
-  request.Title = QStringLiteral("Print to PDF");
-  request.Filter = QStringLiteral("PDF Files (*.pdf)|*.pdf");
+  request.Title = tr("Print to PDF");
+  // The pattern after the bar is the dialog's, not a text.
+  request.Filter = tr("PDF Files (*.pdf)") + QStringLiteral("|*.pdf");
   request.DefaultExt = QStringLiteral("pdf");
   request.OverwritePrompt = true;
   const QString title = DocumentTitle.isEmpty() ? QStringLiteral("untitled") : DocumentTitle;
@@ -197,8 +198,8 @@ QString TRuxPrintDialog::AskPdfFile() const {
     if (!answer.Accepted || answer.Files.isEmpty()) return QString();
     const QString file = answer.Files.first();
     if (!SameFile(file, DocumentFile)) return file;
-    Dialogs().MessageBox(QStringLiteral("The PDF file may not replace the document being printed.\r\n\r\n"
-                                        "Choose another name for the PDF file."),
+    Dialogs().MessageBox(tr("The PDF file may not replace the document being printed.\r\n\r\n"
+                            "Choose another name for the PDF file."),
                          FAppTitle, MB_OK | MB_ICONERROR);
     request.FileName = QFileInfo(file).fileName();
     request.InitialDir = QFileInfo(file).absolutePath();
@@ -249,9 +250,11 @@ bool TRuxPrintDialog::Execute() {
   if (answer.PageRange) {
     from = std::clamp(answer.FromPage, 1, pageCount);
     to = std::clamp(answer.ToPage, from, pageCount);
-    rangeText = QStringLiteral("Range (") + PageRangeText(from, to) + QLatin1Char(')');
+    //: %1 is the pages chosen ("Pages 2-5")
+    rangeText = tr("Range (%1)").arg(PageRangeText(from, to));
   } else {
-    rangeText = QStringLiteral("All (") + PageRangeText(1, pageCount) + QLatin1Char(')');
+    //: %1 is every page of the document ("Pages 1-12")
+    rangeText = tr("All (%1)").arg(PageRangeText(1, pageCount));
   }
   const int copies = std::max(1, answer.Copies);
 
@@ -262,7 +265,7 @@ bool TRuxPrintDialog::Execute() {
   FCancelDialog->SetPagesToPrint((std::min(to, pageCount) - from + 1) * copies);
   FCancelDialog->SetPagesPrinted(0);
   FCancelDialog->FormInfoLbl->setText(TRuxPrintCancelDialog::PaperName(printer));
-  FCancelDialog->CollateLbl->setText(answer.Collate ? QStringLiteral("Yes") : QStringLiteral("No"));
+  FCancelDialog->CollateLbl->setText(answer.Collate ? tr("Yes") : tr("No"));
   FCancelDialog->SetPrinter(&printer);
   FCancelDialog->OnCancel = [this](QObject* sender) { AbortPrint(sender); };
 
@@ -281,16 +284,14 @@ bool TRuxPrintDialog::Execute() {
   try {
     const bool notPrinted = FPrint->PrintToPrinter(title, from, to, copies, answer.Collate);
     if (FPrint->Aborted())
-      Dialogs().MessageBox(QStringLiteral("Print cancelled by user"), FAppTitle, MB_OK | MB_ICONINFORMATION);
+      Dialogs().MessageBox(tr("Print cancelled by user"), FAppTitle, MB_OK | MB_ICONINFORMATION);
     else if (notPrinted)
-      Dialogs().MessageBox(QStringLiteral("The document could not be printed on \"") + printer.PrinterName() +
-                               QStringLiteral("\"."),
-                           QStringLiteral("Printer Exception"), MB_OK | MB_ICONERROR);
+      Dialogs().MessageBox(tr("The document could not be printed on \"%1\".").arg(printer.PrinterName()),
+                           tr("Printer Exception"), MB_OK | MB_ICONERROR);
   } catch (const std::exception& e) {
-    Dialogs().MessageBox(QString::fromLocal8Bit(e.what()), QStringLiteral("External Exception"), MB_OK | MB_ICONERROR);
+    Dialogs().MessageBox(QString::fromLocal8Bit(e.what()), tr("External Exception"), MB_OK | MB_ICONERROR);
   } catch (...) {
-    Dialogs().MessageBox(QStringLiteral("Got no idea what went wrong..."), QStringLiteral("Unknown Exception"),
-                         MB_OK | MB_ICONERROR);
+    Dialogs().MessageBox(tr("Got no idea what went wrong..."), tr("Unknown Exception"), MB_OK | MB_ICONERROR);
   }
   FPrint->EndRender();
   FPrint->OnAfterPage = FSavedPage;

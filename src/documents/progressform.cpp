@@ -13,7 +13,8 @@ TProgressForm::TProgressForm(const QString& appTitle, QWidget* parent)
                           Qt::WindowStaysOnTopHint),
       FAppTitle(appTitle) {
   setObjectName(QStringLiteral("ProgressForm"));
-  setWindowTitle(appTitle + QStringLiteral(" - Loading "));
+  //: %1 is the application's title; the trailing space stays
+  setWindowTitle(tr("%1 - Loading ").arg(appTitle));
   setModal(false);
   setFixedSize(314, 157);
 
@@ -29,7 +30,7 @@ TProgressForm::TProgressForm(const QString& appTitle, QWidget* parent)
   ProgressBar->setRange(0, 100);
   ProgressBar->setTextVisible(false);
 
-  CancelBtn = new QPushButton(QStringLiteral("Cancel"), this);
+  CancelBtn = new QPushButton(tr("Cancel"), this);
   CancelBtn->setObjectName(QStringLiteral("CancelBtn"));
   CancelBtn->setGeometry(119, 122, 75, 25);
   connect(CancelBtn, &QPushButton::clicked, this, &TProgressForm::CancelBtnClick);

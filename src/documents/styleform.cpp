@@ -35,7 +35,16 @@ const char* const borderNames[3][4] = {
 };
 const struct {
   const char *Tab, *Prefix;
-} headerKinds[4] = {{"Header", "H"}, {"Footer", "F"}, {"First Page Header", "FH"}, {"First Page Footer", "FF"}};
+} headerKinds[4] = {{QT_TRANSLATE_NOOP("TStyleForm", "Header"), "H"},
+                    {QT_TRANSLATE_NOOP("TStyleForm", "Footer"), "F"},
+                    {QT_TRANSLATE_NOOP("TStyleForm", "First Page Header"), "FH"},
+                    {QT_TRANSLATE_NOOP("TStyleForm", "First Page Footer"), "FF"}};
+const char* const borderColumns[4] = {QT_TRANSLATE_NOOP("TStyleForm", "Top"), QT_TRANSLATE_NOOP("TStyleForm", "Bottom"),
+                                      QT_TRANSLATE_NOOP("TStyleForm", "Left"),
+                                      QT_TRANSLATE_NOOP("TStyleForm", "Right")};
+const char* const borderRows[3] = {QT_TRANSLATE_NOOP("TStyleForm", "Header Borders:"),
+                                   QT_TRANSLATE_NOOP("TStyleForm", "Body Borders:"),
+                                   QT_TRANSLATE_NOOP("TStyleForm", "Footer Borders:")};
 
 QStringList MemoLines(const QPlainTextEdit* memo) {
   const QString text = memo->toPlainText();
@@ -47,17 +56,17 @@ QStringList MemoLines(const QPlainTextEdit* memo) {
 
 TNewStyleForm::TNewStyleForm(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("NewStyleForm"));
-  setWindowTitle(QStringLiteral("New Style"));
+  setWindowTitle(tr("New Style"));
   auto* layout = new QVBoxLayout(this);
-  layout->addWidget(new QLabel(QStringLiteral("Enter a name for the new page style:"), this));
+  layout->addWidget(new QLabel(tr("Enter a name for the new page style:"), this));
   NameEB = new QLineEdit(this);
   NameEB->setObjectName(QStringLiteral("NameEB"));
   layout->addWidget(NameEB);
   auto* buttons = new QHBoxLayout;
-  OkBtn = new QPushButton(QStringLiteral("Ok"), this);
+  OkBtn = new QPushButton(tr("Ok"), this);
   OkBtn->setObjectName(QStringLiteral("OkBtn"));
   OkBtn->setDefault(true);
-  CancelBtn = new QPushButton(QStringLiteral("Cancel"), this);
+  CancelBtn = new QPushButton(tr("Cancel"), this);
   CancelBtn->setObjectName(QStringLiteral("CancelBtn"));
   buttons->addStretch(1);
   buttons->addWidget(OkBtn);
@@ -74,32 +83,30 @@ TNewStyleForm::TNewStyleForm(QWidget* parent) : QDialog(parent) {
 
 TStyleForm::TStyleForm(QWidget* parent) : QDialog(parent), FNewStyleForm(new TNewStyleForm(this)) {
   setObjectName(QStringLiteral("StyleForm"));
-  setWindowTitle(QStringLiteral("Styles"));
+  setWindowTitle(tr("Styles"));
   auto* layout = new QVBoxLayout(this);
 
   auto* top = new QHBoxLayout;
-  auto* styleLbl = new QLabel(QStringLiteral("St&yle:"), this);
+  auto* styleLbl = new QLabel(tr("St&yle:"), this);
   StyleCB = new QComboBox(this);
   StyleCB->setObjectName(QStringLiteral("StyleCB"));
   StyleCB->setMinimumContentsLength(24);
   styleLbl->setBuddy(StyleCB);
   top->addWidget(styleLbl);
   top->addWidget(StyleCB, 1);
-  NewBtn = new QPushButton(QStringLiteral("&New"), this);
+  NewBtn = new QPushButton(tr("&New"), this);
   NewBtn->setObjectName(QStringLiteral("NewBtn"));
-  DeleteBtn = new QPushButton(QStringLiteral("&Delete"), this);
+  DeleteBtn = new QPushButton(tr("&Delete"), this);
   DeleteBtn->setObjectName(QStringLiteral("DeleteBtn"));
   top->addWidget(NewBtn);
   top->addWidget(DeleteBtn);
   layout->addLayout(top);
 
-  auto* borders = new QGroupBox(QStringLiteral("&Border Lines"), this);
+  auto* borders = new QGroupBox(tr("&Border Lines"), this);
   auto* grid = new QGridLayout(borders);
-  const char* columns[] = {"Top", "Bottom", "Left", "Right"};
-  const char* rows[] = {"Header Borders:", "Body Borders:", "Footer Borders:"};
-  for (int c = 0; c < 4; ++c) grid->addWidget(new QLabel(QString::fromLatin1(columns[c]), borders), 0, c + 1);
+  for (int c = 0; c < 4; ++c) grid->addWidget(new QLabel(tr(borderColumns[c]), borders), 0, c + 1);
   for (int r = 0; r < 3; ++r) {
-    grid->addWidget(new QLabel(QString::fromLatin1(rows[r]), borders), r + 1, 0);
+    grid->addWidget(new QLabel(tr(borderRows[r]), borders), r + 1, 0);
     for (int c = 0; c < 4; ++c) {
       BorderCB[r][c] = new QCheckBox(borders);
       BorderCB[r][c]->setObjectName(QString::fromLatin1(borderNames[r][c]));
@@ -115,13 +122,13 @@ TStyleForm::TStyleForm(QWidget* parent) : QDialog(parent), FNewStyleForm(new TNe
   ThicknessUD = new QSpinBox(this);
   ThicknessUD->setObjectName(QStringLiteral("ThicknessUD"));
   ThicknessUD->setRange(1, 250);
-  numbers->addWidget(new QLabel(QStringLiteral("Margins inside borders (1000ths inches):"), this), 0, 0);
+  numbers->addWidget(new QLabel(tr("Margins inside borders (1000ths inches):"), this), 0, 0);
   numbers->addWidget(InsideUD, 0, 1);
-  numbers->addWidget(new QLabel(QStringLiteral("Border thickness (1000ths inches):"), this), 1, 0);
+  numbers->addWidget(new QLabel(tr("Border thickness (1000ths inches):"), this), 1, 0);
   numbers->addWidget(ThicknessUD, 1, 1);
   layout->addLayout(numbers);
 
-  DifferentCB = new QCheckBox(QStringLiteral("D&ifferent First Page Header/Footer"), this);
+  DifferentCB = new QCheckBox(tr("D&ifferent First Page Header/Footer"), this);
   DifferentCB->setObjectName(QStringLiteral("DifferentCB"));
   layout->addWidget(DifferentCB);
 
@@ -132,20 +139,20 @@ TStyleForm::TStyleForm(QWidget* parent) : QDialog(parent), FNewStyleForm(new TNe
     THeaderControls& h = Headers[k];
     h.Tab = new QWidget(HeaderPC);
     auto* tabLayout = new QGridLayout(h.Tab);
-    auto memo = [&](const char* caption, const char* suffix, int column) {
+    auto memo = [&](const QString& caption, const char* suffix, int column) {
       auto* m = new QPlainTextEdit(h.Tab);
       m->setObjectName(prefix + QString::fromLatin1(suffix));
       m->setLineWrapMode(QPlainTextEdit::NoWrap);
-      auto* label = new QLabel(QString::fromLatin1(caption), h.Tab);
+      auto* label = new QLabel(caption, h.Tab);
       label->setBuddy(m);
       tabLayout->addWidget(label, 0, column);
       tabLayout->addWidget(m, 1, column);
       return m;
     };
-    h.Left = memo("&Left Text", "LMemo", 0);
-    h.Center = memo("C&enter Text", "CMemo", 1);
-    h.Right = memo("&Right Text", "RMemo", 2);
-    auto* fontBox = new QGroupBox(QStringLiteral("&Font"), h.Tab);
+    h.Left = memo(tr("&Left Text"), "LMemo", 0);
+    h.Center = memo(tr("C&enter Text"), "CMemo", 1);
+    h.Right = memo(tr("&Right Text"), "RMemo", 2);
+    auto* fontBox = new QGroupBox(tr("&Font"), h.Tab);
     auto* fontLayout = new QHBoxLayout(fontBox);
     h.FontLbl = new QLabel(fontBox);
     h.FontLbl->setObjectName(prefix + QStringLiteral("FontLbl"));
@@ -154,18 +161,18 @@ TStyleForm::TStyleForm(QWidget* parent) : QDialog(parent), FNewStyleForm(new TNe
     fontLayout->addWidget(h.FontLbl, 1);
     fontLayout->addWidget(h.FontBtn);
     tabLayout->addWidget(fontBox, 2, 0, 1, 3);
-    HeaderPC->addTab(h.Tab, QString::fromLatin1(headerKinds[k].Tab));
+    HeaderPC->addTab(h.Tab, tr(headerKinds[k].Tab));
     connect(h.FontBtn, &QPushButton::clicked, this, [this, k] { FontClick(k); });
   }
   layout->addWidget(HeaderPC, 1);
 
   auto* buttons = new QHBoxLayout;
-  OkBtn = new QPushButton(QStringLiteral("&Select"), this);
+  OkBtn = new QPushButton(tr("&Select"), this);
   OkBtn->setObjectName(QStringLiteral("OkBtn"));
   OkBtn->setDefault(true);
-  ApplyBtn = new QPushButton(QStringLiteral("&Apply"), this);
+  ApplyBtn = new QPushButton(tr("&Apply"), this);
   ApplyBtn->setObjectName(QStringLiteral("ApplyBtn"));
-  CancelBtn = new QPushButton(QStringLiteral("Cancel"), this);
+  CancelBtn = new QPushButton(tr("Cancel"), this);
   CancelBtn->setObjectName(QStringLiteral("CancelBtn"));
   buttons->addStretch(1);
   for (QPushButton* b : {OkBtn, ApplyBtn, CancelBtn}) buttons->addWidget(b);
@@ -182,12 +189,14 @@ TStyleForm::TStyleForm(QWidget* parent) : QDialog(parent), FNewStyleForm(new TNe
 }
 
 QString TStyleForm::FontDescription(const TFont& font) {
-  QString text = font.Name() + QStringLiteral(", ") + QString::number(std::abs(font.Size())) + QStringLiteral(" pt");
+  //: A font's description: %1 its name, %2 its size in points
+  QString text = tr("%1, %2 pt").arg(font.Name(), QString::number(std::abs(font.Size())));
   const TFontStyles s = font.Style();
-  if (s & fsBold) text += QStringLiteral(", bold");
-  if (s & fsItalic) text += QStringLiteral(", italic");
-  if (s & fsStrikeOut) text += QStringLiteral(", strikeout");
-  if (s & fsUnderline) text += QStringLiteral(", underline");
+  //: Each style the font has is added after its size, in this order
+  if (s & fsBold) text += tr(", bold");
+  if (s & fsItalic) text += tr(", italic");
+  if (s & fsStrikeOut) text += tr(", strikeout");
+  if (s & fsUnderline) text += tr(", underline");
   return text;
 }
 
@@ -304,14 +313,14 @@ void TStyleForm::NewClick() {
   if (FNewStyleForm->exec() != QDialog::Accepted) return;
   const QString name = FNewStyleForm->NameEB->text().trimmed();
   if (name.isEmpty()) {
-    Dialogs().MessageBox(QStringLiteral("The style name may not be blank."), QStringLiteral("Qor Error"),
-                         MB_OK | MB_ICONERROR);
+    Dialogs().MessageBox(tr("The style name may not be blank."), tr("Qor Error"), MB_OK | MB_ICONERROR);
     return;
   }
   if (FStyles->StyleExists(name)) {
-    Dialogs().MessageBox(QStringLiteral("Unable to create new style -- style named \"") + name +
-                             QStringLiteral("\" already exists.\r\n\r\nTry again with a different name."),
-                         QStringLiteral("Qor Error"), MB_OK | MB_ICONERROR);
+    Dialogs().MessageBox(
+        tr("Unable to create new style -- style named \"%1\" already exists.\r\n\r\nTry again with a different name.")
+            .arg(name),
+        tr("Qor Error"), MB_OK | MB_ICONERROR);
     return;
   }
   FWorking.Name = name;
@@ -325,9 +334,8 @@ void TStyleForm::NewClick() {
 // After a delete the first style is shown; it becomes current when the deleted one was.
 void TStyleForm::DeleteClick() {
   const QString name = StyleCB->currentText();
-  if (Dialogs().MessageBox(QStringLiteral("Are you sure you want to permanently delete this style (") + name +
-                               QStringLiteral(")?"),
-                           QStringLiteral("Qor Delete Style"), MB_YESNO | MB_ICONQUESTION) != IDYES)
+  if (Dialogs().MessageBox(tr("Are you sure you want to permanently delete this style (%1)?").arg(name),
+                           tr("Qor Delete Style"), MB_YESNO | MB_ICONQUESTION) != IDYES)
     return;
   const bool wasCurrent = name == FStyles->CurrentStyleName();
   FStyles->Delete(name);

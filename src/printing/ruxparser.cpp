@@ -2,6 +2,8 @@
 // Field substitution for page headers and footers.
 #include "printing/ruxparser.h"
 
+#include <QCoreApplication>
+
 #include "platform/clock.h"
 #include "platform/filetimes.h"
 #include "platform/shellpaths.h"
@@ -156,7 +158,7 @@ void TRuxParser::SetNow() { SetDateTime(QStringLiteral("{today}"), QStringLitera
 
 void TRuxParser::SetName(const QString& fileName, bool lookUp) {
   TraceClass trace(tlWrite, "TRuxParser::SetName");
-  const QString untitled = QStringLiteral("(untitled)");
+  const QString untitled = QCoreApplication::translate("TRuxParser", "(untitled)");
   const QString name = IsBlank(fileName) ? untitled : fileName;
   if (!lookUp) {
     Change(QStringLiteral("{name}"), name);
