@@ -8,6 +8,8 @@
 #include <QScreen>
 #include <QShowEvent>
 
+#include <algorithm>
+
 TProgressForm::TProgressForm(const QString& appTitle, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowStaysOnTopHint),
@@ -32,7 +34,9 @@ TProgressForm::TProgressForm(const QString& appTitle, QWidget* parent)
 
   CancelBtn = new QPushButton(tr("Cancel"), this);
   CancelBtn->setObjectName(QStringLiteral("CancelBtn"));
-  CancelBtn->setGeometry(119, 122, 75, 25);
+  // A caption longer than the button's usual width widens it about the same centre.
+  const int cancelWidth = std::max(75, CancelBtn->sizeHint().width());
+  CancelBtn->setGeometry((width() - cancelWidth) / 2, 122, cancelWidth, 25);
   connect(CancelBtn, &QPushButton::clicked, this, &TProgressForm::CancelBtnClick);
 }
 
