@@ -143,7 +143,7 @@ void TDocPropertiesForm::SetDocument(const TFileTabSheet& doc) {
                                            : QString());
   EncodingLbl->setVisible(view == vtPlainText);
   FontLbl->setText(FontDescription(doc.FEditor->GetFont()));
-  TabsLbl->setText(tr("%n characters", nullptr, doc.GetTabStops()));
+  TabsLbl->setText(tr("%Ln characters", nullptr, doc.GetTabStops()));
   FormShow();
 }
 
