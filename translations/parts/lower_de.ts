@@ -57,7 +57,7 @@ Der Ordner existiert nicht.  Überprüfen Sie den Ordnernamen, und versuchen Sie
     </message>
     <message>
         <source>Maroon</source>
-        <translation>Kastanienbraun</translation>
+        <translation>Dunkelrot</translation>
     </message>
     <message>
         <source>Green</source>
@@ -826,7 +826,7 @@ Beenden Sie nach der Installation eines Standarddruckers dieses Programm, und st
     </message>
     <message>
         <source>Another trace monitor is running (%1).</source>
-        <translation>Ein anderer Ablaufmonitor läuft bereits (%1).</translation>
+        <translation>Ein anderer Trace-Monitor läuft bereits (%1).</translation>
     </message>
     <message>
         <source>Cannot listen at %1: %2</source>
@@ -848,11 +848,11 @@ Beenden Sie nach der Installation eines Standarddruckers dieses Programm, und st
     </message>
     <message>
         <source>Rich Text</source>
-        <translation>Rich Text</translation>
+        <translation>Formatierter Text</translation>
     </message>
     <message>
         <source>File Dump</source>
-        <translation>Dateiauszug</translation>
+        <translation>Datei-Dump</translation>
     </message>
 </context>
 </TS>
