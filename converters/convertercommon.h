@@ -4,10 +4,12 @@
 #pragma once
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QString>
 
+#include <algorithm>
 #include <cstring>
 
 #include "platform/textconverterapi.h"
@@ -77,27 +79,38 @@ inline FCE WithText(FCE code, const QString& text) {
 }
 inline void ClearText() { LastText() = {}; }
 
-inline const char* ErrorText(int32_t code) {
-  if (LastText().Code == code && !LastText().Text.isEmpty()) return LastText().Text.constData();
+// The words of a converter code, in the user's language (the editor's translator serves the
+// plug-in as well); empty for a code that has none.
+inline QByteArray ErrorText(int32_t code) {
+  if (LastText().Code == code && !LastText().Text.isEmpty()) return LastText().Text;
+  const char* text = nullptr;
   switch (code) {
-    case fceOpenInFileErr: return "The file cannot be opened.";
-    case fceReadErr: return "The file cannot be read.";
-    case fceOpenConvErr: return "The conversion program failed.";
-    case fceWriteErr: return "The file cannot be written.";
-    case fceInvalidFile: return "Invalid file format";
-    case fceNoMemory: return "Insufficient memory";
-    case fceDocTooLarge: return "The document is too large.";
-    case fceOpenOutFileErr: return "The output file cannot be created.";
-    case fceWrongFileType: return "The converter does not write this format.";
-    default: return nullptr;
+    case fceOpenInFileErr: text = QT_TRANSLATE_NOOP("TTextConverter", "The file cannot be opened."); break;
+    case fceReadErr: text = QT_TRANSLATE_NOOP("TTextConverter", "The file cannot be read."); break;
+    case fceOpenConvErr: text = QT_TRANSLATE_NOOP("TTextConverter", "The conversion program failed."); break;
+    case fceWriteErr: text = QT_TRANSLATE_NOOP("TTextConverter", "The file cannot be written."); break;
+    case fceInvalidFile: text = QT_TRANSLATE_NOOP("TTextConverter", "Invalid file format"); break;
+    case fceNoMemory: text = QT_TRANSLATE_NOOP("TTextConverter", "Insufficient memory"); break;
+    case fceDocTooLarge: text = QT_TRANSLATE_NOOP("TTextConverter", "The document is too large."); break;
+    case fceOpenOutFileErr: text = QT_TRANSLATE_NOOP("TTextConverter", "The output file cannot be created."); break;
+    case fceWrongFileType:
+      text = QT_TRANSLATE_NOOP("TTextConverter", "The converter does not write this format.");
+      break;
+    default: return QByteArray();
   }
+  return QCoreApplication::translate("TTextConverter", text).toUtf8();
 }
 
+// Copies the code's words into text as UTF-8; a text longer than size is cut before the
+// character that does not fit whole, so that the editor never reads half a character.
 inline int32_t FetchError(int32_t code, char* text, int32_t size) {
-  const char* t = ErrorText(code);
-  if (!t || !text || size <= 0) return 0;
-  std::strncpy(text, t, size_t(size) - 1);
-  text[size - 1] = '\0';
+  const QByteArray t = ErrorText(code);
+  if (t.isEmpty() || !text || size <= 0) return 0;
+  qsizetype n = std::min<qsizetype>(t.size(), size - 1);
+  if (n < t.size())
+    while (n > 0 && (uchar(t[n]) & 0xC0) == 0x80) --n;  // t[n] continues the character before it
+  std::memcpy(text, t.constData(), size_t(n));
+  text[n] = '\0';
   return 1;
 }
 

@@ -197,9 +197,11 @@ QOR_CONVERTER_EXPORT FCE ForeignToRtf32(const char* file, void*, char* buffer, c
   // nothing could stop it once started.
   const int depth = format == fmHtml ? qorconv::HtmlNesting(data) : qorconv::MarkdownNesting(data);
   if (depth > qorconv::kMaxNesting)
-    return qorconv::WithText(fceInvalidDoc, QStringLiteral("The document is nested more than %1 levels deep, "
-                                                           "which cannot be imported.")
-                                                .arg(qorconv::kMaxNesting));
+    return qorconv::WithText(fceInvalidDoc,
+                             QCoreApplication::translate("TQtTextConverter",
+                                                         "The document is nested more than %1 levels deep, "
+                                                         "which cannot be imported.")
+                                 .arg(qorconv::kMaxNesting));
   // Pictures named relative to the file are found beside it or below, and nowhere else.
   qorconv::TImportDocument doc(QFileInfo(fileName).absolutePath());
   QFont font = doc.defaultFont();
@@ -215,14 +217,20 @@ QOR_CONVERTER_EXPORT FCE ForeignToRtf32(const char* file, void*, char* buffer, c
   if (const int32_t r = output(0, 80); r < 0) return FCE(r);
   const FCE sent = qorconv::SendRtf(rtf, buffer, output);
   if (sent != fceNoErr || doc.LeftOut() == 0) return sent;
-  return qorconv::WithText(
-      fceNoErrWithNotice,
-      QStringLiteral("%1 left out: a picture is taken only from a file in the imported file's own "
-                     "folder or below it, of at most %2 MiB (%3 MiB in all).")
-          .arg(doc.LeftOut() == 1 ? QStringLiteral("1 picture was")
-                                  : QStringLiteral("%1 pictures were").arg(doc.LeftOut()))
-          .arg(qorconv::kMaxPictureBytes >> 20)
-          .arg(qorconv::kMaxPicturesBytes >> 20));
+  // One picture has a text of its own, so that with no catalogue the English reads as it always
+  // has; the count's plural forms serve every other number.
+  const int leftOut = doc.LeftOut();
+  const QString pictures = leftOut == 1
+                               ? QCoreApplication::translate("TQtTextConverter", "1 picture was")
+                               : QCoreApplication::translate("TQtTextConverter", "%n pictures were", nullptr, leftOut);
+  //: %1 is "1 picture was" or "%n pictures were"; %2 and %3 are sizes in MiB.
+  return qorconv::WithText(fceNoErrWithNotice,
+                           QCoreApplication::translate("TQtTextConverter",
+                                                       "%1 left out: a picture is taken only from a file in the "
+                                                       "imported file's own folder or below it, of at most %2 MiB "
+                                                       "(%3 MiB in all).")
+                               .arg(pictures, QString::number(qorconv::kMaxPictureBytes >> 20),
+                                    QString::number(qorconv::kMaxPicturesBytes >> 20)));
 }
 
 QOR_CONVERTER_EXPORT FCE RtfToForeign32(const char* file, void*, char* buffer, const char* cls, PFN_RTF input) {

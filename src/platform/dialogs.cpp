@@ -34,7 +34,7 @@ namespace {
 QWidget* DialogParent() { return QApplication::activeWindow(); }
 
 // The print dialog's printer box names the printer the job goes to: Qt's PDF entry is called by
-// the PDF printer's name and is the one chosen when that printer is.
+// the PDF printer's name, in the user's language, and is the one chosen when that printer is.
 void ShowPrinterInBox(QPrintDialog& dialog, const QString& printerName) {
   auto* box = dialog.findChild<QComboBox*>(QStringLiteral("printers"));
   if (!box || box->count() == 0) return;
@@ -42,7 +42,7 @@ void ShowPrinterInBox(QPrintDialog& dialog, const QString& printerName) {
   const int pdf = box->count() - 1;
   const QString last = box->itemText(pdf);
   if (last.isEmpty() || (last != PdfPrinterName() && Printer().Printers().contains(last))) return;
-  box->setItemText(pdf, PdfPrinterName());
+  box->setItemText(pdf, PrinterDisplayName(PdfPrinterName()));
   const int index = printerName == PdfPrinterName() ? pdf : box->findText(printerName);
   if (index >= 0) box->setCurrentIndex(index);
   // The PDF file is asked for after the dialog, with the document's name proposed. Qt checks its
@@ -67,22 +67,27 @@ protected:
   }
 };
 
+// The unit as it follows a number in the margins' refusal, with its leading space.
 QString UnitSuffix(QPageLayout::Unit unit) {
+  const char* text = nullptr;
   switch (unit) {
-    case QPageLayout::Millimeter: return QStringLiteral(" mm");
-    case QPageLayout::Point: return QStringLiteral(" pt");
-    case QPageLayout::Inch: return QStringLiteral(" in");
-    case QPageLayout::Pica: return QStringLiteral(" pc");
-    case QPageLayout::Didot: return QStringLiteral(" DD");
-    case QPageLayout::Cicero: return QStringLiteral(" CC");
+    //: A unit after a number; keep the leading space.
+    case QPageLayout::Millimeter: text = QT_TRANSLATE_NOOP("TPageSetupQtDialog", " mm"); break;
+    case QPageLayout::Point: text = QT_TRANSLATE_NOOP("TPageSetupQtDialog", " pt"); break;
+    case QPageLayout::Inch: text = QT_TRANSLATE_NOOP("TPageSetupQtDialog", " in"); break;
+    case QPageLayout::Pica: text = QT_TRANSLATE_NOOP("TPageSetupQtDialog", " pc"); break;
+    case QPageLayout::Didot: text = QT_TRANSLATE_NOOP("TPageSetupQtDialog", " DD"); break;
+    case QPageLayout::Cicero: text = QT_TRANSLATE_NOOP("TPageSetupQtDialog", " CC"); break;
   }
-  return QString();
+  return text ? QCoreApplication::translate("TPageSetupQtDialog", text) : QString();
 }
 
 // Qt's page-setup dialog, which takes margins that leave nothing of the sheet to print on (and the
 // page layout then drops them). Such margins are refused with the limit they pass, and the dialog
 // stays open for them to be corrected.
 class TPageSetupQtDialog final : public QPageSetupDialog {
+  Q_DECLARE_TR_FUNCTIONS(TPageSetupQtDialog)
+
 public:
   using QPageSetupDialog::QPageSetupDialog;
 
@@ -114,18 +119,20 @@ private:
     const double sideways = Value("leftMargin") + Value("rightMargin");
     const double upright = Value("topMargin") + Value("bottomMargin");
     if (sideways >= width)
-      return QStringLiteral("The left and right margins together (%1) leave no room to print: together they "
-                            "must be less than the paper's width, %2.")
+      return tr("The left and right margins together (%1) leave no room to print: together they "
+                "must be less than the paper's width, %2.")
           .arg(number(sideways), number(width));
     if (upright >= height)
-      return QStringLiteral("The top and bottom margins together (%1) leave no room to print: together they "
-                            "must be less than the paper's height, %2.")
+      return tr("The top and bottom margins together (%1) leave no room to print: together they "
+                "must be less than the paper's height, %2.")
           .arg(number(upright), number(height));
     return QString();
   }
 };
 
 class TQtDialogService final : public TDialogService {
+  Q_DECLARE_TR_FUNCTIONS(TQtDialogService)
+
 public:
   int MessageBox(const QString& text, const QString& caption, unsigned flags) override {
     QMessageBox box(DialogParent());
@@ -146,7 +153,7 @@ public:
       case MB_YESNO: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
       case MB_YESNOLATER: {
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-        QPushButton* later = box.addButton(QObject::tr("&Later"), QMessageBox::RejectRole);
+        QPushButton* later = box.addButton(tr("&Later"), QMessageBox::RejectRole);
         box.setEscapeButton(later);
         box.exec();
         if (box.clickedButton() == box.button(QMessageBox::Yes)) return IDYES;
@@ -174,7 +181,7 @@ public:
   void Beep(unsigned) override { QApplication::beep(); }
 
   TFolderDialogResult BrowseFolderDialog(const TFolderDialogRequest& request) override {
-    QFileDialog dialog(DialogParent(), request.Title.isEmpty() ? QObject::tr("Browse for Folder") : request.Title);
+    QFileDialog dialog(DialogParent(), request.Title.isEmpty() ? tr("Browse for Folder") : request.Title);
     dialog.setOption(QFileDialog::DontUseNativeDialog, true);
     dialog.setFileMode(QFileDialog::Directory);
     dialog.setOption(QFileDialog::ShowDirsOnly, request.OnlyDirs);
@@ -355,7 +362,7 @@ TFileDialog::TFileDialog(QWidget* parent, const TFileDialogRequest& request, Acc
   }
   if (request.ShowReadOnly) {
     if (auto* grid = qobject_cast<QGridLayout*>(layout())) {
-      FReadOnly = new QCheckBox(QObject::tr("Open as &read-only"), this);
+      FReadOnly = new QCheckBox(tr("Open as &read-only"), this);
       FReadOnly->setChecked(request.ReadOnlyChecked);
       grid->addWidget(FReadOnly, grid->rowCount(), 0, 1, grid->columnCount());
     }
@@ -369,10 +376,10 @@ void TFileDialog::accept() {
       const QFileInfo chosen(files.first());
       // A name that is a folder only opens that folder; the dialog handles it.
       if (!chosen.isDir() && !QFileInfo(chosen.absolutePath()).isDir()) {
-        Dialogs().MessageBox(chosen.absolutePath() +
-                                 QStringLiteral("\n\nThe folder does not exist.  Check the folder "
-                                                "name and try again."),
-                             windowTitle(), MB_OK | MB_ICONWARNING);
+        //: %1 is the folder; the two blanks after the first sentence are as written.
+        Dialogs().MessageBox(
+            tr("%1\n\nThe folder does not exist.  Check the folder name and try again.").arg(chosen.absolutePath()),
+            windowTitle(), MB_OK | MB_ICONWARNING);
         return;
       }
     }

@@ -2,6 +2,7 @@
 // Reading one directory entry.
 #include "platform/filedata.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -23,7 +24,7 @@ TW95FileData::TW95FileData(const QString& fileName) {
   const QFileInfo info(fileName);
   // A dangling link has no entry of its own to report; neither has an empty name.
   if (fileName.isEmpty() || !info.exists())
-    throw EFileDataError(QStringLiteral("FindFirstFile(\"") + fileName + QStringLiteral("\") failed."));
+    throw EFileDataError(QCoreApplication::translate("TFileData", "FindFirstFile(\"%1\") failed.").arg(fileName));
   if (info.isDir()) FData.Attributes |= FILE_ATTRIBUTE_DIRECTORY;
   // The owner's write bit, as the file's own state: the superuser could write it anyway.
   if (!(info.permissions() & QFileDevice::WriteOwner)) FData.Attributes |= FILE_ATTRIBUTE_READONLY;

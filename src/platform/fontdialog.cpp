@@ -23,10 +23,14 @@ const struct {
   const char* Name;
   QRgb Rgb;
 } kColors[] = {
-    {"Black", 0x000000}, {"Maroon", 0x800000}, {"Green", 0x008000}, {"Olive", 0x808000},
-    {"Navy", 0x000080},  {"Purple", 0x800080}, {"Teal", 0x008080},  {"Gray", 0x808080},
-    {"Silver", 0xC0C0C0}, {"Red", 0xFF0000},   {"Lime", 0x00FF00},  {"Yellow", 0xFFFF00},
-    {"Blue", 0x0000FF},  {"Fuchsia", 0xFF00FF}, {"Aqua", 0x00FFFF}, {"White", 0xFFFFFF},
+    {QT_TRANSLATE_NOOP("TFontDialog", "Black"), 0x000000},  {QT_TRANSLATE_NOOP("TFontDialog", "Maroon"), 0x800000},
+    {QT_TRANSLATE_NOOP("TFontDialog", "Green"), 0x008000},  {QT_TRANSLATE_NOOP("TFontDialog", "Olive"), 0x808000},
+    {QT_TRANSLATE_NOOP("TFontDialog", "Navy"), 0x000080},   {QT_TRANSLATE_NOOP("TFontDialog", "Purple"), 0x800080},
+    {QT_TRANSLATE_NOOP("TFontDialog", "Teal"), 0x008080},   {QT_TRANSLATE_NOOP("TFontDialog", "Gray"), 0x808080},
+    {QT_TRANSLATE_NOOP("TFontDialog", "Silver"), 0xC0C0C0}, {QT_TRANSLATE_NOOP("TFontDialog", "Red"), 0xFF0000},
+    {QT_TRANSLATE_NOOP("TFontDialog", "Lime"), 0x00FF00},   {QT_TRANSLATE_NOOP("TFontDialog", "Yellow"), 0xFFFF00},
+    {QT_TRANSLATE_NOOP("TFontDialog", "Blue"), 0x0000FF},   {QT_TRANSLATE_NOOP("TFontDialog", "Fuchsia"), 0xFF00FF},
+    {QT_TRANSLATE_NOOP("TFontDialog", "Aqua"), 0x00FFFF},   {QT_TRANSLATE_NOOP("TFontDialog", "White"), 0xFFFFFF},
 };
 
 const int kSizes[] = {8, 9, 10, 11, 12, 14, 16, 18, 20, 22, 24, 26, 28, 36, 48, 72};
@@ -49,7 +53,7 @@ QString SizeText(const QFont& font) {
 TFontDialog::TFontDialog(const QFont& font, const QColor& color, QWidget* parent)
     : QDialog(parent), FStart(font), FStartStyle(StyleIndex(font)) {
   setObjectName(QStringLiteral("FontDialog"));
-  setWindowTitle(QStringLiteral("Font"));
+  setWindowTitle(tr("Font"));
   FontCB = new QComboBox(this);
   FontCB->setObjectName(QStringLiteral("FontCB"));
   FontCB->setEditable(true);
@@ -62,8 +66,7 @@ TFontDialog::TFontDialog(const QFont& font, const QColor& color, QWidget* parent
 
   StyleCB = new QComboBox(this);
   StyleCB->setObjectName(QStringLiteral("StyleCB"));
-  StyleCB->addItems({QStringLiteral("Regular"), QStringLiteral("Italic"), QStringLiteral("Bold"),
-                     QStringLiteral("Bold Italic")});
+  StyleCB->addItems({tr("Regular"), tr("Italic"), tr("Bold"), tr("Bold Italic")});
   StyleCB->setCurrentIndex(FStartStyle);
 
   SizeCB = new QComboBox(this);
@@ -74,24 +77,24 @@ TFontDialog::TFontDialog(const QFont& font, const QColor& color, QWidget* parent
   SizeCB->setEditText(SizeText(font));
   SizeCB->setMinimumWidth(60);
 
-  auto* effects = new QGroupBox(QStringLiteral("Effects"), this);
-  StrikeOutCB = new QCheckBox(QStringLiteral("Stri&keout"), effects);
+  auto* effects = new QGroupBox(tr("Effects"), this);
+  StrikeOutCB = new QCheckBox(tr("Stri&keout"), effects);
   StrikeOutCB->setObjectName(QStringLiteral("StrikeOutCB"));
   StrikeOutCB->setChecked(font.strikeOut());
-  UnderlineCB = new QCheckBox(QStringLiteral("&Underline"), effects);
+  UnderlineCB = new QCheckBox(tr("&Underline"), effects);
   UnderlineCB->setObjectName(QStringLiteral("UnderlineCB"));
   UnderlineCB->setChecked(font.underline());
   ColorCB = new QComboBox(effects);
   ColorCB->setObjectName(QStringLiteral("ColorCB"));
-  if (!color.isValid()) ColorCB->addItem(Swatch(QColor()), QStringLiteral("Automatic"), QColor());
-  for (const auto& c : kColors) ColorCB->addItem(Swatch(QColor(c.Rgb)), QString::fromLatin1(c.Name), QColor(c.Rgb));
+  if (!color.isValid()) ColorCB->addItem(Swatch(QColor()), tr("Automatic"), QColor());
+  for (const auto& c : kColors) ColorCB->addItem(Swatch(QColor(c.Rgb)), tr(c.Name), QColor(c.Rgb));
   int at = ColorCB->findData(color);
   if (color.isValid() && at < 0) {
-    ColorCB->addItem(Swatch(color), QStringLiteral("Custom"), color);
+    ColorCB->addItem(Swatch(color), tr("Custom"), color);
     at = ColorCB->count() - 1;
   }
   ColorCB->setCurrentIndex(std::max(at, 0));
-  auto* colorLabel = new QLabel(QStringLiteral("&Color:"), effects);
+  auto* colorLabel = new QLabel(tr("&Color:"), effects);
   colorLabel->setBuddy(ColorCB);
   auto* effectsLayout = new QVBoxLayout(effects);
   effectsLayout->addWidget(StrikeOutCB);
@@ -99,7 +102,7 @@ TFontDialog::TFontDialog(const QFont& font, const QColor& color, QWidget* parent
   effectsLayout->addWidget(colorLabel);
   effectsLayout->addWidget(ColorCB);
 
-  auto* sample = new QGroupBox(QStringLiteral("Sample"), this);
+  auto* sample = new QGroupBox(tr("Sample"), this);
   SampleLbl = new QLabel(QStringLiteral("AaBbYyZz"), sample);
   SampleLbl->setObjectName(QStringLiteral("SampleLbl"));
   SampleLbl->setAlignment(Qt::AlignCenter);
@@ -111,9 +114,9 @@ TFontDialog::TFontDialog(const QFont& font, const QColor& color, QWidget* parent
   const struct {
     const char* Caption;
     QWidget* Box;
-  } columns[] = {{"&Font:", FontCB}, {"Font st&yle:", StyleCB}, {"&Size:", SizeCB}};
+  } columns[] = {{QT_TR_NOOP("&Font:"), FontCB}, {QT_TR_NOOP("Font st&yle:"), StyleCB}, {QT_TR_NOOP("&Size:"), SizeCB}};
   for (int i = 0; i < 3; ++i) {
-    auto* label = new QLabel(QString::fromLatin1(columns[i].Caption), this);
+    auto* label = new QLabel(tr(columns[i].Caption), this);
     label->setBuddy(columns[i].Box);
     grid->addWidget(label, 0, i);
     grid->addWidget(columns[i].Box, 1, i, Qt::AlignTop);

@@ -70,33 +70,36 @@ bool CheckPrivateFolder(const QByteArray& parent, const QByteArray& path, QStrin
   const QString shown = QFile::decodeName(path);
   struct stat ps {};
   if (stat(parent.constData(), &ps) != 0 || !S_ISDIR(ps.st_mode)) {
-    *error = QStringLiteral("The folder %1 does not exist.").arg(QFile::decodeName(parent));
+    *error =
+        QCoreApplication::translate("TInstanceSlot", "The folder %1 does not exist.").arg(QFile::decodeName(parent));
     return false;
   }
   if ((ps.st_mode & (S_IWGRP | S_IWOTH)) && !(ps.st_mode & S_ISVTX)) {
-    *error = QStringLiteral("The folder %1 may be changed by other users.")
+    *error = QCoreApplication::translate("TInstanceSlot", "The folder %1 may be changed by other users.")
                  .arg(QFile::decodeName(parent));
     return false;
   }
   if (mkdir(path.constData(), 0700) != 0 && errno != EEXIST) {
-    *error = QStringLiteral("Cannot create the folder %1: %2").arg(shown, ErrorText(errno));
+    const QString why = ErrorText(errno);
+    *error = QCoreApplication::translate("TInstanceSlot", "Cannot create the folder %1: %2").arg(shown, why);
     return false;
   }
   struct stat st {};
   if (lstat(path.constData(), &st) != 0) {
-    *error = QStringLiteral("Cannot examine the folder %1: %2").arg(shown, ErrorText(errno));
+    const QString why = ErrorText(errno);
+    *error = QCoreApplication::translate("TInstanceSlot", "Cannot examine the folder %1: %2").arg(shown, why);
     return false;
   }
   if (!S_ISDIR(st.st_mode)) {
-    *error = QStringLiteral("%1 is not a folder.").arg(shown);
+    *error = QCoreApplication::translate("TInstanceSlot", "%1 is not a folder.").arg(shown);
     return false;
   }
   if (st.st_uid != geteuid()) {
-    *error = QStringLiteral("The folder %1 does not belong to this user.").arg(shown);
+    *error = QCoreApplication::translate("TInstanceSlot", "The folder %1 does not belong to this user.").arg(shown);
     return false;
   }
   if (st.st_mode & 077) {
-    *error = QStringLiteral("The folder %1 is open to other users.").arg(shown);
+    *error = QCoreApplication::translate("TInstanceSlot", "The folder %1 is open to other users.").arg(shown);
     return false;
   }
   return true;
@@ -152,10 +155,14 @@ QString TInstanceSlot::Folder(QString* error) {
 }
 
 bool TInstanceSlot::Fail(const QString& what, int code) {
-  FError = code ? what + QStringLiteral(": ") + ErrorText(code) : what;
+  //: %1 is what failed, %2 the system's reason.
+  FError = code ? tr("%1: %2").arg(what, ErrorText(code)) : what;
   errno = code;
   return false;
 }
+
+// Translated here, after the caller's errno was taken as code.
+bool TInstanceSlot::Fail(const char* what, int code) { return Fail(tr(what), code); }
 
 TSlotOpen TInstanceSlot::Open() {
   Close();
@@ -172,7 +179,7 @@ TSlotOpen TInstanceSlot::Open() {
   const QByteArray base = QFile::encodeName(folder + QLatin1Char('/') + FileName(FName));
   sockaddr_un probe;
   if (!FillUnixAddress(base + ".wake", probe)) {
-    Fail(QStringLiteral("The slot's path is too long for a socket"), ENAMETOOLONG);
+    Fail(QT_TR_NOOP("The slot's path is too long for a socket"), ENAMETOOLONG);
     return TSlotOpen::Unavailable;
   }
   FSocketPath = base;
@@ -180,14 +187,14 @@ TSlotOpen TInstanceSlot::Open() {
   FLockPath = base + ".lock";
   const int lock = open(FLockPath.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
   if (lock < 0) {
-    Fail(QStringLiteral("Cannot open the slot's lock file"), errno);
+    Fail(QT_TR_NOOP("Cannot open the slot's lock file"), errno);
     return TSlotOpen::Unavailable;
   }
   if (flock(lock, LOCK_EX | LOCK_NB) != 0) {
     const int code = errno;
     close(lock);
     if (code == EWOULDBLOCK) return TSlotOpen::Taken;
-    Fail(QStringLiteral("Cannot lock the slot"), code);
+    Fail(QT_TR_NOOP("Cannot lock the slot"), code);
     return TSlotOpen::Unavailable;
   }
   FLockFd = lock;
@@ -196,7 +203,7 @@ TSlotOpen TInstanceSlot::Open() {
   if (FRecordFd >= 0) FWakeFd = BindSocket(FWakePath, &code);
   if (FWakeFd < 0) {
     Close();
-    Fail(QStringLiteral("Cannot create the slot's socket"), code);
+    Fail(QT_TR_NOOP("Cannot create the slot's socket"), code);
     return TSlotOpen::Unavailable;
   }
   return TSlotOpen::Owned;
@@ -320,13 +327,13 @@ bool TInstanceSlot::Read(QByteArray& record) {
 int TInstanceSlot::ConnectRecordSocket() {
   sockaddr_un address;
   if (!FillUnixAddress(FSocketPath, address)) {
-    Fail(QStringLiteral("The slot is not open"), ENOENT);
+    Fail(QT_TR_NOOP("The slot is not open"), ENOENT);
     return -1;
   }
   for (;;) {
     const int fd = NewSocket();
     if (fd < 0) {
-      Fail(QStringLiteral("Cannot create a socket"), errno);
+      Fail(QT_TR_NOOP("Cannot create a socket"), errno);
       return -1;
     }
     if (connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0) return fd;
@@ -334,14 +341,14 @@ int TInstanceSlot::ConnectRecordSocket() {
     close(fd);
     if (code == EINTR) continue;
     if (code != ENOENT && code != ECONNREFUSED) {
-      Fail(QStringLiteral("Cannot reach the slot's owner"), code);
+      Fail(QT_TR_NOOP("Cannot reach the slot's owner"), code);
       return -1;
     }
     // The owner may have taken the lock without having bound its socket yet.
     const qint64 now = NowMs();
     if (FConnectDeadline < 0) FConnectDeadline = now + kConnectRetryMs;
     if (now >= FConnectDeadline) {
-      Fail(QStringLiteral("Cannot reach the slot's owner"), code);
+      Fail(QT_TR_NOOP("Cannot reach the slot's owner"), code);
       return -1;
     }
     usleep(5000);
@@ -349,8 +356,7 @@ int TInstanceSlot::ConnectRecordSocket() {
 }
 
 bool TInstanceSlot::Send(const QByteArray& record) {
-  if (record.size() != FRecordSize)
-    return Fail(QStringLiteral("A record must have %1 bytes").arg(FRecordSize), EINVAL);
+  if (record.size() != FRecordSize) return Fail(tr("A record must have %1 bytes").arg(FRecordSize), EINVAL);
   const int fd = ConnectRecordSocket();
   if (fd < 0) return false;
   for (;;) {
@@ -373,16 +379,16 @@ bool TInstanceSlot::Send(const QByteArray& record) {
       }
     }
     close(fd);
-    return Fail(QStringLiteral("Cannot write to the slot"), code);
+    return Fail(QT_TR_NOOP("Cannot write to the slot"), code);
   }
 }
 
 bool TInstanceSlot::Wake() {
   sockaddr_un address;
-  if (!FillUnixAddress(FWakePath, address)) return Fail(QStringLiteral("The slot is not open"), ENOENT);
+  if (!FillUnixAddress(FWakePath, address)) return Fail(QT_TR_NOOP("The slot is not open"), ENOENT);
   CloseFd(FAnswerFd);
   FAnswerFd = NewSocket();
-  if (FAnswerFd < 0) return Fail(QStringLiteral("Cannot create a socket"), errno);
+  if (FAnswerFd < 0) return Fail(QT_TR_NOOP("Cannot create a socket"), errno);
   // The answer socket gets a unique abstract address of its own (autobind), reports the sender
   // of what arrives, and, connected to the owner's wake socket, takes datagrams from it only.
   const int on = 1;
@@ -392,7 +398,7 @@ bool TInstanceSlot::Wake() {
       connect(FAnswerFd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
     const int code = errno;
     CloseFd(FAnswerFd);
-    return Fail(QStringLiteral("Cannot wake the slot's owner"), code);
+    return Fail(QT_TR_NOOP("Cannot wake the slot's owner"), code);
   }
   FWokenOwner = SocketIdentity(FWakePath);
   const char byte = 1;
@@ -411,7 +417,7 @@ bool TInstanceSlot::Wake() {
         continue;
       }
     }
-    return Fail(QStringLiteral("Cannot wake the slot's owner"), code);
+    return Fail(QT_TR_NOOP("Cannot wake the slot's owner"), code);
   }
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QString>
 
 #include <deque>
@@ -23,6 +24,8 @@ enum class TSlotOpen {
 // exactly the record size that come from the same user are ever taken as records; anything else
 // is dropped and the records behind it are still read. Writers never wait without bound.
 class TInstanceSlot {
+  Q_DECLARE_TR_FUNCTIONS(TInstanceSlot)
+
 public:
   TInstanceSlot(const QString& name, int recordSize);
   ~TInstanceSlot();
@@ -80,6 +83,7 @@ public:
 
 private:
   bool Fail(const QString& what, int code);
+  bool Fail(const char* what, int code);  // what marked with QT_TR_NOOP
   int ConnectRecordSocket();
   void AnswerWakes(const std::vector<QByteArray>& senders);
 

@@ -4,6 +4,7 @@
 #include "platform/objectdialogs.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFileDialog>
@@ -17,9 +18,9 @@
 
 int RunPasteSpecialDialog(QWidget* parent, const QList<TPasteSpecialEntry>& entries) {
   QDialog dialog(parent);
-  dialog.setWindowTitle(QStringLiteral("Paste Special"));
+  dialog.setWindowTitle(QCoreApplication::translate("TPasteSpecialDialog", "Paste Special"));
   auto* layout = new QVBoxLayout(&dialog);
-  auto* asLabel = new QLabel(QStringLiteral("&As:"), &dialog);
+  auto* asLabel = new QLabel(QCoreApplication::translate("TPasteSpecialDialog", "&As:"), &dialog);
   layout->addWidget(asLabel);
   auto* list = new QListWidget(&dialog);
   list->setObjectName(QStringLiteral("FormatList"));
@@ -36,9 +37,12 @@ int RunPasteSpecialDialog(QWidget* parent, const QList<TPasteSpecialEntry>& entr
   QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
   QObject::connect(list, &QListWidget::itemDoubleClicked, &dialog, &QDialog::accept);
   QObject::connect(list, &QListWidget::currentRowChanged, &dialog, [&](int row) {
-    result->setText(row < 0 ? QString()
-                            : QStringLiteral("Inserts the contents of the Clipboard into your document as ") +
-                                  entries[row].ResultText + QLatin1Char('.'));
+    //: %1 is what the chosen format gives, e.g. "text without any formatting".
+    result->setText(row < 0
+                        ? QString()
+                        : QCoreApplication::translate("TPasteSpecialDialog",
+                                                      "Inserts the contents of the Clipboard into your document as %1.")
+                              .arg(entries[row].ResultText));
   });
   if (!entries.isEmpty()) list->setCurrentRow(0);
   buttons->button(QDialogButtonBox::Ok)->setEnabled(!entries.isEmpty());
@@ -48,17 +52,17 @@ int RunPasteSpecialDialog(QWidget* parent, const QList<TPasteSpecialEntry>& entr
 
 TInsertObjectAnswer RunInsertObjectDialog(QWidget* parent) {
   QDialog dialog(parent);
-  dialog.setWindowTitle(QStringLiteral("Insert Object"));
+  dialog.setWindowTitle(QCoreApplication::translate("TInsertObjectDialog", "Insert Object"));
   auto* grid = new QGridLayout(&dialog);
-  auto* createNew = new QRadioButton(QStringLiteral("Create &New"), &dialog);
-  auto* fromFile = new QRadioButton(QStringLiteral("Create from &File"), &dialog);
+  auto* createNew = new QRadioButton(QCoreApplication::translate("TInsertObjectDialog", "Create &New"), &dialog);
+  auto* fromFile = new QRadioButton(QCoreApplication::translate("TInsertObjectDialog", "Create from &File"), &dialog);
   createNew->setChecked(true);
   auto* kind = new QListWidget(&dialog);
-  kind->addItem(QStringLiteral("Picture"));
+  kind->addItem(QCoreApplication::translate("TInsertObjectDialog", "Picture"));
   kind->setCurrentRow(0);
   auto* file = new QLineEdit(&dialog);
-  auto* browse = new QPushButton(QStringLiteral("&Browse..."), &dialog);
-  auto* asIcon = new QCheckBox(QStringLiteral("&Display As Icon"), &dialog);
+  auto* browse = new QPushButton(QCoreApplication::translate("TInsertObjectDialog", "&Browse..."), &dialog);
+  auto* asIcon = new QCheckBox(QCoreApplication::translate("TInsertObjectDialog", "&Display As Icon"), &dialog);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
   grid->addWidget(createNew, 0, 0);
   grid->addWidget(fromFile, 1, 0);
@@ -77,7 +81,8 @@ TInsertObjectAnswer RunInsertObjectDialog(QWidget* parent) {
   QObject::connect(createNew, &QRadioButton::toggled, &dialog, update);
   QObject::connect(file, &QLineEdit::textChanged, &dialog, update);
   QObject::connect(browse, &QPushButton::clicked, &dialog, [&] {
-    const QString name = QFileDialog::getOpenFileName(&dialog, QStringLiteral("Browse"), file->text());
+    const QString name = QFileDialog::getOpenFileName(
+        &dialog, QCoreApplication::translate("TInsertObjectDialog", "Browse"), file->text());
     if (!name.isEmpty()) file->setText(name);
   });
   QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);

@@ -3,6 +3,7 @@
 // printer.
 #include "platform/printers.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QPageLayout>
 #include <QPainter>
@@ -128,6 +129,10 @@ std::function<void(TPrinter&)> pendingSelection;
 
 QString PdfPrinterName() { return QStringLiteral("Print to PDF"); }
 
+QString PrinterDisplayName(const QString& name) {
+  return name == PdfPrinterName() ? QCoreApplication::translate("TPrinter", "Print to PDF") : name;
+}
+
 TPrinterSource& PrinterSource() {
   static TSystemPrinterSource system;
   return installed ? *installed : system;
@@ -240,15 +245,15 @@ void RuxNoPrinterDefaultHandler() {
   TraceClass trace(tlCreate, "RuxNoPrinterDefaultHandler");
   if (warningShown) return;
   warningShown = true;
-  Dialogs().MessageBox(
-      QStringLiteral(
-          "Warning:  No printer is installed in Windows.  Therefore, some program functions may not "
-          "be available or may not operate properly.  For the best results, it is recommended that "
-          "you install at least one printer driver.\r\n\r\nIf you do not have a printer available, "
-          "please install the \"Generic / Text Only\" printer and set the port to \"FILE:\".  "
-          "\r\n\r\nAfter installing a default printer, exit and restart this program.  If you "
-          "continue to encounter errors, please contact technical support."),
-      QStringLiteral("No Printer Installed"), MB_OK | MB_ICONWARNING);
+  Dialogs().MessageBox(QCoreApplication::translate(
+                           "TPrinter",
+                           "Warning:  No printer is installed in Windows.  Therefore, some program functions may not "
+                           "be available or may not operate properly.  For the best results, it is recommended that "
+                           "you install at least one printer driver.\r\n\r\nIf you do not have a printer available, "
+                           "please install the \"Generic / Text Only\" printer and set the port to \"FILE:\".  "
+                           "\r\n\r\nAfter installing a default printer, exit and restart this program.  If you "
+                           "continue to encounter errors, please contact technical support."),
+                       QCoreApplication::translate("TPrinter", "No Printer Installed"), MB_OK | MB_ICONWARNING);
 }
 
 void SetNoPrinterHandler(std::function<void()> handler) { noPrinterHandler = std::move(handler); }

@@ -43,8 +43,12 @@ private:
   QString FDefault;
 };
 
-// The name of the built-in printer that writes PDF files.
+// The name of the built-in printer that writes PDF files. It names the printer in the
+// configuration and on the command line, so it stays the same in every language.
 QString PdfPrinterName();
+// A printer's name as the user reads it: the PDF printer's in the user's language, any other
+// printer's as the system names it.
+QString PrinterDisplayName(const QString& name);
 
 TPrinterSource& PrinterSource();
 // Installs a source (not owned); nullptr restores the system's list. Selects the default printer

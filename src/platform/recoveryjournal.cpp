@@ -2,6 +2,7 @@
 // The recovery journals' files, records and locks.
 #include "platform/recoveryjournal.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -167,7 +168,7 @@ TRecoveryStore::~TRecoveryStore() {
 bool TRecoveryStore::Open(QString* error) {
   if (FLockFd >= 0) return true;
   if (!QDir().mkpath(FFolder) || ::chmod(Native(FFolder).constData(), 0700) != 0) {
-    if (error) *error = QStringLiteral("cannot make %1").arg(FFolder);
+    if (error) *error = QCoreApplication::translate("TRecoveryStore", "cannot make %1").arg(FFolder);
     return false;
   }
   for (int attempt = 0; attempt < 8 && FLockFd < 0; ++attempt) {
@@ -181,7 +182,7 @@ bool TRecoveryStore::Open(QString* error) {
     }
     FLockFd = fd;
   }
-  if (FLockFd < 0 && error) *error = QStringLiteral("cannot lock in %1").arg(FFolder);
+  if (FLockFd < 0 && error) *error = QCoreApplication::translate("TRecoveryStore", "cannot lock in %1").arg(FFolder);
   return FLockFd >= 0;
 }
 

@@ -4,6 +4,7 @@
 
 #include "platform/safesave.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -34,14 +35,14 @@ public:
     const QByteArray name = QFile::encodeName(hiveFile + QStringLiteral(".lock"));
     FFd = ::open(name.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
     if (FFd < 0) {
-      FError = QStringLiteral("Cannot open the lock file (%1)").arg(SysError());
+      FError = QCoreApplication::translate("TRegistry", "Cannot open the lock file (%1)").arg(SysError());
       return;
     }
     int rc;
     do rc = ::flock(FFd, LOCK_EX);
     while (rc != 0 && errno == EINTR);
     if (rc != 0) {
-      FError = QStringLiteral("Cannot lock the hive (%1)").arg(SysError());
+      FError = QCoreApplication::translate("TRegistry", "Cannot lock the hive (%1)").arg(SysError());
       ::close(FFd);
       FFd = -1;
     }
@@ -93,7 +94,7 @@ bool ReplaceFile(const QString& fileName, const QByteArray& bytes, QString& erro
   for (const QString& name : earlier) QFile::remove(info.absolutePath() + QLatin1Char('/') + name);
   QString detail;
   if (SafeSaveFile(fileName, bytes, &detail, 0600)) return true;
-  error = QStringLiteral("Cannot write the hive (%1)").arg(detail);
+  error = QCoreApplication::translate("TRegistry", "Cannot write the hive (%1)").arg(detail);
   return false;
 }
 
@@ -227,7 +228,7 @@ bool TRegistry::Commit() {
   const QString dir = QFileInfo(file).absolutePath();
   if (!QFileInfo::exists(dir)) {
     if (!QDir().mkpath(dir)) {
-      FLastError = QStringLiteral("Cannot create the folder %1").arg(dir);
+      FLastError = tr("Cannot create the folder %1").arg(dir);
       return false;
     }
     QFile::setPermissions(dir, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
@@ -242,19 +243,17 @@ bool TRegistry::Commit() {
     case TRead::Missing:
     case TRead::Parsed:
     case TRead::Earlier: break;
-    case TRead::Unreadable:
-      FLastError = QStringLiteral("Cannot read %1").arg(file);
-      return false;
+    case TRead::Unreadable: FLastError = tr("Cannot read %1").arg(file); return false;
     case TRead::Damaged:
       if (!RenameAside(file)) {
-        FLastError = QStringLiteral("Cannot move the damaged hive %1 aside (%2)").arg(file, SysError());
+        FLastError = tr("Cannot move the damaged hive %1 aside (%2)").arg(file, SysError());
         return false;
       }
       hive = THive(RootKeyName(FRoot));
       break;
   }
   if (QFileInfo::exists(file) && ::access(QFile::encodeName(file).constData(), W_OK) != 0) {
-    FLastError = QStringLiteral("%1 is read-only").arg(file);
+    FLastError = tr("%1 is read-only").arg(file);
     return false;
   }
   ApplyHiveChanges(hive, FPath, FChanges);
@@ -272,10 +271,10 @@ QStringList TRegistry::GetValueNames() const {
 QStringList TRegistry::GetKeyNames() const { return FSubKeys; }
 
 const THiveValue& TRegistry::Require(const QString& name, THiveValue::TKind kind) const {
-  if (!FOpen) throw ERegistryException(QStringLiteral("No key is open"));
+  if (!FOpen) throw ERegistryException(tr("No key is open"));
   const THiveValue* v = FKey.Find(name);
-  if (!v) throw ERegistryException(QStringLiteral("No such value (") + name + QLatin1Char(')'));
-  if (v->Kind != kind) throw ERegistryException(QStringLiteral("Invalid data type for '") + name + QLatin1Char('\''));
+  if (!v) throw ERegistryException(tr("No such value (%1)").arg(name));
+  if (v->Kind != kind) throw ERegistryException(tr("Invalid data type for '%1'").arg(name));
   return *v;
 }
 
@@ -290,8 +289,8 @@ bool TRegistry::ReadBool(const QString& name) const { return Require(name, THive
 QByteArray TRegistry::ReadBinaryData(const QString& name) const { return Require(name, THiveValue::hvBinary).Bytes; }
 
 void TRegistry::Change(const QString& name, std::optional<THiveValue> value) {
-  if (!FOpen) throw ERegistryException(QStringLiteral("No key is open"));
-  if (FReadOnly) throw ERegistryException(QStringLiteral("Cannot write to a read-only key (") + CurrentPath() + QLatin1Char(')'));
+  if (!FOpen) throw ERegistryException(tr("No key is open"));
+  if (FReadOnly) throw ERegistryException(tr("Cannot write to a read-only key (%1)").arg(CurrentPath()));
   if (value)
     FKey.Set(name, *value);
   else

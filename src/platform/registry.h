@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -60,6 +61,8 @@ public:
 // A hive file that does not parse is renamed aside ("<file>.damaged-<UTC time>"), never
 // overwritten or deleted, and the hive reads as empty.
 class TRegistry {
+  Q_DECLARE_TR_FUNCTIONS(TRegistry)
+
 public:
   TRegistry();   // root HKEY_CURRENT_USER, no key open, over the hive files
   explicit TRegistry(THiveStore& store);  // the same over a store (not owned; must outlive this)

@@ -2,6 +2,7 @@
 // Safe saving through POSIX calls, so that every step's error is seen.
 #include "platform/safesave.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <algorithm>
@@ -29,9 +30,10 @@ void Step(TSafeSaveStep step) {
   if (StepHook) StepHook(step);
 }
 
-QString SystemError(const char* what, const std::string& path, int err) {
-  return QStringLiteral("%1 %2: %3").arg(QLatin1String(what), QFile::decodeName(path.c_str()),
-                                        QString::fromLocal8Bit(std::strerror(err)));
+// A failed step's message: format is marked for translation, %1 the path, %2 the system's reason.
+QString SystemError(const char* format, const std::string& path, int err) {
+  return QCoreApplication::translate("TSafeSave", format)
+      .arg(QFile::decodeName(path.c_str()), QString::fromLocal8Bit(std::strerror(err)));
 }
 
 std::string DirOf(const std::string& path) {
@@ -58,13 +60,13 @@ bool ResolveLinks(std::string path, std::string* target, QString* error) {
     std::string link(size_t(st.st_size > 0 ? st.st_size : 255) + 1, '\0');
     const ssize_t n = readlink(path.c_str(), link.data(), link.size());
     if (n < 0) {
-      *error = SystemError("Cannot read the link", path, errno);
+      *error = SystemError(QT_TRANSLATE_NOOP("TSafeSave", "Cannot read the link %1: %2"), path, errno);
       return false;
     }
     link.resize(size_t(n));
     path = link.starts_with('/') ? link : DirOf(path) + "/" + link;
   }
-  *error = SystemError("Cannot follow the link", path, ELOOP);
+  *error = SystemError(QT_TRANSLATE_NOOP("TSafeSave", "Cannot follow the link %1: %2"), path, ELOOP);
   return false;
 }
 
@@ -109,13 +111,13 @@ bool WriteContent(int fd, const TProducer& produce, int* err, off_t* size) {
 bool SyncFolder(const std::string& dir, QString* error) {
   const int fd = open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) {
-    *error = SystemError("Cannot open the folder", dir, errno);
+    *error = SystemError(QT_TRANSLATE_NOOP("TSafeSave", "Cannot open the folder %1: %2"), dir, errno);
     return false;
   }
   const bool ok = fsync(fd) == 0 || errno == EINVAL;  // some file systems cannot sync folders
   const int err = errno;
   close(fd);
-  if (!ok) *error = SystemError("Cannot sync the folder", dir, err);
+  if (!ok) *error = SystemError(QT_TRANSLATE_NOOP("TSafeSave", "Cannot sync the folder %1: %2"), dir, err);
   return ok;
 }
 
@@ -275,7 +277,7 @@ bool CreateLockedTemporary(const std::string& dir, const std::string& base, int*
     std::string name = dir + "/" + TempPrefix(base) + "XXXXXX";
     const int f = mkostemp(name.data(), O_CLOEXEC);
     if (f < 0) {
-      *error = SystemError("Cannot create a temporary file in", dir, errno);
+      *error = SystemError(QT_TRANSLATE_NOOP("TSafeSave", "Cannot create a temporary file in %1: %2"), dir, errno);
       return false;
     }
     int rc;
@@ -291,7 +293,7 @@ bool CreateLockedTemporary(const std::string& dir, const std::string& base, int*
     }
     close(f);
   }
-  *error = SystemError("Cannot create a temporary file in", dir, EEXIST);
+  *error = SystemError(QT_TRANSLATE_NOOP("TSafeSave", "Cannot create a temporary file in %1: %2"), dir, EEXIST);
   return false;
 }
 
@@ -332,7 +334,7 @@ bool SaveInPlace(const std::string& path, const TProducer& data, QString* error)
   int err = 0;
   const int ofd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (ofd < 0) {
-    *error = SystemError("Cannot read", path, errno);
+    *error = SystemError(QT_TRANSLATE_NOOP("TSafeSave", "Cannot read %1: %2"), path, errno);
     return false;
   }
   RemoveLeftovers(dir, base, TKind::Temporary);
@@ -349,14 +351,14 @@ bool SaveInPlace(const std::string& path, const TProducer& data, QString* error)
     if (!err) err = errno;
     unlink(temp.c_str());
     close(bfd);
-    *error = SystemError("Cannot write the backup", temp, err);
+    *error = SystemError(QT_TRANSLATE_NOOP("TSafeSave", "Cannot write the backup %1: %2"), temp, err);
     return false;
   }
   Step(TSafeSaveStep::BackupWritten);
   if (!NameBackup(temp, dir, base, &backup, &err)) {
     unlink(temp.c_str());
     close(bfd);
-    *error = SystemError("Cannot name the backup", temp, err);
+    *error = SystemError(QT_TRANSLATE_NOOP("TSafeSave", "Cannot name the backup %1: %2"), temp, err);
     return false;
   }
   if (!SyncFolder(dir, error)) {
@@ -370,7 +372,7 @@ bool SaveInPlace(const std::string& path, const TProducer& data, QString* error)
     err = errno;
     unlink(backup.c_str());
     close(bfd);
-    *error = SystemError("Cannot open", path, err);
+    *error = SystemError(QT_TRANSLATE_NOOP("TSafeSave", "Cannot open %1: %2"), path, err);
     return false;
   }
   err = 0;
@@ -389,14 +391,16 @@ bool SaveInPlace(const std::string& path, const TProducer& data, QString* error)
     RemoveLeftovers(dir, base, TKind::Backup);  // older cut saves' backups are out of date now
     return true;
   }
-  *error = SystemError("Cannot write", path, err);
+  *error = SystemError(QT_TRANSLATE_NOOP("TSafeSave", "Cannot write %1: %2"), path, err);
   // Put the old content back from the backup; the backup stays only when that fails too.
   int restoreErr = 0;
   const int rfd = open(path.c_str(), O_WRONLY | O_CLOEXEC);
   const bool restored = rfd >= 0 && CopyOver(bfd, rfd, &restoreErr);
   if (rfd >= 0) close(rfd);
   if (restored) unlink(backup.c_str());
-  else *error += QStringLiteral("; the old content is kept in %1").arg(QFile::decodeName(backup.c_str()));
+  else
+    *error += QCoreApplication::translate("TSafeSave", "; the old content is kept in %1")
+                  .arg(QFile::decodeName(backup.c_str()));
   close(bfd);
   return false;
 }
@@ -410,19 +414,20 @@ bool SaveByRename(const std::string& path, const struct stat* existing, mode_t n
   if (!CreateLockedTemporary(dir, base, &fd, &temp, error)) return false;
   Step(TSafeSaveStep::TemporaryCreated);
   int err = 0;
-  const char* step = "Cannot write";
+  const char* step = QT_TRANSLATE_NOOP("TSafeSave", "Cannot write %1: %2");
   bool ok = fchmod(fd, existing ? existing->st_mode & 07777 : newMode) == 0;
-  if (!ok) err = errno, step = "Cannot set the mode of";
+  if (!ok) err = errno, step = QT_TRANSLATE_NOOP("TSafeSave", "Cannot set the mode of %1: %2");
   if (ok && existing && (existing->st_uid != geteuid() || existing->st_gid != getegid())) {
     // Keeping the owner needs the right to; without it the saver owns the new file.
     if (fchown(fd, existing->st_uid, existing->st_gid) != 0) (void)!fchown(fd, uid_t(-1), existing->st_gid);
   }
   off_t written = 0;
   if (ok && !WriteContent(fd, data, &err, &written)) ok = false;
-  if (ok && fsync(fd) != 0) ok = false, err = errno, step = "Cannot sync";
+  if (ok && fsync(fd) != 0) ok = false, err = errno, step = QT_TRANSLATE_NOOP("TSafeSave", "Cannot sync %1: %2");
   if (ok) Step(TSafeSaveStep::TemporaryWritten);
   // The lock stays until the rename, so the file is never taken for a leftover.
-  if (ok && rename(temp.c_str(), path.c_str()) != 0) ok = false, err = errno, step = "Cannot replace";
+  if (ok && rename(temp.c_str(), path.c_str()) != 0)
+    ok = false, err = errno, step = QT_TRANSLATE_NOOP("TSafeSave", "Cannot replace %1: %2");
   if (!ok) {
     unlink(temp.c_str());
     close(fd);
@@ -440,14 +445,16 @@ bool SaveByRename(const std::string& path, const struct stat* existing, mode_t n
 // sticky bit lets only the owners of the file or folder replace it.
 bool Replaceable(const std::string& path, const struct stat& st, QString* error) {
   if (faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0) {
-    *error = SystemError("Cannot save over the write-protected file", path, errno);
+    *error =
+        SystemError(QT_TRANSLATE_NOOP("TSafeSave", "Cannot save over the write-protected file %1: %2"), path, errno);
     return false;
   }
   struct stat folder;
   const uid_t me = geteuid();
   if (st.st_nlink <= 1 && me != 0 && stat(DirOf(path).c_str(), &folder) == 0 && (folder.st_mode & S_ISVTX) &&
       st.st_uid != me && folder.st_uid != me) {
-    *error = SystemError("The folder does not let this user replace", path, EPERM);
+    *error =
+        SystemError(QT_TRANSLATE_NOOP("TSafeSave", "The folder does not let this user replace %1: %2"), path, EPERM);
     return false;
   }
   return true;
@@ -455,7 +462,7 @@ bool Replaceable(const std::string& path, const struct stat& st, QString* error)
 
 bool Resolve(const QString& fileName, std::string* path, QString* error) {
   if (fileName.isEmpty()) {
-    *error = QStringLiteral("No file name");
+    *error = QCoreApplication::translate("TSafeSave", "No file name");
     return false;
   }
   return ResolveLinks(QFile::encodeName(fileName).toStdString(), path, error);
@@ -470,13 +477,14 @@ bool SafeSave(const QString& fileName, const TProducer& data, QString* error, in
   struct stat st;
   if (stat(path.c_str(), &st) != 0) {
     if (errno != ENOENT) {
-      *error = SystemError("Cannot inspect", path, errno);
+      *error = SystemError(QT_TRANSLATE_NOOP("TSafeSave", "Cannot inspect %1: %2"), path, errno);
       return false;
     }
     return SaveByRename(path, nullptr, newFileMode >= 0 ? mode_t(newFileMode) : NewFileMode(), data, error);
   }
   if (!S_ISREG(st.st_mode)) {
-    *error = SystemError("Cannot save over", path, S_ISDIR(st.st_mode) ? EISDIR : EINVAL);
+    *error = SystemError(QT_TRANSLATE_NOOP("TSafeSave", "Cannot save over %1: %2"), path,
+                         S_ISDIR(st.st_mode) ? EISDIR : EINVAL);
     return false;
   }
   if (!Replaceable(path, st, error)) return false;
@@ -529,13 +537,13 @@ bool RestoreSaveBackup(const QString& fileName, const QString& backup, QString* 
   int err = 0;
   const int bfd = open(from.c_str(), O_RDONLY | O_CLOEXEC);
   if (bfd < 0) {
-    *error = SystemError("Cannot read", from, errno);
+    *error = SystemError(QT_TRANSLATE_NOOP("TSafeSave", "Cannot read %1: %2"), from, errno);
     return false;
   }
   // In place, so that every name of the file sees it; the backups go only once it is synced.
   const int fd = open(path.c_str(), O_WRONLY | O_CLOEXEC);
   if (fd < 0) {
-    *error = SystemError("Cannot open", path, errno);
+    *error = SystemError(QT_TRANSLATE_NOOP("TSafeSave", "Cannot open %1: %2"), path, errno);
     close(bfd);
     return false;
   }
@@ -543,7 +551,7 @@ bool RestoreSaveBackup(const QString& fileName, const QString& backup, QString* 
   close(bfd);
   if (close(fd) != 0 && ok) ok = false, err = errno;
   if (!ok) {
-    *error = SystemError("Cannot write", path, err);
+    *error = SystemError(QT_TRANSLATE_NOOP("TSafeSave", "Cannot write %1: %2"), path, err);
     return false;
   }
   DiscardSaveBackups(fileName);

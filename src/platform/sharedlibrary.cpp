@@ -12,14 +12,15 @@
 bool TSharedLibrary::Open(const QString& path, QString* error) {
   Close();
   if (path.isEmpty() || !QDir::isAbsolutePath(path)) {
-    if (error) *error = QStringLiteral("not an absolute path: ") + path;
+    if (error) *error = QCoreApplication::translate("TSharedLibrary", "not an absolute path: %1").arg(path);
     return false;
   }
   dlerror();
   FHandle = dlopen(QFile::encodeName(path).constData(), RTLD_NOW | RTLD_LOCAL);
   if (!FHandle && error) {
     const char* why = dlerror();
-    *error = why ? QString::fromLocal8Bit(why) : QStringLiteral("cannot load ") + path;
+    *error =
+        why ? QString::fromLocal8Bit(why) : QCoreApplication::translate("TSharedLibrary", "cannot load %1").arg(path);
   }
   return FHandle != nullptr;
 }

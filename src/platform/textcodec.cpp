@@ -3,6 +3,7 @@
 // UTF-16 and UTF-32 with their detection.
 #include "platform/textcodec.h"
 
+#include <QCoreApplication>
 #include <QStringDecoder>
 #include <QtEndian>
 
@@ -105,14 +106,14 @@ bool IsValidUtf8(QByteArrayView bytes) {
 QString TextEncodingName(TTextEncoding encoding) {
   switch (encoding) {
     case TTextEncoding::teUtf8: return QStringLiteral("UTF-8");
-    case TTextEncoding::teUtf8Bom: return QStringLiteral("UTF-8 with BOM");
+    case TTextEncoding::teUtf8Bom: return QCoreApplication::translate("TTextCodec", "UTF-8 with BOM");
     case TTextEncoding::teWindows1252: return QStringLiteral("Windows-1252");
     case TTextEncoding::teUtf16Le: return QStringLiteral("UTF-16 LE");
-    case TTextEncoding::teUtf16LeBom: return QStringLiteral("UTF-16 LE with BOM");
+    case TTextEncoding::teUtf16LeBom: return QCoreApplication::translate("TTextCodec", "UTF-16 LE with BOM");
     case TTextEncoding::teUtf16Be: return QStringLiteral("UTF-16 BE");
-    case TTextEncoding::teUtf16BeBom: return QStringLiteral("UTF-16 BE with BOM");
-    case TTextEncoding::teUtf32LeBom: return QStringLiteral("UTF-32 LE with BOM");
-    case TTextEncoding::teUtf32BeBom: return QStringLiteral("UTF-32 BE with BOM");
+    case TTextEncoding::teUtf16BeBom: return QCoreApplication::translate("TTextCodec", "UTF-16 BE with BOM");
+    case TTextEncoding::teUtf32LeBom: return QCoreApplication::translate("TTextCodec", "UTF-32 LE with BOM");
+    case TTextEncoding::teUtf32BeBom: return QCoreApplication::translate("TTextCodec", "UTF-32 BE with BOM");
   }
   return QString();
 }

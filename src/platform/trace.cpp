@@ -2,6 +2,7 @@
 // Trace scopes and the monitor's socket: AF_UNIX datagrams in the user's private runtime folder.
 #include "platform/trace.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <algorithm>
@@ -229,7 +230,7 @@ bool TTraceMonitor::Open() {
   FPath = QFile::encodeName(path);
   sockaddr_un address;
   if (!FillUnixAddress(FPath, address)) {
-    FError = QStringLiteral("The path %1 is too long for a socket.").arg(path);
+    FError = QCoreApplication::translate("TTraceMonitor", "The path %1 is too long for a socket.").arg(path);
     return false;
   }
   // A socket that takes a connection belongs to a monitor that is still running.
@@ -238,7 +239,7 @@ bool TTraceMonitor::Open() {
     const bool live = connect(probe, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
     close(probe);
     if (live) {
-      FError = QStringLiteral("Another trace monitor is running (%1).").arg(path);
+      FError = QCoreApplication::translate("TTraceMonitor", "Another trace monitor is running (%1).").arg(path);
       return false;
     }
   }
@@ -249,7 +250,8 @@ bool TTraceMonitor::Open() {
   }
   unlink(FPath.constData());
   if (bind(FFd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
-    FError = QStringLiteral("Cannot listen at %1: %2").arg(path, QString::fromLocal8Bit(std::strerror(errno)));
+    const QString why = QString::fromLocal8Bit(std::strerror(errno));
+    FError = QCoreApplication::translate("TTraceMonitor", "Cannot listen at %1: %2").arg(path, why);
     close(FFd);
     FFd = -1;
     return false;

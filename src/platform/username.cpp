@@ -2,6 +2,7 @@
 // The user's login name from the account database.
 #include "platform/username.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <cerrno>
@@ -32,7 +33,7 @@ QString SystemLoginName() {
 
 QString UserName() {
   const QString name = installed ? installed->FLoginName : SystemLoginName();
-  return name.isEmpty() ? QStringLiteral("(unknown)") : name;
+  return name.isEmpty() ? QCoreApplication::translate("TUserName", "(unknown)") : name;
 }
 
 TUserNameOverride::TUserNameOverride(QString loginName) : FLoginName(std::move(loginName)), FPrevious(installed) {

@@ -2,6 +2,7 @@
 // The font value classes and their conversion to and from Qt fonts.
 #include "richedit/font2.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QPalette>
@@ -219,11 +220,14 @@ void TFont2::SetStyle2(TFontStyles2 set) {
 }
 
 QString FontDescription(const TFont& font) {
-  QString text = font.Name() + QStringLiteral(", ") + QString::number(std::abs(font.Size())) + QStringLiteral(" pt");
+  //: %1 is the font's face, %2 its size in points.
+  QString text =
+      QCoreApplication::translate("TFont", "%1, %2 pt").arg(font.Name(), QString::number(std::abs(font.Size())));
   const TFontStyles style = font.Style();
-  if (style & fsBold) text += QStringLiteral(", bold");
-  if (style & fsItalic) text += QStringLiteral(", italic");
-  if (style & fsStrikeOut) text += QStringLiteral(", strikeout");
-  if (style & fsUnderline) text += QStringLiteral(", underline");
+  //: Each style follows the face and size, after a comma.
+  if (style & fsBold) text += QCoreApplication::translate("TFont", ", bold");
+  if (style & fsItalic) text += QCoreApplication::translate("TFont", ", italic");
+  if (style & fsStrikeOut) text += QCoreApplication::translate("TFont", ", strikeout");
+  if (style & fsUnderline) text += QCoreApplication::translate("TFont", ", underline");
   return text;
 }

@@ -111,7 +111,7 @@ QByteArray FileArg(const QString& fileName) { return fileName.toUtf8(); }
 TRtfConverter::TRtfConverter(void* ownerWindow, const QString& libraryPath) {
   TraceClass trace(tlCreate, "TRtfConverter::TRtfConverter", [&] { return QStringLiteral("path = ") + libraryPath; });
   if (State.Semaphore)
-    throw EConverterFailure(QStringLiteral("Program attempted to create multiple instances of the TRtfConverter class."));
+    throw EConverterFailure(tr("Program attempted to create multiple instances of the TRtfConverter class."));
   State.Semaphore = true;
   try {
     LoadLibrary(ownerWindow, libraryPath);
@@ -132,7 +132,7 @@ bool TRtfConverter::InstanceExists() { return State.Semaphore; }
 void TRtfConverter::LoadLibrary(void* ownerWindow, const QString& libraryPath) {
   TraceClass trace(tlOperation, "TRtfConverter::LoadLibrary");
   QString why;
-  if (!FLibrary.Open(libraryPath, &why)) throw EConverterFailure(QStringLiteral("Unable to load library"), why);
+  if (!FLibrary.Open(libraryPath, &why)) throw EConverterFailure(tr("Unable to load library"), why);
   State.InitConverter32 = Entry<PFN_InitConverter32>(FLibrary, "InitConverter32");
   State.UninitConverter = Entry<PFN_UninitConverter>(FLibrary, "UninitConverter");
   State.IsFormatCorrect32 = Entry<PFN_IsFormatCorrect32>(FLibrary, "IsFormatCorrect32");
@@ -145,12 +145,12 @@ void TRtfConverter::LoadLibrary(void* ownerWindow, const QString& libraryPath) {
   State.FRegisterConverter = Entry<PFN_FRegisterConverter>(FLibrary, "FRegisterConverter");
   if (!State.InitConverter32 || !State.IsFormatCorrect32 || !State.ForeignToRtf32) {
     UnloadLibrary();
-    throw EConverterFailure(QStringLiteral("Unable to initialize library (required entry points missing)"), libraryPath);
+    throw EConverterFailure(tr("Unable to initialize library (required entry points missing)"), libraryPath);
   }
   const QByteArray module = QFile::encodeName(ExecutablePath());
   if (State.InitConverter32(ownerWindow, module.constData()) == 0) {
     UnloadLibrary();
-    throw EConverterFailure(QStringLiteral("Unable to initialize library (initialization failed)"), libraryPath);
+    throw EConverterFailure(tr("Unable to initialize library (initialization failed)"), libraryPath);
   }
 }
 
@@ -186,7 +186,7 @@ QString TRtfConverter::GetFormatClass(const QString& fileName) {
   const QByteArray file = FileArg(fileName);
   char classBlock[QOR_CONVERTER_CLASS_SIZE] = {};
   const int code = int16_t(State.IsFormatCorrect32(file.constData(), classBlock));
-  if (code != 1) throw ERtfConverter(ErrorText(code, QStringLiteral("Format invalid")), code);
+  if (code != 1) throw ERtfConverter(ErrorText(code, tr("Format invalid")), code);
   classBlock[sizeof classBlock - 1] = '\0';
   return QString::fromUtf8(classBlock);
 }

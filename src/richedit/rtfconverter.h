@@ -3,6 +3,7 @@
 // plug-in loaded and driven to turn a foreign file into the editor's content and back.
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -44,6 +45,8 @@ private:
 // so at most one object exists at a time; a second one raises EConverterFailure, as does a
 // library that cannot be loaded or initialised.
 class TRtfConverter {
+  Q_DECLARE_TR_FUNCTIONS(TRtfConverter)
+
 public:
   TRtfConverter(void* ownerWindow, const QString& libraryPath);
   ~TRtfConverter();

@@ -73,13 +73,11 @@ QList<std::pair<unsigned, TPasteSpecialEntry>> TRuxRichEdit::PasteSpecialEntries
   if (!data) return entries;
   const bool rich = !GetPlainText();
   if (rich && data->hasFormat(QStringLiteral("text/rtf")))
-    entries.append({CF_RTF, {QStringLiteral("Formatted Text (RTF)"), QStringLiteral("text with font and paragraph formatting")}});
+    entries.append({CF_RTF, {tr("Formatted Text (RTF)"), tr("text with font and paragraph formatting")}});
   if (rich && data->hasHtml())
-    entries.append({CF_HTML, {QStringLiteral("Formatted Text (HTML)"), QStringLiteral("text with font and paragraph formatting")}});
-  if (data->hasText())
-    entries.append({CF_TEXT, {QStringLiteral("Unformatted Text"), QStringLiteral("text without any formatting")}});
-  if (rich && data->hasImage())
-    entries.append({CF_BITMAP, {QStringLiteral("Bitmap"), QStringLiteral("a bitmap")}});
+    entries.append({CF_HTML, {tr("Formatted Text (HTML)"), tr("text with font and paragraph formatting")}});
+  if (data->hasText()) entries.append({CF_TEXT, {tr("Unformatted Text"), tr("text without any formatting")}});
+  if (rich && data->hasImage()) entries.append({CF_BITMAP, {tr("Bitmap"), tr("a bitmap")}});
   return entries;
 }
 
@@ -91,14 +89,14 @@ bool TRuxRichEdit::PasteSpecial() {
   for (const auto& e : entries) shown.append(e.second);
   const int chosen = Dialogs().PasteSpecialDialog(shown);
   if (chosen < 0) return false;
-  if (chosen >= entries.size() || GetReadOnly()) throw EOleError(QStringLiteral("RichEdit refused to paste object."));
+  if (chosen >= entries.size() || GetReadOnly()) throw EOleError(tr("RichEdit refused to paste object."));
   bool pasted = false;
   {
     TUndoGroup step(EditCore(), UID_PASTE);
     pasted = TRichEditControl::PasteSpecial(entries[chosen].first);
     if (!pasted) step.Cancel();
   }
-  if (!pasted) throw EOleError(QStringLiteral("RichEdit refused to paste object."));
+  if (!pasted) throw EOleError(tr("RichEdit refused to paste object."));
   ScrollToCaret();
   return true;
 }
@@ -108,7 +106,7 @@ bool TRuxRichEdit::InsertObject() {
   if (!FOleSupport) return false;
   const TInsertObjectAnswer answer = Dialogs().InsertObjectDialog();
   if (!answer.Accepted) return false;
-  if (GetPlainText() || GetReadOnly()) throw EOleError(QStringLiteral("RichEdit refused to insert object."));
+  if (GetPlainText() || GetReadOnly()) throw EOleError(tr("RichEdit refused to insert object."));
   QImage picture;
   if (answer.CreateNew) {
     picture = QImage(kBlankWidth, kBlankHeight, QImage::Format_RGB32);
@@ -116,7 +114,7 @@ bool TRuxRichEdit::InsertObject() {
   } else {
     const QFileInfo info(answer.FileName);
     if (answer.FileName.isEmpty() || !info.isFile() || !info.isReadable())
-      throw EOleError(QStringLiteral("Unable to read ") + answer.FileName + QLatin1Char('.'));
+      throw EOleError(tr("Unable to read %1.").arg(answer.FileName));
     if (!answer.DisplayAsIcon && info.size() <= kMaxPictureFileBytes) {
       QImageReader reader(answer.FileName);
       reader.setAutoTransform(true);
@@ -130,7 +128,7 @@ bool TRuxRichEdit::InsertObject() {
     inserted = InsertPicture(picture, UID_UNKNOWN);
     if (!inserted) step.Cancel();
   }
-  if (!inserted) throw EOleError(QStringLiteral("RichEdit refused to insert object."));
+  if (!inserted) throw EOleError(tr("RichEdit refused to insert object."));
   ScrollToCaret();
   return true;
 }

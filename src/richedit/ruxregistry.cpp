@@ -8,7 +8,8 @@
 
 TRegistry& RequireValue(TRegistry& registry, const QString& name) {
   TraceClass trace(tlOperation, "RequireValue");
-  if (!registry.ValueExists(name)) throw ERegistryException(QStringLiteral("No such value (") + name + QLatin1Char(')'));
+  if (!registry.ValueExists(name))
+    throw ERegistryException(QCoreApplication::translate("TRegistry", "No such value (%1)").arg(name));
   return registry;
 }
 

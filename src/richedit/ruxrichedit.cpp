@@ -158,7 +158,8 @@ void TRuxRichEdit::ControlKeyDown(QKeyEvent* event) { KeyDown(event); }
 void TRuxRichEdit::PlainLoadFinished(bool ok, const QString& error) {
   // The text keeps what was read; the user is told that it is not the whole file.
   if (!ok)
-    Dialogs().MessageBox(QStringLiteral("Load Failure") + (error.isEmpty() ? QString() : QStringLiteral(": ") + error),
+    //: %1 is the reason the file could not be read to its end.
+    Dialogs().MessageBox(error.isEmpty() ? tr("Load Failure") : tr("Load Failure: %1").arg(error),
                          QGuiApplication::applicationDisplayName(), MB_OK | MB_ICONERROR);
 }
 
@@ -267,9 +268,27 @@ void TRuxRichEdit::SetUndoLimit(int n) {
   UndoLimitGranted = TRichEditControl::SetUndoLimit(n);
 }
 
+namespace {
+
+// Each command's whole caption, so that a language may word them as it needs; the row is the
+// kind of the last edit, the first entry the caption when nothing can be undone or redone.
+const char* const UndoCaptions[] = {
+    QT_TRANSLATE_NOOP("TRuxRichEdit", "Cannot Undo"), QT_TRANSLATE_NOOP("TRuxRichEdit", "Undo Typing"),
+    QT_TRANSLATE_NOOP("TRuxRichEdit", "Undo Delete"), QT_TRANSLATE_NOOP("TRuxRichEdit", "Undo Drop Object"),
+    QT_TRANSLATE_NOOP("TRuxRichEdit", "Undo Cut"),    QT_TRANSLATE_NOOP("TRuxRichEdit", "Undo Paste")};
+const char* const RedoCaptions[] = {
+    QT_TRANSLATE_NOOP("TRuxRichEdit", "Cannot Redo"), QT_TRANSLATE_NOOP("TRuxRichEdit", "Redo Typing"),
+    QT_TRANSLATE_NOOP("TRuxRichEdit", "Redo Delete"), QT_TRANSLATE_NOOP("TRuxRichEdit", "Redo Drop Object"),
+    QT_TRANSLATE_NOOP("TRuxRichEdit", "Redo Cut"),    QT_TRANSLATE_NOOP("TRuxRichEdit", "Redo Paste")};
+
+}  // namespace
+
 QString TRuxRichEdit::BuildUndoTypeString(const QString& prefix, int id) {
   TraceClass trace(tlOperation, "TRuxRichEdit::BuildUndoTypeString");
   if (id < 0 || id > 5) id = 0;
+  if (prefix == QLatin1String("Undo")) return tr(UndoCaptions[id]);
+  if (prefix == QLatin1String("Redo")) return tr(RedoCaptions[id]);
+  // Another command's name: composed as the English captions are.
   if (id == 0) return QStringLiteral("Cannot ") + prefix;
   static const char* const suffix[] = {"", " Typing", " Delete", " Drop Object", " Cut", " Paste"};
   return prefix + QLatin1String(suffix[id]);
@@ -278,14 +297,14 @@ QString TRuxRichEdit::BuildUndoTypeString(const QString& prefix, int id) {
 QString TRuxRichEdit::GetUndoTypeString() const {
   TraceClass trace(tlRead, "TRuxRichEdit::GetUndoTypeString");
   const int id = GetUndoName();
-  if (CanUndo() && id == 0) return QStringLiteral("Undo");
+  if (CanUndo() && id == 0) return tr("Undo");
   return BuildUndoTypeString(QStringLiteral("Undo"), id);
 }
 
 QString TRuxRichEdit::GetRedoTypeString() const {
   TraceClass trace(tlRead, "TRuxRichEdit::GetRedoTypeString");
   const int id = GetRedoName();
-  if (CanRedo() && id == 0) return QStringLiteral("Redo");
+  if (CanRedo() && id == 0) return tr("Redo");
   return BuildUndoTypeString(QStringLiteral("Redo"), id);
 }
 
@@ -440,7 +459,7 @@ void TRuxRichEdit::SetColumn(int column) {
 void TRuxRichEdit::Clear() {
   TraceClass trace(tlOperation, "TRuxRichEdit::Clear");
   SetText(QString());
-  FFileName = QStringLiteral("(untitled)");
+  FFileName = tr("(untitled)");
   SetModify(false);
 }
 

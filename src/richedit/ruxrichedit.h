@@ -341,7 +341,7 @@ private:
   TWordWrapTo FWordWrap = wwtNone;
   std::array<int, MAX_TAB_STOPS> FTabStops{};
   int FTabCount = 0;
-  QString FFileName = QStringLiteral("(untitled)");
+  QString FFileName = tr("(untitled)");
   std::unique_ptr<TRuxPrintLayout> FPrintLayout;
   bool InsertEventDetached = false;
   std::unique_ptr<TRuxRichEditStrings> FLines;

@@ -12,6 +12,7 @@
 #include "richedit/ruxrichedit.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QTextBlock>
@@ -22,9 +23,12 @@
 
 namespace {
 
-const QString kLoadFailure = QStringLiteral("Load Failure");
-const QString kSaveFailure = QStringLiteral("Save failure");
-const QString kCreateFailure = QStringLiteral("CreateDynamicInstance() failure.");
+// The captions of the stream failures, in the user's language when they are raised.
+QString LoadFailure() { return QCoreApplication::translate("TRuxRichEditStrings", "Load Failure"); }
+QString SaveFailure() { return QCoreApplication::translate("TRuxRichEditStrings", "Save failure"); }
+QString CreateFailure() {
+  return QCoreApplication::translate("TRuxRichEditStrings", "CreateDynamicInstance() failure.");
+}
 constexpr int kLineBuffer = 32767;
 constexpr qint64 kWriteBlock = 64 * 1024;
 
@@ -64,7 +68,9 @@ struct TRestore {
 qint64 TConversion::ConvertReadStream(QIODevice& stream, char* buffer, qint64 size) {
   TraceClass trace(tlOperation, "TConversion::ConvertReadStream");
   const qint64 n = stream.read(buffer, size);
-  if (n < 0) throw EOutOfResources(QStringLiteral("Stream read error"), stream.errorString());
+  if (n < 0)
+    throw EOutOfResources(QCoreApplication::translate("TRuxRichEditStrings", "Stream read error"),
+                          stream.errorString());
   return n;
 }
 
@@ -83,7 +89,7 @@ const TConversionClass& ConversionClass() {
 std::unique_ptr<TConversion> CreateDynamicInstance(const TConversionClass& cls) {
   TraceClass trace(tlOperation, "CreateDynamicInstance");
   std::unique_ptr<TConversion> instance = cls.Create ? cls.Create() : nullptr;
-  if (!instance) throw EOutOfResources(kCreateFailure);
+  if (!instance) throw EOutOfResources(CreateFailure());
   return instance;
 }
 
@@ -258,7 +264,7 @@ bool TRuxRichEditStrings::LoadPlainFile(QIODevice& stream, const TConversion& co
       stream.pos() != 0)
     return false;
   QString error;
-  if (!FControl.LoadPlainFile(file->fileName(), nullptr, &error)) throw EOutOfResources(kLoadFailure, error);
+  if (!FControl.LoadPlainFile(file->fileName(), nullptr, &error)) throw EOutOfResources(LoadFailure(), error);
   // A file the eye takes in at once is read to its end now; a larger one goes on in the
   // background while the first lines show.
   if (file->size() < TRichEditControl::BackgroundLoadBytes) FControl.FinishPlainLoad();
@@ -313,7 +319,7 @@ void TRuxRichEditStrings::LoadText(QIODevice& stream, TConversion& converter) {
     }
   };
   FControl.StreamIn(SF_TEXT, es);
-  if (es.dwError != 0) throw EOutOfResources(kLoadFailure, FControl.LastStreamError());
+  if (es.dwError != 0) throw EOutOfResources(LoadFailure(), FControl.LastStreamError());
   FEncodingChanged = false;
   if (TextEncodingUnitBytes(FControl.LastStreamEncoding()) > 1) {
     FEncoding = FControl.LastStreamEncoding();  // its mark is not part of the text
@@ -349,7 +355,7 @@ void TRuxRichEditStrings::LoadFromStream(QIODevice& stream) {
   }
   if (LoadRtf(stream, *converter)) return;
   // Not RTF after all: the same bytes as plain text.
-  if (!stream.seek(start)) throw EOutOfResources(kLoadFailure, stream.errorString());
+  if (!stream.seek(start)) throw EOutOfResources(LoadFailure(), stream.errorString());
   LoadText(stream, *converter);
 }
 
@@ -379,7 +385,7 @@ void TRuxRichEditStrings::SaveToStream(QIODevice& stream) {
     }
   } else {
     FControl.StreamOut(SF_RTF, es);
-    if (es.dwError != 0) throw EOutOfResources(kSaveFailure, FControl.LastStreamError());
+    if (es.dwError != 0) throw EOutOfResources(SaveFailure(), FControl.LastStreamError());
   }
   // The block writer: the converter writes each block; a short write fails the save.
   for (qint64 done = 0; done < bytes.size();) {
@@ -388,9 +394,9 @@ void TRuxRichEditStrings::SaveToStream(QIODevice& stream) {
     try {
       written = converter->ConvertWriteStream(stream, bytes.constData() + done, n);
     } catch (...) {
-      throw EOutOfResources(kSaveFailure, stream.errorString());
+      throw EOutOfResources(SaveFailure(), stream.errorString());
     }
-    if (written != n) throw EOutOfResources(kSaveFailure, stream.errorString());
+    if (written != n) throw EOutOfResources(SaveFailure(), stream.errorString());
     done += n;
   }
 }
@@ -410,14 +416,14 @@ void TRuxRichEditStrings::LoadFromFile(const QString& fileName) {
   if (!FConverter) FConverter = CreateDynamicInstance(ConversionFormatFor(fileName));
   QFile file(path);
   try {
-    if (!file.open(QIODevice::ReadOnly)) throw EOutOfResources(kLoadFailure, file.errorString());
+    if (!file.open(QIODevice::ReadOnly)) throw EOutOfResources(LoadFailure(), file.errorString());
     LoadFromStream(file);
   } catch (const EOutOfResources& e) {
     FConverter.reset();
-    throw EOutOfResources(kLoadFailure, e.Detail().isEmpty() ? e.Message() : e.Detail());
+    throw EOutOfResources(LoadFailure(), e.Detail().isEmpty() ? e.Message() : e.Detail());
   } catch (...) {
     FConverter.reset();
-    throw EOutOfResources(kLoadFailure);
+    throw EOutOfResources(LoadFailure());
   }
 }
 
@@ -445,7 +451,7 @@ void TRuxRichEditStrings::SaveToFile(const QString& fileName) {
       if (FEncoding == before) break;  // not the change of encoding: the save itself failed
     }
     FConverter.reset();
-    throw EOutOfResources(kSaveFailure, detail);
+    throw EOutOfResources(SaveFailure(), detail);
   }
   QByteArray bytes;
   QBuffer buffer(&bytes);
@@ -455,11 +461,11 @@ void TRuxRichEditStrings::SaveToFile(const QString& fileName) {
     SaveToStream(buffer);
   } catch (const EOutOfResources& e) {
     FConverter.reset();
-    throw EOutOfResources(kSaveFailure, e.Detail());
+    throw EOutOfResources(SaveFailure(), e.Detail());
   }
   if (!SafeSaveFile(path, bytes, &detail)) {
     FConverter.reset();
-    throw EOutOfResources(kSaveFailure, detail);
+    throw EOutOfResources(SaveFailure(), detail);
   }
 }
 
@@ -478,7 +484,9 @@ void CopyToStream(const TRuxRichEdit& edit, QIODevice& stream, bool selectionOnl
     return n == cb ? 0 : 1;  // a short write is the stream's write error
   };
   edit.StreamOut(format, es);
-  if (es.dwError != 0) throw EOutOfResources(QStringLiteral("Failed to save stream."), edit.LastStreamError());
+  if (es.dwError != 0)
+    throw EOutOfResources(QCoreApplication::translate("TRuxRichEditStrings", "Failed to save stream."),
+                          edit.LastStreamError());
 }
 
 void PasteFromStream(TRuxRichEdit& edit, QIODevice& stream, bool replaceSelection, bool asText, bool plainRtf) {
@@ -493,7 +501,9 @@ void PasteFromStream(TRuxRichEdit& edit, QIODevice& stream, bool replaceSelectio
     return n < 0 ? 1 : 0;
   };
   edit.StreamIn(format, es);
-  if (es.dwError != 0) throw EOutOfResources(QStringLiteral("Failed to load stream."), edit.LastStreamError());
+  if (es.dwError != 0)
+    throw EOutOfResources(QCoreApplication::translate("TRuxRichEditStrings", "Failed to load stream."),
+                          edit.LastStreamError());
 }
 
 QByteArray GetRtf(const TRuxRichEdit& edit, bool selectionOnly) {

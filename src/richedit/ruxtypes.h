@@ -2,6 +2,7 @@
 // Small types shared by the editor, the documents and the configuration.
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 // The view a document is shown in.
@@ -14,8 +15,8 @@ enum TThreeState : quint8 { tsNo = 0, tsYes = 1, tsMaybe = 2 };
 // "Plain Text", "Rich Text", "File Dump" (any other value shows as "File Dump").
 inline QString ViewTypeCaption(int type) {
   switch (type) {
-    case vtPlainText: return QStringLiteral("Plain Text");
-    case vtRichText: return QStringLiteral("Rich Text");
-    default: return QStringLiteral("File Dump");
+    case vtPlainText: return QCoreApplication::translate("TViewType", "Plain Text");
+    case vtRichText: return QCoreApplication::translate("TViewType", "Rich Text");
+    default: return QCoreApplication::translate("TViewType", "File Dump");
   }
 }

@@ -149,7 +149,7 @@ void TRichEditControl::LineCopy() const {
   const int64_t from = LineView->SelMin(), to = LineView->SelMax();
   if (from == to) return;
   if (to - from > MaxCopyChars()) {
-    Dialogs().MessageBox(QStringLiteral("The selection is too large to be copied to the clipboard."),
+    Dialogs().MessageBox(tr("The selection is too large to be copied to the clipboard."),
                          QGuiApplication::applicationDisplayName(), MB_OK | MB_ICONWARNING);
     return;
   }

@@ -47,7 +47,7 @@ int TRichEditControl::StreamIn(unsigned format, EDITSTREAM& stream) {
   if (kind == SF_RTF || kind == SF_RTFNOOBJS) {
     if (PlainMode) {
       stream.dwError = 1;
-      StreamError = QStringLiteral("RTF cannot be read in plain-text mode.");
+      StreamError = tr("RTF cannot be read in plain-text mode.");
       return 0;
     }
     const int before = TextLength();
@@ -82,7 +82,7 @@ int TRichEditControl::StreamIn(unsigned format, EDITSTREAM& stream) {
     }
     if (!ok) {
       stream.dwError = 1;
-      StreamError = error.isEmpty() ? QStringLiteral("The RTF could not be read.") : error;
+      StreamError = error.isEmpty() ? tr("The RTF could not be read.") : error;
       return 0;
     }
     return selection ? std::max(0, TextLength() - before) : TextLength();

@@ -10,6 +10,7 @@
 #include "platform/richedit/textformats.h"
 
 #include <QColor>
+#include <QCoreApplication>
 #include <QImage>
 #include <QPainter>
 #include <QTextBlock>
@@ -1182,11 +1183,11 @@ bool ReadRtf(const QByteArray& rtf, QTextCursor& cursor, QString* error) {
   while (start < rtf.size() && (rtf[start] == ' ' || rtf[start] == '\t' || rtf[start] == '\r' || rtf[start] == '\n'))
     ++start;
   if (!QByteArrayView(rtf).sliced(start).startsWith("{\\rtf")) {
-    if (error) *error = QStringLiteral("The data is not in the rich text format.");
+    if (error) *error = QCoreApplication::translate("TRtfReader", "The data is not in the rich text format.");
     return false;
   }
   if (cursor.isNull() || !cursor.document()) {
-    if (error) *error = QStringLiteral("No document to read into.");
+    if (error) *error = QCoreApplication::translate("TRtfReader", "No document to read into.");
     return false;
   }
   TRtfReader reader(rtf, cursor);
