@@ -987,9 +987,11 @@ This error is unusual, but not fatal.  Any changes that you have made to the pro
         <source>%1: %2</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%n journal(s) of unsaved changes cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <source>These unsaved changes could not be recovered; what was kept of them stays in %1:

@@ -5,15 +5,15 @@
     <name>QObject</name>
     <message>
         <source>&amp;Later</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Später</translation>
     </message>
     <message>
         <source>Browse for Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner suchen</translation>
     </message>
     <message>
         <source>Open as &amp;read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Schreibgeschützt öffnen</translation>
     </message>
 </context>
 <context>
@@ -24,24 +24,28 @@
 Qor is distributed in the hope that it will be useful, but WITHOUT ANY WARRANTY; without even the implied warranty of MERCHANTABILITY or FITNESS FOR A PARTICULAR PURPOSE. See the GNU General Public License for more details.
 
 You should have received a copy of the GNU General Public License along with Qor. If not, see &lt;https://www.gnu.org/licenses/&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Qor ist freie Software: Sie können es unter den Bedingungen der GNU General Public License, wie von der Free Software Foundation veröffentlicht, weitergeben und/oder verändern, entweder gemäß Version 3 der Lizenz oder (nach Ihrer Wahl) jeder späteren Version.
+
+Qor wird in der Hoffnung verbreitet, dass es nützlich sein wird, aber OHNE JEDE GEWÄHRLEISTUNG, sogar ohne die implizite Gewährleistung der MARKTREIFE oder der EIGNUNG FÜR EINEN BESTIMMTEN ZWECK. Einzelheiten finden Sie in der GNU General Public License.
+
+Sie sollten eine Kopie der GNU General Public License zusammen mit Qor erhalten haben. Falls nicht, siehe &lt;https://www.gnu.org/licenses/&gt;.</translation>
     </message>
     <message>
         <source>About %1</source>
         <extracomment>%1 is the program&apos;s title.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Über %1</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Schließen</translation>
     </message>
     <message>
         <source>&amp;DLL Info</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;DLL-Info</translation>
     </message>
     <message>
         <source>Build %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Build %1</translation>
     </message>
     <message>
         <source>Loaded RichEdit DLL version %1<byte value="xd"/>
@@ -52,85 +56,90 @@ Release Version = %4<byte value="xd"/>
 Build Version = %5</source>
         <extracomment>Keep the line breaks (<byte value="xd"/>
 ) and the &quot; = &quot; of each line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Geladene RichEdit-DLL-Version %1<byte value="xd"/>
+<byte value="xd"/>
+Hauptversion = %2<byte value="xd"/>
+Nebenversion = %3<byte value="xd"/>
+Release-Version = %4<byte value="xd"/>
+Build-Version = %5</translation>
     </message>
 </context>
 <context>
     <name>TAppMessageHook</name>
     <message>
         <source>The file name was cut off on its way from another copy of the program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Dateiname wurde auf dem Weg von einer anderen Kopie des Programms abgeschnitten.</translation>
     </message>
 </context>
 <context>
     <name>TCommandLine</name>
     <message>
         <source>no such file</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei nicht vorhanden</translation>
     </message>
     <message>
         <source>it is a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>es ist ein Ordner</translation>
     </message>
     <message>
         <source>it is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>es ist keine reguläre Datei</translation>
     </message>
     <message>
         <source>no printer is installed</source>
-        <translation type="unfinished"></translation>
+        <translation>kein Drucker ist installiert</translation>
     </message>
     <message>
         <source>unknown printer %1; the printers are: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>unbekannter Drucker %1; die Drucker sind: %2</translation>
     </message>
     <message>
         <source>cannot open %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht geöffnet werden</translation>
     </message>
     <message>
         <source>cannot open %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht geöffnet werden: %2</translation>
     </message>
     <message>
         <source>%1 could not be printed on %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht auf %2 gedruckt werden</translation>
     </message>
     <message>
         <source>cannot print %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht gedruckt werden: %2</translation>
     </message>
     <message>
         <source>unknown page style %1; the styles are: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>unbekannter Seitenstil %1; die Stile sind: %2</translation>
     </message>
     <message>
         <source>the PDF file may not replace the document being printed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>die PDF-Datei darf das gedruckte Dokument nicht ersetzen: %1</translation>
     </message>
     <message>
         <source>cannot write %1: no such folder</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht geschrieben werden: Ordner nicht vorhanden</translation>
     </message>
     <message>
         <source>cannot write %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht geschrieben werden</translation>
     </message>
     <message>
         <source>unknown option %1</source>
-        <translation type="unfinished"></translation>
+        <translation>unbekannte Option %1</translation>
     </message>
     <message>
         <source>%1 needs a value</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 braucht einen Wert</translation>
     </message>
     <message>
         <source>--print needs a FILE</source>
-        <translation type="unfinished"></translation>
+        <translation>--print braucht eine DATEI</translation>
     </message>
     <message>
         <source>--output takes one FILE</source>
-        <translation type="unfinished"></translation>
+        <translation>--output nimmt nur eine DATEI</translation>
     </message>
     <message>
         <source>Usage: qor [--help | --version] [--] [FILE...]
@@ -149,114 +158,128 @@ its files to the running window.
   --output FILE.pdf  into that PDF file with the &quot;Print to PDF&quot; printer (one FILE)
 </source>
         <extracomment>The whole text of --help. The option names, NAME, FILE and FILE.pdf are what the user types and stay; keep the line breaks and the column of the explanations.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aufruf: qor [--help | --version] [--] [FILE...]
+        qor --print [--printer NAME] [--style NAME] [--output FILE.pdf] [--] FILE...
+Öffnet jede Datei FILE in einem eigenen Tab: reinen Text und Rich Text (RTF) zum
+Bearbeiten, jede andere Datei schreibgeschützt als Auszug ihrer Bytes. Läuft der Editor
+bereits, übergibt ein neuer Start seine Dateien an das laufende Fenster.
+
+  --help     diesen Text ausgeben und beenden
+  --version  die Version von qor und von Qt ausgeben und beenden
+  --         Ende der Optionen: jedes weitere Argument ist eine Datei FILE
+
+  --print    jede Datei FILE wie der Befehl Drucken drucken, ohne Fenster, und beenden
+  --printer NAME     auf diesem Drucker (Vorgabe: der eingestellte)
+  --style NAME       mit diesem Seitenstil (Vorgabe: der eingestellte aktuelle Stil)
+  --output FILE.pdf  in diese PDF-Datei mit dem Drucker „Print to PDF“ (nur eine Datei FILE)
+</translation>
     </message>
     <message>
         <source>Try &apos;qor --help&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Siehe &apos;qor --help&apos;.</translation>
     </message>
     <message>
         <source>the running copy did not confirm within %1 seconds that it has the files; they open there if it takes them later.</source>
-        <translation type="unfinished"></translation>
+        <translation>die laufende Kopie hat nicht innerhalb von %1 Sekunden bestätigt, dass sie die Dateien hat; sie öffnen sich dort, wenn sie sie später übernimmt.</translation>
     </message>
     <message>
         <source>cannot tell whether the editor is already running (%1); this copy runs on its own.</source>
-        <translation type="unfinished"></translation>
+        <translation>es lässt sich nicht feststellen, ob der Editor bereits läuft (%1); diese Kopie läuft eigenständig.</translation>
     </message>
 </context>
 <context>
     <name>TGotoLineForm</name>
     <message>
         <source>Go To Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Gehe zu Zeile</translation>
     </message>
     <message>
         <source>Go To Line:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gehe zu Zeile:</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
     <name>TQorApplication</name>
     <message>
         <source>Unknown exception.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannte Ausnahme.</translation>
     </message>
 </context>
 <context>
     <name>TQorMainForm</name>
     <message>
         <source>Plain Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Reiner Text</translation>
     </message>
     <message>
         <source>Rich Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Rich Text</translation>
     </message>
     <message>
         <source>File Dump</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateiauszug</translation>
     </message>
     <message>
         <source>Read Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Schreibgeschützt</translation>
     </message>
     <message>
         <source>Modified</source>
-        <translation type="unfinished"></translation>
+        <translation>Geändert</translation>
     </message>
     <message>
         <source>Num Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Num</translation>
     </message>
     <message>
         <source>Caps Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Feststell</translation>
     </message>
     <message>
         <source>Offset: %1 (%2)</source>
         <extracomment>The position in a file dump: %1 the offset in hexadecimal (&quot;0000:0010&quot;), %2 in decimal.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Position: %1 (%2)</translation>
     </message>
     <message>
         <source>Offset: </source>
-        <translation type="unfinished"></translation>
+        <translation>Position: </translation>
     </message>
     <message>
         <source>Line %1  Column %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1  Spalte %2</translation>
     </message>
     <message>
         <source>Insert</source>
-        <translation type="unfinished"></translation>
+        <translation>Einfügen</translation>
     </message>
     <message>
         <source>Overwrite</source>
-        <translation type="unfinished"></translation>
+        <translation>Überschreiben</translation>
     </message>
     <message>
         <source>An error was encountered when sending mail.  MAPI returned an error code of %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Senden der E-Mail ist ein Fehler aufgetreten.  MAPI hat den Fehlercode %1 zurückgegeben.</translation>
     </message>
     <message>
         <source>%1 - File | Send</source>
         <extracomment>The caption of the message: %1 is the program&apos;s title, then the menu path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Datei | Senden</translation>
     </message>
     <message>
         <source>You must close all document windows before changing the Wrap Document Tabs setting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie müssen alle Dokumentfenster schließen, bevor Sie die Einstellung „Registerkarten umbrechen“ ändern.</translation>
     </message>
     <message>
         <source>You must close all document windows before changing the Stay On Top setting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie müssen alle Dokumentfenster schließen, bevor Sie die Einstellung „Immer im Vordergrund“ ändern.</translation>
     </message>
     <message>
         <source>Error reading configuration information from the Registry.<byte value="xd"/>
@@ -264,907 +287,919 @@ its files to the running window.
 If this is the first time that you have run this program, please ignore this warning.<byte value="xd"/>
 <byte value="xd"/>
 If you have run this program before, this error, although unusual, is not fatal.  However, user configurable options, such as printer selections and page layouts cannot be restored.  Changes you make to your configuration during the current session will, if possible, be saved when you exit the program.  They should then be available when the program is run again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Lesen der Konfiguration aus der Registrierung.<byte value="xd"/>
+<byte value="xd"/>
+Wenn Sie dieses Programm zum ersten Mal starten, ignorieren Sie bitte diese Warnung.<byte value="xd"/>
+<byte value="xd"/>
+Wenn Sie dieses Programm schon früher gestartet haben, ist dieser Fehler zwar ungewöhnlich, aber nicht schwerwiegend.  Benutzereinstellungen wie die Druckerauswahl und das Seitenlayout können jedoch nicht wiederhergestellt werden.  Änderungen, die Sie in dieser Sitzung an der Konfiguration vornehmen, werden nach Möglichkeit beim Beenden des Programms gespeichert.  Sie sollten dann beim nächsten Start des Programms wieder verfügbar sein.</translation>
     </message>
     <message>
         <source>Error writing configuration information to registry.<byte value="xd"/>
 <byte value="xd"/>
 This error is unusual, but not fatal.  Any changes that you have made to the program&apos;s configuration may not have been saved.  The next time that you start the program, configuration changes that you have made in the current session may not be restored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Schreiben der Konfiguration in die Registrierung.<byte value="xd"/>
+<byte value="xd"/>
+Dieser Fehler ist ungewöhnlich, aber nicht schwerwiegend.  Änderungen, die Sie an der Konfiguration des Programms vorgenommen haben, wurden möglicherweise nicht gespeichert.  Beim nächsten Start des Programms werden die in dieser Sitzung vorgenommenen Änderungen der Konfiguration möglicherweise nicht wiederhergestellt.</translation>
     </message>
     <message>
         <source>Qor Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Qor-Fehler</translation>
     </message>
     <message>
         <source>Save current configuration information now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die aktuelle Konfiguration jetzt speichern?</translation>
     </message>
     <message>
         <source>Restore configuration information now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Konfiguration jetzt wiederherstellen?</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; ist keine gültige ganze Zahl</translation>
     </message>
     <message>
         <source>The font size must be between %1 and %2 points.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Schriftgröße muss zwischen %1 und %2 Punkt liegen.</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Close the current document</source>
-        <translation type="unfinished"></translation>
+        <translation>Das aktuelle Dokument schließen</translation>
     </message>
     <message>
         <source>Close All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle schließen</translation>
     </message>
     <message>
         <source>Close all open documents</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle geöffneten Dokumente schließen</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>Save the current document</source>
-        <translation type="unfinished"></translation>
+        <translation>Das aktuelle Dokument speichern</translation>
     </message>
     <message>
         <source>Save As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern unter...</translation>
     </message>
     <message>
         <source>Save the current document to a new file or folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Das aktuelle Dokument in eine neue Datei oder einen anderen Ordner speichern</translation>
     </message>
     <message>
         <source>Print...</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucken...</translation>
     </message>
     <message>
         <source>Print the current document</source>
-        <translation type="unfinished"></translation>
+        <translation>Das aktuelle Dokument drucken</translation>
     </message>
     <message>
         <source>Line 1 Column 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile 1 Spalte 1</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Datei</translation>
     </message>
     <message>
         <source>&amp;New</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Neu</translation>
     </message>
     <message>
         <source>New|Create a new document</source>
-        <translation type="unfinished"></translation>
+        <translation>Neu|Ein neues Dokument erstellen</translation>
     </message>
     <message>
         <source>&amp;Plain Text          </source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Reiner Text          </translation>
     </message>
     <message>
         <source>Create a new plain text document</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein neues Dokument mit reinem Text erstellen</translation>
     </message>
     <message>
         <source>&amp;Rich Text</source>
-        <translation type="unfinished"></translation>
+        <translation>R&amp;ich Text</translation>
     </message>
     <message>
         <source>Create a new Rich Text (RTF) document</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein neues Rich-Text-Dokument (RTF) erstellen</translation>
     </message>
     <message>
         <source>&amp;File Dump</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dateiauszug</translation>
     </message>
     <message>
         <source>Create a new file dump document</source>
-        <translation type="unfinished"></translation>
+        <translation>Einen neuen Dateiauszug erstellen</translation>
     </message>
     <message>
         <source>&amp;Open...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ö&amp;ffnen...</translation>
     </message>
     <message>
         <source>Open|Open an existing document</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen|Ein vorhandenes Dokument öffnen</translation>
     </message>
     <message>
         <source>&amp;Reopen</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zuletzt geöffnet</translation>
     </message>
     <message>
         <source>Open a recently used file</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine zuletzt verwendete Datei öffnen</translation>
     </message>
     <message>
         <source>&amp;Favorites...</source>
-        <translation type="unfinished"></translation>
+        <translation>F&amp;avoriten...</translation>
     </message>
     <message>
         <source>Go to the list of favorites to open a file or edit the list</source>
-        <translation type="unfinished"></translation>
+        <translation>Zur Liste der Favoriten, um eine Datei zu öffnen oder die Liste zu bearbeiten</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Speichern</translation>
     </message>
     <message>
         <source>Save|Save the current document</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern|Das aktuelle Dokument speichern</translation>
     </message>
     <message>
         <source>Save &amp;As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern &amp;unter...</translation>
     </message>
     <message>
         <source>Save the current document with to different name or folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Das aktuelle Dokument unter einem anderen Namen oder in einem anderen Ordner speichern</translation>
     </message>
     <message>
         <source>Save A&amp;ll</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;lle speichern</translation>
     </message>
     <message>
         <source>Save all modified documents</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle geänderten Dokumente speichern</translation>
     </message>
     <message>
         <source>&amp;Import...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importieren...</translation>
     </message>
     <message>
         <source>&amp;Export...</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;xportieren...</translation>
     </message>
     <message>
         <source>Close|Close the current document</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen|Das aktuelle Dokument schließen</translation>
     </message>
     <message>
         <source>Close All|Close all open documents</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle schließen|Alle geöffneten Dokumente schließen</translation>
     </message>
     <message>
         <source>&amp;Print...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Drucken...</translation>
     </message>
     <message>
         <source>Print|Print the current document</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucken|Das aktuelle Dokument drucken</translation>
     </message>
     <message>
         <source>Print Pre&amp;view</source>
-        <translation type="unfinished"></translation>
+        <translation>Druck&amp;vorschau</translation>
     </message>
     <message>
         <source>Preview|Display the current document formatted to print</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorschau|Das aktuelle Dokument so anzeigen, wie es gedruckt wird</translation>
     </message>
     <message>
         <source>Pa&amp;ge Setup...</source>
-        <translation type="unfinished"></translation>
+        <translation>Seite einric&amp;hten...</translation>
     </message>
     <message>
         <source>Page Setup|Change print margins, orientation, and other settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Seite einrichten|Ränder, Ausrichtung und andere Einstellungen für den Druck ändern</translation>
     </message>
     <message>
         <source>Page St&amp;yle...</source>
-        <translation type="unfinished"></translation>
+        <translation>Seitens&amp;til...</translation>
     </message>
     <message>
         <source>Select the style sheet to be used for printing</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Stilvorlage für den Druck auswählen</translation>
     </message>
     <message>
         <source>Sen&amp;d...</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;enden...</translation>
     </message>
     <message>
         <source>Send active document as plain text via electronic mail</source>
-        <translation type="unfinished"></translation>
+        <translation>Das aktive Dokument als reinen Text per E-Mail senden</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beenden</translation>
     </message>
     <message>
         <source>Exit|Close all documents and exit the program</source>
-        <translation type="unfinished"></translation>
+        <translation>Beenden|Alle Dokumente schließen und das Programm beenden</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bearbeiten</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rückgängig</translation>
     </message>
     <message>
         <source>Undo|Undo last change</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückgängig|Die letzte Änderung rückgängig machen</translation>
     </message>
     <message>
         <source>&amp;Repeat</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wiederholen</translation>
     </message>
     <message>
         <source>Redo|Redo last undone change</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederholen|Die zuletzt rückgängig gemachte Änderung wiederholen</translation>
     </message>
     <message>
         <source>Cu&amp;t</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ausschneiden</translation>
     </message>
     <message>
         <source>Cut|Cut to ClipBoard</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausschneiden|In die Zwischenablage ausschneiden</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kopieren</translation>
     </message>
     <message>
         <source>Copy|Copy to ClipBoard</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopieren|In die Zwischenablage kopieren</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Einfügen</translation>
     </message>
     <message>
         <source>Paste|Paste from ClipBoard</source>
-        <translation type="unfinished"></translation>
+        <translation>Einfügen|Aus der Zwischenablage einfügen</translation>
     </message>
     <message>
         <source>Paste &amp;Special...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Inhalte einfügen...</translation>
     </message>
     <message>
         <source>Select format for pasting clipboard contents into document</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Format wählen, in dem der Inhalt der Zwischenablage eingefügt wird</translation>
     </message>
     <message>
         <source>Select &amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles &amp;markieren</translation>
     </message>
     <message>
         <source>Select all text in the current document</source>
-        <translation type="unfinished"></translation>
+        <translation>Den ganzen Text des aktuellen Dokuments markieren</translation>
     </message>
     <message>
         <source>Insert &amp;Date</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Datum einfügen</translation>
     </message>
     <message>
         <source>Insert Date|Insert the current date and time into the current document</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum einfügen|Das aktuelle Datum und die Uhrzeit in das aktuelle Dokument einfügen</translation>
     </message>
     <message>
         <source>Insert &amp;Object</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Objekt einfügen</translation>
     </message>
     <message>
         <source>Insert an embedded object into the current document</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein eingebettetes Objekt in das aktuelle Dokument einfügen</translation>
     </message>
     <message>
         <source>&amp;Search</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Suchen</translation>
     </message>
     <message>
         <source>&amp;Find...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Suchen...</translation>
     </message>
     <message>
         <source>Find|Find text in document</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchen|Text im Dokument suchen</translation>
     </message>
     <message>
         <source>&amp;Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ersetzen</translation>
     </message>
     <message>
         <source>Replace|Replace text in document</source>
-        <translation type="unfinished"></translation>
+        <translation>Ersetzen|Text im Dokument ersetzen</translation>
     </message>
     <message>
         <source>&amp;Search Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vorwärts suchen</translation>
     </message>
     <message>
         <source>Search Forward|Repeat last search operation forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorwärts suchen|Die letzte Suche vorwärts wiederholen</translation>
     </message>
     <message>
         <source>Search &amp;Backward</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rückwärts suchen</translation>
     </message>
     <message>
         <source>Seach Backward|Repeat last search operation backward</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückwärts suchen|Die letzte Suche rückwärts wiederholen</translation>
     </message>
     <message>
         <source>&amp;Go To Line...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gehe zu Zeile...</translation>
     </message>
     <message>
         <source>Go to a specified in the current document</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu einer bestimmten Zeile im aktuellen Dokument gehen</translation>
     </message>
     <message>
         <source>For&amp;mat</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Format</translation>
     </message>
     <message>
         <source>&amp;Bold</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fett</translation>
     </message>
     <message>
         <source>Bold|Add/remove bold formatting to/from selected text</source>
-        <translation type="unfinished"></translation>
+        <translation>Fett|Den markierten Text fett formatieren oder die Formatierung entfernen</translation>
     </message>
     <message>
         <source>&amp;Italics</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kursiv</translation>
     </message>
     <message>
         <source>Italics|Add/remove italic formatting to/from selected text</source>
-        <translation type="unfinished"></translation>
+        <translation>Kursiv|Den markierten Text kursiv formatieren oder die Formatierung entfernen</translation>
     </message>
     <message>
         <source>&amp;Underlne</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Unterstrichen</translation>
     </message>
     <message>
         <source>Underline|Add/remove underline format to/from selected text</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterstrichen|Den markierten Text unterstreichen oder die Unterstreichung entfernen</translation>
     </message>
     <message>
         <source>&amp;Font...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Schriftart...</translation>
     </message>
     <message>
         <source>Font|Set font for selected text</source>
-        <translation type="unfinished"></translation>
+        <translation>Schriftart|Die Schriftart des markierten Textes festlegen</translation>
     </message>
     <message>
         <source>Bullet &amp;Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf&amp;zählungszeichen</translation>
     </message>
     <message>
         <source>Bullets|Toggle paragraph bullet style</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufzählung|Aufzählungszeichen für den Absatz ein- oder ausschalten</translation>
     </message>
     <message>
         <source>&amp;Alignment</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ausrichtung</translation>
     </message>
     <message>
         <source>Paragraph|Set paragraph alignment to left, centered, or right</source>
-        <translation type="unfinished"></translation>
+        <translation>Absatz|Den Absatz links, zentriert oder rechts ausrichten</translation>
     </message>
     <message>
         <source>&amp;Left</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Links</translation>
     </message>
     <message>
         <source>Left|Align paragraph text to the left margin</source>
-        <translation type="unfinished"></translation>
+        <translation>Links|Den Absatz am linken Rand ausrichten</translation>
     </message>
     <message>
         <source>&amp;Center</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zentriert</translation>
     </message>
     <message>
         <source>Center|Center paragraph text between margins</source>
-        <translation type="unfinished"></translation>
+        <translation>Zentriert|Den Absatz zwischen den Rändern zentrieren</translation>
     </message>
     <message>
         <source>&amp;Right</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rechts</translation>
     </message>
     <message>
         <source>Right|Align paragraph text to the right margin</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechts|Den Absatz am rechten Rand ausrichten</translation>
     </message>
     <message>
         <source>I&amp;ndent</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Einrücken</translation>
     </message>
     <message>
         <source>Indent|Indent paragraph to next tab stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Einrücken|Den Absatz bis zum nächsten Tabstopp einrücken</translation>
     </message>
     <message>
         <source>&amp;Outdent</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus&amp;rücken</translation>
     </message>
     <message>
         <source>Outdent|Outdent paragraph to prior tab stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausrücken|Den Absatz bis zum vorigen Tabstopp ausrücken</translation>
     </message>
     <message>
         <source>&amp;Document</source>
-        <translation type="unfinished"></translation>
+        <translation>Do&amp;kument</translation>
     </message>
     <message>
         <source>&amp;Properties...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Eigenschaften...</translation>
     </message>
     <message>
         <source>View document properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Eigenschaften des Dokuments anzeigen</translation>
     </message>
     <message>
         <source>&amp;Word Wrap</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zeilenumbruch</translation>
     </message>
     <message>
         <source>Set word wrap to window, printer page, or off</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeilenumbruch am Fenster, an der Druckseite oder aus</translation>
     </message>
     <message>
         <source>&amp;None</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Keiner</translation>
     </message>
     <message>
         <source>Display text without breaking long lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Text anzeigen, ohne lange Zeilen umzubrechen</translation>
     </message>
     <message>
         <source>To &amp;Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Am &amp;Fenster</translation>
     </message>
     <message>
         <source>Break long lines to fit within the window</source>
-        <translation type="unfinished"></translation>
+        <translation>Lange Zeilen so umbrechen, dass sie in das Fenster passen</translation>
     </message>
     <message>
         <source>To &amp;Printer</source>
-        <translation type="unfinished"></translation>
+        <translation>Am &amp;Drucker</translation>
     </message>
     <message>
         <source>Break long lines to fit within the current printer page margins</source>
-        <translation type="unfinished"></translation>
+        <translation>Lange Zeilen so umbrechen, dass sie zwischen die Seitenränder des aktuellen Druckers passen</translation>
     </message>
     <message>
         <source>Font|Change text font for entire document</source>
-        <translation type="unfinished"></translation>
+        <translation>Schriftart|Die Schriftart des ganzen Dokuments ändern</translation>
     </message>
     <message>
         <source>Reset Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Schriftart zurücksetzen</translation>
     </message>
     <message>
         <source>Reset entire document&apos;s font to default for associated style</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Schriftart des ganzen Dokuments auf die Vorgabe seines Stils zurücksetzen</translation>
     </message>
     <message>
         <source>&amp;Tab Stops...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tabstopps...</translation>
     </message>
     <message>
         <source>Set tab stops for entire document</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Tabstopps des ganzen Dokuments festlegen</translation>
     </message>
     <message>
         <source>&amp;Go To Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gehe zu Registerkarte</translation>
     </message>
     <message>
         <source>Make first, last, next, or previous tab the active document</source>
-        <translation type="unfinished"></translation>
+        <translation>Die erste, letzte, nächste oder vorige Registerkarte zum aktiven Dokument machen</translation>
     </message>
     <message>
         <source>&amp;First</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Erste</translation>
     </message>
     <message>
         <source>Go to first document</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum ersten Dokument gehen</translation>
     </message>
     <message>
         <source>&amp;Last</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Letzte</translation>
     </message>
     <message>
         <source>Go to last document</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum letzten Dokument gehen</translation>
     </message>
     <message>
         <source>&amp;Next</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nächste</translation>
     </message>
     <message>
         <source>Go to next document</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum nächsten Dokument gehen</translation>
     </message>
     <message>
         <source>&amp;Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vorherige</translation>
     </message>
     <message>
         <source>Go to previous document</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum vorigen Dokument gehen</translation>
     </message>
     <message>
         <source>&amp;View As</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Anzeigen als</translation>
     </message>
     <message>
         <source>Display document as plain text, Rich Text, or as a file dump</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Dokument als reinen Text, als Rich Text oder als Dateiauszug anzeigen</translation>
     </message>
     <message>
         <source>&amp;Plain Text</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Reiner Text</translation>
     </message>
     <message>
         <source>View document as plain ASCII text</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Dokument als reinen ASCII-Text anzeigen</translation>
     </message>
     <message>
         <source>View document as Rich Text (RTF)</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Dokument als Rich Text (RTF) anzeigen</translation>
     </message>
     <message>
         <source>View document as a file dump</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Dokument als Dateiauszug anzeigen</translation>
     </message>
     <message>
         <source>&amp;Options</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Optionen</translation>
     </message>
     <message>
         <source>&amp;Preferences...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Einstellungen...</translation>
     </message>
     <message>
         <source>Change program settings and options</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Einstellungen und Optionen des Programms ändern</translation>
     </message>
     <message>
         <source>&amp;Document Types...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dokumenttypen...</translation>
     </message>
     <message>
         <source>Define document types and associations</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokumenttypen und Zuordnungen festlegen</translation>
     </message>
     <message>
         <source>&amp;Style Sheets...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Stilvorlagen...</translation>
     </message>
     <message>
         <source>Edit print styles, headers and footers, and associate with document types</source>
-        <translation type="unfinished"></translation>
+        <translation>Druckstile, Kopf- und Fußzeilen bearbeiten und Dokumenttypen zuordnen</translation>
     </message>
     <message>
         <source>&amp;Wrap Document Tabs</source>
-        <translation type="unfinished"></translation>
+        <translation>Registerkarten &amp;umbrechen</translation>
     </message>
     <message>
         <source>Wrap tabs on multiple rows to fit within window</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Registerkarten auf mehrere Reihen umbrechen, damit sie in das Fenster passen</translation>
     </message>
     <message>
         <source>Stay On &amp;Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Immer im &amp;Vordergrund</translation>
     </message>
     <message>
         <source>Keep Qor on top of all other windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Qor über allen anderen Fenstern halten</translation>
     </message>
     <message>
         <source>&amp;Automatic Word Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Automatische Wortauswahl</translation>
     </message>
     <message>
         <source>Select entire words when selecting text</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Markieren von Text ganze Wörter markieren</translation>
     </message>
     <message>
         <source>Show Selection &amp;Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Markierungsleiste anzeigen</translation>
     </message>
     <message>
         <source>Show selection bar (the small margin to the left of the text for selecting lines with the mouse)</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Markierungsleiste anzeigen (der schmale Rand links vom Text, um Zeilen mit der Maus zu markieren)</translation>
     </message>
     <message>
         <source>Sa&amp;ve Configuration...</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguration s&amp;peichern...</translation>
     </message>
     <message>
         <source>Save the current program configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Die aktuelle Konfiguration des Programms speichern</translation>
     </message>
     <message>
         <source>&amp;Restore Configuration...</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguration &amp;wiederherstellen...</translation>
     </message>
     <message>
         <source>Restore configuration to the state last saved or when the program was started</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Konfiguration auf den zuletzt gespeicherten Stand oder den beim Programmstart zurücksetzen</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hilfe</translation>
     </message>
     <message>
         <source>&amp;Contents...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Inhalt...</translation>
     </message>
     <message>
         <source>&amp;Index...</source>
-        <translation type="unfinished"></translation>
+        <translation>In&amp;dex...</translation>
     </message>
     <message>
         <source>Co&amp;mmands</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Befehle</translation>
     </message>
     <message>
         <source>&amp;Procedures</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vorgehensweisen</translation>
     </message>
     <message>
         <source>&amp;Keyboard</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tastatur</translation>
     </message>
     <message>
         <source>&amp;Search for Help On</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Suche nach Hilfe zu</translation>
     </message>
     <message>
         <source>&amp;How to Use Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hilfe verwenden</translation>
     </message>
     <message>
         <source>&amp;About...</source>
-        <translation type="unfinished"></translation>
+        <translation>Übe&amp;r...</translation>
     </message>
     <message>
         <source>%1 - Browse Favorite</source>
         <extracomment>A dialog&apos;s caption: %1 is the program&apos;s title.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Favorit suchen</translation>
     </message>
     <message>
         <source>Find</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchen</translation>
     </message>
     <message>
         <source>Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>Ersetzen</translation>
     </message>
     <message>
         <source>Text not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Text nicht gefunden.</translation>
     </message>
     <message>
         <source>Search For Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Text suchen</translation>
     </message>
     <message>
         <source>1 occurrence replaced.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Vorkommen ersetzt.</translation>
     </message>
     <message numerus="yes">
         <source>%n occurrences replaced.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Vorkommen ersetzt.</numerusform>
+            <numerusform>%n Vorkommen ersetzt.</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 - Replace All</source>
         <extracomment>The caption of the message: %1 is the program&apos;s title.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Alle ersetzen</translation>
     </message>
     <message>
         <source>%1 (the file has changed since; it opens as an untitled copy)</source>
         <extracomment>One line of the recovery question: %1 is the document&apos;s file name or title.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (die Datei wurde seitdem geändert; sie öffnet sich als unbenannte Kopie)</translation>
     </message>
     <message>
         <source>%1 was not closed properly. Recover the unsaved changes of these documents?
 </source>
         <extracomment>%1 is the program&apos;s title; the documents follow, one on each line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 wurde nicht ordnungsgemäß beendet. Sollen die nicht gespeicherten Änderungen dieser Dokumente wiederhergestellt werden?
+</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%n journal(s) of unsaved changes cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+            <numerusform>%n Journal mit nicht gespeicherten Änderungen kann nicht gelesen werden.</numerusform>
+            <numerusform>%n Journale mit nicht gespeicherten Änderungen können nicht gelesen werden.</numerusform>
+        </translation>
     </message>
     <message>
         <source>These unsaved changes could not be recovered; what was kept of them stays in %1:
 
 </source>
         <extracomment>%1 is the folder of the journals; the problems follow, one on each line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Diese nicht gespeicherten Änderungen konnten nicht wiederhergestellt werden; was von ihnen erhalten ist, bleibt in %1:
+
+</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Neu</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorschau</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucken</translation>
     </message>
     <message>
         <source>Page Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Seite einrichten</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausschneiden</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopieren</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Einfügen</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückgängig</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederholen</translation>
     </message>
     <message>
         <source>Search Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Weitersuchen</translation>
     </message>
     <message>
         <source>Search Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückwärts suchen</translation>
     </message>
     <message>
         <source>Insert Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum einfügen</translation>
     </message>
     <message>
         <source>Bold</source>
-        <translation type="unfinished"></translation>
+        <translation>Fett</translation>
     </message>
     <message>
         <source>Italics</source>
-        <translation type="unfinished"></translation>
+        <translation>Kursiv</translation>
     </message>
     <message>
         <source>Underline</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterstrichen</translation>
     </message>
     <message>
         <source>Font Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Schriftfarbe</translation>
     </message>
     <message>
         <source>Background Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Hintergrundfarbe</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Links</translation>
     </message>
     <message>
         <source>Center</source>
-        <translation type="unfinished"></translation>
+        <translation>Zentriert</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechts</translation>
     </message>
     <message>
         <source>Bullets</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufzählung</translation>
     </message>
     <message>
         <source>Indent</source>
-        <translation type="unfinished"></translation>
+        <translation>Einrücken</translation>
     </message>
     <message>
         <source>Outdent</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausrücken</translation>
     </message>
     <message>
         <source>Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Test</translation>
     </message>
     <message>
         <source>Standard</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard</translation>
     </message>
     <message>
         <source>Formatting</source>
-        <translation type="unfinished"></translation>
+        <translation>Formatierung</translation>
     </message>
     <message>
         <source>Font Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Schriftart</translation>
     </message>
     <message>
         <source>Font Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Schriftgröße</translation>
     </message>
     <message>
         <source>Font Size|Selected text size in points</source>
-        <translation type="unfinished"></translation>
+        <translation>Schriftgröße|Größe des markierten Textes in Punkt</translation>
     </message>
     <message>
         <source>Font Color|Select font color from list</source>
-        <translation type="unfinished"></translation>
+        <translation>Schriftfarbe|Die Schriftfarbe aus der Liste wählen</translation>
     </message>
     <message>
         <source>Background Color|Select background color from list</source>
-        <translation type="unfinished"></translation>
+        <translation>Hintergrundfarbe|Die Hintergrundfarbe aus der Liste wählen</translation>
     </message>
     <message>
         <source>Test feature</source>
-        <translation type="unfinished"></translation>
+        <translation>Testfunktion</translation>
     </message>
     <message>
         <source>More Buttons</source>
-        <translation type="unfinished"></translation>
+        <translation>Weitere Schaltflächen</translation>
     </message>
 </context>
 <context>
     <name>TRichEditControl</name>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rückgängig</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wiederholen</translation>
     </message>
     <message>
         <source>Cu&amp;t</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ausschneiden</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kopieren</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Einfügen</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles markieren</translation>
     </message>
 </context>
 </TS>

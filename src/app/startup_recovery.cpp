@@ -43,7 +43,7 @@ void OfferRecovery(TDocumentTabs& tabs, TDocumentJournals& journals, const QStri
     }
   }
   if (!unreadable.isEmpty())
-    problems << Text(QT_TRANSLATE_NOOP("TQorMainForm", "%n journal(s) of unsaved changes cannot be read."), int(unreadable.size()));
+    problems << Text(QT_TRANSLATE_N_NOOP("TQorMainForm", "%n journal(s) of unsaved changes cannot be read."), int(unreadable.size()));
   if (problems.isEmpty()) return;
   //: %1 is the folder of the journals; the problems follow, one on each line.
   Dialogs().MessageBox(Text(QT_TRANSLATE_NOOP("TQorMainForm", "These unsaved changes could not be recovered; what was kept of them "
