@@ -101,3 +101,13 @@ TEST_F(GermanMainFormTest, ToolBarAndPopupMenuReadGerman) {
   // The buttons show the menu entries' German hints.
   EXPECT_EQ(form.Button("SaveBtn")->toolTip(), "Speichern");
 }
+
+TEST_F(GermanMainFormTest, CountsTakeTheGermanPlural) {
+  const auto text = [](const char* source, int n) { return QCoreApplication::translate("TQorMainForm", source, nullptr, n); };
+  EXPECT_EQ(text("%n occurrences replaced.", 3), "3 Vorkommen ersetzt.");
+  EXPECT_EQ(text("%n occurrences replaced.", 0), "0 Vorkommen ersetzt.");
+  EXPECT_EQ(text("%n journal(s) of unsaved changes cannot be read.", 1),
+            "1 Journal mit nicht gespeicherten Änderungen kann nicht gelesen werden.");
+  EXPECT_EQ(text("%n journal(s) of unsaved changes cannot be read.", 2),
+            "2 Journale mit nicht gespeicherten Änderungen können nicht gelesen werden.");
+}
