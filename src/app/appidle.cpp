@@ -161,10 +161,8 @@ void TQorMainForm::SetPanelTexts(const TFileTabSheet& doc) {
   const TViewType view = doc.GetViewType();
   StatusBar->SetPanelText(2, view == vtPlainText  ? tr("Plain Text")
                              : view == vtRichText ? tr("Rich Text")
-                                                          : tr("File Dump"));
-  StatusBar->SetPanelText(3, doc.GetReadOnly()   ? tr("Read Only")
-                             : doc.GetModified() ? tr("Modified")
-                                                  : QString());
+                                                  : tr("File Dump"));
+  StatusBar->SetPanelText(3, doc.GetReadOnly() ? tr("Read Only") : doc.GetModified() ? tr("Modified") : QString());
   StatusBar->SetPanelText(5, KeyboardState().NumLockOn() ? tr("Num Lock") : QString());
   StatusBar->SetPanelText(6, KeyboardState().CapsLockOn() ? tr("Caps Lock") : QString());
   QString position;

@@ -36,8 +36,9 @@ void GoToLineClick(QWidget* parent, TFileTabSheet& doc) {
 void SendMailClick(const QString& appTitle, TFileTabSheet& doc) {
   const int code = doc.SendMail();
   if (code == 0) return;
-  Dialogs().MessageBox(QCoreApplication::translate("TQorMainForm", "An error was encountered when sending mail.  "
-                                                                   "MAPI returned an error code of %1.")
+  Dialogs().MessageBox(QCoreApplication::translate("TQorMainForm",
+                                                   "An error was encountered when sending mail.  "
+                                                   "MAPI returned an error code of %1.")
                            .arg(code),
                        //: The caption of the message: %1 is the program's title, then the menu path.
                        QCoreApplication::translate("TQorMainForm", "%1 - File | Send").arg(appTitle),
@@ -348,9 +349,8 @@ void TQorMainForm::ViewAsItemClick(TViewType kind) {
 void TQorMainForm::WrapTabsClick() {
   if (FDocuments->PageCount() > 0) {
     Item("OptionsWrapTabsItem")->setChecked(FSettings.WrapTabs);
-    Dialogs().MessageBox(
-        tr("You must close all document windows before changing the Wrap Document Tabs setting."),
-        AppTitle(), MB_OK | MB_ICONINFORMATION);
+    Dialogs().MessageBox(tr("You must close all document windows before changing the Wrap Document Tabs setting."),
+                         AppTitle(), MB_OK | MB_ICONINFORMATION);
     return;
   }
   FSettings.WrapTabs = !FSettings.WrapTabs;
@@ -363,9 +363,8 @@ void TQorMainForm::StayOnTopClick() {
   const bool onTop = windowFlags().testFlag(Qt::WindowStaysOnTopHint);
   if (FDocuments->PageCount() > 0) {
     Item("OptionsStayOnTopItem")->setChecked(onTop);
-    Dialogs().MessageBox(
-        tr("You must close all document windows before changing the Stay On Top setting."),
-        AppTitle(), MB_OK | MB_ICONINFORMATION);
+    Dialogs().MessageBox(tr("You must close all document windows before changing the Stay On Top setting."), AppTitle(),
+                         MB_OK | MB_ICONINFORMATION);
     return;
   }
   Item("OptionsStayOnTopItem")->setChecked(!onTop);

@@ -16,12 +16,12 @@ const char* const kConfigurationReadWarning = QT_TRANSLATE_NOOP(
     "configuration during the current session will, if possible, be saved when you exit the "
     "program.  They should then be available when the program is run again.");
 
-const char* const kConfigurationWriteWarning = QT_TRANSLATE_NOOP(
-    "TQorMainForm",
-    "Error writing configuration information to registry.\r\n\r\nThis error is unusual, but not "
-    "fatal.  Any changes that you have made to the program's configuration may not have been "
-    "saved.  The next time that you start the program, configuration changes that you have made "
-    "in the current session may not be restored.");
+const char* const kConfigurationWriteWarning =
+    QT_TRANSLATE_NOOP("TQorMainForm",
+                      "Error writing configuration information to registry.\r\n\r\nThis error is unusual, but not "
+                      "fatal.  Any changes that you have made to the program's configuration may not have been "
+                      "saved.  The next time that you start the program, configuration changes that you have made "
+                      "in the current session may not be restored.");
 
 namespace {
 
@@ -55,15 +55,15 @@ TConfigurationScope::~TConfigurationScope() {
 }
 
 bool SaveConfigurationCommand(DEFAULTS& configuration) {
-  if (Dialogs().MessageBox(QCoreApplication::translate("TQorMainForm", "Save current configuration information now?"), configuration.AppTitle,
-                           MB_YESNO | MB_ICONQUESTION) != IDYES)
+  if (Dialogs().MessageBox(QCoreApplication::translate("TQorMainForm", "Save current configuration information now?"),
+                           configuration.AppTitle, MB_YESNO | MB_ICONQUESTION) != IDYES)
     return false;
   return SaveConfiguration(configuration);
 }
 
 bool RestoreConfigurationCommand(DEFAULTS& configuration) {
-  if (Dialogs().MessageBox(QCoreApplication::translate("TQorMainForm", "Restore configuration information now?"), configuration.AppTitle,
-                           MB_YESNO | MB_ICONQUESTION) != IDYES)
+  if (Dialogs().MessageBox(QCoreApplication::translate("TQorMainForm", "Restore configuration information now?"),
+                           configuration.AppTitle, MB_YESNO | MB_ICONQUESTION) != IDYES)
     return false;
   LoadConfiguration(configuration);
   return true;

@@ -87,8 +87,7 @@ void TQorMainForm::ApplyFontSize() {
   bool ok = false;
   const int size = text.toInt(&ok, 10);
   if (!ok) {
-    Dialogs().MessageBox(tr("'%1' is not a valid integer value").arg(text), AppTitle(),
-                         MB_OK | MB_ICONERROR);
+    Dialogs().MessageBox(tr("'%1' is not a valid integer value").arg(text), AppTitle(), MB_OK | MB_ICONERROR);
     return;
   }
   if (size < MinFontSize || size > MaxFontSize) {

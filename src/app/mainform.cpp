@@ -124,19 +124,18 @@ void TQorMainForm::CreatePopupMenus() {
   };
   PopupMenu1 = new QMenu(this);
   PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-  PopupMenu1->setDefaultAction(makeItem(PopupMenu1, "PopupCloseItem", tr("Close"),
-                                        tr("Close the current document")));
+  PopupMenu1->setDefaultAction(makeItem(PopupMenu1, "PopupCloseItem", tr("Close"), tr("Close the current document")));
   makeItem(PopupMenu1, "PopupCloseAllItem", tr("Close All"), tr("Close all open documents"));
   makeItem(PopupMenu1, "PopupSaveItem", tr("Save"), tr("Save the current document"));
-  makeItem(PopupMenu1, "PopupSaveAsItem", tr("Save As..."),
-           tr("Save the current document to a new file or folder"));
+  makeItem(PopupMenu1, "PopupSaveAsItem", tr("Save As..."), tr("Save the current document to a new file or folder"));
   makeItem(PopupMenu1, "PopupPrintItem", tr("Print..."), tr("Print the current document"));
 
   NewTypeMenu = new QMenu(this);
   NewTypeMenu->setObjectName(QStringLiteral("NewTypeMenu"));
   // The New button's entries show the hints of the New submenu's.
   auto hintOf = [this](const char* name) { return Item(QString::fromLatin1(name))->statusTip(); };
-  NewTypeMenu->setDefaultAction(makeItem(NewTypeMenu, "NewTypePlainItem", tr("Plain Text"), hintOf("NewPlainTextItem")));
+  NewTypeMenu->setDefaultAction(
+      makeItem(NewTypeMenu, "NewTypePlainItem", tr("Plain Text"), hintOf("NewPlainTextItem")));
   makeItem(NewTypeMenu, "NewTypeRichItem", tr("Rich Text"), hintOf("NewRichTextItem"));
   makeItem(NewTypeMenu, "NewTypeDumpItem", tr("File Dump"), hintOf("NewFileDumpItem"));
 

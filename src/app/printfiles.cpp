@@ -76,8 +76,9 @@ bool PrintOne(TFilePageControl& pages, const QString& fileName) {
   try {
     tab = pages.OpenFile(fileName, true, ClassifyFile(fileName));
   } catch (const EOpenError& e) {
-    Report(e.Reason.isEmpty() ? Text(QT_TRANSLATE_NOOP("TCommandLine", "cannot open %1")).arg(Quoted(fileName))
-                              : Text(QT_TRANSLATE_NOOP("TCommandLine", "cannot open %1: %2")).arg(Quoted(fileName), e.Reason));
+    Report(e.Reason.isEmpty()
+               ? Text(QT_TRANSLATE_NOOP("TCommandLine", "cannot open %1")).arg(Quoted(fileName))
+               : Text(QT_TRANSLATE_NOOP("TCommandLine", "cannot open %1: %2")).arg(Quoted(fileName), e.Reason));
     return false;
   }
   // The job's title as the print dialog gives it: the queue and the PDF's title show it.

@@ -136,8 +136,7 @@ void TQorMainForm::ReplaceDialog1ReplaceAll() {
     // number and gives each language its plural.
     const QString counted = count == 1 ? tr("1 occurrence replaced.") : tr("%n occurrences replaced.", nullptr, count);
     //: The caption of the message: %1 is the program's title.
-    Dialogs().MessageBox(counted, tr("%1 - Replace All").arg(AppTitle()),
-                         MB_OK | MB_ICONINFORMATION);
+    Dialogs().MessageBox(counted, tr("%1 - Replace All").arg(AppTitle()), MB_OK | MB_ICONINFORMATION);
   });
 }
 

@@ -111,12 +111,14 @@ void ParsePrintLine(TCommandLine& line, const QList<QByteArray>& arguments) {
       hasValue = true;
     }
     if (!IsPrintOption(argument)) {
-      line.Error = CommandLineText(QT_TRANSLATE_NOOP("TCommandLine", "unknown option %1")).arg(QString::fromLocal8Bit(arguments[i]));
+      line.Error = CommandLineText(QT_TRANSLATE_NOOP("TCommandLine", "unknown option %1"))
+                       .arg(QString::fromLocal8Bit(arguments[i]));
       return;
     }
     if (!hasValue) {
       if (i + 1 >= arguments.size()) {
-        line.Error = CommandLineText(QT_TRANSLATE_NOOP("TCommandLine", "%1 needs a value")).arg(QString::fromLocal8Bit(argument));
+        line.Error = CommandLineText(QT_TRANSLATE_NOOP("TCommandLine", "%1 needs a value"))
+                         .arg(QString::fromLocal8Bit(argument));
         return;
       }
       value = arguments[++i];
@@ -165,22 +167,22 @@ TCommandLine ParseCommandLine(int argc, char** argv) {
 QString UsageText() {
   //: The whole text of --help. The option names, NAME, FILE and FILE.pdf are what the user types
   //: and stay; keep the line breaks and the column of the explanations.
-  return CommandLineText(QT_TRANSLATE_NOOP(
-      "TCommandLine",
-      "Usage: qor [--help | --version] [--] [FILE...]\n"
-      "       qor --print [--printer NAME] [--style NAME] [--output FILE.pdf] [--] FILE...\n"
-      "Opens each FILE in a tab of its own: plain text and rich text (RTF) for editing, any\n"
-      "other file read-only as a dump of its bytes. While the editor runs, a new start hands\n"
-      "its files to the running window.\n"
-      "\n"
-      "  --help     print this text and exit\n"
-      "  --version  print the version of qor and of Qt and exit\n"
-      "  --         end the options: every later argument is a FILE\n"
-      "\n"
-      "  --print    print each FILE as the Print command does, without a window, and exit\n"
-      "  --printer NAME     on that printer (default: the configured one)\n"
-      "  --style NAME       with that page style (default: the configured current style)\n"
-      "  --output FILE.pdf  into that PDF file with the \"Print to PDF\" printer (one FILE)\n"));
+  return CommandLineText(
+      QT_TRANSLATE_NOOP("TCommandLine",
+                        "Usage: qor [--help | --version] [--] [FILE...]\n"
+                        "       qor --print [--printer NAME] [--style NAME] [--output FILE.pdf] [--] FILE...\n"
+                        "Opens each FILE in a tab of its own: plain text and rich text (RTF) for editing, any\n"
+                        "other file read-only as a dump of its bytes. While the editor runs, a new start hands\n"
+                        "its files to the running window.\n"
+                        "\n"
+                        "  --help     print this text and exit\n"
+                        "  --version  print the version of qor and of Qt and exit\n"
+                        "  --         end the options: every later argument is a FILE\n"
+                        "\n"
+                        "  --print    print each FILE as the Print command does, without a window, and exit\n"
+                        "  --printer NAME     on that printer (default: the configured one)\n"
+                        "  --style NAME       with that page style (default: the configured current style)\n"
+                        "  --output FILE.pdf  into that PDF file with the \"Print to PDF\" printer (one FILE)\n"));
 }
 
 QString VersionText() {
@@ -326,8 +328,9 @@ void BringToFront(QWidget& form) {
 }
 
 void ShowException(const QString& message) {
-  Dialogs().MessageBox(message.isEmpty() ? QCoreApplication::translate("TQorApplication", "Unknown exception.") : message,
-                       QStringLiteral("Qor3"), MB_OK | MB_ICONERROR);
+  Dialogs().MessageBox(
+      message.isEmpty() ? QCoreApplication::translate("TQorApplication", "Unknown exception.") : message,
+      QStringLiteral("Qor3"), MB_OK | MB_ICONERROR);
 }
 
 TQorApplication::TQorApplication(int& argc, char** argv) : QApplication(argc, argv) {}
@@ -530,17 +533,19 @@ int QorMain(int argc, char** argv) {
   if (!slot.GetServer() && !slot.GetUnavailable()) {
     if (ConfirmedHandOff(slot, arguments, kHandOffWaitMs)) return 0;
     if (!slot.GetServer() && !slot.GetUnavailable()) {
-      const QString text = CommandLineText(QT_TRANSLATE_NOOP(
-          "TCommandLine", "the running copy did not confirm within %1 seconds that it has the files; "
-                          "they open there if it takes them later."));
+      const QString text =
+          CommandLineText(QT_TRANSLATE_NOOP("TCommandLine",
+                                            "the running copy did not confirm within %1 seconds that it has the files; "
+                                            "they open there if it takes them later."));
       std::fprintf(stderr, "Qor3: %s\n", text.arg(kHandOffWaitMs / 1000).toLocal8Bit().constData());
       return 1;
     }
   }
   if (slot.GetUnavailable())
     std::fprintf(stderr, "Qor3: %s\n",
-                 CommandLineText(QT_TRANSLATE_NOOP("TCommandLine", "cannot tell whether the editor is already "
-                                                                   "running (%1); this copy runs on its own."))
+                 CommandLineText(QT_TRANSLATE_NOOP("TCommandLine",
+                                                   "cannot tell whether the editor is already "
+                                                   "running (%1); this copy runs on its own."))
                      .arg(slot.GetLastError())
                      .toLocal8Bit()
                      .constData());

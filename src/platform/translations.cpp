@@ -63,11 +63,10 @@ std::vector<std::unique_ptr<QTranslator>>& EarlyTranslators() {
 }
 
 // Reads the program's catalogue for the user's language and Qt's; none for English.
-std::vector<std::unique_ptr<QTranslator>> LoadTranslators(const TEnvironment& environment,
-                                                          const QStringList& folders, QString& language) {
+std::vector<std::unique_ptr<QTranslator>> LoadTranslators(const TEnvironment& environment, const QStringList& folders,
+                                                          QString& language) {
   std::vector<std::unique_ptr<QTranslator>> translators;
-  language = ChooseLanguage(
-      environment, [&folders](const QString& l) { return !FindCatalogue(folders, l).isEmpty(); });
+  language = ChooseLanguage(environment, [&folders](const QString& l) { return !FindCatalogue(folders, l).isEmpty(); });
   if (language.isEmpty()) return translators;
   auto own = std::make_unique<QTranslator>();
   if (own->load(FindCatalogue(folders, language))) translators.push_back(std::move(own));
@@ -109,8 +108,7 @@ QString ChooseLanguage(const TEnvironment& environment,
 
 QStringList CatalogueFolders() {
   const QString folder = ExecutableFolder();
-  return {folder + QStringLiteral("/translations"),
-          QDir::cleanPath(folder + QStringLiteral("/" QOR_CATALOGUE_RELDIR))};
+  return {folder + QStringLiteral("/translations"), QDir::cleanPath(folder + QStringLiteral("/" QOR_CATALOGUE_RELDIR))};
 }
 
 QString InstallTranslations(const TEnvironment& environment, const QStringList& folders) {

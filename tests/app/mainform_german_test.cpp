@@ -103,7 +103,9 @@ TEST_F(GermanMainFormTest, ToolBarAndPopupMenuReadGerman) {
 }
 
 TEST_F(GermanMainFormTest, CountsTakeTheGermanPlural) {
-  const auto text = [](const char* source, int n) { return QCoreApplication::translate("TQorMainForm", source, nullptr, n); };
+  const auto text = [](const char* source, int n) {
+    return QCoreApplication::translate("TQorMainForm", source, nullptr, n);
+  };
   EXPECT_EQ(text("%n occurrences replaced.", 3), "3 Vorkommen ersetzt.");
   EXPECT_EQ(text("%n occurrences replaced.", 0), "0 Vorkommen ersetzt.");
   EXPECT_EQ(text("%n journal(s) of unsaved changes cannot be read.", 1),

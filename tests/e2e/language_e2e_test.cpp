@@ -116,5 +116,5 @@ TEST_P(LanguageAsAUser, MenuMessageAndFileDialogSpeakTheLanguage) {
 INSTANTIATE_TEST_SUITE_P(Languages, LanguageAsAUser, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<TLanguageCase>& info) {
                            return std::string(info.param.Language) == "C" ? std::string("English")
-                                                                           : std::string("German");
+                                                                          : std::string("German");
                          });

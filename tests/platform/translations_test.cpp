@@ -51,7 +51,8 @@ TEST(Translations, LanguagesFromTheEnvironment) {
       {{{"LANG", "C.UTF-8"}}, {}},
       {{{"LANG", "en_US.UTF-8"}}, {}},
   };
-  for (const TCase& c : cases) EXPECT_EQ(RequestedLanguages(Environment(c.Env)), c.Languages) << c.Env.keys().join(' ').constData();
+  for (const TCase& c : cases)
+    EXPECT_EQ(RequestedLanguages(Environment(c.Env)), c.Languages) << c.Env.keys().join(' ').constData();
 }
 
 TEST(Translations, FirstRequestedLanguageWithACatalogueWins) {
@@ -61,12 +62,9 @@ TEST(Translations, FirstRequestedLanguageWithACatalogueWins) {
     const char* Chosen;
   };
   const TCase cases[] = {
-      {{{"LANGUAGE", "fr:de"}}, "de"},
-      {{{"LANGUAGE", "fr"}, {"LANG", "de_DE.UTF-8"}}, "de"},
-      {{{"LANG", "de_DE.UTF-8"}}, "de"},
-      {{{"LANGUAGE", "fr:en:de"}}, ""},
-      {{{"LANG", "fr_FR.UTF-8"}}, ""},
-      {{}, ""},
+      {{{"LANGUAGE", "fr:de"}}, "de"},   {{{"LANGUAGE", "fr"}, {"LANG", "de_DE.UTF-8"}}, "de"},
+      {{{"LANG", "de_DE.UTF-8"}}, "de"}, {{{"LANGUAGE", "fr:en:de"}}, ""},
+      {{{"LANG", "fr_FR.UTF-8"}}, ""},   {{}, ""},
   };
   for (const TCase& c : cases)
     EXPECT_EQ(ChooseLanguage(Environment(c.Env), germanOnly), QString::fromLatin1(c.Chosen))
@@ -87,9 +85,9 @@ TEST(Translations, GermanInstallsOwnAndQtCatalogues) {
 
 TEST(Translations, EnglishOrNoCatalogueInstallsNothing) {
   const QStringList folders = {QStringLiteral(QOR_TEST_CATALOGUE_DIR)};
-  for (const QMap<QByteArray, QByteArray>& env : {QMap<QByteArray, QByteArray>{{"LANGUAGE", "C"}},
-                                                  QMap<QByteArray, QByteArray>{{"LANG", "fr_FR.UTF-8"}},
-                                                  QMap<QByteArray, QByteArray>{}}) {
+  for (const QMap<QByteArray, QByteArray>& env :
+       {QMap<QByteArray, QByteArray>{{"LANGUAGE", "C"}}, QMap<QByteArray, QByteArray>{{"LANG", "fr_FR.UTF-8"}},
+        QMap<QByteArray, QByteArray>{}}) {
     EXPECT_EQ(InstallTranslations(Environment(env), folders), QString());
     EXPECT_TRUE(qApp->findChildren<QTranslator*>(Qt::FindDirectChildrenOnly).isEmpty());
   }
