@@ -39,7 +39,8 @@ conffile=/etc/qor/HKEY_LOCAL_MACHINE.reg
 files="/usr/bin/qor $conffile /usr/share/applications/$id.desktop
 /usr/share/icons/hicolor/scalable/apps/$id.svg /usr/share/man/man1/qor.1.gz
 /usr/share/metainfo/$id.metainfo.xml /usr/lib/qor/qor-qttext.so /usr/lib/qor/qor-office.so
-/usr/share/doc/qor/changelog.gz /usr/share/doc/qor/copyright /usr/share/lintian/overrides/qor"
+/usr/share/doc/qor/changelog.gz /usr/share/doc/qor/copyright /usr/share/lintian/overrides/qor
+/usr/share/qor/translations/qor_de.qm"
 for s in 16 24 32 48 64 128 256; do files+=" /usr/share/icons/hicolor/${s}x$s/apps/$id.png"; done
 
 section "dpkg-deb --info"
@@ -115,6 +116,8 @@ dpkg -i "$deb"
 installed=$(dpkg -L qor)
 section "qor --version"
 /usr/bin/qor --version || fail "qor --version failed"
+section "LANGUAGE=de qor --help"
+LANGUAGE=de /usr/bin/qor --help | grep '^Aufruf: qor' || fail "the installed qor does not find its German catalogue"
 
 # Two files opened with xdg-open, as a file manager does, on a virtual display by a user in a
 # private home whose default for RTF is the editor: the first start runs (xdg-open waits for

@@ -2,6 +2,7 @@
 // The About box and the editor control's version report.
 #include "app/aboutbox.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -18,7 +19,8 @@ namespace {
 
 // The licence in short; the whole text is in the LICENSE file of the source and in the
 // distribution's copy of the GPL.
-const char* const kTermsOfUse =
+const char* const kTermsOfUse = QT_TRANSLATE_NOOP(
+    "TAboutBox",
     "Qor is free software: you can redistribute it and/or modify it under the terms of the GNU "
     "General Public License as published by the Free Software Foundation, either version 3 of the "
     "License, or (at your option) any later version.\n\n"
@@ -26,7 +28,7 @@ const char* const kTermsOfUse =
     "the implied warranty of MERCHANTABILITY or FITNESS FOR A PARTICULAR PURPOSE. See the GNU General "
     "Public License for more details.\n\n"
     "You should have received a copy of the GNU General Public License along with Qor. If not, see "
-    "<https://www.gnu.org/licenses/>.";
+    "<https://www.gnu.org/licenses/>.");
 
 QLabel* BoldLabel(const QString& name, QWidget* parent) {
   auto* label = new QLabel(parent);
@@ -41,7 +43,8 @@ QLabel* BoldLabel(const QString& name, QWidget* parent) {
 
 TAboutBox::TAboutBox(QWidget* parent, const QString& versionFile) : QDialog(parent), VersionInfo(versionFile) {
   setObjectName(QStringLiteral("AboutBox"));
-  setWindowTitle(QStringLiteral("About ") + Configuration().AppTitle);
+  //: %1 is the program's title.
+  setWindowTitle(tr("About %1").arg(Configuration().AppTitle));
   setFixedSize(399, 280);
 
   ProgramIcon = new QLabel(this);
@@ -60,10 +63,10 @@ TAboutBox::TAboutBox(QWidget* parent, const QString& versionFile) : QDialog(pare
   Comments->setObjectName(QStringLiteral("Comments"));
   Comments->setReadOnly(true);
   Comments->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  OKButton = new QPushButton(QStringLiteral("&Close"), this);
+  OKButton = new QPushButton(tr("&Close"), this);
   OKButton->setObjectName(QStringLiteral("OKButton"));
   OKButton->setDefault(true);
-  InfoBtn = new QPushButton(QStringLiteral("&DLL Info"), this);
+  InfoBtn = new QPushButton(tr("&DLL Info"), this);
   InfoBtn->setObjectName(QStringLiteral("InfoBtn"));
   connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
   connect(InfoBtn, &QPushButton::clicked, this, &TAboutBox::InfoBtnClick);
@@ -87,9 +90,9 @@ TAboutBox::TAboutBox(QWidget* parent, const QString& versionFile) : QDialog(pare
 
   ProductName->setText(VersionInfo.GetCompanyName() + QLatin1Char(' ') + VersionInfo.GetProductName() +
                        QStringLiteral(" v") + VersionInfo.GetProductVersion());
-  ProductVersion->setText(QStringLiteral("Build ") + VersionInfo.GetFileVersion());
+  ProductVersion->setText(tr("Build %1").arg(VersionInfo.GetFileVersion()));
   Copyright->setText(VersionInfo.GetLegalCopyright());
-  Comments->setPlainText(QString::fromLatin1(kTermsOfUse));
+  Comments->setPlainText(tr(kTermsOfUse));
 }
 
 void TAboutBox::showEvent(QShowEvent* event) {
@@ -102,9 +105,13 @@ void TAboutBox::InfoBtnClick() {
 }
 
 QString RichEditReport(int richEditVersion, const TDllVersion& version) {
-  return QStringLiteral("Loaded RichEdit DLL version ") + QString::number(richEditVersion) +
-         QStringLiteral("\r\n\r\nMajor Version = ") + QString::number(version.Major) +
-         QStringLiteral("\r\nMinor Version = ") + QString::number(version.Minor) +
-         QStringLiteral("\r\nRelease Version = ") + QString::number(version.Release) +
-         QStringLiteral("\r\nBuild Version = ") + QString::number(version.Build);
+  //: Keep the line breaks (\r\n) and the " = " of each line.
+  return QCoreApplication::translate("TAboutBox",
+                                     "Loaded RichEdit DLL version %1\r\n\r\nMajor Version = %2\r\n"
+                                     "Minor Version = %3\r\nRelease Version = %4\r\nBuild Version = %5")
+      .arg(richEditVersion)
+      .arg(version.Major)
+      .arg(version.Minor)
+      .arg(version.Release)
+      .arg(version.Build);
 }

@@ -159,25 +159,25 @@ void TQorMainForm::RefreshFontBoxes(const TSelFormat& f) {
 
 void TQorMainForm::SetPanelTexts(const TFileTabSheet& doc) {
   const TViewType view = doc.GetViewType();
-  StatusBar->SetPanelText(2, view == vtPlainText  ? QStringLiteral("Plain Text")
-                             : view == vtRichText ? QStringLiteral("Rich Text")
-                                                          : QStringLiteral("File Dump"));
-  StatusBar->SetPanelText(3, doc.GetReadOnly()   ? QStringLiteral("Read Only")
-                             : doc.GetModified() ? QStringLiteral("Modified")
-                                                  : QString());
-  StatusBar->SetPanelText(5, KeyboardState().NumLockOn() ? QStringLiteral("Num Lock") : QString());
-  StatusBar->SetPanelText(6, KeyboardState().CapsLockOn() ? QStringLiteral("Caps Lock") : QString());
+  StatusBar->SetPanelText(2, view == vtPlainText  ? tr("Plain Text")
+                             : view == vtRichText ? tr("Rich Text")
+                                                  : tr("File Dump"));
+  StatusBar->SetPanelText(3, doc.GetReadOnly() ? tr("Read Only") : doc.GetModified() ? tr("Modified") : QString());
+  StatusBar->SetPanelText(5, KeyboardState().NumLockOn() ? tr("Num Lock") : QString());
+  StatusBar->SetPanelText(6, KeyboardState().CapsLockOn() ? tr("Caps Lock") : QString());
   QString position;
   if (view == vtFileDump) {
-    position = QStringLiteral("Offset: ");
     const int64_t offset = doc.GetDumpOffset();
     if (offset >= 0) {
       const QString hex = QStringLiteral("%1").arg(qulonglong(offset), 8, 16, QLatin1Char('0')).toUpper();
-      position += hex.left(4) + u':' + hex.mid(4) + QStringLiteral(" (%1)").arg(offset);
+      //: The position in a file dump: %1 the offset in hexadecimal ("0000:0010"), %2 in decimal.
+      position = tr("Offset: %1 (%2)").arg(hex.left(4) + u':' + hex.mid(4)).arg(offset);
+    } else {
+      position = tr("Offset: ");
     }
   } else {
-    position = QStringLiteral("Line %1  Column %2").arg(doc.GetLine() + 1).arg(doc.GetColumn() + 1);
+    position = tr("Line %1  Column %2").arg(doc.GetLine() + 1).arg(doc.GetColumn() + 1);
   }
   StatusBar->SetPanelText(1, position);
-  StatusBar->SetPanelText(4, doc.GetInsertMode() ? QStringLiteral("Insert") : QStringLiteral("Overwrite"));
+  StatusBar->SetPanelText(4, doc.GetInsertMode() ? tr("Insert") : tr("Overwrite"));
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The commands of the menus, tool bars and pop-up menus.
 #include <QAction>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFileInfo>
 #include <QMenu>
@@ -35,9 +36,13 @@ void GoToLineClick(QWidget* parent, TFileTabSheet& doc) {
 void SendMailClick(const QString& appTitle, TFileTabSheet& doc) {
   const int code = doc.SendMail();
   if (code == 0) return;
-  Dialogs().MessageBox(QStringLiteral("An error was encountered when sending mail.  MAPI returned an error code of ") +
-                           QString::number(code) + QLatin1Char('.'),
-                       appTitle + QStringLiteral(" - File | Send"), MB_OK | MB_ICONWARNING);
+  Dialogs().MessageBox(QCoreApplication::translate("TQorMainForm",
+                                                   "An error was encountered when sending mail.  "
+                                                   "MAPI returned an error code of %1.")
+                           .arg(code),
+                       //: The caption of the message: %1 is the program's title, then the menu path.
+                       QCoreApplication::translate("TQorMainForm", "%1 - File | Send").arg(appTitle),
+                       MB_OK | MB_ICONWARNING);
 }
 
 // Document > Properties...: a summary of the document and of its file as it is now.
@@ -344,9 +349,8 @@ void TQorMainForm::ViewAsItemClick(TViewType kind) {
 void TQorMainForm::WrapTabsClick() {
   if (FDocuments->PageCount() > 0) {
     Item("OptionsWrapTabsItem")->setChecked(FSettings.WrapTabs);
-    Dialogs().MessageBox(
-        QStringLiteral("You must close all document windows before changing the Wrap Document Tabs setting."),
-        AppTitle(), MB_OK | MB_ICONINFORMATION);
+    Dialogs().MessageBox(tr("You must close all document windows before changing the Wrap Document Tabs setting."),
+                         AppTitle(), MB_OK | MB_ICONINFORMATION);
     return;
   }
   FSettings.WrapTabs = !FSettings.WrapTabs;
@@ -359,9 +363,8 @@ void TQorMainForm::StayOnTopClick() {
   const bool onTop = windowFlags().testFlag(Qt::WindowStaysOnTopHint);
   if (FDocuments->PageCount() > 0) {
     Item("OptionsStayOnTopItem")->setChecked(onTop);
-    Dialogs().MessageBox(
-        QStringLiteral("You must close all document windows before changing the Stay On Top setting."),
-        AppTitle(), MB_OK | MB_ICONINFORMATION);
+    Dialogs().MessageBox(tr("You must close all document windows before changing the Stay On Top setting."), AppTitle(),
+                         MB_OK | MB_ICONINFORMATION);
     return;
   }
   Item("OptionsStayOnTopItem")->setChecked(!onTop);

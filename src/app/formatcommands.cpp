@@ -87,12 +87,11 @@ void TQorMainForm::ApplyFontSize() {
   bool ok = false;
   const int size = text.toInt(&ok, 10);
   if (!ok) {
-    Dialogs().MessageBox(QStringLiteral("'%1' is not a valid integer value").arg(text), AppTitle(),
-                         MB_OK | MB_ICONERROR);
+    Dialogs().MessageBox(tr("'%1' is not a valid integer value").arg(text), AppTitle(), MB_OK | MB_ICONERROR);
     return;
   }
   if (size < MinFontSize || size > MaxFontSize) {
-    Dialogs().MessageBox(QStringLiteral("The font size must be between %1 and %2 points.").arg(MinFontSize).arg(MaxFontSize),
+    Dialogs().MessageBox(tr("The font size must be between %1 and %2 points.").arg(MinFontSize).arg(MaxFontSize),
                          AppTitle(), MB_OK | MB_ICONERROR);
     return;
   }

@@ -11,19 +11,19 @@
 
 TGotoLineForm::TGotoLineForm(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("GotoLineForm"));
-  setWindowTitle(QStringLiteral("Go To Line"));
+  setWindowTitle(tr("Go To Line"));
 
-  auto* label = new QLabel(QStringLiteral("Go To Line:"), this);
+  auto* label = new QLabel(tr("Go To Line:"), this);
   LineEB = new QLineEdit(this);
   LineEB->setObjectName(QStringLiteral("LineEB"));
   LineEB->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,8}")), LineEB));
   label->setBuddy(LineEB);
 
-  OkBtn = new QPushButton(QStringLiteral("Ok"), this);
+  OkBtn = new QPushButton(tr("Ok"), this);
   OkBtn->setObjectName(QStringLiteral("OkBtn"));
   OkBtn->setDefault(true);
   OkBtn->setEnabled(false);
-  CancelBtn = new QPushButton(QStringLiteral("Cancel"), this);
+  CancelBtn = new QPushButton(tr("Cancel"), this);
   CancelBtn->setObjectName(QStringLiteral("CancelBtn"));
 
   auto* row = new QHBoxLayout;

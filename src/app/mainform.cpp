@@ -115,8 +115,8 @@ TQorMainForm::~TQorMainForm() {
 }
 
 void TQorMainForm::CreatePopupMenus() {
-  auto makeItem = [this](QMenu* menu, const char* name, const char* caption, const QString& hint) {
-    QAction* a = menu->addAction(QString::fromLatin1(caption));
+  auto makeItem = [this](QMenu* menu, const char* name, const QString& caption, const QString& hint) {
+    QAction* a = menu->addAction(caption);
     a->setObjectName(QString::fromLatin1(name));
     SetActionHint(a, hint);
     Buttons.insert(a->objectName(), a);
@@ -124,21 +124,20 @@ void TQorMainForm::CreatePopupMenus() {
   };
   PopupMenu1 = new QMenu(this);
   PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-  PopupMenu1->setDefaultAction(makeItem(PopupMenu1, "PopupCloseItem", "Close",
-                                        QStringLiteral("Close the current document")));
-  makeItem(PopupMenu1, "PopupCloseAllItem", "Close All", QStringLiteral("Close all open documents"));
-  makeItem(PopupMenu1, "PopupSaveItem", "Save", QStringLiteral("Save the current document"));
-  makeItem(PopupMenu1, "PopupSaveAsItem", "Save As...",
-           QStringLiteral("Save the current document to a new file or folder"));
-  makeItem(PopupMenu1, "PopupPrintItem", "Print...", QStringLiteral("Print the current document"));
+  PopupMenu1->setDefaultAction(makeItem(PopupMenu1, "PopupCloseItem", tr("Close"), tr("Close the current document")));
+  makeItem(PopupMenu1, "PopupCloseAllItem", tr("Close All"), tr("Close all open documents"));
+  makeItem(PopupMenu1, "PopupSaveItem", tr("Save"), tr("Save the current document"));
+  makeItem(PopupMenu1, "PopupSaveAsItem", tr("Save As..."), tr("Save the current document to a new file or folder"));
+  makeItem(PopupMenu1, "PopupPrintItem", tr("Print..."), tr("Print the current document"));
 
   NewTypeMenu = new QMenu(this);
   NewTypeMenu->setObjectName(QStringLiteral("NewTypeMenu"));
   // The New button's entries show the hints of the New submenu's.
   auto hintOf = [this](const char* name) { return Item(QString::fromLatin1(name))->statusTip(); };
-  NewTypeMenu->setDefaultAction(makeItem(NewTypeMenu, "NewTypePlainItem", "Plain Text", hintOf("NewPlainTextItem")));
-  makeItem(NewTypeMenu, "NewTypeRichItem", "Rich Text", hintOf("NewRichTextItem"));
-  makeItem(NewTypeMenu, "NewTypeDumpItem", "File Dump", hintOf("NewFileDumpItem"));
+  NewTypeMenu->setDefaultAction(
+      makeItem(NewTypeMenu, "NewTypePlainItem", tr("Plain Text"), hintOf("NewPlainTextItem")));
+  makeItem(NewTypeMenu, "NewTypeRichItem", tr("Rich Text"), hintOf("NewRichTextItem"));
+  makeItem(NewTypeMenu, "NewTypeDumpItem", tr("File Dump"), hintOf("NewFileDumpItem"));
 
   PopupMenu2 = new QMenu(this);
   PopupMenu2->setObjectName(QStringLiteral("PopupMenu2"));
@@ -147,17 +146,20 @@ void TQorMainForm::CreatePopupMenus() {
 void TQorMainForm::CreateStatusBar() {
   StatusBar = new TStatusBar(this);
   StatusBar->AddPanel({0, Qt::AlignLeft, QString(), false});
-  StatusBar->AddPanel({60, Qt::AlignLeft, QStringLiteral("Line 1 Column 1"), true});
-  StatusBar->AddPanel({60, Qt::AlignHCenter, QStringLiteral("Plain Text"), true});
-  StatusBar->AddPanel({60, Qt::AlignHCenter, QStringLiteral("Modified"), true});
-  StatusBar->AddPanel({60, Qt::AlignHCenter, QStringLiteral("Overwrite"), true});
-  StatusBar->AddPanel({60, Qt::AlignHCenter, QStringLiteral("Num Lock"), true});
-  StatusBar->AddPanel({60, Qt::AlignLeft, QStringLiteral("Caps Lock"), true});
+  StatusBar->AddPanel({60, Qt::AlignLeft, tr("Line 1 Column 1"), true});
+  StatusBar->AddPanel({60, Qt::AlignHCenter, tr("Plain Text"), true});
+  StatusBar->AddPanel({60, Qt::AlignHCenter, tr("Modified"), true});
+  StatusBar->AddPanel({60, Qt::AlignHCenter, tr("Overwrite"), true});
+  StatusBar->AddPanel({60, Qt::AlignHCenter, tr("Num Lock"), true});
+  StatusBar->AddPanel({60, Qt::AlignLeft, tr("Caps Lock"), true});
   StatusBar->AddPanel({30, Qt::AlignLeft, QString(), true});
   // The state panels are 60 pixels as designed, wider where the screen font needs more room for
   // their longest text, so that "Read Only" or "File Dump" is never cut.
-  const QStringList longest[] = {{"Plain Text", "Rich Text", "File Dump"}, {"Read Only", "Modified"},
-                                 {"Overwrite", "Insert"}, {"Num Lock"}, {"Caps Lock"}};
+  const QStringList longest[] = {{tr("Plain Text"), tr("Rich Text"), tr("File Dump")},
+                                 {tr("Read Only"), tr("Modified")},
+                                 {tr("Overwrite"), tr("Insert")},
+                                 {tr("Num Lock")},
+                                 {tr("Caps Lock")}};
   for (int panel = 2; panel <= 6; ++panel) {
     int width = 60;
     for (const QString& text : longest[panel - 2])

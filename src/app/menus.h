@@ -32,8 +32,12 @@ struct TMenuItemDef {
   unsigned Flags;
 };
 
-// The rows of the main menu, in order, ended by a row with a null Name.
+// The rows of the main menu, in order, ended by a row with a null Name. Captions and hints are
+// the English source texts.
 const TMenuItemDef* MainMenuItems();
+// A caption or hint of the window's tables as the user's language has it; an empty one stays
+// empty.
+QString Translated(const char* text);
 
 // Menu entries by name: the action of every entry and every submenu (a submenu's action is its
 // menuAction()), and the QMenu of every menu and submenu.

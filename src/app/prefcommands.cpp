@@ -24,7 +24,8 @@ void TQorMainForm::FavoritesItemClick() {
   {
     TFavoritesForm form(c.Favorites, this);
     form.BrowseFilter = c.Filters.GetDialogFilter();
-    form.BrowseTitle = AppTitle() + QStringLiteral(" - Browse Favorite");
+    //: A dialog's caption: %1 is the program's title.
+    form.BrowseTitle = tr("%1 - Browse Favorite").arg(AppTitle());
     const TFileTabSheet* doc = FDocuments->ActiveDocument();
     form.ActiveFileName = doc ? doc->GetFileName() : QString();
     if (form.exec() != TFavoritesForm::mrOpen) return;

@@ -26,15 +26,19 @@ void Report(const QString& message) {
   std::fflush(stderr);
 }
 
+// The messages are the command line's (qor --print); a file, printer or style name in them is
+// quoted.
+QString Text(const char* text) { return QCoreApplication::translate("TCommandLine", text); }
+
 QString Quoted(const QString& text) { return QLatin1Char('"') + text + QLatin1Char('"'); }
 
 // Why a file cannot be printed; empty when it can be read. A FIFO or device is refused before
 // anything opens it, as the window refuses it.
 QString UnreadableReason(const QString& fileName) {
   const QFileInfo info(fileName);
-  if (!info.exists()) return QStringLiteral("no such file");
-  if (info.isDir()) return QStringLiteral("it is a folder");
-  if (!IsRegularFile(fileName)) return QStringLiteral("it is not a regular file");
+  if (!info.exists()) return Text(QT_TRANSLATE_NOOP("TCommandLine", "no such file"));
+  if (info.isDir()) return Text(QT_TRANSLATE_NOOP("TCommandLine", "it is a folder"));
+  if (!IsRegularFile(fileName)) return Text(QT_TRANSLATE_NOOP("TCommandLine", "it is not a regular file"));
   QFile file(fileName);
   if (!file.open(QIODevice::ReadOnly)) return file.errorString();
   return QString();
@@ -51,15 +55,15 @@ bool SelectPrinter(const TPrintRequest& request) {
   const QString name = request.Output.isEmpty() ? request.Printer : PdfPrinterName();
   if (name.isEmpty()) {
     if (printer.PrinterName().isEmpty()) {
-      Report(QStringLiteral("no printer is installed"));
+      Report(Text(QT_TRANSLATE_NOOP("TCommandLine", "no printer is installed")));
       return false;
     }
     return true;
   }
   const int index = int(printer.Printers().indexOf(name));
   if (index < 0) {
-    Report(QStringLiteral("unknown printer ") + Quoted(name) + QStringLiteral("; the printers are: ") +
-           printer.Printers().join(QStringLiteral(", ")));
+    Report(Text(QT_TRANSLATE_NOOP("TCommandLine", "unknown printer %1; the printers are: %2"))
+               .arg(Quoted(name), printer.Printers().join(QStringLiteral(", "))));
     return false;
   }
   printer.SetPrinterIndex(index);
@@ -72,8 +76,9 @@ bool PrintOne(TFilePageControl& pages, const QString& fileName) {
   try {
     tab = pages.OpenFile(fileName, true, ClassifyFile(fileName));
   } catch (const EOpenError& e) {
-    Report(QStringLiteral("cannot open ") + Quoted(fileName) +
-           (e.Reason.isEmpty() ? QString() : QStringLiteral(": ") + e.Reason));
+    Report(e.Reason.isEmpty()
+               ? Text(QT_TRANSLATE_NOOP("TCommandLine", "cannot open %1")).arg(Quoted(fileName))
+               : Text(QT_TRANSLATE_NOOP("TCommandLine", "cannot open %1: %2")).arg(Quoted(fileName), e.Reason));
     return false;
   }
   // The job's title as the print dialog gives it: the queue and the PDF's title show it.
@@ -81,7 +86,8 @@ bool PrintOne(TFilePageControl& pages, const QString& fileName) {
   const bool printed = tab->PrintAllPages(title);
   pages.CloseTab(tab);
   if (!printed)
-    Report(Quoted(fileName) + QStringLiteral(" could not be printed on ") + Quoted(RuxPrinter().PrinterName()));
+    Report(Text(QT_TRANSLATE_NOOP("TCommandLine", "%1 could not be printed on %2"))
+               .arg(Quoted(fileName), Quoted(RuxPrinter().PrinterName())));
   return printed;
 }
 
@@ -93,7 +99,7 @@ int PrintFiles(const TPrintRequest& request) {
   for (const QString& file : request.Files) {
     const QString reason = UnreadableReason(file);
     if (!reason.isEmpty()) {
-      Report(QStringLiteral("cannot print ") + Quoted(file) + QStringLiteral(": ") + reason);
+      Report(Text(QT_TRANSLATE_NOOP("TCommandLine", "cannot print %1: %2")).arg(Quoted(file), reason));
       ok = false;
     }
   }
@@ -102,8 +108,8 @@ int PrintFiles(const TPrintRequest& request) {
     if (!styles.Find(request.Style)) {
       QStringList names;
       for (int i = 0; i < styles.Count(); ++i) names << styles.StyleName(i);
-      Report(QStringLiteral("unknown page style ") + Quoted(request.Style) + QStringLiteral("; the styles are: ") +
-             names.join(QStringLiteral(", ")));
+      Report(Text(QT_TRANSLATE_NOOP("TCommandLine", "unknown page style %1; the styles are: %2"))
+                 .arg(Quoted(request.Style), names.join(QStringLiteral(", "))));
       ok = false;
     } else {
       styles.SetCurrentStyleName(request.Style);
@@ -111,7 +117,8 @@ int PrintFiles(const TPrintRequest& request) {
   }
   for (const QString& file : request.Files)
     if (!request.Output.isEmpty() && SameFile(file, request.Output)) {
-      Report(QStringLiteral("the PDF file may not replace the document being printed: ") + Quoted(file));
+      Report(Text(QT_TRANSLATE_NOOP("TCommandLine", "the PDF file may not replace the document being printed: %1"))
+                 .arg(Quoted(file)));
       ok = false;
     }
   // A missing printer is reported after the other faults, so that one run names all of them.
@@ -126,7 +133,7 @@ int PrintFiles(const TPrintRequest& request) {
     const QFileInfo out(request.Output);
     const QDir folder = out.absoluteDir();
     if (!folder.exists()) {
-      Report(QStringLiteral("cannot write ") + Quoted(request.Output) + QStringLiteral(": no such folder"));
+      Report(Text(QT_TRANSLATE_NOOP("TCommandLine", "cannot write %1: no such folder")).arg(Quoted(request.Output)));
       return 1;
     }
     // A name of this process alone; the printer makes the file, with the user's usual permissions.
@@ -149,12 +156,12 @@ int PrintFiles(const TPrintRequest& request) {
   }
   if (!partial.isEmpty()) {
     if (!QFileInfo::exists(partial)) {
-      Report(QStringLiteral("cannot write ") + Quoted(request.Output));
+      Report(Text(QT_TRANSLATE_NOOP("TCommandLine", "cannot write %1")).arg(Quoted(request.Output)));
       return 1;
     }
     QFile::remove(request.Output);
     if (!QFile::rename(partial, request.Output)) {
-      Report(QStringLiteral("cannot write ") + Quoted(request.Output));
+      Report(Text(QT_TRANSLATE_NOOP("TCommandLine", "cannot write %1")).arg(Quoted(request.Output)));
       return 1;
     }
     partial.clear();

@@ -10,7 +10,7 @@ void TQorMainForm::CreateSearchDialogs() {
   FindDialog1.MakeWith([this] {
     auto* dialog = new TCustomFindDialog(this);
     dialog->setObjectName(QStringLiteral("FindDialog1"));
-    dialog->SetCaption(QStringLiteral("Find"));
+    dialog->SetCaption(tr("Find"));
     dialog->SetOptions(frDown);
     dialog->KeepOpen = false;
     dialog->OnFindNext = dialog->OnFindBack = [this](QObject*) { FindDialog1Find(); };
@@ -20,7 +20,7 @@ void TQorMainForm::CreateSearchDialogs() {
   ReplaceDialog1.MakeWith([this] {
     auto* dialog = new TCustomReplaceDialog(this);
     dialog->setObjectName(QStringLiteral("ReplaceDialog1"));
-    dialog->SetCaption(QStringLiteral("Replace"));
+    dialog->SetCaption(tr("Replace"));
     dialog->SetOptions(frDown);
     dialog->KeepOpen = true;
     dialog->OnFindNext = dialog->OnFindBack = [this](QObject*) { ReplaceDialog1Find(); };
@@ -113,7 +113,7 @@ void TQorMainForm::SearchFrom(TFileTabSheet& doc, int position, bool forward) {
     doc.SetSelection(at, at + length);
     doc.ScrollToCaret();
   } else {
-    Dialogs().MessageBox(QStringLiteral("Text not found."), QStringLiteral("Search For Text"), MB_OK | MB_ICONWARNING);
+    Dialogs().MessageBox(tr("Text not found."), tr("Search For Text"), MB_OK | MB_ICONWARNING);
   }
 }
 
@@ -132,10 +132,11 @@ void TQorMainForm::ReplaceDialog1ReplaceAll() {
     TakeReplaceDialogTexts();
     const int count = doc.ReplaceAll(FSearch.FindText, FSearch.ReplaceText, ReplaceDialog1->GetOptions());
     doc.ScrollToCaret();
-    const QString counted = count == 1 ? QStringLiteral("1 occurrence replaced.")
-                                       : QStringLiteral("%1 occurrences replaced.").arg(count);
-    Dialogs().MessageBox(counted, AppTitle() + QStringLiteral(" - Replace All"),
-                         MB_OK | MB_ICONINFORMATION);
+    // English says "1 occurrence" in a text of its own; the count form covers every other
+    // number and gives each language its plural.
+    const QString counted = count == 1 ? tr("1 occurrence replaced.") : tr("%n occurrences replaced.", nullptr, count);
+    //: The caption of the message: %1 is the program's title.
+    Dialogs().MessageBox(counted, tr("%1 - Replace All").arg(AppTitle()), MB_OK | MB_ICONINFORMATION);
   });
 }
 

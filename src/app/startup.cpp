@@ -34,6 +34,7 @@
 #include "platform/instanceslot.h"
 #include "platform/printers.h"
 #include "platform/shellpaths.h"
+#include "platform/translations.h"
 
 const QString QorSlotBaseName = QStringLiteral("RUX\\Qor3\\MailSlot");
 
@@ -80,6 +81,9 @@ QByteArray HandOffName(const QByteArray& argument, const QByteArray& workingFold
 
 namespace {
 
+// A text of the command line's: its help and its messages come before the application exists.
+QString CommandLineText(const char* text) { return TranslateEarly("TCommandLine", text); }
+
 // The options of --print, each followed by its value.
 bool IsPrintOption(const QByteArray& argument) {
   return argument == "--printer" || argument == "--style" || argument == "--output";
@@ -107,12 +111,14 @@ void ParsePrintLine(TCommandLine& line, const QList<QByteArray>& arguments) {
       hasValue = true;
     }
     if (!IsPrintOption(argument)) {
-      line.Error = QStringLiteral("unknown option %1").arg(QString::fromLocal8Bit(arguments[i]));
+      line.Error = CommandLineText(QT_TRANSLATE_NOOP("TCommandLine", "unknown option %1"))
+                       .arg(QString::fromLocal8Bit(arguments[i]));
       return;
     }
     if (!hasValue) {
       if (i + 1 >= arguments.size()) {
-        line.Error = QStringLiteral("%1 needs a value").arg(QString::fromLocal8Bit(argument));
+        line.Error = CommandLineText(QT_TRANSLATE_NOOP("TCommandLine", "%1 needs a value"))
+                         .arg(QString::fromLocal8Bit(argument));
         return;
       }
       value = arguments[++i];
@@ -120,9 +126,9 @@ void ParsePrintLine(TCommandLine& line, const QList<QByteArray>& arguments) {
     (argument == "--printer" ? line.Printer : argument == "--style" ? line.Style : line.Output) = value;
   }
   if (line.Files.isEmpty())
-    line.Error = QStringLiteral("--print needs a FILE");
+    line.Error = CommandLineText(QT_TRANSLATE_NOOP("TCommandLine", "--print needs a FILE"));
   else if (!line.Output.isEmpty() && line.Files.size() > 1)
-    line.Error = QStringLiteral("--output takes one FILE");
+    line.Error = CommandLineText(QT_TRANSLATE_NOOP("TCommandLine", "--output takes one FILE"));
 }
 
 }  // namespace
@@ -159,21 +165,24 @@ TCommandLine ParseCommandLine(int argc, char** argv) {
 }
 
 QString UsageText() {
-  return QStringLiteral(
-      "Usage: qor [--help | --version] [--] [FILE...]\n"
-      "       qor --print [--printer NAME] [--style NAME] [--output FILE.pdf] [--] FILE...\n"
-      "Opens each FILE in a tab of its own: plain text and rich text (RTF) for editing, any\n"
-      "other file read-only as a dump of its bytes. While the editor runs, a new start hands\n"
-      "its files to the running window.\n"
-      "\n"
-      "  --help     print this text and exit\n"
-      "  --version  print the version of qor and of Qt and exit\n"
-      "  --         end the options: every later argument is a FILE\n"
-      "\n"
-      "  --print    print each FILE as the Print command does, without a window, and exit\n"
-      "  --printer NAME     on that printer (default: the configured one)\n"
-      "  --style NAME       with that page style (default: the configured current style)\n"
-      "  --output FILE.pdf  into that PDF file with the \"Print to PDF\" printer (one FILE)\n");
+  //: The whole text of --help. The option names, NAME, FILE and FILE.pdf are what the user types
+  //: and stay; keep the line breaks and the column of the explanations.
+  return CommandLineText(
+      QT_TRANSLATE_NOOP("TCommandLine",
+                        "Usage: qor [--help | --version] [--] [FILE...]\n"
+                        "       qor --print [--printer NAME] [--style NAME] [--output FILE.pdf] [--] FILE...\n"
+                        "Opens each FILE in a tab of its own: plain text and rich text (RTF) for editing, any\n"
+                        "other file read-only as a dump of its bytes. While the editor runs, a new start hands\n"
+                        "its files to the running window.\n"
+                        "\n"
+                        "  --help     print this text and exit\n"
+                        "  --version  print the version of qor and of Qt and exit\n"
+                        "  --         end the options: every later argument is a FILE\n"
+                        "\n"
+                        "  --print    print each FILE as the Print command does, without a window, and exit\n"
+                        "  --printer NAME     on that printer (default: the configured one)\n"
+                        "  --style NAME       with that page style (default: the configured current style)\n"
+                        "  --output FILE.pdf  into that PDF file with the \"Print to PDF\" printer (one FILE)\n"));
 }
 
 QString VersionText() {
@@ -255,7 +264,8 @@ void TAppMessageHook::Act(const TMsMsgJoiner::TJoined& record) {
     case msOpenFile:
       // A cut name may name another file: it is refused, never opened.
       if (record.Cut)
-        ShowOpenError(QFile::decodeName(record.Text), QStringLiteral("The file name was cut off on its way from another copy of the program."));
+        ShowOpenError(QFile::decodeName(record.Text),
+                      tr("The file name was cut off on its way from another copy of the program."));
       else
         CallOpenDocument(LongPathName(QFile::decodeName(record.Text)), false);
       break;
@@ -318,8 +328,9 @@ void BringToFront(QWidget& form) {
 }
 
 void ShowException(const QString& message) {
-  Dialogs().MessageBox(message.isEmpty() ? QStringLiteral("Unknown exception.") : message,
-                       QStringLiteral("Qor3"), MB_OK | MB_ICONERROR);
+  Dialogs().MessageBox(
+      message.isEmpty() ? QCoreApplication::translate("TQorApplication", "Unknown exception.") : message,
+      QStringLiteral("Qor3"), MB_OK | MB_ICONERROR);
 }
 
 TQorApplication::TQorApplication(int& argc, char** argv) : QApplication(argc, argv) {}
@@ -435,13 +446,15 @@ TQtArguments& QtArguments(char* programName) {
 // display. The configuration is read, never written back.
 int PrintMain(const TCommandLine& line, char* programName) {
   if (!line.Error.isEmpty()) {
-    std::fprintf(stderr, "qor: %s\nTry 'qor --help'.\n", line.Error.toLocal8Bit().constData());
+    std::fprintf(stderr, "qor: %s\n%s\n", line.Error.toLocal8Bit().constData(),
+                 CommandLineText(QT_TRANSLATE_NOOP("TCommandLine", "Try 'qor --help'.")).toLocal8Bit().constData());
     return 2;
   }
   qputenv("QT_QPA_PLATFORM", "offscreen");
   TQtArguments& qt = QtArguments(programName);
   TQorApplication app(qt.Count, qt.Values);
   QApplication::setApplicationName(QStringLiteral("Qor3"));
+  InstallTranslations();
   DEFAULTS config;
   SetConfiguration(&config);
   config.ReadConfiguration();
@@ -467,6 +480,7 @@ int FirstCopy(TMailSlot& slot, const QList<QByteArray>& arguments, char* program
   TQtArguments& qt = QtArguments(programName);
   TQorApplication app(qt.Count, qt.Values);
   QApplication::setApplicationName(QStringLiteral("Qor3"));
+  InstallTranslations();  // before the first window, also the first start's warning
   // The desktop finds the menu entry, and with it the icon, of the window by this id.
   QGuiApplication::setDesktopFileName(QStringLiteral(QOR_APP_ID));
   {
@@ -519,17 +533,21 @@ int QorMain(int argc, char** argv) {
   if (!slot.GetServer() && !slot.GetUnavailable()) {
     if (ConfirmedHandOff(slot, arguments, kHandOffWaitMs)) return 0;
     if (!slot.GetServer() && !slot.GetUnavailable()) {
-      std::fprintf(stderr,
-                   "Qor3: the running copy did not confirm within %d seconds that it has the files; "
-                   "they open there if it takes them later.\n",
-                   kHandOffWaitMs / 1000);
+      const QString text =
+          CommandLineText(QT_TRANSLATE_NOOP("TCommandLine",
+                                            "the running copy did not confirm within %1 seconds that it has the files; "
+                                            "they open there if it takes them later."));
+      std::fprintf(stderr, "Qor3: %s\n", text.arg(kHandOffWaitMs / 1000).toLocal8Bit().constData());
       return 1;
     }
   }
   if (slot.GetUnavailable())
-    std::fprintf(stderr,
-                 "Qor3: cannot tell whether the editor is already running (%s); "
-                 "this copy runs on its own.\n",
-                 slot.GetLastError().toLocal8Bit().constData());
+    std::fprintf(stderr, "Qor3: %s\n",
+                 CommandLineText(QT_TRANSLATE_NOOP("TCommandLine",
+                                                   "cannot tell whether the editor is already "
+                                                   "running (%1); this copy runs on its own."))
+                     .arg(slot.GetLastError())
+                     .toLocal8Bit()
+                     .constData());
   return FirstCopy(slot, arguments, argc > 0 ? argv[0] : nullptr);
 }

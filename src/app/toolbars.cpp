@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "app/icons.h"
+#include "app/menus.h"
 #include "app/mainform.h"
 #include "app/statusbar.h"
 #include "config/configuration.h"
@@ -22,7 +23,7 @@ namespace {
 
 struct TButtonDef {
   const char* Name;     // "-" for a separator
-  const char* Caption;
+  const char* Caption;  // translated where the bar is built
   const char* Image;
   bool Checkable;
   // The menu entry of the same command: the button shows its hint, the entry shows its image.
@@ -30,44 +31,49 @@ struct TButtonDef {
 };
 
 const TButtonDef StandardButtons[] = {
-  {"NewBtn", "New", "new", false, "FileNewItem"}, {"OpenBtn", "Open", "open", false, "FileOpenItem"},
-  {"SaveBtn", "Save", "save", false, "FileSaveItem"},
-  {"-", "", "", false},
-  {"PreviewBtn", "Preview", "preview", false, "FilePrintPreviewItem"},
-  {"PrintBtn", "Print", "print", false, "FilePrintItem"},
-  {"PageSetupBtn", "Page Setup", "pagesetup", false, "FilePageSetupItem"},
-  {"-", "", "", false},
-  {"CutBtn", "Cut", "cut", false, "EditCutItem"}, {"CopyBtn", "Copy", "copy", false, "EditCopyItem"},
-  {"PasteBtn", "Paste", "paste", false, "EditPasteItem"},
-  {"-", "", "", false},
-  {"UndoBtn", "Undo", "undo", false, "EditUndoItem"}, {"RedoBtn", "Redo", "redo", false, "EditRepeatItem"},
-  {"-", "", "", false},
-  {"FindBtn", "Find", "find", false, "SearchFindItem"},
-  {"ReplaceBtn", "Replace", "replace", false, "SearchReplaceItem"},
-  {"SearchNextBtn", "Search Next", "searchnext", false, "SearchForwardItem"},
-  {"SearchPrevBtn", "Search Previous", "searchprev", false, "SearchBackwardItem"},
-  {"-", "", "", false},
-  {"InsertDateBtn", "Insert Date", "insertdate", false, "EditInsertDateItem"},
-  {"-", "", "", false},
-  {"CloseBtn", "Close", "close", false, "FileCloseItem"},
+    {"NewBtn", QT_TRANSLATE_NOOP("TQorMainForm", "New"), "new", false, "FileNewItem"},
+    {"OpenBtn", QT_TRANSLATE_NOOP("TQorMainForm", "Open"), "open", false, "FileOpenItem"},
+    {"SaveBtn", QT_TRANSLATE_NOOP("TQorMainForm", "Save"), "save", false, "FileSaveItem"},
+    {"-", "", "", false},
+    {"PreviewBtn", QT_TRANSLATE_NOOP("TQorMainForm", "Preview"), "preview", false, "FilePrintPreviewItem"},
+    {"PrintBtn", QT_TRANSLATE_NOOP("TQorMainForm", "Print"), "print", false, "FilePrintItem"},
+    {"PageSetupBtn", QT_TRANSLATE_NOOP("TQorMainForm", "Page Setup"), "pagesetup", false, "FilePageSetupItem"},
+    {"-", "", "", false},
+    {"CutBtn", QT_TRANSLATE_NOOP("TQorMainForm", "Cut"), "cut", false, "EditCutItem"},
+    {"CopyBtn", QT_TRANSLATE_NOOP("TQorMainForm", "Copy"), "copy", false, "EditCopyItem"},
+    {"PasteBtn", QT_TRANSLATE_NOOP("TQorMainForm", "Paste"), "paste", false, "EditPasteItem"},
+    {"-", "", "", false},
+    {"UndoBtn", QT_TRANSLATE_NOOP("TQorMainForm", "Undo"), "undo", false, "EditUndoItem"},
+    {"RedoBtn", QT_TRANSLATE_NOOP("TQorMainForm", "Redo"), "redo", false, "EditRepeatItem"},
+    {"-", "", "", false},
+    {"FindBtn", QT_TRANSLATE_NOOP("TQorMainForm", "Find"), "find", false, "SearchFindItem"},
+    {"ReplaceBtn", QT_TRANSLATE_NOOP("TQorMainForm", "Replace"), "replace", false, "SearchReplaceItem"},
+    {"SearchNextBtn", QT_TRANSLATE_NOOP("TQorMainForm", "Search Next"), "searchnext", false, "SearchForwardItem"},
+    {"SearchPrevBtn", QT_TRANSLATE_NOOP("TQorMainForm", "Search Previous"), "searchprev", false, "SearchBackwardItem"},
+    {"-", "", "", false},
+    {"InsertDateBtn", QT_TRANSLATE_NOOP("TQorMainForm", "Insert Date"), "insertdate", false, "EditInsertDateItem"},
+    {"-", "", "", false},
+    {"CloseBtn", QT_TRANSLATE_NOOP("TQorMainForm", "Close"), "close", false, "FileCloseItem"},
 };
 
 // The formatting bar after its two combo boxes.
 const TButtonDef FormatButtons[] = {
-  {"BoldBtn", "Bold", "bold", true, "BoldItem"}, {"ItalicsBtn", "Italics", "italic", true, "ItalicsItem"},
-  {"UnderscoreBtn", "Underline", "underline", true, "UnderlineItem"},
-  {"FontColorBtn", "Font Color", "fontcolor", false}, {"BkgColorBtn", "Background Color", "bkgcolor", false},
-  {"-", "", "", false},
-  {"ParagraphLeftBtn", "Left", "alignleft", true, "FormatAlignLeftItem"},
-  {"ParagraphCenterBtn", "Center", "aligncenter", true, "FormatAlignCenterItem"},
-  {"ParagraphRightBtn", "Right", "alignright", true, "FormatAlignRightItem"},
-  {"-", "", "", false},
-  {"ParagraphBulletBtn", "Bullets", "bullets", true, "FormatBulletItem"},
-  {"-", "", "", false},
-  {"IndentBtn", "Indent", "indent", false, "FormatIndentItem"},
-  {"OutdentBtn", "Outdent", "outdent", false, "FormatOutdentItem"},
-  {"-", "", "", false},
-  {"TestBtn", "Test", "test", false},
+    {"BoldBtn", QT_TRANSLATE_NOOP("TQorMainForm", "Bold"), "bold", true, "BoldItem"},
+    {"ItalicsBtn", QT_TRANSLATE_NOOP("TQorMainForm", "Italics"), "italic", true, "ItalicsItem"},
+    {"UnderscoreBtn", QT_TRANSLATE_NOOP("TQorMainForm", "Underline"), "underline", true, "UnderlineItem"},
+    {"FontColorBtn", QT_TRANSLATE_NOOP("TQorMainForm", "Font Color"), "fontcolor", false},
+    {"BkgColorBtn", QT_TRANSLATE_NOOP("TQorMainForm", "Background Color"), "bkgcolor", false},
+    {"-", "", "", false},
+    {"ParagraphLeftBtn", QT_TRANSLATE_NOOP("TQorMainForm", "Left"), "alignleft", true, "FormatAlignLeftItem"},
+    {"ParagraphCenterBtn", QT_TRANSLATE_NOOP("TQorMainForm", "Center"), "aligncenter", true, "FormatAlignCenterItem"},
+    {"ParagraphRightBtn", QT_TRANSLATE_NOOP("TQorMainForm", "Right"), "alignright", true, "FormatAlignRightItem"},
+    {"-", "", "", false},
+    {"ParagraphBulletBtn", QT_TRANSLATE_NOOP("TQorMainForm", "Bullets"), "bullets", true, "FormatBulletItem"},
+    {"-", "", "", false},
+    {"IndentBtn", QT_TRANSLATE_NOOP("TQorMainForm", "Indent"), "indent", false, "FormatIndentItem"},
+    {"OutdentBtn", QT_TRANSLATE_NOOP("TQorMainForm", "Outdent"), "outdent", false, "FormatOutdentItem"},
+    {"-", "", "", false},
+    {"TestBtn", QT_TRANSLATE_NOOP("TQorMainForm", "Test"), "test", false},
 };
 
 // A tool bar with the title assistive technology reads for it.
@@ -102,8 +108,8 @@ void TQorMainForm::CreateToolBars() {
   auto* layout = new QVBoxLayout(CoolBar1);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
-  StandardTB = MakeBar("StandardTB", QStringLiteral("Standard"), CoolBar1);
-  FormatTB = MakeBar("FormatTB", QStringLiteral("Formatting"), CoolBar1);
+  StandardTB = MakeBar("StandardTB", tr("Standard"), CoolBar1);
+  FormatTB = MakeBar("FormatTB", tr("Formatting"), CoolBar1);
   layout->addWidget(StandardTB);
   layout->addWidget(FormatTB);
 
@@ -112,7 +118,7 @@ void TQorMainForm::CreateToolBars() {
       bar->addSeparator();
       return;
     }
-    QAction* a = bar->addAction(QString::fromLatin1(d.Caption));
+    QAction* a = bar->addAction(Translated(d.Caption));
     a->setObjectName(QString::fromLatin1(d.Name));
     a->setProperty("Image", QString::fromLatin1(d.Image));
     a->setCheckable(d.Checkable);
@@ -141,7 +147,7 @@ void TQorMainForm::CreateToolBars() {
 
   FontNameCB = new QComboBox(FormatTB);
   FontNameCB->setObjectName(QStringLiteral("FontNameCB"));
-  FontNameCB->setAccessibleName(QStringLiteral("Font Name"));
+  FontNameCB->setAccessibleName(tr("Font Name"));
   FontNameCB->setEditable(false);
   FontNameCB->setFixedWidth(185);
   // The configured faces show by their own names even where another family stands in for them.
@@ -154,7 +160,7 @@ void TQorMainForm::CreateToolBars() {
   FormatTB->addSeparator();
   FontSizeCB = new QComboBox(FormatTB);
   FontSizeCB->setObjectName(QStringLiteral("FontSizeCB"));
-  FontSizeCB->setAccessibleName(QStringLiteral("Font Size"));
+  FontSizeCB->setAccessibleName(tr("Font Size"));
   FontSizeCB->setEditable(true);
   FontSizeCB->setInsertPolicy(QComboBox::NoInsert);
   FontSizeCB->setFixedWidth(48);
@@ -162,8 +168,8 @@ void TQorMainForm::CreateToolBars() {
                         "24", "26", "28", "36", "48", "72"});
   FontSizeCB->setCurrentIndex(-1);
   FontSizeCB->setEditText(QString());
-  FontSizeCB->setToolTip(GetShortHint(QStringLiteral("Font Size|Selected text size in points")));
-  FontSizeCB->setStatusTip(QStringLiteral("Font Size|Selected text size in points"));
+  FontSizeCB->setToolTip(GetShortHint(tr("Font Size|Selected text size in points")));
+  FontSizeCB->setStatusTip(tr("Font Size|Selected text size in points"));
   FormatTB->addWidget(FontSizeCB);
   FormatTB->addSeparator();
   for (const TButtonDef& d : FormatButtons) add(FormatTB, d);
@@ -179,9 +185,9 @@ void TQorMainForm::CreateToolBars() {
   BkgColorPopup->setObjectName(QStringLiteral("BkgColorPopup"));
   FontColorPopup->OnColorClick = [this](TRuxColorPopup*, TColor color) { ColorButtonClick(false, color); };
   BkgColorPopup->OnColorClick = [this](TRuxColorPopup*, TColor color) { ColorButtonClick(true, color); };
-  SetActionHint(Button("FontColorBtn"), QStringLiteral("Font Color|Select font color from list"));
-  SetActionHint(Button("BkgColorBtn"), QStringLiteral("Background Color|Select background color from list"));
-  SetActionHint(Button("TestBtn"), QStringLiteral("Test feature"));
+  SetActionHint(Button("FontColorBtn"), tr("Font Color|Select font color from list"));
+  SetActionHint(Button("BkgColorBtn"), tr("Background Color|Select background color from list"));
+  SetActionHint(Button("TestBtn"), tr("Test feature"));
   for (auto [btn, menu] : {std::pair{"FontColorBtn", FontColorPopup}, std::pair{"BkgColorBtn", BkgColorPopup}}) {
     auto* tb = qobject_cast<QToolButton*>(FormatTB->widgetForAction(Button(btn)));
     tb->setMenu(menu);
@@ -191,7 +197,7 @@ void TQorMainForm::CreateToolBars() {
   // The button a narrow window shows for the buttons that do not fit.
   for (QToolBar* bar : {StandardTB, FormatTB})
     if (auto* more = bar->findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button")))
-      more->setAccessibleName(QStringLiteral("More Buttons"));
+      more->setAccessibleName(tr("More Buttons"));
 
   // The standard bar's controls show tool tips only while the configuration asks for hints.
   for (QObject* child : StandardTB->children())

@@ -44,6 +44,8 @@ public:
     FEnv.insert("XDG_STATE_HOME", Dir() + "/state");  // journals of unsaved work
     FEnv.insert("QOR_SYSTEM_CONFIG_DIR", Dir() + "/system");
     FEnv.insert("QT_QPA_PLATFORM", "offscreen");
+    // The English source texts, whatever language the one running the tests has.
+    FEnv.insert("LANGUAGE", "C");
     FEnv.insert("QOR_SLOT_TRACE", TraceFile());
     // A configuration key as a first start leaves it, so that no start shows the first-start
     // warning (nobody could answer it offscreen).

@@ -64,10 +64,17 @@ check_prefix() {
     echo "$prefix/share/icons/hicolor/scalable/apps/$id.svg"
     echo "$prefix/share/man/man1/qor.1.gz"
     echo "$prefix/share/metainfo/$id.metainfo.xml"
+    echo "$prefix/share/qor/translations/qor_de.qm"
   } | sort >"$expected"
   (cd "$root" && find . -type f -o -type l) | sed 's|^\.||' | sort >"$actual"
   if ! diff -u "$expected" "$actual" >&2; then fail "installed files differ from the expected list (- expected, + installed)"; fi
   [ -d "$p/lib/qor" ] || fail "no converter folder $prefix/lib/qor"
+  # The program finds its catalogue from where it is, wherever the prefix put it.
+  if [ -x "$p/bin/qor" ]; then
+    LANGUAGE=de "$p/bin/qor" --help 2>&1 | grep -q '^Aufruf: qor' ||
+      fail "the installed qor --help under LANGUAGE=de is not German"
+    LANGUAGE=C "$p/bin/qor" --help 2>&1 | grep -q '^Usage: qor' || fail "qor --help under LANGUAGE=C is not English"
+  fi
   [ -x "$p/bin/qor" ] || fail "$prefix/bin/qor is not executable"
 
   # The machine hive: a whole hive (header line, last line complete) naming this prefix's converters.
