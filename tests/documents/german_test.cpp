@@ -53,7 +53,7 @@ private:
 class GermanScope {
 public:
   GermanScope() {
-    Loaded = FTranslator.load(QStringLiteral(QOR_DOCS_DE_QM));
+    Loaded = FTranslator.load(QStringLiteral(QOR_TEST_CATALOGUE_DIR "/qor_de.qm"));
     if (Loaded) QCoreApplication::installTranslator(&FTranslator);
   }
   ~GermanScope() { QCoreApplication::removeTranslator(&FTranslator); }
@@ -189,7 +189,7 @@ TEST_F(GermanDialogsTest, EveryDialogReadsGermanWithUniqueAccessKeys) {
     SCOPED_TRACE(d.Name);
     const QStringList english = ShownTexts(d.Make().get());
     GermanScope german;
-    ASSERT_TRUE(german.Loaded) << QOR_DOCS_DE_QM;
+    ASSERT_TRUE(german.Loaded) << QOR_TEST_CATALOGUE_DIR;
     const std::unique_ptr<QWidget> dialog = d.Make();
     const QStringList shown = ShownTexts(dialog.get());
     ASSERT_EQ(shown.size(), english.size());

@@ -28,7 +28,7 @@ namespace {
 class GermanTexts : public ::testing::Test {
 protected:
   void SetUp() override {
-    ASSERT_TRUE(Catalogue.load(QStringLiteral(QOR_LOWER_DE_QM))) << QOR_LOWER_DE_QM;
+    ASSERT_TRUE(Catalogue.load(QStringLiteral(QOR_TEST_CATALOGUE_DIR "/qor_de.qm"))) << QOR_TEST_CATALOGUE_DIR;
     ASSERT_TRUE(QCoreApplication::installTranslator(&Catalogue));
     Previous = &Dialogs();
     SetDialogs(nullptr);
