@@ -124,7 +124,8 @@ public:
     Limit = page.Width * 0.98;
     Usable = Limit > 0;
     const QList<QGlyphRun> runs = sample.glyphRuns();
-    if (Usable && runs.size() == 1 && runs[0].positions().size() == 1) {
+    // A row drawn from its glyphs starts at the left edge, as a left-aligned line does.
+    if (Usable && runs.size() == 1 && runs[0].positions().size() == 1 && runs[0].positions()[0].x() == 0) {
       Baseline = runs[0].positions()[0].y();
       LearnGlyphs(page);
     }
@@ -142,7 +143,7 @@ public:
     }
     return true;
   }
-  // Whether rows that OneRow took can be drawn with Glyphs.
+  // Whether rows that OneRow took can be drawn from their glyphs.
   bool Drawable() const { return Font.isValid(); }
   // The glyphs of a row that OneRow took, placed as the row's layout places them, in run (the
   // arrays hold them; run refers to them until they change).
@@ -226,7 +227,8 @@ private:
       Glyph[c] = glyphs[c];
       DrawAdvance[c] = c + 1 < kCount ? at[c + 1].x() - at[c].x() : backAt[1].x() - backAt[0].x();
     }
-    qreal x = backAt[0].x();
+    if (at[0].x() != 0 || backAt[0].x() != 0) return;
+    qreal x = 0;
     for (int i = 0; i < kCount; ++i) {
       const int c = kCount - 1 - i;
       if (backGlyphs[i] != Glyph[c] || backAt[i].x() != x || backAt[i].y() != at[0].y()) return;
