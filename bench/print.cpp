@@ -229,8 +229,8 @@ double Load() {
 }
 
 void Row(const char* what, int mb, int runs, const TSample& s, double qorSeconds) {
-  std::printf("%-22s %4d MB  %8.3f s  %8.1f MB peak  x%.2f of qor%s  (median of %d, load %.1f)\n", what, mb,
-              s.Seconds, s.PeakKb / 1024.0, s.Seconds / qorSeconds, s.Ok ? "" : "  A RUN FAILED", runs, Load());
+  std::printf("%-22s %4d MB  %8.3f s  %8.1f MB peak  x%.2f of qor%s  (median of %d, load %.1f)\n", what, mb, s.Seconds,
+              s.PeakKb / 1024.0, s.Seconds / qorSeconds, s.Ok ? "" : "  A RUN FAILED", runs, Load());
 }
 
 // Qt's PDF writer alone on the same text, in this process: every line (cut at 95 characters) drawn
@@ -318,7 +318,8 @@ TPeerTimes ComparePipelines(const QString& dirPath, const QString& input, int mb
     if (text.open(QIODevice::ReadOnly)) {
       const QByteArray bytes = text.readAll();
       std::vector<double> times;
-      for (int r = 0; r < runs; ++r) times.push_back(WriterAloneSeconds(bytes, dirPath + QStringLiteral("/writer.pdf")));
+      for (int r = 0; r < runs; ++r)
+        times.push_back(WriterAloneSeconds(bytes, dirPath + QStringLiteral("/writer.pdf")));
       std::printf("%-22s %4d MB  %8.3f s                   x%.2f of qor  (median of %d, load %.1f)\n",
                   "Qt PDF writer alone", mb, MedianOf(times), MedianOf(times) / qor.Seconds, runs, Load());
     }

@@ -288,9 +288,8 @@ TEST(BufferPrint, OneRowLinesDrawAsTheirOwnLayoutDrawsThem) {
   const struct {
     const char* Face;
     qreal Points;
-  } faces[] = {{"Liberation Mono", 10}, {"Liberation Mono", 9.5}, {"Courier New", 11},
-               {"Nimbus Mono PS", 10},   {"DejaVu Sans Mono", 10}, {"Noto Sans Mono", 10},
-               {"DejaVu Sans", 10}};
+  } faces[] = {{"Liberation Mono", 10},  {"Liberation Mono", 9.5}, {"Courier New", 11}, {"Nimbus Mono PS", 10},
+               {"DejaVu Sans Mono", 10}, {"Noto Sans Mono", 10},   {"DejaVu Sans", 10}};
   const QString lines[] = {
       QStringLiteral("The quick brown fox -> fi == != 0O1lI www"),
       QStringLiteral("  spaces before and after  "),
@@ -317,8 +316,7 @@ TEST(BufferPrint, OneRowLinesDrawAsTheirOwnLayoutDrawsThem) {
       QImage expected = WhitePage(400, 40);
       {
         QTextLayout layout(line, font);
-        layout.setTextOption(
-            PlainTextOption(line, font, 0, QTextOption::WrapAtWordBoundaryOrAnywhere, page.Width));
+        layout.setTextOption(PlainTextOption(line, font, 0, QTextOption::WrapAtWordBoundaryOrAnywhere, page.Width));
         layout.beginLayout();
         QTextLine row = layout.createLine();
         row.setLeadingIncluded(true);

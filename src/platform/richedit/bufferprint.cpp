@@ -83,8 +83,10 @@ private:
         Clipped = true;
         Painter->setClipRect(QRectF(0, 0, Layout.Width, std::max(Layout.Height, height) + 1), Qt::IntersectClip);
       }
-      if (drawn) drawn->draw(Painter, QPointF(0, Y - drawn->y()));
-      else Painter->drawGlyphRun(QPointF(0, Y + baseline), *run);
+      if (drawn)
+        drawn->draw(Painter, QPointF(0, Y - drawn->y()));
+      else
+        Painter->drawGlyphRun(QPointF(0, Y + baseline), *run);
     }
     First = false;
     Y += endsParagraph ? std::max(step, height) : step;
@@ -196,8 +198,7 @@ private:
   // characters in another order are placed by those advances.
   void LearnGlyphs(const TBufferPageLayout& page) {
     const QFont& font = page.Font;
-    if (font.underline() || font.overline() || font.strikeOut() || font.capitalization() != QFont::MixedCase)
-      return;
+    if (font.underline() || font.overline() || font.strikeOut() || font.capitalization() != QFont::MixedCase) return;
     QString forward, backward;
     for (int c = 0; c < kCount; ++c) forward += QChar(kFirst + c);
     for (int c = kCount - 1; c >= 0; --c) backward += QChar(kFirst + c);
