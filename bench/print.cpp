@@ -4,6 +4,8 @@
 //    (a three-part header of name, page of pages, date and time) and `paps | ps2pdf` on the same
 //    1 MB and 100 MB files in the same run: wall time and peak memory (the largest resident set
 //    of each process of the pipeline, added up: they run side by side), medians of the runs;
+//  - beside them, Qt's PDF writer alone drawing the same lines as prepared glyphs (no layout,
+//    headers or borders): the floor of printing through that writer;
 //  - Ctrl+P on a 100 MB text in the window's print flow: the time until the progress window of
 //    the page count first paints, the time Cancel takes to stop it, and the whole count;
 //  - pagination alone of 1 MB and 10 MB (time per MB must not grow with the size).
@@ -15,7 +17,11 @@
 #include <QBuffer>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QGlyphRun>
+#include <QPainter>
+#include <QPdfWriter>
 #include <QPushButton>
+#include <QRawFont>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -25,6 +31,8 @@
 #include <functional>
 #include <string>
 #include <vector>
+
+#include <cstdlib>
 
 #include <fcntl.h>
 #include <sys/resource.h>
@@ -214,9 +222,67 @@ TSample Median(int runs, const std::function<TSample()>& run) {
 
 bool Tool(const char* name) { return !QStandardPaths::findExecutable(QString::fromLatin1(name)).isEmpty(); }
 
+// The machine's load (1-minute average) as a run ends: other work slows every line alike.
+double Load() {
+  double load[1] = {-1};
+  return getloadavg(load, 1) == 1 ? load[0] : -1;
+}
+
 void Row(const char* what, int mb, int runs, const TSample& s, double qorSeconds) {
-  std::printf("%-22s %4d MB  %8.3f s  %8.1f MB peak  x%.2f of qor%s  (median of %d)\n", what, mb, s.Seconds,
-              s.PeakKb / 1024.0, s.Seconds / qorSeconds, s.Ok ? "" : "  A RUN FAILED", runs);
+  std::printf("%-22s %4d MB  %8.3f s  %8.1f MB peak  x%.2f of qor%s  (median of %d, load %.1f)\n", what, mb, s.Seconds,
+              s.PeakKb / 1024.0, s.Seconds / qorSeconds, s.Ok ? "" : "  A RUN FAILED", runs, Load());
+}
+
+// Qt's PDF writer alone on the same text, in this process: every line (cut at 95 characters) drawn
+// as glyphs looked up once per character, 71 lines to an A4 page at the printer's resolution, in
+// the font qor prints with, with no layout, headers or borders: the least any printing through
+// that writer can take.
+double WriterAloneSeconds(const QByteArray& text, const QString& pdf) {
+  QElapsedTimer clock;
+  clock.start();
+  QPdfWriter writer(pdf);
+  writer.setPageSize(QPageSize(QPageSize::A4));
+  writer.setResolution(1200);
+  QPainter p(&writer);
+  p.scale(1200.0 / 96, 1200.0 / 96);
+  QFont font(QStringLiteral("Courier New"));
+  font.setPointSize(10);
+  const QRawFont raw = QRawFont::fromFont(font);
+  quint32 glyphs[128] = {};
+  qreal advances[128] = {};
+  for (int c = 32; c < 127; ++c) {
+    const QList<quint32> g = raw.glyphIndexesForString(QString(QChar(c)));
+    glyphs[c] = g.value(0);
+    advances[c] = raw.advancesForGlyphIndexes(g).value(0).x();
+  }
+  std::vector<quint32> indexes;
+  std::vector<QPointF> positions;
+  QGlyphRun run;
+  run.setRawFont(raw);
+  int row = 0;
+  for (qsizetype at = 0; at < text.size();) {
+    qsizetype end = text.indexOf('\n', at);
+    if (end < 0) end = text.size();
+    indexes.clear();
+    positions.clear();
+    qreal x = 0;
+    for (qsizetype i = at; i < std::min(end, at + 95); ++i) {
+      const uchar c = uchar(text[i]) & 127;
+      indexes.push_back(glyphs[c]);
+      positions.emplace_back(x, 0);
+      x += advances[c];
+    }
+    if (row == 71) {
+      writer.newPage();
+      row = 0;
+    }
+    run.setRawData(indexes.data(), positions.data(), int(indexes.size()));
+    if (!indexes.empty()) p.drawGlyphRun(QPointF(72, 96 + 15 * row), run);
+    ++row;
+    at = end + 1;
+  }
+  p.end();
+  return double(clock.nsecsElapsed()) / 1e9;
 }
 
 // A peer whose 1 MB took this long is not run on 100 MB (its time would be about 100 times as
@@ -247,6 +313,17 @@ TPeerTimes ComparePipelines(const QString& dirPath, const QString& input, int mb
   const long pdfKb = QFile(dirPath + QStringLiteral("/qor.pdf")).size() / 1024;
   Row("qor --print", mb, runs, qor, qor.Seconds);
   std::printf("%-22s          PDF %ld KB\n", "", pdfKb);
+  {
+    QFile text(input);
+    if (text.open(QIODevice::ReadOnly)) {
+      const QByteArray bytes = text.readAll();
+      std::vector<double> times;
+      for (int r = 0; r < runs; ++r)
+        times.push_back(WriterAloneSeconds(bytes, dirPath + QStringLiteral("/writer.pdf")));
+      std::printf("%-22s %4d MB  %8.3f s                   x%.2f of qor  (median of %d, load %.1f)\n",
+                  "Qt PDF writer alone", mb, MedianOf(times), MedianOf(times) / qor.Seconds, runs, Load());
+    }
+  }
   if (Tool("enscript") && Tool("ps2pdf") && !tooLong("enscript | ps2pdf", small ? small->Enscript : 0)) {
     const TSample s = Median(runs, [&] {
       return Runner->Run(

@@ -7,10 +7,12 @@
 #include <QImage>
 #include <QPainter>
 #include <QTextDocument>
+#include <QTextLayout>
 
 #include <cmath>
 #include <vector>
 
+#include "platform/richedit/bufferpainter.h"
 #include "platform/richedit/bufferprint.h"
 #include "platform/richedit/richeditcontrol.h"
 #include "platform/richedit/textbuffer.h"
@@ -274,5 +276,59 @@ TEST(BufferPrint, TwentyMegabyteLinePrintsPageByPage) {
     EXPECT_EQ(FormatBufferRange(buffer, page, start, -1, &p), FormatBufferRange(buffer, page, start, -1, nullptr));
     p.end();
     EXPECT_GE(LastInkRow(image), 600);  // a full page of text
+  }
+}
+
+TEST(BufferPrint, OneRowLinesDrawAsTheirOwnLayoutDrawsThem) {
+  // Rows of printable ASCII in a fixed-pitch face are drawn without shaping where the face
+  // allows it; whatever the face and the text, the picture is the one the line's layout draws.
+  // Faces with and without ligatures and contextual forms, at a size whose advances are not
+  // whole pixels; lines that keep to the rows' glyphs, and ones that leave them: tabs,
+  // accented letters, a character the face lacks.
+  const struct {
+    const char* Face;
+    qreal Points;
+  } faces[] = {{"Liberation Mono", 10},  {"Liberation Mono", 9.5}, {"Courier New", 11}, {"Nimbus Mono PS", 10},
+               {"DejaVu Sans Mono", 10}, {"Noto Sans Mono", 10},   {"DejaVu Sans", 10}};
+  const QString lines[] = {
+      QStringLiteral("The quick brown fox -> fi == != 0O1lI www"),
+      QStringLiteral("  spaces before and after  "),
+      QStringLiteral("~!@#$%^&*()_+{}|:\"<>?`-=[]\\;',./"),
+      QStringLiteral("x"),
+      QStringLiteral("col\tone\ttwo"),
+      QStringLiteral("caf\u00e9 na\u00efve"),
+      QStringLiteral("\u4e2d\u6587 and ASCII"),
+  };
+  for (const auto& face : faces) {
+    QFont font(QString::fromLatin1(face.Face));
+    font.setPointSizeF(face.Points);
+    const TBufferPageLayout page = Page(400, 40, font);
+    for (const QString& line : lines) {
+      SCOPED_TRACE(testing::Message() << face.Face << " " << face.Points << ": " << line.toStdString());
+      TTextBuffer buffer;
+      buffer.SetText(line);
+      QImage drawn = WhitePage(400, 40);
+      {
+        QPainter p(&drawn);
+        p.setPen(Qt::black);
+        ASSERT_EQ(FormatBufferRange(buffer, page, 0, -1, &p), buffer.Length());
+      }
+      QImage expected = WhitePage(400, 40);
+      {
+        QTextLayout layout(line, font);
+        layout.setTextOption(PlainTextOption(line, font, 0, QTextOption::WrapAtWordBoundaryOrAnywhere, page.Width));
+        layout.beginLayout();
+        QTextLine row = layout.createLine();
+        row.setLeadingIncluded(true);
+        row.setLineWidth(page.Width);
+        layout.endLayout();
+        ASSERT_EQ(layout.lineCount(), 1);
+        QPainter p(&expected);
+        p.setPen(Qt::black);
+        row.draw(&p, QPointF(0, 0));
+      }
+      EXPECT_GE(LastInkRow(drawn), 0);
+      EXPECT_EQ(drawn, expected);
+    }
   }
 }

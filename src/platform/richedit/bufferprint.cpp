@@ -5,12 +5,16 @@
 
 #include <QFontInfo>
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QPainter>
+#include <QRawFont>
 #include <QTextLayout>
 
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "platform/richedit/bufferpainter.h"
 #include "platform/richedit/textbuffer.h"
@@ -54,13 +58,17 @@ public:
     const qreal step = std::ceil(line.ascent() + line.descent() + line.leading());
     return Take(line.height(), step, pos, endsParagraph, &line);
   }
-  // The same for a line measured without a layout: a paragraph of one display line.
-  bool TakeRow(qreal height, qreal step, int64_t pos) { return Take(height, step, pos, true, nullptr); }
+  // The same for a line measured without a layout: a paragraph of one display line, drawn (when
+  // run is given) as its glyphs with their baseline that far below the line's top.
+  bool TakeRow(qreal height, qreal step, int64_t pos, const QGlyphRun* run = nullptr, qreal baseline = 0) {
+    return Take(height, step, pos, true, nullptr, run, baseline);
+  }
 
   int64_t Next = -1;
 
 private:
-  bool Take(qreal height, qreal step, int64_t pos, bool endsParagraph, const QTextLine* drawn) {
+  bool Take(qreal height, qreal step, int64_t pos, bool endsParagraph, const QTextLine* drawn,
+            const QGlyphRun* run = nullptr, qreal baseline = 0) {
     if (pos >= Stop) {
       Next = Stop;
       return false;
@@ -69,14 +77,16 @@ private:
       Next = pos;
       return false;
     }
-    if (Painter && drawn) {
-      const QTextLine& line = *drawn;
+    if (Painter && (drawn || run)) {
       if (!Clipped) {
         Painter->save();
         Clipped = true;
         Painter->setClipRect(QRectF(0, 0, Layout.Width, std::max(Layout.Height, height) + 1), Qt::IntersectClip);
       }
-      line.draw(Painter, QPointF(0, Y - line.y()));
+      if (drawn)
+        drawn->draw(Painter, QPointF(0, Y - drawn->y()));
+      else
+        Painter->drawGlyphRun(QPointF(0, Y + baseline), *run);
     }
     First = false;
     Y += endsParagraph ? std::max(step, height) : step;
@@ -95,6 +105,11 @@ private:
 // is most of a page's cost. A line of printable ASCII characters in a fixed-pitch font whose
 // advances add up to clearly less than the width is one display line, as high as every such line
 // (one font, no fallback): its height is taken once from a laid-out line of the same font.
+//
+// Drawing such a line shapes it too, though in a font without substitutions or positioning that
+// shaping applies (ligatures, contextual forms, kerning) each character is always the same glyph
+// with the same advance. Where the font is such a font, the glyphs and advances are taken once
+// from a laid-out sample of every printable character, and a row is drawn as those glyphs.
 class TQuickRows {
 public:
   explicit TQuickRows(const TBufferPageLayout& page) {
@@ -110,27 +125,126 @@ public:
     // A margin for the rounding of advances within a layout.
     Limit = page.Width * 0.98;
     Usable = Limit > 0;
+    const QList<QGlyphRun> runs = sample.glyphRuns();
+    // A row drawn from its glyphs starts at the left edge, as a left-aligned line does.
+    if (Usable && runs.size() == 1 && runs[0].positions().size() == 1 && runs[0].positions()[0].x() == 0) {
+      Baseline = runs[0].positions()[0].y();
+      LearnGlyphs(page);
+    }
   }
-  // Whether the line lays out as one display line of Height.
-  bool OneRow(const TTextBuffer& buffer, int64_t lineStart, int64_t len) const {
+  // Whether the line lays out as one display line of Height; its text is left in text.
+  bool OneRow(const TTextBuffer& buffer, int64_t lineStart, int64_t len, std::u16string& text) const {
     if (!Usable || len > kMaxChars) return false;
+    text.clear();
+    buffer.Visit(lineStart, lineStart + len, [&](QStringView part) { text.append(part.utf16(), size_t(part.size())); });
     qreal x = 0;
-    const QString text = buffer.Text(lineStart, lineStart + len);
-    for (const QChar c : text) {
-      const char16_t u = c.unicode();
+    for (const char16_t u : text) {
       if (u < kFirst || u >= kFirst + kCount) return false;
       x += Advance[u - kFirst];
       if (x > Limit) return false;
     }
     return true;
   }
+  // Whether rows that OneRow took can be drawn from their glyphs.
+  bool Drawable() const { return Font.isValid(); }
+  // The glyphs of a row that OneRow took, placed as the row's layout places them, in run (the
+  // arrays hold them; run refers to them until they change).
+  void Glyphs(const std::u16string& text, std::vector<quint32>& indexes, std::vector<QPointF>& positions,
+              QGlyphRun& run) const {
+    if (run.rawFont() != Font) run.setRawFont(Font);
+    indexes.resize(text.size());
+    positions.resize(text.size());
+    qreal x = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+      const int c = text[i] - kFirst;
+      indexes[i] = Glyph[c];
+      positions[i] = QPointF(x, 0);
+      x += DrawAdvance[c];
+    }
+    run.setRawData(indexes.data(), positions.data(), int(text.size()));
+  }
   qreal Height = 0, Step = 0;
+  // The baseline's distance below the top of a row.
+  qreal Baseline = 0;
 
 private:
+  // Shaping that changes glyphs or their places; a font without any can be drawn from a table.
+  static bool Shapes(const QRawFont& font) {
+    if (!font.fontTable("kern").isEmpty() || !font.fontTable("morx").isEmpty() || !font.fontTable("mort").isEmpty())
+      return true;
+    static const char* const substitutions[] = {"ccmp", "locl", "rlig", "liga", "clig", "calt", "rclt"};
+    static const char* const positioning[] = {"kern", "dist", "curs"};
+    return HasFeature(font.fontTable("GSUB"), substitutions) || HasFeature(font.fontTable("GPOS"), positioning);
+  }
+  // Whether an OpenType layout table lists one of the features (unreadable: assumed to).
+  template <size_t N>
+  static bool HasFeature(const QByteArray& table, const char* const (&tags)[N]) {
+    if (table.isEmpty()) return false;
+    auto u16 = [&](qsizetype at) { return (uchar(table[at]) << 8) | uchar(table[at + 1]); };
+    if (table.size() < 10) return true;
+    const qsizetype list = u16(6);
+    if (list + 2 > table.size()) return true;
+    const int count = u16(list);
+    if (list + 2 + 6 * qsizetype(count) > table.size()) return true;
+    for (int i = 0; i < count; ++i) {
+      const QByteArray tag = table.mid(list + 2 + 6 * i, 4);
+      for (const char* t : tags)
+        if (tag == t) return true;
+    }
+    return false;
+  }
+  // Takes each printable character's glyph and advance from a layout of all of them, if the
+  // font draws each as one glyph of its own (no fallback to another font), and the same
+  // characters in another order are placed by those advances.
+  void LearnGlyphs(const TBufferPageLayout& page) {
+    const QFont& font = page.Font;
+    if (font.underline() || font.overline() || font.strikeOut() || font.capitalization() != QFont::MixedCase) return;
+    QString forward, backward;
+    for (int c = 0; c < kCount; ++c) forward += QChar(kFirst + c);
+    for (int c = kCount - 1; c >= 0; --c) backward += QChar(kFirst + c);
+    auto runOf = [&](const QString& text) -> std::optional<QGlyphRun> {
+      QTextLayout layout(text, font);
+      QTextOption option(PlainTextOption(text, font, page.TabStop, QTextOption::NoWrap));
+      layout.setTextOption(option);
+      layout.beginLayout();
+      QTextLine line = layout.createLine();
+      if (!line.isValid()) return std::nullopt;
+      line.setLeadingIncluded(true);
+      line.setLineWidth(1e6);
+      layout.endLayout();
+      if (layout.lineCount() != 1) return std::nullopt;
+      const QList<QGlyphRun> runs = layout.glyphRuns();
+      if (runs.size() != 1 || runs[0].glyphIndexes().size() != text.size()) return std::nullopt;
+      return runs[0];
+    };
+    const std::optional<QGlyphRun> ahead = runOf(forward), back = runOf(backward);
+    if (!ahead || !back || Shapes(ahead->rawFont())) return;
+    const QList<quint32> glyphs = ahead->glyphIndexes();
+    const QList<QPointF> at = ahead->positions();
+    const QList<quint32> backGlyphs = back->glyphIndexes();
+    const QList<QPointF> backAt = back->positions();
+    for (int c = 0; c < kCount; ++c) {
+      if (glyphs[c] == 0) return;  // a character the font lacks
+      Glyph[c] = glyphs[c];
+      DrawAdvance[c] = c + 1 < kCount ? at[c + 1].x() - at[c].x() : backAt[1].x() - backAt[0].x();
+    }
+    if (at[0].x() != 0 || backAt[0].x() != 0) return;
+    qreal x = 0;
+    for (int i = 0; i < kCount; ++i) {
+      const int c = kCount - 1 - i;
+      if (backGlyphs[i] != Glyph[c] || backAt[i].x() != x || backAt[i].y() != at[0].y()) return;
+      x += DrawAdvance[c];
+    }
+    Font = ahead->rawFont();
+  }
+
   static constexpr char16_t kFirst = 0x20;
   static constexpr int kCount = 0x7f - 0x20;
   static constexpr int64_t kMaxChars = 1024;
   qreal Advance[kCount] = {};
+  quint32 Glyph[kCount] = {};
+  qreal DrawAdvance[kCount] = {};
+  QRawFont Font;
   qreal Limit = 0;
   bool Usable = false;
 };
@@ -203,14 +317,25 @@ int64_t FormatBufferRange(const TTextBuffer& buffer, const TBufferPageLayout& pa
   if (stop <= start || page.Width <= 0 || page.Height <= 0) return start;
   TPage lines(page, stop, painter);
   QTextLayout tl(QString(), page.Font);
-  // Drawing lays every line out; measuring only those that may take more than one display line.
-  const TQuickRows* quick = painter ? nullptr : &QuickRows(page);
+  // Measuring lays out only the lines that may take more than one display line, and drawing
+  // too where the font's glyphs can be drawn without shaping.
+  const TQuickRows* quick = &QuickRows(page);
+  if (painter && !quick->Drawable()) quick = nullptr;
+  std::u16string text;
+  std::vector<quint32> glyphs;
+  std::vector<QPointF> positions;
+  QGlyphRun run;
   for (int64_t line = buffer.LineOf(start); line < buffer.LineCount(); ++line) {
     const int64_t lineStart = buffer.LineStart(line);
     const int64_t lineLen = buffer.LineLength(line);
     const int64_t from = std::max<int64_t>(0, start - lineStart);
-    if (quick && from == 0 && quick->OneRow(buffer, lineStart, lineLen)) {
-      if (!lines.TakeRow(quick->Height, quick->Step, lineStart)) return lines.Next;
+    if (quick && from == 0 && quick->OneRow(buffer, lineStart, lineLen, text)) {
+      const QGlyphRun* drawn = nullptr;
+      if (painter && !text.empty()) {
+        quick->Glyphs(text, glyphs, positions, run);
+        drawn = &run;
+      }
+      if (!lines.TakeRow(quick->Height, quick->Step, lineStart, drawn, quick->Baseline)) return lines.Next;
       continue;
     }
     const bool more = lineLen <= BufferPrintWholeLineChars
