@@ -10,9 +10,6 @@
 #include <QStyle>
 #include <QStyleOption>
 
-#include <algorithm>
-#include <iterator>
-
 namespace {
 
 // Freedesktop icon names for the built-in images; a name without one always uses the built-in.
@@ -166,78 +163,10 @@ QIcon ToolIcon(const QString& name, bool large, bool hotImages) {
   return QIcon(new TToolIconEngine(name, large ? 24 : 16, hotImages));
 }
 
-namespace {
-
-// The program's icon, one drawing per size, each read when it is first asked for. An icon made
-// of files by QIcon::addFile would first ask every icon engine plug-in whether it reads the
-// files' type, which the window's first paint would wait for; the drawings are PNG, which Qt
-// reads itself.
-class TAppIconEngine final : public QIconEngine {
-public:
-  QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
-    return scaledPixmap(size, mode, state, 1.0);
-  }
-
-  // The drawing of the size asked for, or the next larger one made smaller; a pixmap for a mode
-  // other than Normal is made by the style, as for any icon with one set of drawings.
-  QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State, qreal) override {
-    QPixmap p = Drawing(size);
-    if (p.isNull()) return p;
-    if (p.size() != size && size.isValid())
-      p = p.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    if (mode == QIcon::Normal) return p;
-    QStyleOption option(0);
-    option.palette = QGuiApplication::palette();
-    return QApplication::style()->generatedIconPixmap(mode, p, &option);
-  }
-
-  void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
-    const qreal scale = painter->device() ? painter->device()->devicePixelRatio() : 1.0;
-    QPixmap p = pixmap(rect.size() * scale, mode, state);
-    p.setDevicePixelRatio(scale);
-    painter->drawPixmap(rect, p);
-  }
-
-  QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override {
-    const int side = Side(size);
-    const QSize own(side, side);
-    return own.width() <= size.width() && own.height() <= size.height() ? own
-                                                                       : own.scaled(size, Qt::KeepAspectRatio);
-  }
-
-  QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
-    QList<QSize> sizes;
-    for (int side : kSides) sizes << QSize(side, side);
-    return sizes;
-  }
-
-  QIconEngine* clone() const override { return new TAppIconEngine(*this); }
-  QString key() const override { return QStringLiteral("TAppIconEngine"); }
-
-private:
-  static constexpr int kSides[] = {16, 24, 32, 48, 64, 128, 256};
-
-  // The smallest drawing at least as large as the size asked for, else the largest.
-  static int Side(const QSize& size) {
-    const int wanted = std::max(size.width(), size.height());
-    for (int side : kSides)
-      if (side >= wanted) return side;
-    return kSides[std::size(kSides) - 1];
-  }
-
-  QPixmap Drawing(const QSize& size) {
-    const int side = Side(size);
-    QPixmap& cached = FDrawings[std::find(std::begin(kSides), std::end(kSides), side) - std::begin(kSides)];
-    if (cached.isNull()) cached = QPixmap(QStringLiteral(":/qor/appicon/%1.png").arg(side));
-    return cached;
-  }
-
-  QPixmap FDrawings[std::size(kSides)];
-};
-
-}  // namespace
-
 QIcon AppIcon() {
   InitResources();
-  return QIcon(new TAppIconEngine);
+  QIcon icon;
+  for (int size : {16, 24, 32, 48, 64, 128, 256})
+    icon.addFile(QStringLiteral(":/qor/appicon/%1.png").arg(size), QSize(size, size));
+  return icon;
 }
