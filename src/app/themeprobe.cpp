@@ -40,17 +40,20 @@ QStringList Inherited(const QString& indexFile) {
   return themes;
 }
 
-// Walks one folder and everything below it; true as soon as a file or folder has one of the
-// stems before its first dot, or when the count of entries seen passes the limit.
-bool WalkFinds(const QString& folder, const QSet<QString>& stems, int& entries, int maxEntries) {
-  QDirIterator it(folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
-                  QDirIterator::Subdirectories | QDirIterator::FollowSymlinks);
+// Walks one folder and everything below it, following links to folders; true as soon as a file
+// or folder has one of the stems before its first dot, or when the count of entries seen passes
+// the limit or the folders nest deeper than any theme does (a loop of links ends there).
+bool WalkFinds(const QString& folder, const QSet<QString>& stems, int& entries, int maxEntries, int depth = 0) {
+  constexpr int kMaxDepth = 12;
+  if (depth > kMaxDepth) return true;
+  QDirIterator it(folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
   while (it.hasNext()) {
-    it.next();
+    const QFileInfo entry = it.nextFileInfo();
     if (++entries > maxEntries) return true;
-    const QString name = it.fileName();
+    const QString name = entry.fileName();
     const qsizetype dot = name.indexOf(u'.');
     if (stems.contains(dot < 0 ? name : name.left(dot))) return true;
+    if (entry.isDir() && WalkFinds(entry.filePath(), stems, entries, maxEntries, depth + 1)) return true;
   }
   return false;
 }

@@ -61,6 +61,23 @@ TEST(IconThemeProbeTest, SaysNoneOnlyWhereNoLookupCouldFindAName) {
   }
 }
 
+// Folders reached through links are walked too; a loop of links ends the walk with "may have".
+TEST(IconThemeProbeTest, FollowsLinksAndEndsInALoopOfThem) {
+  for (const bool loop : {false, true}) {
+    SCOPED_TRACE(loop ? "a loop" : "a linked folder");
+    QTemporaryDir dir;
+    WriteFileBytes(dir.filePath("icons/mine/index.theme"), QByteArray());
+    if (loop) {
+      ASSERT_TRUE(QFile::link(dir.filePath("icons/mine"), dir.filePath("icons/mine/again")));
+    } else {
+      WriteFileBytes(dir.filePath("elsewhere/actions/document-new.png"), QByteArray());
+      ASSERT_TRUE(QFile::link(dir.filePath("elsewhere"), dir.filePath("icons/mine/16x16")));
+    }
+    const TIconThemeQuery query{QStringLiteral("mine"), QString(), {dir.filePath("icons")}, {}};
+    EXPECT_TRUE(IconThemeMayHave(query, kNames));
+  }
+}
+
 // The probe runs once, for the theme of the start; a theme chosen later shows its own images.
 TEST(IconThemeProbeTest, AThemeChosenLaterShowsItsImage) {
   (void)ToolIcon(QStringLiteral("new"), false, false);  // starts the probe as the window does
