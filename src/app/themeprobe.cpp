@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QIcon>
 #include <QSet>
+#include <QStandardPaths>
 
 #include <atomic>
 #include <thread>
@@ -109,7 +110,12 @@ void StartIconThemeProbe(const QStringList& names) {
   if (probe.Started) return;
   probe.Started = true;
   probe.Query = CurrentIconThemeQuery();
-  probe.Thread = std::thread([&probe, query = probe.Query, names] {
+  // The desktop's folders of icons outside any theme are walked too: a platform theme with an
+  // icon loader of its own may look there.
+  TIconThemeQuery walked = probe.Query;
+  walked.FallbackSearchPaths << QStandardPaths::locateAll(QStandardPaths::GenericDataLocation, QStringLiteral("pixmaps"),
+                                                          QStandardPaths::LocateDirectory);
+  probe.Thread = std::thread([&probe, query = std::move(walked), names] {
     probe.State.store(IconThemeMayHave(query, names) ? TProbe::psMaybe : TProbe::psNone, std::memory_order_release);
   });
 }
