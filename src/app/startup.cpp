@@ -22,6 +22,7 @@
 
 #include "app/configcommands.h"
 #include "app/firstpaint.h"
+#include "app/fontprefetch.h"
 #include "app/mailslot.h"
 #include "app/mainform.h"
 #include "app/printfiles.h"
@@ -466,6 +467,7 @@ int PrintMain(const TCommandLine& line, char* programName) {
 int FirstCopy(TMailSlot& slot, const QList<QByteArray>& arguments, char* programName) {
   TQtArguments& qt = QtArguments(programName);
   TQorApplication app(qt.Count, qt.Values);
+  const TFontDatabasePrefetch fonts;
   QApplication::setApplicationName(QStringLiteral("Qor3"));
   // The desktop finds the menu entry, and with it the icon, of the window by this id.
   QGuiApplication::setDesktopFileName(QStringLiteral(QOR_APP_ID));
