@@ -10,6 +10,8 @@
 #include <QStyle>
 #include <QStyleOption>
 
+#include "app/themeprobe.h"
+
 namespace {
 
 // Freedesktop icon names for the built-in images; a name without one always uses the built-in.
@@ -59,7 +61,7 @@ static void InitResources() {
 QPixmap ToolImage(const QString& name, int size, bool hot, int scale) {
   InitResources();
   const QString theme = ThemeNames().value(name);
-  if (!theme.isEmpty() && QIcon::hasThemeIcon(theme)) {
+  if (!theme.isEmpty() && IconThemeMayHaveProbed() && QIcon::hasThemeIcon(theme)) {
     const QPixmap p = QIcon::fromTheme(theme).pixmap(QSize(size, size), qreal(scale));
     if (!p.isNull()) return hot ? p : Muted(p);
   }
@@ -160,6 +162,10 @@ private:
 }  // namespace
 
 QIcon ToolIcon(const QString& name, bool large, bool hotImages) {
+  // The icons are made while the window is built and drawn at its first paint: until then the
+  // probe finds out whether the theme can have any of their images.
+  static const bool probing = (StartIconThemeProbe(ThemeNames().values()), true);
+  (void)probing;
   return QIcon(new TToolIconEngine(name, large ? 24 : 16, hotImages));
 }
 

@@ -2,6 +2,7 @@
 // Program entry, the hand-off of a later copy, and the first copy's start-up and receiving side.
 #include "app/startup.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDebug>
 #include <QElapsedTimer>
@@ -22,6 +23,7 @@
 
 #include "app/configcommands.h"
 #include "app/firstpaint.h"
+#include "app/fontprefetch.h"
 #include "app/mailslot.h"
 #include "app/mainform.h"
 #include "app/printfiles.h"
@@ -479,6 +481,10 @@ int PrintMain(const TCommandLine& line, char* programName) {
 int FirstCopy(TMailSlot& slot, const QList<QByteArray>& arguments, char* programName) {
   TQtArguments& qt = QtArguments(programName);
   TQorApplication app(qt.Count, qt.Values);
+  // The accessibility bridge first: it connects to the session bus, which may start a helper
+  // process, and a process must not be started while another thread may hold a lock.
+  (void)QAccessible::isActive();
+  const TFontDatabasePrefetch fonts;
   QApplication::setApplicationName(QStringLiteral("Qor3"));
   InstallTranslations();  // before the first window, also the first start's warning
   // The desktop finds the menu entry, and with it the icon, of the window by this id.

@@ -8,8 +8,11 @@
 #include <QFileInfo>
 
 #include <atomic>
+#include <map>
+#include <optional>
 #include <vector>
 
+#include "platform/hivefile.h"
 #include "platform/textconverterapi.h"
 #include "platform/trace.h"
 #include "richedit/ruxrichedit.h"
@@ -235,16 +238,50 @@ int TRtfConverter::RtfToForeign(TRuxRichEdit& editor, const QString& fileName, c
 
 // ---- TRtfConverterList ------------------------------------------------------------------
 
+namespace {
+
+// The hives as they were when the list was made, each file read once: the list opens a key for
+// every converter, and a registry over the files reads the whole file again for each key. Only
+// read from; a file that is missing or does not parse reads as empty, as the registry has it.
+class THiveSnapshot final : public THiveStore {
+public:
+  explicit THiveSnapshot(QString machineFile = QString()) : FMachineFile(std::move(machineFile)) {}
+
+  THive LoadHive(TRootKey root) override {
+    auto at = FHives.find(root);
+    if (at == FHives.end()) at = FHives.emplace(root, Read(root)).first;
+    return at->second;
+  }
+
+  bool CommitKey(TRootKey, const QString&, const std::vector<THiveChange>&, QString& error) override {
+    error = QStringLiteral("read only");
+    return false;
+  }
+
+private:
+  THive Read(TRootKey root) const {
+    QFile file(root == HKEY_LOCAL_MACHINE && !FMachineFile.isEmpty() ? FMachineFile : HiveFileName(root));
+    if (file.open(QIODevice::ReadOnly))
+      if (std::optional<THive> hive = ParseHive(file.readAll(), RootKeyName(root))) return std::move(*hive);
+    return THive(RootKeyName(root));
+  }
+
+  QString FMachineFile;
+  std::map<TRootKey, THive> FHives;
+};
+
+}  // namespace
+
 TRtfConverterList::TRtfConverterList(bool import, const QString& besideHive) {
   TraceClass trace(tlCreate, "TRtfConverterList::TRtfConverterList", "import = %i", int(import));
-  TRegistry registry;
+  THiveSnapshot hives;
+  TRegistry registry(hives);
   GetConverterList(registry, HKEY_LOCAL_MACHINE, QString::fromLatin1(SharedConvertersKey), QString(), import);
   GetConverterList(registry, HKEY_CURRENT_USER, QString::fromLatin1(Word95ConvertersKey), QStringLiteral("Word 95"), import);
   GetConverterList(registry, HKEY_CURRENT_USER, QString::fromLatin1(Word97ConvertersKey), QStringLiteral("Word 97"), import);
   if (!besideHive.isEmpty() && QFileInfo(besideHive).isFile()) {
-    TRegistry beside;
-    beside.SetRootKey(HKEY_LOCAL_MACHINE);
-    beside.SetHiveFileName(besideHive);
+    THiveSnapshot besideHives(besideHive);
+    TRegistry beside(besideHives);
     GetConverterList(beside, HKEY_LOCAL_MACHINE, QString::fromLatin1(SharedConvertersKey), QString(), import);
   }
   QStringList entries;
