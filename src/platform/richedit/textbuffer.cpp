@@ -41,7 +41,8 @@ void TTextBuffer::Clear() {
   FAdd.clear();
   FAdd.shrink_to_fit();
   FPieces.clear();
-  std::vector<uint64_t>(1, 0).swap(FLines);  // gives back a large index's room
+  FLines.Clear();
+  FLines.Push(0);
   FLastChange = {0, FLength, 0};
   FLength = 0;
   ++FVersion;
@@ -121,7 +122,7 @@ void TTextBuffer::ReserveFor(int64_t units) {
   // Room for lines of 32 characters on average: growing a line index of millions of entries
   // copies it, which would hold up the window between two blocks (untouched room costs no
   // memory).
-  FLines.reserve(size_t(std::min<int64_t>(units / 32, int64_t(1) << 32)) + 1);
+  FLines.Reserve(size_t(std::min<int64_t>(units / 32, int64_t(1) << 32)) + 1);
 }
 
 void TTextBuffer::BeginLoad(TTextEncoding encoding, int64_t bytes) {
@@ -167,7 +168,7 @@ void TTextBuffer::TakeLoaded(char16_t* buf, int64_t end) {
   const int64_t base = FOrigLen;
   int64_t r = 0, w = 0;
   auto addBreak = [&](TLineBreak kind) {
-    FLines.push_back(uint64_t(base + w) | (uint64_t(kind) << KindShift));
+    FLines.Push(TLineIndex::Entry(base + w, kind));
     if (!FDefaultFromText) {
       FDefaultBreak = kind;
       FDefaultFromText = true;
@@ -179,8 +180,8 @@ void TTextBuffer::TakeLoaded(char16_t* buf, int64_t end) {
     FHeldCr = false;
     if (buf[r] == u'\n') {
       ++r;
-      FLines.back() = (FLines.back() & PosMask) | (uint64_t(TLineBreak::lbCrLf) << KindShift);
-      if (FLines.size() == 2) FDefaultBreak = TLineBreak::lbCrLf;
+      FLines.SetKind(FLines.Size() - 1, TLineBreak::lbCrLf);
+      if (FLines.Size() == 2) FDefaultBreak = TLineBreak::lbCrLf;
     }
   }
   while (r < end) {
@@ -273,9 +274,7 @@ void TTextBuffer::SetText(QStringView text) {
 // ---- reading ------------------------------------------------------------------------------------
 
 int64_t TTextBuffer::LineOf(int64_t pos) const {
-  const auto it = std::upper_bound(FLines.begin(), FLines.end(), uint64_t(std::max<int64_t>(pos, 0)),
-                                   [](uint64_t p, uint64_t e) { return p < (e & PosMask); });
-  return int64_t(it - FLines.begin()) - 1;
+  return int64_t(FLines.After(std::max<int64_t>(pos, 0))) - 1;
 }
 
 int64_t TTextBuffer::LineLength(int64_t line) const {
@@ -284,7 +283,7 @@ int64_t TTextBuffer::LineLength(int64_t line) const {
 }
 
 TLineBreak TTextBuffer::BreakOf(int64_t line) const {
-  if (line + 1 < LineCount()) return TLineBreak(FLines[size_t(line + 1)] >> KindShift);
+  if (line + 1 < LineCount()) return FLines.Kind(size_t(line + 1));
   return FDefaultBreak;
 }
 
@@ -452,7 +451,7 @@ bool TTextBuffer::WriteRuns(const std::function<bool(const TTextChunk&)>& run,
       const int64_t nl = NextBreak(chunk, at);
       if (nl > at && !run(SubChunk(chunk, at, nl - at))) return ok = false;
       if (nl == chunk.Size) break;
-      if (!brk(TLineBreak(FLines[++line] >> KindShift))) return ok = false;
+      if (!brk(FLines.Kind(++line))) return ok = false;
       at = nl + 1;
     }
     return true;
@@ -640,25 +639,12 @@ TTextBuffer::TChange TTextBuffer::Splice(int64_t pos, int64_t len, std::vector<T
 
   // The line index: entries of breaks inside the range go, those of the new text come, and
   // the rest move by the change in length.
-  auto after = [this](int64_t p) {
-    return std::upper_bound(FLines.begin(), FLines.end(), uint64_t(p),
-                            [](uint64_t v, uint64_t e) { return v < (e & PosMask); });
-  };
-  const size_t lo = size_t(after(pos) - FLines.begin());
-  const size_t hi = size_t(after(pos + len) - FLines.begin());
+  const size_t lo = FLines.After(pos);
+  const size_t hi = FLines.After(pos + len);
   old.Lines.reserve(hi - lo);
-  for (size_t k = lo; k < hi; ++k) old.Lines.push_back(FLines[k] - uint64_t(pos));
+  for (size_t k = lo; k < hi; ++k) old.Lines.push_back(FLines.EntryAt(k) - uint64_t(pos));
   for (uint64_t& e : lines) e += uint64_t(pos);
-  if (lines.size() <= hi - lo) {
-    std::copy(lines.begin(), lines.end(), FLines.begin() + ptrdiff_t(lo));
-    FLines.erase(FLines.begin() + ptrdiff_t(lo + lines.size()), FLines.begin() + ptrdiff_t(hi));
-  } else {
-    std::copy(lines.begin(), lines.begin() + ptrdiff_t(hi - lo), FLines.begin() + ptrdiff_t(lo));
-    FLines.insert(FLines.begin() + ptrdiff_t(hi), lines.begin() + ptrdiff_t(hi - lo), lines.end());
-  }
-  const uint64_t delta = uint64_t(added - len);
-  if (delta != 0)
-    for (auto it = FLines.begin() + ptrdiff_t(lo + lines.size()); it != FLines.end(); ++it) *it += delta;
+  FLines.Replace(lo, hi, lines, added - len);
   FLength += added - len;
   ++FVersion;
   FLastChange = {pos, len, added};
@@ -689,7 +675,7 @@ TLineBreak TTextBuffer::NewBreakStyle(int64_t from, int64_t to) const {
   // A new break takes the style of the break that will end its line.
   const int64_t endLine = LineOf(to);
   if (endLine + 1 < LineCount()) return BreakOf(endLine);
-  if (const int64_t fromLine = LineOf(from); fromLine > 0) return TLineBreak(FLines[size_t(fromLine)] >> KindShift);
+  if (const int64_t fromLine = LineOf(from); fromLine > 0) return FLines.Kind(size_t(fromLine));
   return FDefaultBreak;
 }
 
@@ -746,26 +732,27 @@ bool TTextBuffer::ReplaceRanges(const std::vector<int64_t>& starts, int64_t leng
 
   // The new line index: entries of breaks inside the ranges go, those of the replacement come,
   // the rest move by the change in length before them.
-  std::vector<uint64_t> lines;
-  lines.reserve(FLines.size() + offsets.size() * starts.size());
-  lines.push_back(FLines[0]);
+  TLineIndex lines;
+  lines.Reserve(FLines.Size() + offsets.size() * starts.size());
+  lines.Push(FLines.EntryAt(0));
   size_t li = 1;
   int64_t delta = 0;
   for (size_t k = 0; k < starts.size(); ++k) {
     const int64_t s = starts[k];
-    for (; li < FLines.size() && int64_t(FLines[li] & PosMask) <= s; ++li) lines.push_back(FLines[li] + uint64_t(delta));
-    for (; li < FLines.size() && int64_t(FLines[li] & PosMask) <= s + length; ++li) {}
+    for (; li < FLines.Size() && FLines.Start(li) <= s; ++li) lines.Push(FLines.EntryAt(li) + uint64_t(delta));
+    for (; li < FLines.Size() && FLines.Start(li) <= s + length; ++li) {}
     for (const int64_t off : offsets)
-      lines.push_back(uint64_t(s + delta + off + 1) | (uint64_t(styles[k]) << KindShift));
+      lines.Push(TLineIndex::Entry(s + delta + off + 1, styles[k]));
     delta += n - length;
   }
-  for (; li < FLines.size(); ++li) lines.push_back(FLines[li] + uint64_t(delta));
+  for (; li < FLines.Size(); ++li) lines.Push(FLines.EntryAt(li) + uint64_t(delta));
 
   // One step that gives back the whole old text (its pieces and index) in one splice.
   TChange change;
   change.Pos = 0;
   change.Pieces = std::move(FPieces);
-  change.Lines.assign(FLines.begin() + 1, FLines.end());
+  change.Lines.reserve(FLines.Size() - 1);
+  for (size_t k = 1; k < FLines.Size(); ++k) change.Lines.push_back(FLines.EntryAt(k));
   change.Len = FLength + delta;
   const int64_t first = starts.front(), lastEnd = starts.back() + length;
   FPieces = std::move(pieces);

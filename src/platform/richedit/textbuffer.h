@@ -12,6 +12,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/richedit/lineindex.h"
 #include "platform/richedit/textsearch.h"
 #include "platform/richedit/undohistory.h"
 #include "platform/textcodec.h"
@@ -72,8 +73,8 @@ public:
     int64_t Pos = 0, Removed = 0, Added = 0;
   };
   TChangeInfo LastChange() const { return FLastChange; }
-  int64_t LineCount() const { return int64_t(FLines.size()); }
-  int64_t LineStart(int64_t line) const { return int64_t(FLines[size_t(line)] & PosMask); }
+  int64_t LineCount() const { return int64_t(FLines.Size()); }
+  int64_t LineStart(int64_t line) const { return FLines.Start(size_t(line)); }
   int64_t LineLength(int64_t line) const;  // without its break
   int64_t LineOf(int64_t pos) const;       // the line holding pos (the end: the last line)
   QString LineText(int64_t line) const { return Text(LineStart(line), LineStart(line) + LineLength(line)); }
@@ -158,8 +159,8 @@ private:
     std::vector<TChange> Changes;
     uint64_t Id = 0;  // the text after it
   };
-  static constexpr uint64_t PosMask = (uint64_t(1) << 62) - 1;
-  static constexpr int KindShift = 62;
+  static constexpr uint64_t PosMask = TLineIndex::PosMask;
+  static constexpr int KindShift = TLineIndex::KindShift;
 
   // Replaces [pos, pos + len) by pieces with their line entries (relative to pos) and returns
   // what it took away in the same form.
@@ -202,7 +203,7 @@ private:
   std::vector<char16_t> FAdd;
   std::vector<TPiece> FPieces;
   // One entry per line: its start in the low 62 bits, the style of the break before it on top.
-  std::vector<uint64_t> FLines;
+  TLineIndex FLines;
   int64_t FLength = 0;
   uint64_t FVersion = 0;
   TChangeInfo FLastChange;
