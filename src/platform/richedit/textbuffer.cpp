@@ -79,20 +79,12 @@ void TTextBuffer::AppendOrig(const char16_t* text, int64_t size) {
     const int64_t take = std::min(size, blockChars - at);
     int64_t narrow = 0;
     if (block.Narrow) {
-      // Packs the run that fits in bytes (in strides, which the compiler vectorises); a wider
-      // character turns the block into UTF-16 from there on.
-      constexpr int64_t Stride = 64;
-      while (narrow < take) {
-        const int64_t n = std::min(Stride, take - narrow);
-        if (!FitsInBytes(text + narrow, n)) break;
-        unsigned char* out = block.Narrow.get() + at + narrow;
-        for (int64_t i = 0; i < n; ++i) out[i] = static_cast<unsigned char>(text[narrow + i]);
-        narrow += n;
-      }
-      while (narrow < take && text[narrow] <= 0xFF) {
-        block.Narrow[size_t(at + narrow)] = static_cast<unsigned char>(text[narrow]);
-        ++narrow;
-      }
+      // What fits in bytes is packed; a wider character turns the block into UTF-16 from there
+      // on (the checks and the packing run in strides the compiler vectorises).
+      narrow = take;
+      if (!FitsInBytes(text, take)) narrow = std::find_if(text, text + take, [](char16_t c) { return c > 0xFF; }) - text;
+      unsigned char* out = block.Narrow.get() + at;
+      for (int64_t i = 0; i < narrow; ++i) out[i] = static_cast<unsigned char>(text[i]);
       if (narrow < take) {
         block.Wide.reset(new char16_t[size_t(blockChars)]);
         std::copy(block.Narrow.get(), block.Narrow.get() + at + narrow, block.Wide.get());
@@ -164,49 +156,49 @@ void TTextBuffer::AppendBytes(const char* data, int64_t size) {
 }
 
 void TTextBuffer::TakeLoaded(char16_t* buf, int64_t end) {
-  // Positions in buf become positions in the text past what it holds already.
+  // Positions in buf become positions in the text past what it holds already, less the CRs of
+  // CR LF breaks left out before them.
   const int64_t base = FOrigLen;
-  int64_t r = 0, w = 0;
-  auto addBreak = [&](TLineBreak kind) {
-    FLines.Push(TLineIndex::Entry(base + w, kind));
+  int64_t dropped = 0;
+  int64_t run = 0;  // the start of the characters not yet appended
+  auto addBreak = [&](int64_t at, TLineBreak kind) {  // at: the break's '\n' in buf
+    FLines.Push(TLineIndex::Entry(base + at - dropped + 1, kind));
     if (!FDefaultFromText) {
       FDefaultBreak = kind;
       FDefaultFromText = true;
     }
   };
-  if (FHeldCr && r < end) {
+  if (FHeldCr && end > 0) {
     // The CR that ended the last window was taken as a break of its own; an LF now makes it one
     // CR LF break.
     FHeldCr = false;
-    if (buf[r] == u'\n') {
-      ++r;
+    if (buf[0] == u'\n') {
+      run = dropped = 1;
       FLines.SetKind(FLines.Size() - 1, TLineBreak::lbCrLf);
       if (FLines.Size() == 2) FDefaultBreak = TLineBreak::lbCrLf;
     }
   }
-  while (r < end) {
-    // Most characters are neither CR nor LF: copy runs (nothing moves until the first CR LF).
-    int64_t k = r;
-    while (k < end && buf[k] != u'\r' && buf[k] != u'\n') ++k;
-    if (w != r) std::memmove(buf + w, buf + r, size_t(k - r) * sizeof(char16_t));
-    w += k - r;
-    r = k;
-    if (r == end) break;
-    TLineBreak kind = TLineBreak::lbLf;
-    if (buf[r] == u'\r') {
-      kind = TLineBreak::lbCr;
-      if (r + 1 < end && buf[r + 1] == u'\n') {
-        kind = TLineBreak::lbCrLf;
-        ++r;
-      } else if (r + 1 == end) {
-        FHeldCr = true;
-      }
+  // Runs between the CRs of CR LF breaks go to the blocks as they are, an LF standing for its
+  // break; a CR alone becomes one.
+  for (int64_t k = run; k < end; ++k) {
+    const char16_t c = buf[k];
+    if (c > u'\r' || (c != u'\n' && c != u'\r')) continue;
+    if (c == u'\n') {
+      addBreak(k, TLineBreak::lbLf);
+    } else if (k + 1 < end && buf[k + 1] == u'\n') {
+      AppendOrig(buf + run, k - run);
+      run = k + 1;
+      ++dropped;
+      ++k;
+      addBreak(k, TLineBreak::lbCrLf);
+    } else {
+      buf[k] = u'\n';
+      addBreak(k, TLineBreak::lbCr);
+      if (k + 1 == end) FHeldCr = true;
     }
-    ++r;
-    buf[w++] = u'\n';
-    addBreak(kind);
   }
-  AppendOrig(buf, w);
+  AppendOrig(buf + run, end - run);
+  const int64_t w = FOrigLen - base;
   FLastChange = {base, 0, w};
   FLength = FOrigLen;
   ++FVersion;
@@ -403,7 +395,7 @@ QLatin1StringView NarrowView(const TTextChunk& chunk) {
   return QLatin1StringView(static_cast<const char*>(chunk.Data), qsizetype(chunk.Size));
 }
 
-const char* BreakBytes(TLineBreak kind) {
+QByteArrayView BreakBytes(TLineBreak kind) {
   switch (kind) {
     case TLineBreak::lbCrLf: return "\r\n";
     case TLineBreak::lbCr: return "\r";
@@ -411,39 +403,60 @@ const char* BreakBytes(TLineBreak kind) {
   }
 }
 
+// Whether every byte is ASCII; whether none is in 0x80..0x9F (the bytes Windows-1252 gives other
+// characters). In strides the compiler vectorises.
+bool AllAscii(const unsigned char* p, int64_t n) {
+  unsigned char any = 0;
+  for (int64_t i = 0; i < n; ++i) any |= p[i];
+  return any < 0x80;
+}
+bool NoneC1(const unsigned char* p, int64_t n) {
+  bool c1 = false;
+  for (int64_t i = 0; i < n; ++i) c1 |= (p[i] & 0xE0) == 0x80;
+  return !c1;
+}
+
 // Gathers encoded bytes into blocks of some 64 KiB for the writer.
 class TByteSink {
 public:
   static constexpr qsizetype Block = qsizetype(1) << 16;
-  explicit TByteSink(const std::function<bool(const char*, int64_t)>& write) : Write(write) {
-    Buf.reserve(Block * 3 + 64);
+  explicit TByteSink(const std::function<bool(const char*, int64_t)>& write)
+      : Write(write), Buf(new char[size_t(Room)]) {}
+  // Room for at most 3 * Block more bytes (the sink is spilled after each Block or less);
+  // Used tells where the caller's bytes end.
+  char* Grow() { return Buf.get() + Size; }
+  void Used(const char* end) { Size = end - Buf.get(); }
+  void Append(QByteArrayView bytes) {
+    if (Size + bytes.size() > Room) {
+      Flush();
+      if (bytes.size() > Room) {
+        Ok = Ok && Write(bytes.data(), bytes.size());
+        return;
+      }
+    }
+    std::memcpy(Buf.get() + Size, bytes.data(), size_t(bytes.size()));
+    Size += bytes.size();
   }
-  // Room for n more bytes; Used gives back what the caller did not fill.
-  char* Grow(qsizetype n) {
-    const qsizetype old = Buf.size();
-    Buf.resize(old + n);
-    return Buf.data() + old;
-  }
-  void Used(const char* end) { Buf.resize(end - Buf.constData()); }
-  void Append(QByteArrayView bytes) { Buf.append(bytes); }
-  // Hands a full block on.
-  bool Spill() { return Buf.size() < Block || Flush(); }
+  // Hands a full block on; false once the writer has failed.
+  bool Spill() { return Size < Block ? Ok : Flush(); }
   bool Flush() {
-    if (Buf.isEmpty()) return true;
-    const bool ok = Write(Buf.constData(), Buf.size());
-    Buf.resize(0);
-    return ok;
+    if (Size > 0) Ok = Ok && Write(Buf.get(), Size);
+    Size = 0;
+    return Ok;
   }
 
 private:
+  static constexpr qsizetype Room = 4 * Block + 64;
   const std::function<bool(const char*, int64_t)>& Write;
-  QByteArray Buf;
+  std::unique_ptr<char[]> Buf;
+  qsizetype Size = 0;
+  bool Ok = true;
 };
 
 }  // namespace
 
-bool TTextBuffer::WriteRuns(const std::function<bool(const TTextChunk&)>& run,
-                            const std::function<bool(TLineBreak)>& brk) const {
+template <class Run, class Break>
+bool TTextBuffer::WriteRuns(Run&& run, Break&& brk) const {
   size_t line = 0;
   bool ok = true;
   VisitChunks(0, FLength, [&](const TTextChunk& chunk) {
@@ -481,7 +494,8 @@ bool TTextBuffer::WriteText(const std::function<bool(QStringView)>& sink) const 
         return true;
       },
       [&](TLineBreak kind) {
-        chunk.append(QLatin1StringView(BreakBytes(kind)));
+        const QByteArrayView bytes = BreakBytes(kind);
+        chunk.append(QLatin1StringView(bytes.data(), bytes.size()));
         return chunk.size() < chunkSize || flush();
       });
   return ok && flush();
@@ -521,14 +535,19 @@ bool TTextBuffer::Write(QStringConverter::Encoding encoding,
         }
         while (at < run.Size) {
           const int64_t n = std::min<int64_t>(run.Size - at, TByteSink::Block);
-          char* p = out.Grow(qsizetype(utf8 ? 2 * n : n));
-          for (int64_t i = 0; i < n; ++i) {
-            const unsigned char c = bytes[at + i];
-            if (!utf8 || c < 0x80) {
-              *p++ = char(c);
-            } else {
-              *p++ = char(0xC0 | (c >> 6));
-              *p++ = char(0x80 | (c & 0x3F));
+          char* p = out.Grow();
+          if (!utf8 || AllAscii(bytes + at, n)) {
+            std::memcpy(p, bytes + at, size_t(n));
+            p += n;
+          } else {
+            for (int64_t i = 0; i < n; ++i) {
+              const unsigned char c = bytes[at + i];
+              if (c < 0x80) {
+                *p++ = char(c);
+              } else {
+                *p++ = char(0xC0 | (c >> 6));
+                *p++ = char(0x80 | (c & 0x3F));
+              }
             }
           }
           out.Used(p);
@@ -575,15 +594,19 @@ bool TTextBuffer::Write(TTextEncoding encoding, const std::function<bool(const c
         const auto* chars = static_cast<const unsigned char*>(run.Data);
         for (int64_t at = 0; at < run.Size;) {
           const int64_t n = std::min<int64_t>(run.Size - at, TByteSink::Block);
-          char* p = out.Grow(qsizetype(n));
-          for (int64_t i = 0; i < n; ++i) {
-            const unsigned char c = chars[at + i];
-            int b = c;
-            if (c >= 0x80 && c < 0xA0 && (b = Windows1252Byte(c)) < 0) {
-              complete = false;
-              b = '?';
+          char* p = out.Grow();
+          std::memcpy(p, chars + at, size_t(n));
+          if (!NoneC1(chars + at, n)) {
+            for (int64_t i = 0; i < n; ++i) {
+              const unsigned char c = chars[at + i];
+              if ((c & 0xE0) != 0x80) continue;
+              int b = Windows1252Byte(c);
+              if (b < 0) {
+                complete = false;
+                b = '?';
+              }
+              p[i] = char(b);
             }
-            p[i] = char(b);
           }
           out.Used(p + n);
           at += n;

@@ -175,7 +175,8 @@ private:
   TTextChunk OrigChunk(int64_t pos, int64_t max) const;
   // Hands the text to run (characters between breaks, as they are stored) and brk (each break
   // in its own style); false as soon as either does.
-  bool WriteRuns(const std::function<bool(const TTextChunk&)>& run, const std::function<bool(TLineBreak)>& brk) const;
+  template <class Run, class Break>
+  bool WriteRuns(Run&& run, Break&& brk) const;
   void Record(TChange change, bool join, int kind);
   void Apply(TStep& step, bool undo, int64_t* caret);
   void Clear();
