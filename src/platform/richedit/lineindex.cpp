@@ -56,14 +56,16 @@ void TLineIndex::Replace(size_t lo, size_t hi, const std::vector<uint64_t>& entr
   } else if (m > removed) {
     FLow.insert(FLow.begin() + ptrdiff_t(hi), m - removed, 0);
   }
-  for (size_t k = 0; k < m; ++k) Store(lo + k, entries[k]);
   const size_t tail = lo + m;
   if (small) {
+    for (size_t k = 0; k < m; ++k)
+      FLow[lo + k] = uint32_t(entries[k] & LowMask) | (uint32_t(entries[k] >> KindShift) << LowBits);
     const uint32_t d = uint32_t(delta);
     if (d != 0)
       for (auto it = FLow.begin() + ptrdiff_t(tail); it != FLow.end(); ++it) *it += d;
     return;
   }
+  for (size_t k = 0; k < m; ++k) Store(lo + k, entries[k]);
   size_t wrap = tail < FLow.size() ? oldHigh(hi) : 0;
   for (size_t j = tail; j < FLow.size(); ++j) {
     const size_t oldLine = j - m + removed;
