@@ -18,9 +18,9 @@
 
 namespace {
 
-// Input is decoded a window at a time into scratch room, then packed into the blocks: the room is
-// a few MiB whatever the size of the text.
-constexpr int64_t DecodeWindow = int64_t(1) << 20;
+// Input is decoded a window at a time into scratch room that stays in the cache, then packed into
+// the blocks: the room is half a MiB whatever the size of the text.
+constexpr int64_t DecodeWindow = int64_t(1) << 18;
 
 // Whether every character of text fits in one byte.
 bool FitsInBytes(const char16_t* text, int64_t size) {
@@ -71,12 +71,14 @@ void TTextBuffer::AppendOrig(const char16_t* text, int64_t size) {
   const int64_t blockChars = int64_t(1) << FBlockShift;
   while (size > 0) {
     const int64_t at = FOrigLen & (blockChars - 1);
+    const int64_t take = std::min(size, blockChars - at);
     if (at == 0) {
+      // A new block takes the kind of what comes first into it.
       FBlocks.emplace_back();
-      FBlocks.back().Narrow.reset(new unsigned char[size_t(blockChars)]);
+      if (FitsInBytes(text, take)) FBlocks.back().Narrow.reset(new unsigned char[size_t(blockChars)]);
+      else FBlocks.back().Wide.reset(new char16_t[size_t(blockChars)]);
     }
     TBlock& block = FBlocks.back();
-    const int64_t take = std::min(size, blockChars - at);
     int64_t narrow = 0;
     if (block.Narrow) {
       // What fits in bytes is packed; a wider character turns the block into UTF-16 from there
@@ -156,49 +158,51 @@ void TTextBuffer::AppendBytes(const char* data, int64_t size) {
 }
 
 void TTextBuffer::TakeLoaded(char16_t* buf, int64_t end) {
-  // Positions in buf become positions in the text past what it holds already, less the CRs of
-  // CR LF breaks left out before them.
+  // The window is put into the text's form in place (it is small enough to stay in the cache),
+  // then packed into the blocks in one go. Positions in buf become positions in the text past
+  // what it holds already.
   const int64_t base = FOrigLen;
-  int64_t dropped = 0;
-  int64_t run = 0;  // the start of the characters not yet appended
-  auto addBreak = [&](int64_t at, TLineBreak kind) {  // at: the break's '\n' in buf
-    FLines.Push(TLineIndex::Entry(base + at - dropped + 1, kind));
+  int64_t r = 0, w = 0;
+  auto addBreak = [&](TLineBreak kind) {
+    FLines.Push(TLineIndex::Entry(base + w, kind));
     if (!FDefaultFromText) {
       FDefaultBreak = kind;
       FDefaultFromText = true;
     }
   };
-  if (FHeldCr && end > 0) {
+  if (FHeldCr && r < end) {
     // The CR that ended the last window was taken as a break of its own; an LF now makes it one
     // CR LF break.
     FHeldCr = false;
-    if (buf[0] == u'\n') {
-      run = dropped = 1;
+    if (buf[r] == u'\n') {
+      ++r;
       FLines.SetKind(FLines.Size() - 1, TLineBreak::lbCrLf);
       if (FLines.Size() == 2) FDefaultBreak = TLineBreak::lbCrLf;
     }
   }
-  // Runs between the CRs of CR LF breaks go to the blocks as they are, an LF standing for its
-  // break; a CR alone becomes one.
-  for (int64_t k = run; k < end; ++k) {
-    const char16_t c = buf[k];
-    if (c > u'\r' || (c != u'\n' && c != u'\r')) continue;
-    if (c == u'\n') {
-      addBreak(k, TLineBreak::lbLf);
-    } else if (k + 1 < end && buf[k + 1] == u'\n') {
-      AppendOrig(buf + run, k - run);
-      run = k + 1;
-      ++dropped;
-      ++k;
-      addBreak(k, TLineBreak::lbCrLf);
-    } else {
-      buf[k] = u'\n';
-      addBreak(k, TLineBreak::lbCr);
-      if (k + 1 == end) FHeldCr = true;
+  while (r < end) {
+    // Most characters are neither CR nor LF: copy runs (nothing moves until the first CR LF).
+    int64_t k = r;
+    while (k < end && (buf[k] > u'\r' || (buf[k] != u'\r' && buf[k] != u'\n'))) ++k;
+    if (w != r) std::memmove(buf + w, buf + r, size_t(k - r) * sizeof(char16_t));
+    w += k - r;
+    r = k;
+    if (r == end) break;
+    TLineBreak kind = TLineBreak::lbLf;
+    if (buf[r] == u'\r') {
+      kind = TLineBreak::lbCr;
+      if (r + 1 < end && buf[r + 1] == u'\n') {
+        kind = TLineBreak::lbCrLf;
+        ++r;
+      } else if (r + 1 == end) {
+        FHeldCr = true;
+      }
     }
+    ++r;
+    buf[w++] = u'\n';
+    addBreak(kind);
   }
-  AppendOrig(buf + run, end - run);
-  const int64_t w = FOrigLen - base;
+  AppendOrig(buf, w);
   FLastChange = {base, 0, w};
   FLength = FOrigLen;
   ++FVersion;

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Benchmark of writing a large plain text back as a save does: the buffer loaded from the
-// benchmark lines (ASCII, CR LF) and from Latin and CJK lines in turn, then encoded to UTF-8,
-// Windows-1252 and UTF-16 into a sink that only counts the bytes, against the peer in the same
-// run: the same text as one QString encoded by QStringEncoder. Medians of the runs, in ms.
+// Benchmark of reading a large plain text into the buffer and writing it back as a save does,
+// without the disk: the benchmark lines (ASCII, CR LF) and Latin and CJK lines in turn, in
+// UTF-8, decoded into the buffer in blocks of 8 MiB as the loader hands them (against
+// QString::fromUtf8 of the whole), then encoded to UTF-8, Windows-1252 and UTF-16 into a sink
+// that only counts the bytes (against QStringEncoder on the same text as one QString; Latin-1
+// stands in for Windows-1252). Medians of the runs, in ms.
 //
-//   bench_plain_write [runs [MB]]   (default 5 runs of 100 MB)
+//   bench_plain_readwrite [runs [MB]]   (default 5 runs of 100 MB)
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -44,7 +46,8 @@ int main(int argc, char** argv) {
   const qint64 mb = argc > 2 ? std::max(1, std::atoi(argv[2])) : 100;
   QTemporaryDir dir(QDir::tempPath() + QStringLiteral("/qor-plain-write-XXXXXX"));
   if (!dir.isValid()) return 1;
-  std::printf("%lld MB texts, medians of %d runs, ms to encode the whole text\n", (long long)mb, runs);
+  std::printf("%lld MB texts, medians of %d runs, ms to decode (read) or encode the whole text\n", (long long)mb,
+              runs);
   std::printf("%-10s %-14s %10s %10s %8s\n", "text", "encoding", "buffer", "QString", "ratio");
   for (const bool mixed : {false, true}) {
     const QString path = dir.filePath(QStringLiteral("text.txt"));
@@ -57,8 +60,23 @@ int main(int argc, char** argv) {
     file.close();
     QFile::remove(path);
     TTextBuffer buffer;
-    LoadInto(buffer, bytes);
-    const QString text = QString::fromUtf8(bytes);
+    QString text;
+    {
+      std::vector<double> ours, peer;
+      for (int run = 0; run < runs; ++run) {
+        QElapsedTimer t;
+        t.start();
+        LoadInto(buffer, bytes);
+        ours.push_back(t.nsecsElapsed() / 1e6);
+        text.clear();
+        text.squeeze();
+        t.restart();
+        text = QString::fromUtf8(bytes);
+        peer.push_back(t.nsecsElapsed() / 1e6);
+      }
+      std::printf("%-10s %-14s %10.1f %10.1f %8.2f   (read, %lld lines)\n", mixed ? "Latin+CJK" : "ASCII", "UTF-8",
+                  Median(ours), Median(peer), Median(ours) / Median(peer), (long long)buffer.LineCount());
+    }
     struct TForm {
       const char* Name;
       TTextEncoding Encoding;
