@@ -8,9 +8,7 @@
 
 #include <algorithm>
 #include <climits>
-#include <cstdlib>
 #include <cstring>
-#include <new>
 
 #include "platform/richedit/richedit_internal.h"
 #include "platform/richedit/richeditdefs.h"
@@ -22,11 +20,18 @@ namespace {
 // the blocks: the room is half a MiB whatever the size of the text.
 constexpr int64_t DecodeWindow = int64_t(1) << 18;
 
-// Whether every character of text fits in one byte.
-bool FitsInBytes(const char16_t* text, int64_t size) {
-  char16_t any = 0;
-  for (int64_t i = 0; i < size; ++i) any |= text[i];
-  return any <= 0xFF;
+// How many characters from the start of text fit in one byte each: checked in strides the
+// compiler vectorises, so that a Latin text goes fast and a wide character ends the scan soon.
+int64_t NarrowPrefix(const char16_t* text, int64_t size) {
+  constexpr int64_t Stride = 64;
+  int64_t n = 0;
+  for (; n + Stride <= size; n += Stride) {
+    char16_t any = 0;
+    for (int64_t i = 0; i < Stride; ++i) any |= text[n + i];
+    if (any > 0xFF) break;
+  }
+  while (n < size && text[n] <= 0xFF) ++n;
+  return n;
 }
 
 }  // namespace
@@ -72,19 +77,17 @@ void TTextBuffer::AppendOrig(const char16_t* text, int64_t size) {
   while (size > 0) {
     const int64_t at = FOrigLen & (blockChars - 1);
     const int64_t take = std::min(size, blockChars - at);
+    // Only a new block or one still of bytes asks how much fits in bytes.
+    int64_t narrow = at == 0 || FBlocks.back().Narrow ? NarrowPrefix(text, take) : 0;
     if (at == 0) {
       // A new block takes the kind of what comes first into it.
       FBlocks.emplace_back();
-      if (FitsInBytes(text, take)) FBlocks.back().Narrow.reset(new unsigned char[size_t(blockChars)]);
+      if (narrow == take) FBlocks.back().Narrow.reset(new unsigned char[size_t(blockChars)]);
       else FBlocks.back().Wide.reset(new char16_t[size_t(blockChars)]);
     }
     TBlock& block = FBlocks.back();
-    int64_t narrow = 0;
     if (block.Narrow) {
-      // What fits in bytes is packed; a wider character turns the block into UTF-16 from there
-      // on (the checks and the packing run in strides the compiler vectorises).
-      narrow = take;
-      if (!FitsInBytes(text, take)) narrow = std::find_if(text, text + take, [](char16_t c) { return c > 0xFF; }) - text;
+      // What fits in bytes is packed; a wider character turns the block into UTF-16 from there on.
       unsigned char* out = block.Narrow.get() + at;
       for (int64_t i = 0; i < narrow; ++i) out[i] = static_cast<unsigned char>(text[i]);
       if (narrow < take) {
@@ -92,6 +95,8 @@ void TTextBuffer::AppendOrig(const char16_t* text, int64_t size) {
         std::copy(block.Narrow.get(), block.Narrow.get() + at + narrow, block.Wide.get());
         block.Narrow.reset();
       }
+    } else {
+      narrow = 0;  // a new block of UTF-16 takes everything as it is
     }
     if (block.Wide)
       std::memcpy(block.Wide.get() + at + narrow, text + narrow, size_t(take - narrow) * sizeof(char16_t));

@@ -203,7 +203,7 @@ private:
   int64_t FOrigLen = 0;
   std::vector<char16_t> FAdd;
   std::vector<TPiece> FPieces;
-  // One entry per line: its start in the low 62 bits, the style of the break before it on top.
+  // One entry per line: its start and the style of the break before it.
   TLineIndex FLines;
   int64_t FLength = 0;
   uint64_t FVersion = 0;
