@@ -388,8 +388,9 @@ TTextChunk SubChunk(const TTextChunk& chunk, int64_t at, int64_t n) {
 // Where the next '\n' of the chunk lies from at on (its size: none).
 int64_t NextBreak(const TTextChunk& chunk, int64_t at) {
   if (chunk.Wide) {
-    const auto* p = static_cast<const char16_t*>(chunk.Data);
-    return std::find(p + at, p + chunk.Size, u'\n') - p;
+    const QStringView text(static_cast<const char16_t*>(chunk.Data), qsizetype(chunk.Size));
+    const qsizetype nl = text.indexOf(u'\n', qsizetype(at));
+    return nl < 0 ? chunk.Size : nl;
   }
   const auto* p = static_cast<const char*>(chunk.Data);
   const void* nl = std::memchr(p + at, '\n', size_t(chunk.Size - at));
@@ -398,10 +399,6 @@ int64_t NextBreak(const TTextChunk& chunk, int64_t at) {
 
 QStringView WideView(const TTextChunk& chunk) {
   return QStringView(static_cast<const char16_t*>(chunk.Data), qsizetype(chunk.Size));
-}
-
-QLatin1StringView NarrowView(const TTextChunk& chunk) {
-  return QLatin1StringView(static_cast<const char*>(chunk.Data), qsizetype(chunk.Size));
 }
 
 QByteArrayView BreakBytes(TLineBreak kind) {
@@ -431,8 +428,8 @@ public:
   static constexpr qsizetype Block = qsizetype(1) << 16;
   explicit TByteSink(const std::function<bool(const char*, int64_t)>& write)
       : Write(write), Buf(new char[size_t(Room)]) {}
-  // Room for at most 3 * Block more bytes (the sink is spilled after each Block or less);
-  // Used tells where the caller's bytes end.
+  // Room for at most 3 * Block + 64 more bytes (the sink is spilled after each Block or less):
+  // a block of characters in UTF-8, whatever they are. Used tells where the caller's bytes end.
   char* Grow() { return Buf.get() + Size; }
   void Used(const char* end) { Size = end - Buf.get(); }
   void Append(QByteArrayView bytes) {
@@ -482,30 +479,34 @@ bool TTextBuffer::WriteRuns(Run&& run, Break&& brk) const {
 }
 
 bool TTextBuffer::WriteText(const std::function<bool(QStringView)>& sink) const {
-  QString chunk;
-  constexpr qsizetype chunkSize = 1 << 16;
-  chunk.reserve(chunkSize + 2);
+  constexpr int64_t chunkSize = 1 << 16;
+  std::vector<char16_t> chunk(size_t(chunkSize + 2));  // a break after a run fits
+  int64_t used = 0;
   auto flush = [&] {
-    const bool ok = chunk.isEmpty() || sink(chunk);
-    chunk.resize(0);
+    const bool ok = used == 0 || sink(QStringView(chunk.data(), qsizetype(used)));
+    used = 0;
     return ok;
   };
   const bool ok = WriteRuns(
       [&](const TTextChunk& run) {
         for (int64_t at = 0; at < run.Size;) {
-          const int64_t n = std::min<int64_t>(run.Size - at, chunkSize - chunk.size());
-          const TTextChunk part = SubChunk(run, at, n);
-          if (part.Wide) chunk.append(WideView(part));
-          else chunk.append(NarrowView(part));
+          const int64_t n = std::min(run.Size - at, chunkSize - used);
+          char16_t* out = chunk.data() + used;
+          if (run.Wide) {
+            std::memcpy(out, static_cast<const char16_t*>(run.Data) + at, size_t(n) * sizeof(char16_t));
+          } else {
+            const auto* bytes = static_cast<const unsigned char*>(run.Data) + at;
+            for (int64_t i = 0; i < n; ++i) out[i] = bytes[i];
+          }
+          used += n;
           at += n;
-          if (chunk.size() >= chunkSize && !flush()) return false;
+          if (used >= chunkSize && !flush()) return false;
         }
         return true;
       },
       [&](TLineBreak kind) {
-        const QByteArrayView bytes = BreakBytes(kind);
-        chunk.append(QLatin1StringView(bytes.data(), bytes.size()));
-        return chunk.size() < chunkSize || flush();
+        for (const char c : BreakBytes(kind)) chunk[size_t(used++)] = char16_t(c);
+        return used < chunkSize || flush();
       });
   return ok && flush();
 }
@@ -533,8 +534,16 @@ bool TTextBuffer::Write(QStringConverter::Encoding encoding,
   const bool ok = WriteRuns(
       [&](const TTextChunk& run) {
         if (run.Wide) {
-          encode(WideView(run));
-          return out.Spill();
+          // Straight into the sink, a block at a time (the encoder keeps a pair cut between two).
+          for (int64_t at = 0; at < run.Size;) {
+            const int64_t n = std::min<int64_t>(run.Size - at, TByteSink::Block);
+            const QStringView piece = WideView(SubChunk(run, at, n));
+            out.Used(encoder.appendToBuffer(out.Grow(), piece));
+            held = utf8 && piece.back().isHighSurrogate();
+            at += n;
+            if (!out.Spill()) return false;
+          }
+          return true;
         }
         const auto* bytes = static_cast<const unsigned char*>(run.Data);
         int64_t at = 0;
