@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QString>
 
+#include <cstring>
+
 // The lines one after the other; every generator makes the same sequence.
 class TLargeLogLines {
 public:
@@ -23,6 +25,35 @@ public:
       text += vocabulary[(Seed >> 16) % 12];
     }
     text += "\r\n";
+  }
+  // Appends the next line with words of CJK ideographs in place of the Latin ones (the same
+  // words, each two or three characters of three UTF-8 bytes); gives its UTF-16 units.
+  qint64 AppendCjkLine(QByteArray& text) {
+    QByteArray line;
+    AppendLine(line);
+    static const char* const words[] = {"\xE6\x96\x87\xE5\xAD\x97", "\xE7\xB7\xA8\xE9\x9B\x86\xE5\x99\xA8",
+                                        "\xE8\xA1\x8C\xE6\x95\xB0", "\xE6\xA4\x9C\xE7\xB4\xA2\xE8\xAA\x9E",
+                                        "\xE4\xBF\x9D\xE5\xAD\x98", "\xE5\x8D\xB0\xE5\x88\xB7\xE6\xA9\x9F"};
+    qint64 units = 0;
+    int word = 0;
+    for (const QByteArray& part : line.split(' ')) {
+      if (word++ < 2) {  // "Line n:" stays
+        if (word == 2) text += ' ';
+        text += part;
+        units += part.size() + (word == 2);
+        continue;
+      }
+      const bool last = part.endsWith("\r\n");
+      const char* cjk = words[(part.size() + word) % 6];
+      text += ' ';
+      text += cjk;
+      units += 1 + qsizetype(std::strlen(cjk)) / 3;
+      if (last) {
+        text += "\r\n";
+        units += 2;
+      }
+    }
+    return units;
   }
   qint64 Lines() const { return Line; }
 
@@ -73,5 +104,35 @@ inline bool WriteLargeLogFile(const QString& path, qint64 bytes, qint64* size = 
   if (!file.flush()) return false;
   if (size) *size = written;
   if (lineCount) *lineCount = lines.Lines();
+  return true;
+}
+
+// Latin lines and lines of CJK words in turn (UTF-8, CR LF breaks), written a MiB at a time until
+// at least bytes: a text whose characters need two bytes each in every block. Gives the file's
+// size, its lines and its UTF-16 units.
+inline bool WriteMixedLogFile(const QString& path, qint64 bytes, qint64* size, qint64* lineCount, qint64* units) {
+  QFile file(path);
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
+  TLargeLogLines lines;
+  QByteArray chunk;
+  qint64 written = 0, chars = 0;
+  while (written < bytes) {
+    chunk.clear();
+    while (chunk.size() < (1 << 20) && written + chunk.size() < bytes) {
+      if (lines.Lines() % 2) {
+        chars += lines.AppendCjkLine(chunk);
+      } else {
+        const qsizetype before = chunk.size();
+        lines.AppendLine(chunk);
+        chars += chunk.size() - before;
+      }
+    }
+    if (file.write(chunk) != chunk.size()) return false;
+    written += chunk.size();
+  }
+  if (!file.flush()) return false;
+  *size = written;
+  *lineCount = lines.Lines();
+  *units = chars;
   return true;
 }

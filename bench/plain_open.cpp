@@ -7,10 +7,12 @@
 // run is a process of its own (this program started again with --child) so that its peak RSS
 // is its own; figures are medians. Files are written once per size into a folder in /tmp and
 // removed at the end. The editor opens the same lines as a UTF-16 file of the same size too
-// (half the characters, each of two bytes), compared with its UTF-8 figures of the same run.
+// (half the characters, each of two bytes), compared with its UTF-8 figures of the same run, and
+// a UTF-8 file of the same size of Latin and CJK lines in turn.
 //
 //   bench_plain_open [runs [size ...]]   (default 3 runs of 10 50 100 1024; sizes in MB, or "1G";
-//                                         1 run at 1 GB and up)
+//                                         1 run at 1 GB and up, or QOR_BENCH_LARGE_RUNS; the peer
+//                                         only up to QOR_BENCH_PEER_MAX_MB when set)
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QDir>
@@ -197,6 +199,12 @@ int ChildPeer(const QString& path) {
 
 // ---- the parent -------------------------------------------------------------------------------
 
+// Runs at 1 GB and up: 1, or QOR_BENCH_LARGE_RUNS.
+int LargeRuns() {
+  const char* v = std::getenv("QOR_BENCH_LARGE_RUNS");
+  return v ? std::max(1, std::atoi(v)) : 1;
+}
+
 struct TSummary {
   std::map<QByteArray, std::vector<double>> Values;  // by key of the RESULT line
   int Failed = 0;
@@ -301,9 +309,9 @@ int main(int argc, char** argv) {
   QTemporaryDir dir(QDir::tempPath() + QStringLiteral("/qor-plain-open-XXXXXX"));
   if (!dir.isValid()) return 1;
   const double machineMiB = double(PhysicalMemoryBytes()) / double(1 << 20);
-  std::printf("medians of %d runs (1 at 1 GB and up); ms from the start of the open to the end of the paint;\n"
+  std::printf("medians of %d runs (%d at 1 GB and up); ms from the start of the open to the end of the paint;\n"
               "peak RSS of the whole process against 3x the file + 60 MB; %dx%d window; caret line 0-based\n",
-              runs, kWidth, kHeight);
+              runs, std::min(runs, LargeRuns()), kWidth, kHeight);
   std::printf("%-7s %-15s %10s %10s %9s %6s %9s %-4s %9s %8s %8s %10s\n", "size", "viewer", "paint", "loaded",
               "peak MiB", "/file", "bar MiB", "", "Ctrl+End", "type x", "Ctrl+Z", "last line");
   std::fflush(stdout);
@@ -330,6 +338,8 @@ int main(int argc, char** argv) {
     TSummary editor, peer;
     editor.Skipped = tooLarge(QStringLiteral("editor"), mb);
     peer.Skipped = tooLarge(QStringLiteral("peer"), mb);
+    if (const char* most = std::getenv("QOR_BENCH_PEER_MAX_MB"); most && mb > std::atoi(most))
+      peer.Skipped = QStringLiteral("over QOR_BENCH_PEER_MAX_MB");
     const QString path = dir.filePath(QStringLiteral("input-%1MB.txt").arg(mb));
     qint64 bytes = qint64(mb) << 20, lines = 0;
     if ((editor.Skipped.isEmpty() || peer.Skipped.isEmpty()) && !WriteLargeLogFile(path, bytes, &bytes, &lines)) {
@@ -337,7 +347,7 @@ int main(int argc, char** argv) {
       return 1;
     }
     const double mib = double(bytes) / double(1 << 20);
-    const int sizeRuns = mb >= 1024 ? 1 : runs;
+    const int sizeRuns = mb >= 1024 ? std::min(runs, LargeRuns()) : runs;
     auto measure = [&](TSummary& s, const QString& viewer, const QStringList& args) {
       if (!s.Skipped.isEmpty()) return;
       s = Measure(self, args, sizeRuns);
@@ -363,8 +373,25 @@ int main(int argc, char** argv) {
                      sizeRuns);
       QFile::remove(widePath);
     }
+    // Latin and CJK lines in turn in UTF-8, a file of the same size.
+    TSummary mixed;
+    mixed.Skipped = editor.Skipped;
+    const QString mixedPath = dir.filePath(QStringLiteral("input-%1MB-mixed.txt").arg(mb));
+    qint64 mixedBytes = 0, mixedLines = 0, mixedUnits = 0;
+    if (mixed.Skipped.isEmpty()) {
+      if (!WriteMixedLogFile(mixedPath, qint64(mb) << 20, &mixedBytes, &mixedLines, &mixedUnits)) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(mixedPath));
+        return 1;
+      }
+      mixed = Measure(self,
+                      {QStringLiteral("editor"), mixedPath, QString::number(mixedUnits - mixedLines),
+                       QString::number(mixedUnits)},
+                      sizeRuns);
+      QFile::remove(mixedPath);
+    }
     PrintRow(name.constData(), "Qor editor", editor, mib);
     PrintRow(name.constData(), "Qor UTF-16", wide, double(wideBytes) / double(1 << 20));
+    PrintRow(name.constData(), "Qor Latin+CJK", mixed, double(mixedBytes) / double(1 << 20));
     PrintRow(name.constData(), "QPlainTextEdit", peer, mib);
     if (editor.Ran() || peer.Ran())
       std::printf("%-7s file of %lld bytes in %lld lines, so the caret ends on line %lld\n", name.constData(),
@@ -373,6 +400,9 @@ int main(int argc, char** argv) {
       std::printf("%-7s UTF-16/UTF-8: first paint %.2f, loaded %.2f (UTF-16 file of %lld bytes in %lld lines)\n",
                   name.constData(), MedianOf(wide, "paint") / MedianOf(editor, "paint"),
                   MedianOf(wide, "loaded") / MedianOf(editor, "loaded"), (long long)wideBytes, (long long)wideLines);
+    if (mixed.Ran())
+      std::printf("%-7s Latin+CJK file of %lld bytes in %lld lines, %lld UTF-16 units\n", name.constData(),
+                  (long long)mixedBytes, (long long)mixedLines, (long long)mixedUnits);
     if (editor.Ran() && peer.Ran())
       std::printf("%-7s editor/peer: first paint %.2f, loaded %.2f, peak RSS %.2f\n", name.constData(),
                   MedianOf(editor, "paint") / MedianOf(peer, "paint"),

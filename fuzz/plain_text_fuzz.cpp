@@ -1,16 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target for plain text: any bytes loaded into the editor as a plain-text file and
 // saved without an edit must come back byte for byte, held in the editor's document and, with a
-// line too long for the document after them, in its own buffer. In the fuzz configuration it links
+// line too long for the document after them, in its own buffer; and the buffer itself, with
+// blocks of a few characters, gives back the bytes it read in every encoding that reads them
+// without loss. In the fuzz configuration it links
 // against qor_richedit like rtf_reader_fuzz against qor_platform; run it with
 //   ASAN_OPTIONS=detect_leaks=0 plain_text_fuzz -detect_leaks=0 -max_total_time=1800 WORK_DIR
 // (Qt's font set-up leaks by design, so leak checks only report that).
+#include "platform/richedit/textbuffer.h"
 #include "richedit/ruxrichedit.h"
 #include "richedit/ruxricheditstrings.h"
 
 #include <QApplication>
 #include <QBuffer>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -51,11 +55,34 @@ void RoundTrip(QByteArray input) {
   }
 }
 
+// Blocks of eight characters, the input arriving in pieces of five bytes.
+void BufferRoundTrip(const QByteArray& input, TTextEncoding encoding) {
+  TTextBuffer buffer(3);
+  buffer.BeginLoad(encoding, input.size());
+  for (qsizetype i = 0; i < input.size(); i += 5)
+    buffer.AppendBytes(input.constData() + i, std::min<qsizetype>(5, input.size() - i));
+  const bool clean = buffer.EndLoad();
+  if (encoding == TTextEncoding::teUtf8 && !clean) return;
+  QByteArray output;
+  buffer.Write(encoding, [&](const char* p, int64_t n) {
+    output.append(p, qsizetype(n));
+    return true;
+  });
+  if (output != input) {
+    std::fprintf(stderr, "the buffer saved %lld bytes in %s that differ from the %lld read\n",
+                 static_cast<long long>(output.size()), qPrintable(TextEncodingName(encoding)),
+                 static_cast<long long>(input.size()));
+    std::abort();
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const QByteArray input(reinterpret_cast<const char*>(data), qsizetype(size));
   RoundTrip(input);
+  for (const TTextEncoding encoding : {TTextEncoding::teUtf8, TTextEncoding::teWindows1252, TTextEncoding::teUtf16Le})
+    BufferRoundTrip(input, encoding);
   static const QByteArray longLine = "\n" + QByteArray(int(LongLineChars), 'q');
   RoundTrip(input + longLine);
   return 0;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QByteArray>
+#include <QStringEncoder>
 
 #include <random>
 
@@ -403,4 +404,128 @@ TEST(TextBuffer, FindAllAcrossWindows) {
   EXPECT_EQ(runs.FindAll(u"aa", 0, 5, Qt::CaseSensitive, [](int64_t) { return true; }),
             (std::vector<int64_t>{0, 2}))
       << "no match overlaps the one before";
+}
+
+namespace {
+
+// The bytes of text in an encoding of plain-text files, as a file holds them; false when
+// Windows-1252 has no byte for one of its characters.
+bool Encoded(const QString& text, TTextEncoding enc, QByteArray* out) {
+  switch (enc) {
+    case TTextEncoding::teWindows1252: return EncodeWindows1252(text, out);
+    case TTextEncoding::teUtf16LeBom: *out = "\xFF\xFE" + QStringEncoder(QStringConverter::Utf16LE).encode(text); return true;
+    case TTextEncoding::teUtf16Be: *out = QStringEncoder(QStringConverter::Utf16BE).encode(text); return true;
+    case TTextEncoding::teUtf32LeBom: *out = QStringEncoder(QStringConverter::Utf32LE, QStringConverter::Flag::WriteBom).encode(text); return true;
+    default: *out = QStringEncoder(QStringConverter::Utf8).encode(text); return true;
+  }
+}
+
+void Load(TTextBuffer& buffer, const QByteArray& bytes, qsizetype step, TTextEncoding enc) {
+  buffer.BeginLoad(enc, bytes.size());
+  step = step > 0 ? step : std::max<qsizetype>(1, bytes.size());
+  for (qsizetype i = 0; i < bytes.size(); i += step)
+    buffer.AppendBytes(bytes.constData() + i, std::min(step, bytes.size() - i));
+  EXPECT_TRUE(buffer.EndLoad());
+}
+
+QByteArray Save(const TTextBuffer& buffer, TTextEncoding enc) {
+  QByteArray out;
+  EXPECT_TRUE(buffer.Write(enc, [&](const char* p, int64_t n) {
+    out.append(p, qsizetype(n));
+    return true;
+  }));
+  return out;
+}
+
+// The text as the buffer holds it: every CR LF, CR and LF one '\n'.
+QString Normalised(QString text) {
+  text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+  text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  return text;
+}
+
+QString Repeated(const QString& part, int times) {
+  QString s;
+  for (int i = 0; i < times; ++i) s += part;
+  return s;
+}
+
+const QString Ascii16 = QStringLiteral("abcdefghijklmnop");
+const QString Cjk16 = QString(16, QChar(0x4E2D));
+
+}  // namespace
+
+// The loaded text is kept in blocks (16 characters here) of one byte a character where every
+// character fits, else of UTF-16: texts whose characters and breaks fall on and across block
+// edges read, search and save back byte for byte in every encoding, however the input arrives.
+TEST(TextBuffer, BlocksOfBothKindsRoundTrip) {
+  struct Case {
+    const char* name;
+    QString text;
+  };
+  const Case cases[] = {
+      {"ASCII", Repeated(QStringLiteral("line\r\nsecond\n"), 9)},
+      {"wide only at a block's end", Ascii16.left(15) + QChar(0x20AC) + Ascii16 + Ascii16.left(15) + QChar(0x4E2D)},
+      {"pair across blocks", Ascii16.left(15) + QStringLiteral("\U0001F600") + Ascii16},
+      {"CR LF across blocks", Ascii16.left(15) + QStringLiteral("\r\n") + Ascii16.left(14) + QStringLiteral("\r\n\r")},
+      {"blocks alternate kinds",
+       Repeated(QStringLiteral("caf\u00E9 na\u00EFve \u00FF\u00A0\r\n") + Cjk16 + QStringLiteral("\n"), 5)},
+      {"Latin-1 and undefined Windows-1252", Repeated(QStringLiteral("\u00E9\u0081\u008D\u00C0\u00FE\n"), 7)},
+  };
+  const TTextEncoding encodings[] = {TTextEncoding::teUtf8, TTextEncoding::teWindows1252, TTextEncoding::teUtf16LeBom,
+                                     TTextEncoding::teUtf16Be, TTextEncoding::teUtf32LeBom};
+  for (const Case& c : cases) {
+    const QString expected = Normalised(c.text);
+    for (const TTextEncoding enc : encodings) {
+      QByteArray bytes;
+      if (!Encoded(c.text, enc, &bytes)) continue;
+      for (const qsizetype step : {qsizetype(1), qsizetype(7), qsizetype(0)}) {
+        SCOPED_TRACE(std::string(c.name) + ", " + TextEncodingName(enc).toStdString() + ", steps of " +
+                     std::to_string(step));
+        TTextBuffer buffer(4);
+        Load(buffer, bytes, step, enc);
+        EXPECT_EQ(Save(buffer, enc), bytes);
+        ASSERT_EQ(All(buffer), expected);
+        EXPECT_EQ(buffer.LineCount(), expected.count(QLatin1Char('\n')) + 1);
+        QString visited;
+        buffer.Visit(0, buffer.Length(), [&](QStringView part) { visited += part; });
+        EXPECT_EQ(visited, expected);
+        if (step != 0) continue;
+        for (qsizetype k = 0; k < expected.size(); ++k) {
+          ASSERT_EQ(buffer.CharAt(k), expected[k]) << k;
+          const QString needle = expected.mid(k, 3);
+          EXPECT_EQ(buffer.Find(needle, 0, buffer.Length(), true, Qt::CaseSensitive, false), expected.indexOf(needle))
+              << k;
+        }
+      }
+    }
+  }
+}
+
+// Edits and their undo across blocks of both kinds agree with the same edits on a string, and
+// undoing them all gives the file's bytes back.
+TEST(TextBuffer, EditsAcrossBlocksOfBothKinds) {
+  const QString original = Repeated(Ascii16.left(10) + QStringLiteral("\r\n") + Cjk16.left(5), 12);
+  TTextBuffer buffer(3);
+  buffer.SetUndoLimit(10000);
+  QByteArray bytes;
+  Encoded(original, TTextEncoding::teUtf8, &bytes);
+  Load(buffer, bytes, 5, TTextEncoding::teUtf8);
+  QString model = Normalised(original);
+  std::mt19937 rng(11);
+  static const char16_t* const texts[] = {u"", u"x", u"\n", u"\u00E9\u00E9", u"\u4E2D\r\nz", u"\U0001F600"};
+  for (int i = 0; i < 300; ++i) {
+    const int64_t len = buffer.Length();
+    const int64_t a = int64_t(rng() % uint32_t(len + 1));
+    const int64_t b = std::min(len, a + int64_t(rng() % 20));
+    const QString text = QString::fromUtf16(texts[rng() % 6]);
+    ASSERT_TRUE(buffer.Replace(a, b, text));
+    model.replace(qsizetype(a), qsizetype(b - a), Normalised(text));
+    ASSERT_EQ(All(buffer), model) << i;
+    ASSERT_EQ(buffer.LineCount(), model.count(QLatin1Char('\n')) + 1) << i;
+  }
+  while (buffer.Undo()) {}
+  EXPECT_EQ(Save(buffer, TTextEncoding::teUtf8), bytes);
+  while (buffer.Redo()) {}
+  EXPECT_EQ(All(buffer), model);
 }

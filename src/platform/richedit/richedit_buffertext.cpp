@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -117,9 +118,11 @@ public:
     const int64_t len = LineLength(line);
     if (qreal(len) * WidestLatin <= WrapWidth) {
       bool latin = true;
-      Buf.Visit(LineStart(line), LineStart(line) + len, [&](QStringView piece) {
-        for (const QChar c : piece)
-          if (c.unicode() > 0xFF || c == u'\t') latin = false;
+      Buf.VisitChunks(LineStart(line), LineStart(line) + len, [&](const TTextChunk& chunk) {
+        if (!chunk.Wide) return latin = !std::memchr(chunk.Data, '\t', size_t(chunk.Size));
+        for (int64_t i = 0; latin && i < chunk.Size; ++i)
+          if (const char16_t c = chunk[i]; c > 0xFF || c == u'\t') latin = false;
+        return latin;
       });
       if (latin) return 1;
     }

@@ -8,9 +8,7 @@
 
 #include <algorithm>
 #include <climits>
-#include <cstdlib>
 #include <cstring>
-#include <new>
 
 #include "platform/richedit/richedit_internal.h"
 #include "platform/richedit/richeditdefs.h"
@@ -18,26 +16,38 @@
 
 namespace {
 
-// The loaded text lives in one malloc block: reserving more than a load fills costs only address
-// space, and shrinking it at the end moves nothing.
-char16_t* Realloc(char16_t* p, int64_t units) {
-  void* q = std::realloc(p, size_t(std::max<int64_t>(units, 1)) * sizeof(char16_t));
-  if (!q) throw std::bad_alloc();
-  return static_cast<char16_t*>(q);
+// Input is decoded a window at a time into scratch room that stays in the cache, then packed into
+// the blocks: the room is half a MiB whatever the size of the text.
+constexpr int64_t DecodeWindow = int64_t(1) << 18;
+
+// How many characters from the start of text fit in one byte each: checked in strides the
+// compiler vectorises, so that a Latin text goes fast and a wide character ends the scan soon.
+int64_t NarrowPrefix(const char16_t* text, int64_t size) {
+  constexpr int64_t Stride = 64;
+  int64_t n = 0;
+  for (; n + Stride <= size; n += Stride) {
+    char16_t any = 0;
+    for (int64_t i = 0; i < Stride; ++i) any |= text[n + i];
+    if (any > 0xFF) break;
+  }
+  while (n < size && text[n] <= 0xFF) ++n;
+  return n;
 }
 
 }  // namespace
 
-TTextBuffer::TTextBuffer() : FOrig(nullptr, std::free) { Clear(); }
+TTextBuffer::TTextBuffer(int blockShift) : FBlockShift(std::clamp(blockShift, 2, 30)) { Clear(); }
 TTextBuffer::~TTextBuffer() = default;
 
 void TTextBuffer::Clear() {
-  FOrig.reset();
-  FOrigCap = FOrigLen = 0;
+  std::vector<TBlock>().swap(FBlocks);
+  FOrigLen = 0;
+  std::vector<char16_t>().swap(FScratch);
   FAdd.clear();
   FAdd.shrink_to_fit();
   FPieces.clear();
-  std::vector<uint64_t>(1, 0).swap(FLines);  // gives back a large index's room
+  FLines.Clear();
+  FLines.Push(0);
   FLastChange = {0, FLength, 0};
   FLength = 0;
   ++FVersion;
@@ -57,11 +67,43 @@ void TTextBuffer::Clear() {
 
 // ---- loading ------------------------------------------------------------------------------------
 
-void TTextBuffer::Reserve(int64_t units) {
-  if (FOrigCap - FOrigLen >= units) return;
-  const int64_t cap = std::max(FOrigLen + units, FOrigCap + FOrigCap / 2);
-  FOrig.reset(Realloc(FOrig.release(), cap));
-  FOrigCap = cap;
+char16_t* TTextBuffer::Scratch(int64_t units) {
+  if (int64_t(FScratch.size()) < units) FScratch.resize(size_t(units));
+  return FScratch.data();
+}
+
+void TTextBuffer::AppendOrig(const char16_t* text, int64_t size) {
+  const int64_t blockChars = int64_t(1) << FBlockShift;
+  while (size > 0) {
+    const int64_t at = FOrigLen & (blockChars - 1);
+    const int64_t take = std::min(size, blockChars - at);
+    // Only a new block or one still of bytes asks how much fits in bytes.
+    int64_t narrow = at == 0 || FBlocks.back().Narrow ? NarrowPrefix(text, take) : 0;
+    if (at == 0) {
+      // A new block takes the kind of what comes first into it.
+      FBlocks.emplace_back();
+      if (narrow == take) FBlocks.back().Narrow.reset(new unsigned char[size_t(blockChars)]);
+      else FBlocks.back().Wide.reset(new char16_t[size_t(blockChars)]);
+    }
+    TBlock& block = FBlocks.back();
+    if (block.Narrow) {
+      // What fits in bytes is packed; a wider character turns the block into UTF-16 from there on.
+      unsigned char* out = block.Narrow.get() + at;
+      for (int64_t i = 0; i < narrow; ++i) out[i] = static_cast<unsigned char>(text[i]);
+      if (narrow < take) {
+        block.Wide.reset(new char16_t[size_t(blockChars)]);
+        std::copy(block.Narrow.get(), block.Narrow.get() + at + narrow, block.Wide.get());
+        block.Narrow.reset();
+      }
+    } else {
+      narrow = 0;  // a new block of UTF-16 takes everything as it is
+    }
+    if (block.Wide)
+      std::memcpy(block.Wide.get() + at + narrow, text + narrow, size_t(take - narrow) * sizeof(char16_t));
+    FOrigLen += take;
+    text += take;
+    size -= take;
+  }
 }
 
 void TTextBuffer::BeginLoad(QStringConverter::Encoding encoding, int64_t bytes) {
@@ -69,19 +111,17 @@ void TTextBuffer::BeginLoad(QStringConverter::Encoding encoding, int64_t bytes) 
   FLoading = true;
   FDecoder = std::make_unique<QStringDecoder>(encoding, QStringConverter::Flag::ConvertInitialBom);
   FUtf8 = encoding == QStringConverter::Utf8;
-  // A byte never decodes to more than one UTF-16 unit in the encodings read here.
+  // A byte never decodes to more than one character in the encodings read here.
   ReserveFor(bytes);
 }
 
 void TTextBuffer::ReserveFor(int64_t units) {
   if (units <= 0) return;
-  // The decoder asks for a little more room than a block can fill; the slack keeps the last
-  // block from growing the text.
-  Reserve(units + 64);
+  FBlocks.reserve(size_t(units >> FBlockShift) + 1);
   // Room for lines of 32 characters on average: growing a line index of millions of entries
   // copies it, which would hold up the window between two blocks (untouched room costs no
   // memory).
-  FLines.reserve(size_t(std::min<int64_t>(units / 32, int64_t(1) << 32)) + 1);
+  FLines.Reserve(size_t(std::min<int64_t>(units / 32, int64_t(1) << 32)) + 1);
 }
 
 void TTextBuffer::BeginLoad(TTextEncoding encoding, int64_t bytes) {
@@ -103,53 +143,52 @@ void TTextBuffer::BeginLoad(TTextEncoding encoding, int64_t bytes) {
 
 void TTextBuffer::AppendBytes(const char* data, int64_t size) {
   if (!FLoading || size <= 0) return;
-  if (FWide) {
-    Reserve(TWideDecoder::MaxUnits(size));
-    TakeLoaded(FOrigLen + FWide->Decode(data, size, FOrig.get() + FOrigLen));
-    return;
-  }
-  if (!FDecoder) {
-    Reserve(size);
-    char16_t* out = FOrig.get() + FOrigLen;
-    for (int64_t i = 0; i < size; ++i) out[i] = Windows1252Char(static_cast<unsigned char>(data[i]));
-    TakeLoaded(FOrigLen + size);
-    return;
-  }
-  // Blocks of at most 1 GiB keep the decoder's sizes within its range.
-  constexpr int64_t block = int64_t(1) << 30;
-  for (int64_t done = 0; done < size; done += block) {
-    const QByteArrayView part(data + done, std::min(block, size - done));
-    Reserve(int64_t(FDecoder->requiredSpace(part.size())) + 1);
-    QChar* start = reinterpret_cast<QChar*>(FOrig.get() + FOrigLen);
-    QChar* end = FDecoder->appendToBuffer(start, part);
-    TakeLoaded(FOrigLen + (end - start));
+  for (int64_t done = 0; done < size; done += DecodeWindow) {
+    const char* part = data + done;
+    const int64_t n = std::min(DecodeWindow, size - done);
+    if (FWide) {
+      char16_t* buf = Scratch(TWideDecoder::MaxUnits(n));
+      TakeLoaded(buf, FWide->Decode(part, n, buf));
+    } else if (!FDecoder) {
+      char16_t* buf = Scratch(n);
+      for (int64_t i = 0; i < n; ++i) buf[i] = Windows1252Char(static_cast<unsigned char>(part[i]));
+      TakeLoaded(buf, n);
+    } else {
+      char16_t* buf = Scratch(int64_t(FDecoder->requiredSpace(qsizetype(n))) + 1);
+      QChar* start = reinterpret_cast<QChar*>(buf);
+      QChar* end = FDecoder->appendToBuffer(start, QByteArrayView(part, qsizetype(n)));
+      TakeLoaded(buf, end - start);
+    }
   }
 }
 
-void TTextBuffer::TakeLoaded(int64_t end) {
-  char16_t* buf = FOrig.get();
-  int64_t r = FOrigLen, w = FOrigLen;
+void TTextBuffer::TakeLoaded(char16_t* buf, int64_t end) {
+  // The window is put into the text's form in place (it is small enough to stay in the cache),
+  // then packed into the blocks in one go. Positions in buf become positions in the text past
+  // what it holds already.
+  const int64_t base = FOrigLen;
+  int64_t r = 0, w = 0;
   auto addBreak = [&](TLineBreak kind) {
-    FLines.push_back(uint64_t(w) | (uint64_t(kind) << KindShift));
+    FLines.Push(TLineIndex::Entry(base + w, kind));
     if (!FDefaultFromText) {
       FDefaultBreak = kind;
       FDefaultFromText = true;
     }
   };
   if (FHeldCr && r < end) {
-    // The CR that ended the last block was taken as a break of its own; an LF now makes it one
+    // The CR that ended the last window was taken as a break of its own; an LF now makes it one
     // CR LF break.
     FHeldCr = false;
     if (buf[r] == u'\n') {
       ++r;
-      FLines.back() = (FLines.back() & PosMask) | (uint64_t(TLineBreak::lbCrLf) << KindShift);
-      if (FLines.size() == 2) FDefaultBreak = TLineBreak::lbCrLf;
+      FLines.SetKind(FLines.Size() - 1, TLineBreak::lbCrLf);
+      if (FLines.Size() == 2) FDefaultBreak = TLineBreak::lbCrLf;
     }
   }
   while (r < end) {
     // Most characters are neither CR nor LF: copy runs (nothing moves until the first CR LF).
     int64_t k = r;
-    while (k < end && buf[k] != u'\r' && buf[k] != u'\n') ++k;
+    while (k < end && (buf[k] > u'\r' || (buf[k] != u'\r' && buf[k] != u'\n'))) ++k;
     if (w != r) std::memmove(buf + w, buf + r, size_t(k - r) * sizeof(char16_t));
     w += k - r;
     r = k;
@@ -168,12 +207,12 @@ void TTextBuffer::TakeLoaded(int64_t end) {
     buf[w++] = u'\n';
     addBreak(kind);
   }
-  FLastChange = {FOrigLen, 0, w - FOrigLen};
-  FOrigLen = w;
-  FLength = w;
+  AppendOrig(buf, w);
+  FLastChange = {base, 0, w};
+  FLength = FOrigLen;
   ++FVersion;
-  FPieces.assign(1, TPiece{false, 0, w});
-  if (w == 0) FPieces.clear();
+  FPieces.assign(1, TPiece{false, 0, FOrigLen});
+  if (FOrigLen == 0) FPieces.clear();
   FHintPiece = 0;
   FHintStart = 0;
 }
@@ -184,11 +223,11 @@ bool TTextBuffer::EndLoad() {
     // A sequence cut off at the end of the input waits in the decoder for bytes that never
     // come: one NUL more gives it out (as U+FFFD, marking the text unclean); the NUL, when it
     // comes out too, is dropped.
-    Reserve(int64_t(FDecoder->requiredSpace(1)) + 1);
-    QChar* start = reinterpret_cast<QChar*>(FOrig.get() + FOrigLen);
+    char16_t* buf = Scratch(int64_t(FDecoder->requiredSpace(1)) + 1);
+    QChar* start = reinterpret_cast<QChar*>(buf);
     QChar* end = FDecoder->appendToBuffer(start, QByteArrayView("\0", 1));
     if (end > start && end[-1] == QChar(0)) --end;
-    if (end > start) TakeLoaded(FOrigLen + (end - start));
+    if (end > start) TakeLoaded(buf, end - start);
   }
   bool clean = !FDecoder || !FDecoder->hasError();
   FLossless = clean;
@@ -202,28 +241,41 @@ bool TTextBuffer::EndLoad() {
   FWide.reset();
   FLoading = false;
   FHeldCr = false;
-  // Give back what the reservation did not use.
-  if (FOrigCap > FOrigLen + FOrigLen / 16 + 1024) {
-    FOrig.reset(Realloc(FOrig.release(), FOrigLen));
-    FOrigCap = FOrigLen;
+  std::vector<char16_t>().swap(FScratch);
+  // The last block gives back the room it did not fill.
+  if (const int64_t used = FOrigLen & ((int64_t(1) << FBlockShift) - 1); used > 0) {
+    TBlock& last = FBlocks.back();
+    if (last.Narrow) {
+      std::unique_ptr<unsigned char[]> fit(new unsigned char[size_t(used)]);
+      std::memcpy(fit.get(), last.Narrow.get(), size_t(used));
+      last.Narrow = std::move(fit);
+    } else {
+      std::unique_ptr<char16_t[]> fit(new char16_t[size_t(used)]);
+      std::memcpy(fit.get(), last.Wide.get(), size_t(used) * sizeof(char16_t));
+      last.Wide = std::move(fit);
+    }
   }
+  FBlocks.shrink_to_fit();
   return clean;
 }
 
 void TTextBuffer::SetText(QStringView text) {
   Clear();
-  Reserve(text.size() + 1);
-  if (!text.isEmpty()) std::memcpy(FOrig.get(), text.utf16(), size_t(text.size()) * sizeof(char16_t));
-  TakeLoaded(text.size());
-  FHeldCr = false;
+  FLoading = true;
+  ReserveFor(text.size());
+  for (qsizetype done = 0; done < text.size(); done += DecodeWindow) {
+    const qsizetype n = std::min<qsizetype>(DecodeWindow, text.size() - done);
+    char16_t* buf = Scratch(n);
+    std::memcpy(buf, text.utf16() + done, size_t(n) * sizeof(char16_t));
+    TakeLoaded(buf, n);
+  }
+  EndLoad();
 }
 
 // ---- reading ------------------------------------------------------------------------------------
 
 int64_t TTextBuffer::LineOf(int64_t pos) const {
-  const auto it = std::upper_bound(FLines.begin(), FLines.end(), uint64_t(std::max<int64_t>(pos, 0)),
-                                   [](uint64_t p, uint64_t e) { return p < (e & PosMask); });
-  return int64_t(it - FLines.begin()) - 1;
+  return int64_t(FLines.After(std::max<int64_t>(pos, 0))) - 1;
 }
 
 int64_t TTextBuffer::LineLength(int64_t line) const {
@@ -232,12 +284,17 @@ int64_t TTextBuffer::LineLength(int64_t line) const {
 }
 
 TLineBreak TTextBuffer::BreakOf(int64_t line) const {
-  if (line + 1 < LineCount()) return TLineBreak(FLines[size_t(line + 1)] >> KindShift);
+  if (line + 1 < LineCount()) return FLines.Kind(size_t(line + 1));
   return FDefaultBreak;
 }
 
-const char16_t* TTextBuffer::Data(const TPiece& p) const {
-  return (p.Added ? FAdd.data() : FOrig.get()) + p.Start;
+TTextChunk TTextBuffer::OrigChunk(int64_t pos, int64_t max) const {
+  const int64_t blockChars = int64_t(1) << FBlockShift;
+  const TBlock& block = FBlocks[size_t(pos >> FBlockShift)];
+  const int64_t at = pos & (blockChars - 1);
+  const int64_t n = std::min(max, blockChars - at);
+  if (block.Wide) return TTextChunk(block.Wide.get() + at, n);
+  return TTextChunk(reinterpret_cast<const char*>(block.Narrow.get()) + at, n);
 }
 
 size_t TTextBuffer::PieceAt(int64_t pos, int64_t& pieceStart) const {
@@ -259,19 +316,50 @@ size_t TTextBuffer::PieceAt(int64_t pos, int64_t& pieceStart) const {
 QChar TTextBuffer::CharAt(int64_t pos) const {
   if (pos < 0 || pos >= FLength) return QChar();
   int64_t start = 0;
-  const size_t i = PieceAt(pos, start);
-  return QChar(Data(FPieces[i])[pos - start]);
+  const TPiece& p = FPieces[PieceAt(pos, start)];
+  const int64_t at = p.Start + (pos - start);
+  return QChar(p.Added ? FAdd[size_t(at)] : OrigChunk(at, 1)[0]);
 }
 
-void TTextBuffer::Visit(int64_t from, int64_t to, const std::function<void(QStringView)>& visit) const {
+void TTextBuffer::VisitChunks(int64_t from, int64_t to, const std::function<bool(const TTextChunk&)>& visit) const {
   from = std::clamp<int64_t>(from, 0, FLength);
   to = std::clamp<int64_t>(to, 0, FLength);
   if (to <= from) return;
   int64_t start = 0;
   for (size_t i = PieceAt(from, start); i < FPieces.size() && start < to; start += FPieces[i++].Len) {
-    const int64_t a = std::max(from, start), b = std::min(to, start + FPieces[i].Len);
-    if (a < b) visit(QStringView(Data(FPieces[i]) + (a - start), qsizetype(b - a)));
+    const TPiece& p = FPieces[i];
+    int64_t a = std::max(from, start) - start;
+    const int64_t b = std::min(to, start + p.Len) - start;
+    if (p.Added) {
+      if (a < b && !visit(TTextChunk(FAdd.data() + p.Start + a, b - a))) return;
+      continue;
+    }
+    // A piece of the loaded text may span blocks of both kinds.
+    while (a < b) {
+      const TTextChunk chunk = OrigChunk(p.Start + a, b - a);
+      if (!visit(chunk)) return;
+      a += chunk.Size;
+    }
   }
+}
+
+void TTextBuffer::Visit(int64_t from, int64_t to, const std::function<void(QStringView)>& visit) const {
+  VisitChunks(from, to, [&](const TTextChunk& chunk) {
+    if (chunk.Wide) {
+      visit(QStringView(static_cast<const char16_t*>(chunk.Data), qsizetype(chunk.Size)));
+      return true;
+    }
+    // Bytes are widened a little at a time, so that no reader needs room for a whole block.
+    constexpr int64_t Room = 2048;
+    char16_t wide[Room];
+    const auto* bytes = static_cast<const unsigned char*>(chunk.Data);
+    for (int64_t done = 0; done < chunk.Size; done += Room) {
+      const int64_t n = std::min(Room, chunk.Size - done);
+      for (int64_t i = 0; i < n; ++i) wide[i] = bytes[done + i];
+      visit(QStringView(wide, qsizetype(n)));
+    }
+    return true;
+  });
 }
 
 QString TTextBuffer::Text(int64_t from, int64_t to) const {
@@ -280,53 +368,218 @@ QString TTextBuffer::Text(int64_t from, int64_t to) const {
   to = std::clamp<int64_t>(to, 0, FLength);
   if (to <= from) return s;
   s.reserve(qsizetype(to - from));
-  Visit(from, to, [&](QStringView part) { s.append(part); });
+  VisitChunks(from, to, [&](const TTextChunk& chunk) {
+    if (chunk.Wide) s.append(QStringView(static_cast<const char16_t*>(chunk.Data), qsizetype(chunk.Size)));
+    else s.append(QLatin1StringView(static_cast<const char*>(chunk.Data), qsizetype(chunk.Size)));
+    return true;
+  });
   return s;
 }
 
 // ---- writing ------------------------------------------------------------------------------------
 
-bool TTextBuffer::WriteText(const std::function<bool(QStringView)>& sink) const {
-  QString chunk;
-  constexpr qsizetype chunkSize = 1 << 16;
-  chunk.reserve(chunkSize + 2);
+namespace {
+
+TTextChunk SubChunk(const TTextChunk& chunk, int64_t at, int64_t n) {
+  if (chunk.Wide) return TTextChunk(static_cast<const char16_t*>(chunk.Data) + at, n);
+  return TTextChunk(static_cast<const char*>(chunk.Data) + at, n);
+}
+
+// Where the next '\n' of the chunk lies from at on (its size: none).
+int64_t NextBreak(const TTextChunk& chunk, int64_t at) {
+  if (chunk.Wide) {
+    const QStringView text(static_cast<const char16_t*>(chunk.Data), qsizetype(chunk.Size));
+    const qsizetype nl = text.indexOf(u'\n', qsizetype(at));
+    return nl < 0 ? chunk.Size : nl;
+  }
+  const auto* p = static_cast<const char*>(chunk.Data);
+  const void* nl = std::memchr(p + at, '\n', size_t(chunk.Size - at));
+  return nl ? static_cast<const char*>(nl) - p : chunk.Size;
+}
+
+QStringView WideView(const TTextChunk& chunk) {
+  return QStringView(static_cast<const char16_t*>(chunk.Data), qsizetype(chunk.Size));
+}
+
+QByteArrayView BreakBytes(TLineBreak kind) {
+  switch (kind) {
+    case TLineBreak::lbCrLf: return "\r\n";
+    case TLineBreak::lbCr: return "\r";
+    default: return "\n";
+  }
+}
+
+// Whether every byte is ASCII; whether none is in 0x80..0x9F (the bytes Windows-1252 gives other
+// characters). In strides the compiler vectorises.
+bool AllAscii(const unsigned char* p, int64_t n) {
+  unsigned char any = 0;
+  for (int64_t i = 0; i < n; ++i) any |= p[i];
+  return any < 0x80;
+}
+bool NoneC1(const unsigned char* p, int64_t n) {
+  bool c1 = false;
+  for (int64_t i = 0; i < n; ++i) c1 |= (p[i] & 0xE0) == 0x80;
+  return !c1;
+}
+
+// Gathers encoded bytes into blocks of some 64 KiB for the writer.
+class TByteSink {
+public:
+  static constexpr qsizetype Block = qsizetype(1) << 16;
+  explicit TByteSink(const std::function<bool(const char*, int64_t)>& write)
+      : Write(write), Buf(new char[size_t(Room)]) {}
+  // Room for at most 3 * Block + 64 more bytes (the sink is spilled after each Block or less):
+  // a block of characters in UTF-8, whatever they are. Used tells where the caller's bytes end.
+  char* Grow() { return Buf.get() + Size; }
+  void Used(const char* end) { Size = end - Buf.get(); }
+  void Append(QByteArrayView bytes) {
+    if (Size + bytes.size() > Room) {
+      Flush();
+      if (bytes.size() > Room) {
+        Ok = Ok && Write(bytes.data(), bytes.size());
+        return;
+      }
+    }
+    std::memcpy(Buf.get() + Size, bytes.data(), size_t(bytes.size()));
+    Size += bytes.size();
+  }
+  // Hands a full block on; false once the writer has failed.
+  bool Spill() { return Size < Block ? Ok : Flush(); }
+  bool Flush() {
+    if (Size > 0) Ok = Ok && Write(Buf.get(), Size);
+    Size = 0;
+    return Ok;
+  }
+
+private:
+  static constexpr qsizetype Room = 4 * Block + 64;
+  const std::function<bool(const char*, int64_t)>& Write;
+  std::unique_ptr<char[]> Buf;
+  qsizetype Size = 0;
+  bool Ok = true;
+};
+
+}  // namespace
+
+template <class Run, class Break>
+bool TTextBuffer::WriteRuns(Run&& run, Break&& brk) const {
   size_t line = 0;
   bool ok = true;
-  auto flush = [&] {
-    if (!chunk.isEmpty() && !sink(chunk)) ok = false;
-    chunk.resize(0);
-  };
-  Visit(0, FLength, [&](QStringView part) {
-    while (ok && !part.isEmpty()) {
-      const qsizetype room = chunkSize - chunk.size();
-      QStringView piece = part.first(std::min(room, part.size()));
-      const qsizetype nl = piece.indexOf(u'\n');
-      if (nl >= 0) piece = piece.first(nl);
-      chunk.append(piece);
-      part = part.sliced(piece.size());
-      if (nl >= 0) {
-        ++line;
-        switch (TLineBreak(FLines[line] >> KindShift)) {
-          case TLineBreak::lbCrLf: chunk.append(u"\r\n"); break;
-          case TLineBreak::lbCr: chunk.append(u'\r'); break;
-          default: chunk.append(u'\n'); break;
-        }
-        part = part.sliced(1);
-      }
-      if (chunk.size() >= chunkSize) flush();
+  VisitChunks(0, FLength, [&](const TTextChunk& chunk) {
+    for (int64_t at = 0; at < chunk.Size;) {
+      const int64_t nl = NextBreak(chunk, at);
+      if (nl > at && !run(SubChunk(chunk, at, nl - at))) return ok = false;
+      if (nl == chunk.Size) break;
+      if (!brk(FLines.Kind(++line))) return ok = false;
+      at = nl + 1;
     }
+    return true;
   });
-  if (ok) flush();
   return ok;
+}
+
+bool TTextBuffer::WriteText(const std::function<bool(QStringView)>& sink) const {
+  constexpr int64_t chunkSize = 1 << 16;
+  std::vector<char16_t> chunk(size_t(chunkSize + 2));  // a break after a run fits
+  int64_t used = 0;
+  auto flush = [&] {
+    const bool ok = used == 0 || sink(QStringView(chunk.data(), qsizetype(used)));
+    used = 0;
+    return ok;
+  };
+  const bool ok = WriteRuns(
+      [&](const TTextChunk& run) {
+        for (int64_t at = 0; at < run.Size;) {
+          const int64_t n = std::min(run.Size - at, chunkSize - used);
+          char16_t* out = chunk.data() + used;
+          if (run.Wide) {
+            std::memcpy(out, static_cast<const char16_t*>(run.Data) + at, size_t(n) * sizeof(char16_t));
+          } else {
+            const auto* bytes = static_cast<const unsigned char*>(run.Data) + at;
+            for (int64_t i = 0; i < n; ++i) out[i] = bytes[i];
+          }
+          used += n;
+          at += n;
+          if (used >= chunkSize && !flush()) return false;
+        }
+        return true;
+      },
+      [&](TLineBreak kind) {
+        for (const char c : BreakBytes(kind)) chunk[size_t(used++)] = char16_t(c);
+        return used < chunkSize || flush();
+      });
+  return ok && flush();
 }
 
 bool TTextBuffer::Write(QStringConverter::Encoding encoding,
                         const std::function<bool(const char*, int64_t)>& write) const {
   QStringEncoder encoder(encoding);  // stateful: a surrogate pair may straddle two blocks
-  return WriteText([&](QStringView text) {
+  if (encoding != QStringConverter::Utf8 && encoding != QStringConverter::Latin1) {
+    return WriteText([&](QStringView text) {
+      const QByteArray bytes = encoder.encode(text);
+      return bytes.isEmpty() || write(bytes.constData(), bytes.size());
+    });
+  }
+  // Characters stored one byte each are encoded here; UTF-16 goes through the encoder. A high
+  // surrogate that ends a UTF-16 run waits in the encoder for its pair: what follows it goes
+  // through the encoder too until it has been given out.
+  const bool utf8 = encoding == QStringConverter::Utf8;
+  TByteSink out(write);
+  bool held = false;
+  auto encode = [&](QStringView text) {
     const QByteArray bytes = encoder.encode(text);
-    return bytes.isEmpty() || write(bytes.constData(), bytes.size());
-  });
+    out.Append(bytes);
+    held = utf8 && text.back().isHighSurrogate();
+  };
+  const bool ok = WriteRuns(
+      [&](const TTextChunk& run) {
+        if (run.Wide) {
+          // Straight into the sink, a block at a time (the encoder keeps a pair cut between two).
+          for (int64_t at = 0; at < run.Size;) {
+            const int64_t n = std::min<int64_t>(run.Size - at, TByteSink::Block);
+            const QStringView piece = WideView(SubChunk(run, at, n));
+            out.Used(encoder.appendToBuffer(out.Grow(), piece));
+            held = utf8 && piece.back().isHighSurrogate();
+            at += n;
+            if (!out.Spill()) return false;
+          }
+          return true;
+        }
+        const auto* bytes = static_cast<const unsigned char*>(run.Data);
+        int64_t at = 0;
+        if (held) {
+          const char16_t first = bytes[at++];
+          encode(QStringView(&first, 1));
+        }
+        while (at < run.Size) {
+          const int64_t n = std::min<int64_t>(run.Size - at, TByteSink::Block);
+          char* p = out.Grow();
+          if (!utf8 || AllAscii(bytes + at, n)) {
+            std::memcpy(p, bytes + at, size_t(n));
+            p += n;
+          } else {
+            for (int64_t i = 0; i < n; ++i) {
+              const unsigned char c = bytes[at + i];
+              if (c < 0x80) {
+                *p++ = char(c);
+              } else {
+                *p++ = char(0xC0 | (c >> 6));
+                *p++ = char(0x80 | (c & 0x3F));
+              }
+            }
+          }
+          out.Used(p);
+          at += n;
+          if (!out.Spill()) return false;
+        }
+        return true;
+      },
+      [&](TLineBreak kind) {
+        if (held) encode(QString::fromLatin1(BreakBytes(kind)));
+        else out.Append(BreakBytes(kind));
+        return out.Spill();
+      });
+  return ok && out.Flush();
 }
 
 bool TTextBuffer::Write(TTextEncoding encoding, const std::function<bool(const char*, int64_t)>& write) const {
@@ -346,12 +599,44 @@ bool TTextBuffer::Write(TTextEncoding encoding, const std::function<bool(const c
   }
   if (encoding != TTextEncoding::teWindows1252) return Write(QStringConverter::Utf8, write);
   bool complete = true;
+  TByteSink out(write);
   QByteArray bytes;
-  const bool ok = WriteText([&](QStringView text) {
-    complete = EncodeWindows1252(text, &bytes) && complete;
-    return write(bytes.constData(), bytes.size());
-  });
-  return ok && complete;
+  const bool ok = WriteRuns(
+      [&](const TTextChunk& run) {
+        if (run.Wide) {
+          complete = EncodeWindows1252(WideView(run), &bytes) && complete;
+          out.Append(bytes);
+          return out.Spill();
+        }
+        // Most bytes stand for themselves; those of U+0080..U+009F are the code page's question.
+        const auto* chars = static_cast<const unsigned char*>(run.Data);
+        for (int64_t at = 0; at < run.Size;) {
+          const int64_t n = std::min<int64_t>(run.Size - at, TByteSink::Block);
+          char* p = out.Grow();
+          std::memcpy(p, chars + at, size_t(n));
+          if (!NoneC1(chars + at, n)) {
+            for (int64_t i = 0; i < n; ++i) {
+              const unsigned char c = chars[at + i];
+              if ((c & 0xE0) != 0x80) continue;
+              int b = Windows1252Byte(c);
+              if (b < 0) {
+                complete = false;
+                b = '?';
+              }
+              p[i] = char(b);
+            }
+          }
+          out.Used(p + n);
+          at += n;
+          if (!out.Spill()) return false;
+        }
+        return true;
+      },
+      [&](TLineBreak kind) {
+        out.Append(BreakBytes(kind));
+        return out.Spill();
+      });
+  return ok && out.Flush() && complete;
 }
 
 // ---- edits --------------------------------------------------------------------------------------
@@ -395,25 +680,12 @@ TTextBuffer::TChange TTextBuffer::Splice(int64_t pos, int64_t len, std::vector<T
 
   // The line index: entries of breaks inside the range go, those of the new text come, and
   // the rest move by the change in length.
-  auto after = [this](int64_t p) {
-    return std::upper_bound(FLines.begin(), FLines.end(), uint64_t(p),
-                            [](uint64_t v, uint64_t e) { return v < (e & PosMask); });
-  };
-  const size_t lo = size_t(after(pos) - FLines.begin());
-  const size_t hi = size_t(after(pos + len) - FLines.begin());
+  const size_t lo = FLines.After(pos);
+  const size_t hi = FLines.After(pos + len);
   old.Lines.reserve(hi - lo);
-  for (size_t k = lo; k < hi; ++k) old.Lines.push_back(FLines[k] - uint64_t(pos));
+  for (size_t k = lo; k < hi; ++k) old.Lines.push_back(FLines.EntryAt(k) - uint64_t(pos));
   for (uint64_t& e : lines) e += uint64_t(pos);
-  if (lines.size() <= hi - lo) {
-    std::copy(lines.begin(), lines.end(), FLines.begin() + ptrdiff_t(lo));
-    FLines.erase(FLines.begin() + ptrdiff_t(lo + lines.size()), FLines.begin() + ptrdiff_t(hi));
-  } else {
-    std::copy(lines.begin(), lines.begin() + ptrdiff_t(hi - lo), FLines.begin() + ptrdiff_t(lo));
-    FLines.insert(FLines.begin() + ptrdiff_t(hi), lines.begin() + ptrdiff_t(hi - lo), lines.end());
-  }
-  const uint64_t delta = uint64_t(added - len);
-  if (delta != 0)
-    for (auto it = FLines.begin() + ptrdiff_t(lo + lines.size()); it != FLines.end(); ++it) *it += delta;
+  FLines.Replace(lo, hi, lines, added - len);
   FLength += added - len;
   ++FVersion;
   FLastChange = {pos, len, added};
@@ -444,7 +716,7 @@ TLineBreak TTextBuffer::NewBreakStyle(int64_t from, int64_t to) const {
   // A new break takes the style of the break that will end its line.
   const int64_t endLine = LineOf(to);
   if (endLine + 1 < LineCount()) return BreakOf(endLine);
-  if (const int64_t fromLine = LineOf(from); fromLine > 0) return TLineBreak(FLines[size_t(fromLine)] >> KindShift);
+  if (const int64_t fromLine = LineOf(from); fromLine > 0) return FLines.Kind(size_t(fromLine));
   return FDefaultBreak;
 }
 
@@ -501,26 +773,27 @@ bool TTextBuffer::ReplaceRanges(const std::vector<int64_t>& starts, int64_t leng
 
   // The new line index: entries of breaks inside the ranges go, those of the replacement come,
   // the rest move by the change in length before them.
-  std::vector<uint64_t> lines;
-  lines.reserve(FLines.size() + offsets.size() * starts.size());
-  lines.push_back(FLines[0]);
+  TLineIndex lines;
+  lines.Reserve(FLines.Size() + offsets.size() * starts.size());
+  lines.Push(FLines.EntryAt(0));
   size_t li = 1;
   int64_t delta = 0;
   for (size_t k = 0; k < starts.size(); ++k) {
     const int64_t s = starts[k];
-    for (; li < FLines.size() && int64_t(FLines[li] & PosMask) <= s; ++li) lines.push_back(FLines[li] + uint64_t(delta));
-    for (; li < FLines.size() && int64_t(FLines[li] & PosMask) <= s + length; ++li) {}
+    for (; li < FLines.Size() && FLines.Start(li) <= s; ++li) lines.Push(FLines.EntryAt(li) + uint64_t(delta));
+    for (; li < FLines.Size() && FLines.Start(li) <= s + length; ++li) {}
     for (const int64_t off : offsets)
-      lines.push_back(uint64_t(s + delta + off + 1) | (uint64_t(styles[k]) << KindShift));
+      lines.Push(TLineIndex::Entry(s + delta + off + 1, styles[k]));
     delta += n - length;
   }
-  for (; li < FLines.size(); ++li) lines.push_back(FLines[li] + uint64_t(delta));
+  for (; li < FLines.Size(); ++li) lines.Push(FLines.EntryAt(li) + uint64_t(delta));
 
   // One step that gives back the whole old text (its pieces and index) in one splice.
   TChange change;
   change.Pos = 0;
   change.Pieces = std::move(FPieces);
-  change.Lines.assign(FLines.begin() + 1, FLines.end());
+  change.Lines.reserve(FLines.Size() - 1);
+  for (size_t k = 1; k < FLines.Size(); ++k) change.Lines.push_back(FLines.EntryAt(k));
   change.Len = FLength + delta;
   const int64_t first = starts.front(), lastEnd = starts.back() + length;
   FPieces = std::move(pieces);
@@ -626,19 +899,14 @@ void TTextBuffer::SetUndoLimit(size_t limit) {
 
 namespace {
 
-// The buffer's text as the search reads it, its pieces as they are stored.
+// The buffer's text as the search reads it, in chunks as they are stored (the search stops the
+// walk once it has its match).
 class TBufferReader final : public TChunkReader {
 public:
   explicit TBufferReader(const TTextBuffer& buffer) : Buf(buffer) {}
   int64_t Length() const override { return Buf.Length(); }
   void Read(int64_t from, int64_t to, const std::function<bool(const TTextChunk&)>& visit) const override {
-    // Spans of a few MiB, so that a search that has found its match stops reading soon.
-    constexpr int64_t Span = int64_t(4) << 20;
-    bool go = true;
-    for (int64_t a = from; go && a < to; a += Span)
-      Buf.Visit(a, std::min(to, a + Span), [&](QStringView part) {
-        if (go) go = visit(TTextChunk(reinterpret_cast<const char16_t*>(part.utf16()), part.size()));
-      });
+    Buf.VisitChunks(from, to, visit);
   }
   char16_t At(int64_t pos) const override { return Buf.CharAt(pos).unicode(); }
 

@@ -12,6 +12,8 @@
 #include <memory>
 #include <vector>
 
+#include "platform/richedit/lineindex.h"
+#include "platform/richedit/textsearch.h"
 #include "platform/richedit/undohistory.h"
 #include "platform/textcodec.h"
 
@@ -20,14 +22,18 @@
 // and is written back with it; a break typed or pasted takes the style of the break that ends
 // the line it goes into (or, on the last line, the one above it).
 //
-// The loaded text lies in one block that is never changed (nor moved, when the size of the input
-// is known at the start): edits add pieces that point into it or into a block of added text, and
-// an undo step keeps the pieces it took away, so deleting and undoing a range copies no text.
-// Loading decodes the bytes block by block straight into place, normalising breaks and indexing
-// lines on the way: while a load runs, what has arrived can be read (and painted), not edited.
+// The loaded text is never changed: edits add pieces that point into it or into a block of added
+// text, and an undo step keeps the pieces it took away, so deleting and undoing a range copies no
+// text. It is stored in blocks of a fixed number of characters, each holding one byte a character
+// while every character in it is at most U+00FF and UTF-16 otherwise, so that a Latin text takes
+// the room of its file. Loading decodes the bytes a window at a time and packs them into the
+// blocks, normalising breaks and indexing lines on the way: while a load runs, what has arrived
+// can be read (and painted), not edited.
 class TTextBuffer {
 public:
-  TTextBuffer();
+  // Blocks of 1 << blockShift characters of the loaded text (small ones let tests cross them).
+  static constexpr int DefaultBlockShift = 18;
+  explicit TTextBuffer(int blockShift = DefaultBlockShift);
   ~TTextBuffer();
   TTextBuffer(const TTextBuffer&) = delete;
   TTextBuffer& operator=(const TTextBuffer&) = delete;
@@ -67,8 +73,8 @@ public:
     int64_t Pos = 0, Removed = 0, Added = 0;
   };
   TChangeInfo LastChange() const { return FLastChange; }
-  int64_t LineCount() const { return int64_t(FLines.size()); }
-  int64_t LineStart(int64_t line) const { return int64_t(FLines[size_t(line)] & PosMask); }
+  int64_t LineCount() const { return int64_t(FLines.Size()); }
+  int64_t LineStart(int64_t line) const { return FLines.Start(size_t(line)); }
   int64_t LineLength(int64_t line) const;  // without its break
   int64_t LineOf(int64_t pos) const;       // the line holding pos (the end: the last line)
   QString LineText(int64_t line) const { return Text(LineStart(line), LineStart(line) + LineLength(line)); }
@@ -76,8 +82,12 @@ public:
   TLineBreak BreakOf(int64_t line) const;
   QChar CharAt(int64_t pos) const;  // '\n' for a break; a null character outside the text
   QString Text(int64_t from, int64_t to) const;  // breaks as '\n'
-  // Calls visit with the text of [from, to) in pieces as they are stored.
+  // Calls visit with the text of [from, to) in pieces of UTF-16 (what is stored one byte a
+  // character is widened a little at a time).
   void Visit(int64_t from, int64_t to, const std::function<void(QStringView)>& visit) const;
+  // Calls visit with the text of [from, to) in chunks as they are stored, one byte a character
+  // or UTF-16; stops as soon as visit answers false.
+  void VisitChunks(int64_t from, int64_t to, const std::function<bool(const TTextChunk&)>& visit) const;
   // The style of breaks that have no line above them to follow; the first break read, or LF.
   TLineBreak DefaultBreak() const { return FDefaultBreak; }
   void SetDefaultBreak(TLineBreak style) { FDefaultBreak = style; }
@@ -149,8 +159,8 @@ private:
     std::vector<TChange> Changes;
     uint64_t Id = 0;  // the text after it
   };
-  static constexpr uint64_t PosMask = (uint64_t(1) << 62) - 1;
-  static constexpr int KindShift = 62;
+  static constexpr uint64_t PosMask = TLineIndex::PosMask;
+  static constexpr int KindShift = TLineIndex::KindShift;
 
   // Replaces [pos, pos + len) by pieces with their line entries (relative to pos) and returns
   // what it took away in the same form.
@@ -161,28 +171,40 @@ private:
   // Appends text to the added text (CR LF, CR and LF each one break), noting where its breaks
   // fall; returns how many characters it took.
   int64_t AppendAdded(QStringView text, std::vector<int64_t>& breaks);
-  const char16_t* Data(const TPiece& p) const;
+  // The stored characters from pos of the loaded text to the end of its block (at most max).
+  TTextChunk OrigChunk(int64_t pos, int64_t max) const;
+  // Hands the text to run (characters between breaks, as they are stored) and brk (each break
+  // in its own style); false as soon as either does.
+  template <class Run, class Break>
+  bool WriteRuns(Run&& run, Break&& brk) const;
   void Record(TChange change, bool join, int kind);
   void Apply(TStep& step, bool undo, int64_t* caret);
   void Clear();
-  // Makes room for `units` more characters of the loaded text.
-  void Reserve(int64_t units);
-  // Reserves the text and the line index for an input of that many characters at most.
+  // Reserves the block list and the line index for an input of that many characters at most.
   void ReserveFor(int64_t units);
-  // Turns the characters [FOrigLen, end) of the loaded text into the text's own form in place
-  // (every CR LF, CR and LF one break) and indexes their lines.
-  void TakeLoaded(int64_t end);
+  // Room for that many decoded characters.
+  char16_t* Scratch(int64_t units);
+  // Turns the decoded characters buf[0, size) into the text's own form in place (every CR LF, CR
+  // and LF one break), indexes their lines and appends them to the loaded text.
+  void TakeLoaded(char16_t* buf, int64_t size);
+  // Appends characters to the blocks of the loaded text, widening the last block when one of
+  // them does not fit in a byte.
+  void AppendOrig(const char16_t* text, int64_t size);
   // Hands the text with every break in its own style to sink in blocks of UTF-16.
   bool WriteText(const std::function<bool(QStringView)>& sink) const;
 
-  // The loaded text (never moved after BeginLoad) and the added text.
-  std::unique_ptr<char16_t[], void (*)(void*)> FOrig;
-  int64_t FOrigCap = 0;
+  // The loaded text: full blocks, the last one filling (only one of Narrow and Wide is held).
+  struct TBlock {
+    std::unique_ptr<unsigned char[]> Narrow;
+    std::unique_ptr<char16_t[]> Wide;
+  };
+  int FBlockShift;
+  std::vector<TBlock> FBlocks;
   int64_t FOrigLen = 0;
   std::vector<char16_t> FAdd;
   std::vector<TPiece> FPieces;
-  // One entry per line: its start in the low 62 bits, the style of the break before it on top.
-  std::vector<uint64_t> FLines;
+  // One entry per line: its start and the style of the break before it.
+  TLineIndex FLines;
   int64_t FLength = 0;
   uint64_t FVersion = 0;
   TChangeInfo FLastChange;
@@ -197,7 +219,7 @@ private:
   bool FUtf8 = false;
   bool FLossless = true;
   QByteArray FTail;
-  std::vector<char16_t> FSpill;  // decoding room when the size was not known
+  std::vector<char16_t> FScratch;  // decoding room for a window of the input
 
   // Undo: the steps, one for each the history counts (its index: those that can be undone).
   void DropBelowFloor();
