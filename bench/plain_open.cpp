@@ -309,9 +309,10 @@ int main(int argc, char** argv) {
   QTemporaryDir dir(QDir::tempPath() + QStringLiteral("/qor-plain-open-XXXXXX"));
   if (!dir.isValid()) return 1;
   const double machineMiB = double(PhysicalMemoryBytes()) / double(1 << 20);
-  std::printf("medians of %d runs (%d at 1 GB and up); ms from the start of the open to the end of the paint;\n"
-              "peak RSS of the whole process against 3x the file + 60 MB; %dx%d window; caret line 0-based\n",
-              runs, std::min(runs, LargeRuns()), kWidth, kHeight);
+  std::printf(
+      "medians of %d runs (%d at 1 GB and up); ms from the start of the open to the end of the paint;\n"
+      "peak RSS of the whole process against 3x the file + 60 MB; %dx%d window; caret line 0-based\n",
+      runs, std::min(runs, LargeRuns()), kWidth, kHeight);
   std::printf("%-7s %-15s %10s %10s %9s %6s %9s %-4s %9s %8s %8s %10s\n", "size", "viewer", "paint", "loaded",
               "peak MiB", "/file", "bar MiB", "", "Ctrl+End", "type x", "Ctrl+Z", "last line");
   std::fflush(stdout);
@@ -383,10 +384,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "cannot write %s\n", qPrintable(mixedPath));
         return 1;
       }
-      mixed = Measure(self,
-                      {QStringLiteral("editor"), mixedPath, QString::number(mixedUnits - mixedLines),
-                       QString::number(mixedUnits)},
-                      sizeRuns);
+      mixed = Measure(
+          self,
+          {QStringLiteral("editor"), mixedPath, QString::number(mixedUnits - mixedLines), QString::number(mixedUnits)},
+          sizeRuns);
       QFile::remove(mixedPath);
     }
     PrintRow(name.constData(), "Qor editor", editor, mib);

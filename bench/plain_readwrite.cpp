@@ -46,8 +46,7 @@ int main(int argc, char** argv) {
   const qint64 mb = argc > 2 ? std::max(1, std::atoi(argv[2])) : 100;
   QTemporaryDir dir(QDir::tempPath() + QStringLiteral("/qor-plain-write-XXXXXX"));
   if (!dir.isValid()) return 1;
-  std::printf("%lld MB texts, medians of %d runs, ms to decode (read) or encode the whole text\n", (long long)mb,
-              runs);
+  std::printf("%lld MB texts, medians of %d runs, ms to decode (read) or encode the whole text\n", (long long)mb, runs);
   std::printf("%-10s %-14s %10s %10s %8s\n", "text", "encoding", "buffer", "QString", "ratio");
   for (const bool mixed : {false, true}) {
     const QString path = dir.filePath(QStringLiteral("text.txt"));

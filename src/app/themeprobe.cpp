@@ -20,8 +20,7 @@ namespace {
 QSet<QString> Stems(const QStringList& names) {
   QSet<QString> stems;
   for (const QString& name : names)
-    for (qsizetype end = name.size(); end > 0; end = name.lastIndexOf(u'-', end - 1))
-      stems.insert(name.left(end));
+    for (qsizetype end = name.size(); end > 0; end = name.lastIndexOf(u'-', end - 1)) stems.insert(name.left(end));
   return stems;
 }
 
@@ -113,8 +112,8 @@ void StartIconThemeProbe(const QStringList& names) {
   // The desktop's folders of icons outside any theme are walked too: a platform theme with an
   // icon loader of its own may look there.
   TIconThemeQuery walked = probe.Query;
-  walked.FallbackSearchPaths << QStandardPaths::locateAll(QStandardPaths::GenericDataLocation, QStringLiteral("pixmaps"),
-                                                          QStandardPaths::LocateDirectory);
+  walked.FallbackSearchPaths << QStandardPaths::locateAll(QStandardPaths::GenericDataLocation,
+                                                          QStringLiteral("pixmaps"), QStandardPaths::LocateDirectory);
   probe.Thread = std::thread([&probe, query = std::move(walked), names] {
     probe.State.store(IconThemeMayHave(query, names) ? TProbe::psMaybe : TProbe::psNone, std::memory_order_release);
   });

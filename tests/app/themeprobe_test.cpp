@@ -29,23 +29,25 @@ struct TProbeCase {
 TEST(IconThemeProbeTest, SaysNoneOnlyWhereNoLookupCouldFindAName) {
   const char* index = "icons/mine/index.theme";
   const TProbeCase cases[] = {
-    {"the names nowhere", {index, "icons/hicolor/16x16/apps/qor.png"}, false},
-    {"the name in the theme", {index, "icons/mine/16x16/actions/document-new.png"}, true},
-    {"a part up to a dash", {index, "icons/mine/scalable/document.svg"}, true},
-    {"a longer part up to a dash", {index, "icons/mine/22/format-text.png"}, true},
-    {"more than one dot", {index, "icons/mine/symbolic/document-new.symbolic.png"}, true},
-    {"only names that begin alike", {index, "icons/mine/a/documents.png", "icons/mine/a/document-newer.png"}, false},
-    {"another theme not inherited", {index, "icons/other/16x16/actions/document-new.png"}, false},
-    {"an inherited theme", {"icons/mine/index.theme=[Icon Theme]\nInherits=base, more\n",
-                            "icons/more/16x16/actions/document-new.png"}, true},
-    {"inherited twice over", {"icons/mine/index.theme=[Icon Theme]\nInherits=base\n",
-                              "icons/base/index.theme=[Icon Theme]\nInherits=root\n",
-                              "icons/root/24x24/format-text-bold.svgz"}, true},
-    {"hicolor", {index, "icons/hicolor/16x16/actions/format-text-bold.png"}, true},
-    {"the fallback theme", {index, "icons/spare/16x16/actions/document-new.png"}, true, "spare"},
-    {"a fallback folder", {index, "pixmaps/document-new.xpm"}, true},
-    {"a folder named after it", {index, "icons/mine/document-new/x.txt"}, true},
-    {"too many entries to look at", {index, "icons/mine/a.png", "icons/mine/b.png", "icons/mine/c.png"}, true, "", 2},
+      {"the names nowhere", {index, "icons/hicolor/16x16/apps/qor.png"}, false},
+      {"the name in the theme", {index, "icons/mine/16x16/actions/document-new.png"}, true},
+      {"a part up to a dash", {index, "icons/mine/scalable/document.svg"}, true},
+      {"a longer part up to a dash", {index, "icons/mine/22/format-text.png"}, true},
+      {"more than one dot", {index, "icons/mine/symbolic/document-new.symbolic.png"}, true},
+      {"only names that begin alike", {index, "icons/mine/a/documents.png", "icons/mine/a/document-newer.png"}, false},
+      {"another theme not inherited", {index, "icons/other/16x16/actions/document-new.png"}, false},
+      {"an inherited theme",
+       {"icons/mine/index.theme=[Icon Theme]\nInherits=base, more\n", "icons/more/16x16/actions/document-new.png"},
+       true},
+      {"inherited twice over",
+       {"icons/mine/index.theme=[Icon Theme]\nInherits=base\n", "icons/base/index.theme=[Icon Theme]\nInherits=root\n",
+        "icons/root/24x24/format-text-bold.svgz"},
+       true},
+      {"hicolor", {index, "icons/hicolor/16x16/actions/format-text-bold.png"}, true},
+      {"the fallback theme", {index, "icons/spare/16x16/actions/document-new.png"}, true, "spare"},
+      {"a fallback folder", {index, "pixmaps/document-new.xpm"}, true},
+      {"a folder named after it", {index, "icons/mine/document-new/x.txt"}, true},
+      {"too many entries to look at", {index, "icons/mine/a.png", "icons/mine/b.png", "icons/mine/c.png"}, true, "", 2},
   };
   for (const TProbeCase& c : cases) {
     SCOPED_TRACE(c.What);
@@ -55,8 +57,10 @@ TEST(IconThemeProbeTest, SaysNoneOnlyWhereNoLookupCouldFindAName) {
       const qsizetype eq = entry.indexOf(u'=');
       WriteFileBytes(dir.filePath(eq < 0 ? entry : entry.left(eq)), eq < 0 ? QByteArray() : entry.mid(eq + 1).toUtf8());
     }
-    const TIconThemeQuery query{QStringLiteral("mine"), QString::fromLatin1(c.FallbackTheme),
-                                {dir.filePath("nothing-here"), dir.filePath("icons")}, {dir.filePath("pixmaps")}};
+    const TIconThemeQuery query{QStringLiteral("mine"),
+                                QString::fromLatin1(c.FallbackTheme),
+                                {dir.filePath("nothing-here"), dir.filePath("icons")},
+                                {dir.filePath("pixmaps")}};
     EXPECT_EQ(IconThemeMayHave(query, kNames, c.MaxEntries), c.MayHave);
   }
 }

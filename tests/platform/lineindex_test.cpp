@@ -21,9 +21,10 @@ void ExpectSame(const TLineIndex& index, const std::vector<uint64_t>& model) {
     const int64_t start = int64_t(model[i] & TLineIndex::PosMask);
     // After answers the first line past a position, as a search of the whole entries does.
     for (const int64_t pos : {std::max<int64_t>(0, start - 1), start, start + 1}) {
-      const size_t want = size_t(std::upper_bound(model.begin(), model.end(), uint64_t(pos),
-                                                  [](uint64_t p, uint64_t e) { return p < (e & TLineIndex::PosMask); }) -
-                                 model.begin());
+      const size_t want =
+          size_t(std::upper_bound(model.begin(), model.end(), uint64_t(pos),
+                                  [](uint64_t p, uint64_t e) { return p < (e & TLineIndex::PosMask); }) -
+                 model.begin());
       ASSERT_EQ(index.After(pos), want) << "position " << pos;
     }
   }

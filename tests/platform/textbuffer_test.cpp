@@ -413,9 +413,13 @@ namespace {
 bool Encoded(const QString& text, TTextEncoding enc, QByteArray* out) {
   switch (enc) {
     case TTextEncoding::teWindows1252: return EncodeWindows1252(text, out);
-    case TTextEncoding::teUtf16LeBom: *out = "\xFF\xFE" + QStringEncoder(QStringConverter::Utf16LE).encode(text); return true;
+    case TTextEncoding::teUtf16LeBom:
+      *out = "\xFF\xFE" + QStringEncoder(QStringConverter::Utf16LE).encode(text);
+      return true;
     case TTextEncoding::teUtf16Be: *out = QStringEncoder(QStringConverter::Utf16BE).encode(text); return true;
-    case TTextEncoding::teUtf32LeBom: *out = QStringEncoder(QStringConverter::Utf32LE, QStringConverter::Flag::WriteBom).encode(text); return true;
+    case TTextEncoding::teUtf32LeBom:
+      *out = QStringEncoder(QStringConverter::Utf32LE, QStringConverter::Flag::WriteBom).encode(text);
+      return true;
     default: *out = QStringEncoder(QStringConverter::Utf8).encode(text); return true;
   }
 }

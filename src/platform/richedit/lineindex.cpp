@@ -14,8 +14,10 @@ size_t TLineIndex::After(int64_t pos) const {
   size_t lo = 0, hi = FLow.size();
   while (lo < hi) {
     const size_t mid = lo + (hi - lo) / 2;
-    if (Start(mid) <= pos) lo = mid + 1;
-    else hi = mid;
+    if (Start(mid) <= pos)
+      lo = mid + 1;
+    else
+      hi = mid;
   }
   return lo;
 }

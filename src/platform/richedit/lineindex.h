@@ -20,9 +20,7 @@ public:
   static uint64_t Entry(int64_t start, TLineBreak kind) { return uint64_t(start) | (uint64_t(kind) << KindShift); }
 
   size_t Size() const { return FLow.size(); }
-  int64_t Start(size_t line) const {
-    return int64_t((uint64_t(HighOf(line)) << LowBits) | (FLow[line] & LowMask));
-  }
+  int64_t Start(size_t line) const { return int64_t((uint64_t(HighOf(line)) << LowBits) | (FLow[line] & LowMask)); }
   TLineBreak Kind(size_t line) const { return TLineBreak(FLow[line] >> LowBits); }
   uint64_t EntryAt(size_t line) const { return Entry(Start(line), Kind(line)); }
   void SetKind(size_t line, TLineBreak kind) { FLow[line] = (FLow[line] & LowMask) | (uint32_t(kind) << LowBits); }

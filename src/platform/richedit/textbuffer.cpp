@@ -82,8 +82,10 @@ void TTextBuffer::AppendOrig(const char16_t* text, int64_t size) {
     if (at == 0) {
       // A new block takes the kind of what comes first into it.
       FBlocks.emplace_back();
-      if (narrow == take) FBlocks.back().Narrow.reset(new unsigned char[size_t(blockChars)]);
-      else FBlocks.back().Wide.reset(new char16_t[size_t(blockChars)]);
+      if (narrow == take)
+        FBlocks.back().Narrow.reset(new unsigned char[size_t(blockChars)]);
+      else
+        FBlocks.back().Wide.reset(new char16_t[size_t(blockChars)]);
     }
     TBlock& block = FBlocks.back();
     if (block.Narrow) {
@@ -274,9 +276,7 @@ void TTextBuffer::SetText(QStringView text) {
 
 // ---- reading ------------------------------------------------------------------------------------
 
-int64_t TTextBuffer::LineOf(int64_t pos) const {
-  return int64_t(FLines.After(std::max<int64_t>(pos, 0))) - 1;
-}
+int64_t TTextBuffer::LineOf(int64_t pos) const { return int64_t(FLines.After(std::max<int64_t>(pos, 0))) - 1; }
 
 int64_t TTextBuffer::LineLength(int64_t line) const {
   const int64_t start = LineStart(line);
@@ -369,8 +369,10 @@ QString TTextBuffer::Text(int64_t from, int64_t to) const {
   if (to <= from) return s;
   s.reserve(qsizetype(to - from));
   VisitChunks(from, to, [&](const TTextChunk& chunk) {
-    if (chunk.Wide) s.append(QStringView(static_cast<const char16_t*>(chunk.Data), qsizetype(chunk.Size)));
-    else s.append(QLatin1StringView(static_cast<const char*>(chunk.Data), qsizetype(chunk.Size)));
+    if (chunk.Wide)
+      s.append(QStringView(static_cast<const char16_t*>(chunk.Data), qsizetype(chunk.Size)));
+    else
+      s.append(QLatin1StringView(static_cast<const char*>(chunk.Data), qsizetype(chunk.Size)));
     return true;
   });
   return s;
@@ -575,8 +577,10 @@ bool TTextBuffer::Write(QStringConverter::Encoding encoding,
         return true;
       },
       [&](TLineBreak kind) {
-        if (held) encode(QString::fromLatin1(BreakBytes(kind)));
-        else out.Append(BreakBytes(kind));
+        if (held)
+          encode(QString::fromLatin1(BreakBytes(kind)));
+        else
+          out.Append(BreakBytes(kind));
         return out.Spill();
       });
   return ok && out.Flush();
@@ -782,8 +786,7 @@ bool TTextBuffer::ReplaceRanges(const std::vector<int64_t>& starts, int64_t leng
     const int64_t s = starts[k];
     for (; li < FLines.Size() && FLines.Start(li) <= s; ++li) lines.Push(FLines.EntryAt(li) + uint64_t(delta));
     for (; li < FLines.Size() && FLines.Start(li) <= s + length; ++li) {}
-    for (const int64_t off : offsets)
-      lines.Push(TLineIndex::Entry(s + delta + off + 1, styles[k]));
+    for (const int64_t off : offsets) lines.Push(TLineIndex::Entry(s + delta + off + 1, styles[k]));
     delta += n - length;
   }
   for (; li < FLines.Size(); ++li) lines.Push(FLines.EntryAt(li) + uint64_t(delta));
