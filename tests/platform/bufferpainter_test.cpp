@@ -173,3 +173,33 @@ TEST(BufferPainter, LinksAcrossPieces) {
   EXPECT_GT(CountColour(image, blue, border, int(painter.XOf(0, 72))), 0);
   EXPECT_EQ(CountColour(image, blue, 0, int(painter.XOf(0, 40))), 0);
 }
+
+// A line with a character from a taller fallback face (CJK beside Latin) keeps its baseline where
+// the text's own face puts it, so that rows stay one line height apart on screen: its Latin
+// letters stand at the same height in their row as those of a line without it.
+TEST(BufferPainter, AFallbackFaceKeepsTheRowsBaseline) {
+  const QFont font(QStringLiteral("Courier New"), 10);  // the plain text's default face
+  QTextLayout probe(QString::fromUtf16(u"abc\u6F22"), font);
+  probe.beginLayout();
+  QTextLine row = probe.createLine();
+  row.setLineWidth(1000);
+  probe.endLayout();
+  if (row.ascent() < QFontMetricsF(font).ascent() + 1) GTEST_SKIP() << "no taller face for CJK here";
+  TTextBuffer buffer;
+  buffer.SetText(QString::fromUtf16(u"abc\nabc\u6F22\nabc"));
+  TBufferPainter painter(buffer);
+  painter.SetFont(font);
+  const int height = int(painter.LineHeight());
+  const QImage image = PaintImage(painter, 200, 3 * height);
+  const int latinRight = int(QFontMetricsF(font).horizontalAdvance(QStringLiteral("abc")));
+  // The lowest inked pixel of "abc" in each row, counted from the row's top.
+  auto bottom = [&](int r) {
+    for (int y = (r + 1) * height - 1; y >= r * height; --y)
+      for (int x = 0; x < latinRight; ++x)
+        if (image.pixel(x, y) != qRgb(255, 255, 255)) return y - r * height;
+    return -1;
+  };
+  ASSERT_GE(bottom(0), 0);
+  EXPECT_EQ(bottom(1), bottom(0));
+  EXPECT_EQ(bottom(2), bottom(0));
+}

@@ -48,7 +48,10 @@ void LayOut(QTextLayout& layout, const QString& text, qreal tabStop,
   layout.setTextOption(PlainTextOption(text, layout.font(), tabStop, QTextOption::NoWrap));
   layout.beginLayout();
   QTextLine line = layout.createLine();
-  if (line.isValid()) line.setLineWidth(std::numeric_limits<float>::max() / 4);
+  if (line.isValid()) {
+    line.setLineWidth(std::numeric_limits<float>::max() / 4);
+    line.setPosition(QPointF(0, RowBaselineShift(line, QFontMetricsF(layout.font()))));
+  }
   layout.endLayout();
 }
 

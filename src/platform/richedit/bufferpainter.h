@@ -27,6 +27,14 @@ class TTextBuffer;
 QTextOption PlainTextOption(QStringView text, const QFont& font, qreal tabStop, QTextOption::WrapMode wrap,
                             qreal rowWidth = 0);
 
+// Where a laid-out row goes within its row of the text: a row whose characters come partly from a
+// taller fallback face (CJK beside Latin) is raised so that its baseline stays where the text's own
+// face puts it, since every row is one line height apart; any other row stays where it is.
+inline qreal RowBaselineShift(const QTextLine& row, const QFontMetricsF& metrics) {
+  const qreal shift = std::round(metrics.ascent() - row.ascent());  // whole pixels keep it crisp
+  return std::min<qreal>(0, shift);
+}
+
 // What is drawn over the text: the selection [SelFrom, SelTo) (a selected break shows as a
 // selected space after its line) and the caret (-1: none), positions of the buffer.
 struct TBufferPaintState {

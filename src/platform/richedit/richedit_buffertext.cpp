@@ -68,6 +68,7 @@ public:
     Painter.SetFont(font);
     Painter.SetTabStop(tabStop);
     Font = font;
+    Metrics = QFontMetricsF(font);
     TabStop = tabStop;
     Widest = 0;
     Measured = {};
@@ -211,7 +212,7 @@ private:
       QTextLine l = w.Layout->createLine();
       if (!l.isValid()) break;
       l.setLineWidth(WrapWidth);
-      l.setPosition(QPointF(0, row * RowHeight));
+      l.setPosition(QPointF(0, row * RowHeight + RowBaselineShift(l, Metrics)));
       w.Starts.push_back(l.textStart());
     }
     w.Layout->endLayout();
@@ -260,6 +261,7 @@ private:
   TTextBuffer& Buf;
   TBufferPainter Painter;
   QFont Font;
+  QFontMetricsF Metrics{QFont()};
   qreal TabStop = 0;
   qreal Widest = 0;
   struct {
