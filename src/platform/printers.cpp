@@ -157,6 +157,11 @@ TPrinter& Printer() {
   return printer;
 }
 
+bool PrinterWritesPdfFile() {
+  const TPrinter& printer = Printer();
+  return !installedEngine && printer.PrinterName() == PdfPrinterName() && !printer.OutputFileName().isEmpty();
+}
+
 void SetPendingPrinterSelection(std::function<void(TPrinter&)> select) { pendingSelection = std::move(select); }
 
 int TPrinter::PrinterIndex() const {
