@@ -157,9 +157,15 @@ TPrinter& Printer() {
   return printer;
 }
 
+namespace {
+bool ownPdfWriting = true;
+}  // namespace
+
+void SetOwnPdfWriting(bool on) { ownPdfWriting = on; }
+
 bool PrinterWritesPdfFile() {
   const TPrinter& printer = Printer();
-  return !installedEngine && printer.PrinterName() == PdfPrinterName() && !printer.OutputFileName().isEmpty();
+  return ownPdfWriting && !installedEngine && printer.PrinterName() == PdfPrinterName() && !printer.OutputFileName().isEmpty();
 }
 
 void SetPendingPrinterSelection(std::function<void(TPrinter&)> select) { pendingSelection = std::move(select); }
