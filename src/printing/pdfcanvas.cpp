@@ -105,7 +105,7 @@ void TPdfCanvas::Layout(const QTextLayout& layout, const QPointF& pos) {
 }
 
 void TPdfCanvas::Border(qreal x1, qreal y1, qreal x2, qreal y2, qreal width) {
-  FWriter.Line(x1, y1, x2, y2, width, true, Qt::black);
+  FWriter.Line(x1 - FShift.x(), y1 - FShift.y(), x2 - FShift.x(), y2 - FShift.y(), width, true, Qt::black);
 }
 
 bool PdfCanDraw(const TTextBuffer& text, const QFont& font) {

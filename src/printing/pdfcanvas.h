@@ -24,9 +24,12 @@ public:
   // Where layout pixels go from here on: origin in points on the sheet, and points per layout
   // pixel.
   void SetOrigin(const QPointF& originPt, qreal scale) {
-    FOrigin = originPt;
+    FOrigin = originPt - FShift;
     FScale = scale;
   }
+  // Moves everything drawn afterwards by -shift points (the sheet's non-printable band, which
+  // page coordinates include).
+  void SetShift(const QPointF& shiftPt) { FShift = shiftPt; }
   void SetColor(const QColor& color) { FColor = color; }
 
   void Clip(const QRectF& area) override;
@@ -47,7 +50,7 @@ private:
   void Flush(int font, qreal size, qreal y);
 
   TPdfWriter& FWriter;
-  QPointF FOrigin;
+  QPointF FOrigin, FShift;
   qreal FScale = 1;
   QColor FColor = Qt::black;
   bool FFailed = false;

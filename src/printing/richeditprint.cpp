@@ -317,8 +317,8 @@ bool TRuxRichEditPrint::PrintToPrinter(const QString& title, int from, int to, i
 std::optional<bool> TRuxRichEditPrint::PrintToPdfFile(const QString& title, int from, int to, int copies,
                                                       bool collate) {
   TraceClass trace(tlOperation, "TRuxRichEditPrint::PrintToPdfFile");
-  // Hooks draw with a painter: only Qt's printer has one.
-  if (!PrinterWritesPdfFile() || OnBeforePage || OnAfterPage) return std::nullopt;
+  // The hook before a page is there to draw under its text: only Qt's printer has a painter.
+  if (!PrinterWritesPdfFile() || OnBeforePage) return std::nullopt;
   const TTextBuffer* text = FEditor.PlainTextBuffer();
   if (!text || !PdfCanDraw(*text, FEditor.PlainTextFont())) return std::nullopt;
   TPrinter& printer = Printer();
@@ -332,6 +332,7 @@ std::optional<bool> TRuxRichEditPrint::PrintToPdfFile(const QString& title, int 
   TPdfWriter pdf;
   if (!pdf.Open(printer.OutputFileName(), title)) return std::nullopt;  // Qt's printer says why
   TPdfCanvas canvas(pdf);
+  canvas.SetShift(offset);
   FAbort = false;
   ClearPages();
   const TJobScope job(FInJob);
@@ -356,12 +357,13 @@ std::optional<bool> TRuxRichEditPrint::PrintToPdfFile(const QString& title, int 
           started = true;
           pdf.BeginPage(sheetW, sheetH);
           // The text area's corner, as the painter's translation to it puts it on the sheet.
-          canvas.SetOrigin(QPointF(fr.rc.left() / 20.0, fr.rc.top() / 20.0) - offset, 72.0 / LayoutDpi());
+          canvas.SetOrigin(QPointF(fr.rc.left() / 20.0, fr.rc.top() / 20.0), 72.0 / LayoutDpi());
           next = FEditor.FormatRange(fr, canvas);
           pdf.ResetClip();
           if (next < 0 || !DrawPageExtras(canvas, page, dpi)) canvas.Fail();
           if (!canvas.Failed() && !pdf.EndPage()) FAbort = true;
           ++sheets;
+          if (OnAfterPage && !canvas.Failed()) OnAfterPage(this, nullptr, page);
         }
       }
       if (next == -1 || next <= start) break;  // the end, or a page that takes nothing

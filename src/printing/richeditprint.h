@@ -59,6 +59,8 @@ public:
   void SetPageSettings(const TPageSettings& page);
 
   bool ShowMargins = false;
+  // Run around each sheet with its painter. A job that writes a PDF file itself runs only
+  // OnAfterPage, with no painter (dc null), and none with OnBeforePage set.
   TPageEvent OnBeforePage, OnAfterPage;
   TNotifyEvent OnStartPrint, OnEndPrint;
 

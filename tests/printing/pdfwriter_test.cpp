@@ -99,8 +99,10 @@ TRuxPageStyle FooterStyle() {
 }
 
 // Prints the text with the style to out, with or without the program's own writer.
-void Print(const QString& text, const TRuxPageStyle& style, const QString& out, bool own) {
+void Print(const QString& text, const TRuxPageStyle& style, const QString& out, bool own,
+           TPrinterOrientation orientation = poPortrait) {
   TPrintedEditor printed;
+  printed.Print->SetOrientation(orientation);
   printed.Editor.SetPlainText(true);
   TFont2 font;
   font.SetName(QStringLiteral("Courier New"));
@@ -124,6 +126,7 @@ TEST(PdfWriter, SameWordsAtTheSamePlacesAsQtsPrinter) {
     const char* Name;
     QString Text;
     TRuxPageStyle Style;
+    TPrinterOrientation Orientation = poPortrait;
   } cases[] = {
       {"tabs", QStringLiteral("Name\tValue\tNote\nalpha\t1\tfirst\n\tindented\tby a tab\nab\tc\t\td (x) \\ y\n"),
        DefaultPageStyle()},
@@ -134,13 +137,14 @@ TEST(PdfWriter, SameWordsAtTheSamePlacesAsQtsPrinter) {
                           1) + Repeat(QStringLiteral(" more words in row %1"), 40).replace(QLatin1Char('\n'), QLatin1Char(' ')),
        DefaultPageStyle()},
       {"pages", Repeat(QStringLiteral("Line %1 of a text of several pages"), 200), FooterStyle()},
+      {"landscape", Repeat(QStringLiteral("Row %1\tof a sheet turned sideways"), 60), DefaultPageStyle(), poLandscape},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Name);
     const QString qt = dir.filePath(QStringLiteral("%1-qt.pdf").arg(QLatin1String(c.Name)));
     const QString own = dir.filePath(QStringLiteral("%1-own.pdf").arg(QLatin1String(c.Name)));
-    Print(c.Text, c.Style, qt, false);
-    Print(c.Text, c.Style, own, true);
+    Print(c.Text, c.Style, qt, false, c.Orientation);
+    Print(c.Text, c.Style, own, true, c.Orientation);
     ASSERT_TRUE(OwnWriter(own));
     ASSERT_FALSE(OwnWriter(qt));
     RunTool(QStringLiteral("qpdf"), {"--check", own});  // fails the test on a malformed file
