@@ -370,7 +370,8 @@ std::optional<bool> TRuxRichEditPrint::PrintToPdfFile(const QString& title, int 
       start = next;
     } while (start < length && page < to && !FAbort && !canvas.Failed());
   }
-  if (started) EndPrint();
+  // A job handed to Qt's printer ends there: the end hook runs once.
+  if (started && !canvas.Failed()) EndPrint();
   if (canvas.Failed()) {
     pdf.Discard();
     ClearPages();

@@ -321,10 +321,6 @@ bool TakeLongLine(TPage& page, const TTextBuffer& buffer, const TBufferPageLayou
   return true;
 }
 
-}  // namespace
-
-namespace {
-
 int64_t FormatRange(const TTextBuffer& buffer, const TBufferPageLayout& page, int64_t start, int64_t stop,
                     QPainter* painter, TBufferRowSink* sink) {
   const int64_t len = buffer.Length();
