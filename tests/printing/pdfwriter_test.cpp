@@ -98,11 +98,13 @@ TRuxPageStyle FooterStyle() {
   return s;
 }
 
-// Prints the text with the style to out, with or without the program's own writer.
+// Prints the text with the style to out, with or without the program's own writer; pages
+// counts the page hook's calls (the window's print flow keeps its progress with it).
 void Print(const QString& text, const TRuxPageStyle& style, const QString& out, bool own,
-           TPrinterOrientation orientation = poPortrait) {
+           TPrinterOrientation orientation = poPortrait, std::vector<int>* pages = nullptr) {
   TPrintedEditor printed;
   printed.Print->SetOrientation(orientation);
+  if (pages) printed.Print->OnAfterPage = [pages](TRuxRichEditPrint*, QPainter*, int page) { pages->push_back(page); };
   printed.Editor.SetPlainText(true);
   TFont2 font;
   font.SetName(QStringLiteral("Courier New"));
@@ -175,4 +177,15 @@ TEST(PdfWriter, TextItCannotDrawGoesToQtsPrinter) {
   Print(QString::fromUtf8("Latin text, then 漢字 in another font"), DefaultPageStyle(), out, true);
   EXPECT_FALSE(OwnWriter(out));
   EXPECT_TRUE(RunTool(QStringLiteral("pdftotext"), {out, "-"}).contains(QString::fromUtf8("漢字")));
+}
+
+TEST(PdfWriter, PageHookRunsForEachWrittenPage) {
+  TPdfPrinter printer;
+  QTemporaryDir dir;
+  const QString out = dir.filePath(QStringLiteral("hooked.pdf"));
+  std::vector<int> pages;
+  Print(Repeat(QStringLiteral("Line %1"), 150), DefaultPageStyle(), out, true, poPortrait, &pages);
+  EXPECT_TRUE(OwnWriter(out));
+  EXPECT_EQ(pages, (std::vector<int>{1, 2, 3}));
+  EXPECT_EQ(Info(out, "Pages"), QStringLiteral("3"));
 }
