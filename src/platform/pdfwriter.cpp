@@ -87,7 +87,9 @@ QByteArray FontFile(const QRawFont& font) {
   while (power * 2 <= count) power *= 2, ++log;
   QByteArray out;
   auto u16 = [&out](quint16 v) { out += char(v >> 8), out += char(v & 0xff); };
-  auto u32 = [&out](quint32 v) { for (int s = 24; s >= 0; s -= 8) out += char((v >> s) & 0xff); };
+  auto u32 = [&out](quint32 v) {
+    for (int s = 24; s >= 0; s -= 8) out += char((v >> s) & 0xff);
+  };
   u32(0x00010000);
   u16(quint16(count));
   u16(quint16(power * 16));
@@ -186,7 +188,8 @@ int TPdfWriter::Font(const QRawFont& raw) {
   }
   QString name = raw.familyName().remove(QLatin1Char(' '));
   const QString style = raw.styleName().remove(QLatin1Char(' '));
-  if (!style.isEmpty() && style.compare(QLatin1String("Regular"), Qt::CaseInsensitive) != 0) name += QLatin1Char('-') + style;
+  if (!style.isEmpty() && style.compare(QLatin1String("Regular"), Qt::CaseInsensitive) != 0)
+    name += QLatin1Char('-') + style;
   for (const QChar c : name)
     if (c.unicode() > 0x20 && c.unicode() < 0x7f && !QByteArrayView("()<>[]{}/%#").contains(char(c.unicode())))
       f.Name += char(c.unicode());
@@ -399,8 +402,8 @@ bool TPdfWriter::Close() {
   const int info = NewObject();
   BeginObject(info);
   const QDateTime now = QDateTime::currentDateTimeUtc();
-  Write("<< /Title " + TextString(FTitle) + " /Creator " + TextString(QString()) + " /CreationDate (D:" +
-        now.toString(QStringLiteral("yyyyMMddHHmmss")).toLatin1() + "Z) >>\nendobj\n");
+  Write("<< /Title " + TextString(FTitle) + " /Creator " + TextString(QString()) +
+        " /CreationDate (D:" + now.toString(QStringLiteral("yyyyMMddHHmmss")).toLatin1() + "Z) >>\nendobj\n");
   const int64_t xref = FOffset;
   QByteArray table = "xref\n0 " + QByteArray::number(qsizetype(FOffsets.size())) + "\n0000000000 65535 f \n";
   for (size_t i = 1; i < FOffsets.size(); ++i) {

@@ -53,16 +53,16 @@ public:
 private:
   struct TFont {
     QRawFont Raw;
-    QByteArray File;        // the font program, tables as the font has them
-    int Widths[256] = {};   // thousandths of the em
+    QByteArray File;       // the font program, tables as the font has them
+    int Widths[256] = {};  // thousandths of the em
     quint32 Glyphs[256] = {};
     int Ascent = 0, Descent = 0, CapHeight = 0;
     int Box[4] = {};
     bool Fixed = false;
     QByteArray Name;
   };
-  int NewObject();                 // reserves an object number
-  void BeginObject(int number);    // records its offset and opens it
+  int NewObject();               // reserves an object number
+  void BeginObject(int number);  // records its offset and opens it
   void Write(const QByteArray& bytes);
   void Write(const char* text);
   bool WriteFont(const TFont& font, int number);
@@ -85,5 +85,5 @@ private:
   int FCurFont = -1;
   qreal FCurSize = -1, FCurSpacing = 0;
   QColor FCurColor;
-  qreal FLineX = 0, FLineY = 0;   // the text line's start, PDF coordinates
+  qreal FLineX = 0, FLineY = 0;  // the text line's start, PDF coordinates
 };

@@ -165,7 +165,8 @@ void SetOwnPdfWriting(bool on) { ownPdfWriting = on; }
 
 bool PrinterWritesPdfFile() {
   const TPrinter& printer = Printer();
-  return ownPdfWriting && !installedEngine && printer.PrinterName() == PdfPrinterName() && !printer.OutputFileName().isEmpty();
+  return ownPdfWriting && !installedEngine && printer.PrinterName() == PdfPrinterName() &&
+         !printer.OutputFileName().isEmpty();
 }
 
 void SetPendingPrinterSelection(std::function<void(TPrinter&)> select) { pendingSelection = std::move(select); }

@@ -34,8 +34,7 @@ void TPdfCanvas::Clip(const QRectF& area) {
 }
 
 void TPdfCanvas::Flush(int font, qreal size, qreal y) {
-  if (!FCodes.empty() && !FFailed)
-    FWriter.Text(font, size, FColor, y, FCodes.data(), FXs.data(), int(FCodes.size()));
+  if (!FCodes.empty() && !FFailed) FWriter.Text(font, size, FColor, y, FCodes.data(), FXs.data(), int(FCodes.size()));
   FCodes.clear();
   FXs.clear();
 }

@@ -113,7 +113,8 @@ int LayOutHeader(const TRuxHeaderText& text, const TTwipsRect& rect, qreal sx, c
   option.setWrapMode(QTextOption::NoWrap);
   option.setTabStopDistance(TRuxRichEdit::HeaderTabLength * QFontMetricsF(font).averageCharWidth());
   qreal tallest = 0;
-  for (int i = 0; i < 3; ++i) tallest = std::max(tallest, LayOutPart(draw, parts[i], font, option, rect.Width() / sx, aligns[i]));
+  for (int i = 0; i < 3; ++i)
+    tallest = std::max(tallest, LayOutPart(draw, parts[i], font, option, rect.Width() / sx, aligns[i]));
   return int(std::lround(tallest * 1440.0 / LayoutDpi()));
 }
 

@@ -378,8 +378,10 @@ std::optional<bool> TRuxRichEditPrint::PrintToPdfFile(const QString& title, int 
     return std::nullopt;
   }
   bool failed = false;
-  if (!FAbort && sheets > 0) failed = !pdf.Close();
-  else pdf.Discard();
+  if (!FAbort && sheets > 0)
+    failed = !pdf.Close();
+  else
+    pdf.Discard();
   ClearPages();
   return FAbort || failed;
 }

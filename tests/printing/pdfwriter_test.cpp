@@ -20,8 +20,8 @@ QString RunTool(const QString& tool, const QStringList& args) {
   QProcess p;
   p.start(tool, args);
   if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
-    ADD_FAILURE() << tool.toStdString() << " failed (poppler-utils is in the test packages): "
-                  << p.readAllStandardError().toStdString();
+    ADD_FAILURE() << tool.toStdString()
+                  << " failed (poppler-utils is in the test packages): " << p.readAllStandardError().toStdString();
     return {};
   }
   return QString::fromUtf8(p.readAllStandardOutput());
@@ -134,9 +134,11 @@ TEST(PdfWriter, SameWordsAtTheSamePlacesAsQtsPrinter) {
        DefaultPageStyle()},
       {"latin1", QString::fromUtf8("Grüße aus Köln, café, naïve, ÆØÅ æøå ¿½ © ±×÷ ÿ\nnon\u00a0breaking space"),
        DefaultPageStyle()},
-      {"wrapping", Repeat(QStringLiteral("%1 a long line that wraps at the width of the page, word after word, "
-                                         "until it has taken several rows on the page "),
-                          1) + Repeat(QStringLiteral(" more words in row %1"), 40).replace(QLatin1Char('\n'), QLatin1Char(' ')),
+      {"wrapping",
+       Repeat(QStringLiteral("%1 a long line that wraps at the width of the page, word after word, "
+                             "until it has taken several rows on the page "),
+              1) +
+           Repeat(QStringLiteral(" more words in row %1"), 40).replace(QLatin1Char('\n'), QLatin1Char(' ')),
        DefaultPageStyle()},
       {"pages", Repeat(QStringLiteral("Line %1 of a text of several pages"), 200), FooterStyle()},
       {"landscape", Repeat(QStringLiteral("Row %1\tof a sheet turned sideways"), 60), DefaultPageStyle(), poLandscape},

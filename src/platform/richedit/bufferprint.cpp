@@ -71,8 +71,8 @@ public:
   const QPointF* RowPositions = nullptr;
 
 private:
-  bool Take(qreal height, qreal step, int64_t pos, bool endsParagraph, const QTextLine* drawn,
-            const QGlyphRun* run, qreal baseline, QStringView text) {
+  bool Take(qreal height, qreal step, int64_t pos, bool endsParagraph, const QTextLine* drawn, const QGlyphRun* run,
+            qreal baseline, QStringView text) {
     if (pos >= Stop) {
       Next = Stop;
       return false;
@@ -365,12 +365,12 @@ int64_t FormatRange(const TTextBuffer& buffer, const TBufferPageLayout& page, in
 
 }  // namespace
 
-int64_t FormatBufferRange(const TTextBuffer& buffer, const TBufferPageLayout& page,
-                          int64_t start, int64_t stop, QPainter* painter) {
+int64_t FormatBufferRange(const TTextBuffer& buffer, const TBufferPageLayout& page, int64_t start, int64_t stop,
+                          QPainter* painter) {
   return FormatRange(buffer, page, start, stop, painter, nullptr);
 }
 
-int64_t FormatBufferRange(const TTextBuffer& buffer, const TBufferPageLayout& page,
-                          int64_t start, int64_t stop, TBufferRowSink& sink) {
+int64_t FormatBufferRange(const TTextBuffer& buffer, const TBufferPageLayout& page, int64_t start, int64_t stop,
+                          TBufferRowSink& sink) {
   return FormatRange(buffer, page, start, stop, nullptr, &sink);
 }

@@ -55,8 +55,8 @@ public:
 };
 
 // The same as drawing with a painter, into a sink.
-int64_t FormatBufferRange(const TTextBuffer& buffer, const TBufferPageLayout& page,
-                          int64_t start, int64_t stop, TBufferRowSink& sink);
+int64_t FormatBufferRange(const TTextBuffer& buffer, const TBufferPageLayout& page, int64_t start, int64_t stop,
+                          TBufferRowSink& sink);
 
 // Lines up to this many characters are laid out whole, as the document layout does.
 inline constexpr int64_t BufferPrintWholeLineChars = 65536;
