@@ -393,6 +393,22 @@ struct TDocument {
   }
 };
 
+// One whole job of the text on the PDF printer in this process, with the program's own PDF
+// writer or through Qt's printer alone: seconds from the job's start to its file's end.
+double InProcessJobSeconds(const QByteArray& text, const QString& pdf, bool own) {
+  TDocument doc(text);
+  doc.Editor.SetFileName(QStringLiteral("input.txt"));
+  SetOwnPdfWriting(own);
+  Printer().SetOutputFileName(pdf);
+  QElapsedTimer clock;
+  clock.start();
+  const bool failed = doc.Print->PrintToPrinter(QStringLiteral("input.txt"), 1, TRuxRichEditPrint::AllPages, 1, false);
+  const double seconds = double(clock.nsecsElapsed()) / 1e9;
+  SetOwnPdfWriting(true);
+  Printer().SetOutputFileName(QString());
+  return failed ? -1 : seconds;
+}
+
 // Ctrl+P on a large text, as far as the job: the first paint of a progress window (the count's,
 // when the count takes longer than a moment, else the job's "Printing" box), and how long Cancel
 // on it takes to stop the work a second later.
@@ -458,6 +474,16 @@ int main(int argc, char** argv) {
 
   TFixedPrinterSource pdf({PdfPrinterName()}, PdfPrinterName());
   SetPrinterSource(&pdf);
+  std::printf("\nOne job in this process (the text loaded first), the same file both ways\n");
+  for (const bool own : {true, false}) {
+    std::vector<double> times;
+    for (int r = 0; r < runs100; ++r)
+      times.push_back(InProcessJobSeconds(mb100, dir.filePath(QStringLiteral("job.pdf")), own));
+    std::printf("%-22s  100 MB  %8.3f s  median of %d, load %.1f\n", own ? "own PDF writer" : "Qt's printer (before)",
+                MedianOf(times), runs100, Load());
+    std::fflush(stdout);
+  }
+
   std::printf("\nThe window's print command\n");
   PrintCommandLatency(mb100, dir.filePath(QStringLiteral("window.pdf")));
 

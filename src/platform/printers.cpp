@@ -157,6 +157,18 @@ TPrinter& Printer() {
   return printer;
 }
 
+namespace {
+bool ownPdfWriting = true;
+}  // namespace
+
+void SetOwnPdfWriting(bool on) { ownPdfWriting = on; }
+
+bool PrinterWritesPdfFile() {
+  const TPrinter& printer = Printer();
+  return ownPdfWriting && !installedEngine && printer.PrinterName() == PdfPrinterName() &&
+         !printer.OutputFileName().isEmpty();
+}
+
 void SetPendingPrinterSelection(std::function<void(TPrinter&)> select) { pendingSelection = std::move(select); }
 
 int TPrinter::PrinterIndex() const {

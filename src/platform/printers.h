@@ -143,6 +143,14 @@ private:
 
 TPrinter& Printer();
 
+// Whether the next job of the printer writes a PDF file through Qt's printer: the PDF printer is
+// selected, a file is named and no test engine is installed. Such a job may write the file
+// itself instead, as long as the file is the same.
+bool PrinterWritesPdfFile();
+// Whether jobs that write a PDF file may write it themselves (on unless switched off): off, every
+// page goes through Qt's printer, for comparing the two.
+void SetOwnPdfWriting(bool on);
+
 // A choice of printer that needs the system's printer list (the one saved in the configuration)
 // and can wait for the printer's first use: the list is a round trip to the print system, which
 // nothing needs while the program starts. The next call of Printer() makes the choice before it

@@ -6,9 +6,12 @@
 #include <QPen>
 #include <QTextLayout>
 
+#include <functional>
+
 #include "platform/printers.h"
 #include "platform/richedit/textformats.h"
 #include "platform/trace.h"
+#include "printing/pdfcanvas.h"
 #include "printing/richeditprint.h"
 #include "printing/ruxparser.h"
 #include "richedit/ruxrichedit.h"
@@ -29,8 +32,10 @@ QString PrintedPart(const QStringList& lines) {
 // Lays one part out at the layout resolution, lines breaking only at line breaks, and draws it
 // left, centred or right within `width` (layout units) when a painter is given. Returns the
 // height it takes.
-qreal LayOutPart(QPainter* p, const QString& text, const QFont& font, const QTextOption& option, qreal width,
-                 Qt::Alignment align) {
+using TDrawLayout = std::function<void(const QTextLayout& layout, const QPointF& pos)>;
+
+qreal LayOutPart(const TDrawLayout* draw, const QString& text, const QFont& font, const QTextOption& option,
+                 qreal width, Qt::Alignment align) {
   if (text.isEmpty()) return 0;
   qreal y = 0;
   const QStringList lines = QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
@@ -43,10 +48,10 @@ qreal LayOutPart(QPainter* p, const QString& text, const QFont& font, const QTex
     if (line.isValid()) line.setLineWidth(qreal(INT_MAX / 256));
     layout.endLayout();
     const qreal h = line.isValid() ? line.height() : QFontMetricsF(font).height();
-    if (p && line.isValid()) {
+    if (draw && line.isValid()) {
       const qreal w = line.naturalTextWidth();
       const qreal x = align == Qt::AlignRight ? width - w : align == Qt::AlignHCenter ? (width - w) / 2 : 0;
-      layout.draw(p, QPointF(x, y));
+      (*draw)(layout, QPointF(x, y));
     }
     y += h;
   }
@@ -89,32 +94,60 @@ int TRuxRichEditAdvPrint::GetTextHeight(const TRuxHeaderText& text) {
   return DrawHeader(nullptr, text, {0, 0, 1440, 1440});
 }
 
-int TRuxRichEditAdvPrint::DrawHeader(QPainter* dc, const TRuxHeaderText& text, const TTwipsRect& rect) {
-  TraceClass trace(tlOperation, "TRuxRichEditAdvPrint::DrawHeader");
-  // Drawing happens inside a job or preview, which has asked for the printer already.
-  if ((!dc && !RuxPrinterValid(false)) || rect.Top == rect.Bottom) return 0;
-  if (text.Left.isEmpty() && text.Center.isEmpty() && text.Right.isEmpty()) return 0;
+namespace {
+
+// The style's font colour; a screen colour of the desktop's (window text) is black on paper.
+QColor PrintedColor(const TRuxHeaderText& text) {
+  const TColor color = text.Font.Color();
+  return IsSystemColor(color) ? QColor(Qt::black) : ColorToQColor(color);
+}
+
+// Lays the three parts of a header text out in a rectangle sx by sy device pixels to a layout
+// unit wide and high, handing each laid-out line to draw (when given). Returns the tallest part
+// in twips.
+int LayOutHeader(const TRuxHeaderText& text, const TTwipsRect& rect, qreal sx, const TDrawLayout* draw) {
   const QString parts[3] = {PrintedPart(text.Left), PrintedPart(text.Center), PrintedPart(text.Right)};
   const Qt::Alignment aligns[3] = {Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignRight};
   const QFont font = text.Font.ToQFont();
   QTextOption option;
   option.setWrapMode(QTextOption::NoWrap);
   option.setTabStopDistance(TRuxRichEdit::HeaderTabLength * QFontMetricsF(font).averageCharWidth());
+  qreal tallest = 0;
+  for (int i = 0; i < 3; ++i)
+    tallest = std::max(tallest, LayOutPart(draw, parts[i], font, option, rect.Width() / sx, aligns[i]));
+  return int(std::lround(tallest * 1440.0 / LayoutDpi()));
+}
+
+}  // namespace
+
+int TRuxRichEditAdvPrint::DrawHeader(QPainter* dc, const TRuxHeaderText& text, const TTwipsRect& rect) {
+  TraceClass trace(tlOperation, "TRuxRichEditAdvPrint::DrawHeader");
+  // Drawing happens inside a job or preview, which has asked for the printer already.
+  if ((!dc && !RuxPrinterValid(false)) || rect.Top == rect.Bottom) return 0;
+  if (text.Left.isEmpty() && text.Center.isEmpty() && text.Right.isEmpty()) return 0;
   // Device pixels to layout units and back: header text is laid out like the body text.
   const qreal sx = dc && dc->device() ? dc->device()->logicalDpiX() / LayoutDpi() : 1;
   const qreal sy = dc && dc->device() ? dc->device()->logicalDpiY() / LayoutDpi() : 1;
-  if (dc) {
-    dc->save();
-    dc->translate(rect.Left, rect.Top);
-    dc->scale(sx, sy);
-    // The style's font colour; a screen colour of the desktop's (window text) is black on paper.
-    const TColor color = text.Font.Color();
-    dc->setPen(IsSystemColor(color) ? QColor(Qt::black) : ColorToQColor(color));
-  }
-  qreal tallest = 0;
-  for (int i = 0; i < 3; ++i) tallest = std::max(tallest, LayOutPart(dc, parts[i], font, option, rect.Width() / sx, aligns[i]));
-  if (dc) dc->restore();
-  return int(std::lround(tallest * 1440.0 / LayoutDpi()));
+  if (!dc) return LayOutHeader(text, rect, sx, nullptr);
+  dc->save();
+  dc->translate(rect.Left, rect.Top);
+  dc->scale(sx, sy);
+  dc->setPen(PrintedColor(text));
+  const TDrawLayout draw = [dc](const QTextLayout& layout, const QPointF& pos) { layout.draw(dc, pos); };
+  const int tallest = LayOutHeader(text, rect, sx, &draw);
+  dc->restore();
+  return tallest;
+}
+
+void TRuxRichEditAdvPrint::DrawHeader(TPdfCanvas& canvas, const TRuxHeaderText& text, const TTwipsRect& rect,
+                                      QSize dpi) {
+  if (rect.Top == rect.Bottom || (text.Left.isEmpty() && text.Center.isEmpty() && text.Right.isEmpty())) return;
+  // As the painter draws it: from the rectangle's corner in device pixels, layout units scaled.
+  canvas.SetOrigin(QPointF(rect.Left * 72.0 / dpi.width(), rect.Top * 72.0 / dpi.height()), 72.0 / LayoutDpi());
+  canvas.SetColor(PrintedColor(text));
+  const TDrawLayout draw = [&canvas](const QTextLayout& layout, const QPointF& pos) { canvas.Layout(layout, pos); };
+  LayOutHeader(text, rect, dpi.width() / LayoutDpi(), &draw);
+  canvas.SetColor(Qt::black);
 }
 
 void TRuxRichEditAdvPrint::CalcRectsForPage(const TRuxHeaderText& header, const TRuxHeaderText& footer,
@@ -151,13 +184,23 @@ void TRuxRichEditAdvPrint::CalcRectsForPage(const TRuxHeaderText& header, const 
 
 void TRuxRichEditAdvPrint::CalcDrawRects(QPainter* dc) {
   TraceClass trace(tlOperation, "TRuxRichEditAdvPrint::CalcDrawRects");
-  auto convert = [dc](const tagTRuxPageRects& in, tagTRuxPageRects& out) {
-    out.HeaderArea = TwipsToTargetRect(dc, in.HeaderArea);
-    out.BodyArea = TwipsToTargetRect(dc, in.BodyArea);
-    out.FooterArea = TwipsToTargetRect(dc, in.FooterArea);
-    out.HeaderText = TwipsToTargetRect(dc, in.HeaderText);
-    out.BodyText = TwipsToTargetRect(dc, in.BodyText);
-    out.FooterText = TwipsToTargetRect(dc, in.FooterText);
+  const int dx = dc && dc->device() ? dc->device()->logicalDpiX() : 1440;
+  const int dy = dc && dc->device() ? dc->device()->logicalDpiY() : 1440;
+  CalcDrawRects(QSize(dx, dy));
+}
+
+void TRuxRichEditAdvPrint::CalcDrawRects(QSize dpi) {
+  auto target = [dpi](const TTwipsRect& t) {
+    return TTwipsRect{MulDiv(t.Left, dpi.width(), 1440), MulDiv(t.Top, dpi.height(), 1440),
+                      MulDiv(t.Right, dpi.width(), 1440), MulDiv(t.Bottom, dpi.height(), 1440)};
+  };
+  auto convert = [&target](const tagTRuxPageRects& in, tagTRuxPageRects& out) {
+    out.HeaderArea = target(in.HeaderArea);
+    out.BodyArea = target(in.BodyArea);
+    out.FooterArea = target(in.FooterArea);
+    out.HeaderText = target(in.HeaderText);
+    out.BodyText = target(in.BodyText);
+    out.FooterText = target(in.FooterText);
   };
   convert(FRects, FDraw);
   if (FFirstPageDifferent) convert(FFirstRects, FFirstDraw);
@@ -200,14 +243,19 @@ void TRuxRichEditAdvPrint::AfterPage(QPainter* dc, int page) {
 void TRuxRichEditAdvPrint::DrawBorders(QPainter* dc, const tagTRuxPageRects& a, TRuxBorderLines lines) {
   TraceClass trace(tlOperation, "TRuxRichEditAdvPrint::DrawBorders");
   if (!dc || lines == 0) return;
-  auto has = [lines](TRuxBorderLine l) { return (lines & BorderBit(l)) != 0; };
   const int dpi = dc->device() ? dc->device()->logicalDpiX() : 1440;
   dc->save();
   QPen pen(Qt::black);
   pen.setWidth(MulDiv(FBorderWidth, dpi, 1440));
   pen.setCapStyle(Qt::SquareCap);
   dc->setPen(pen);
-  auto line = [dc](int x1, int y1, int x2, int y2) { dc->drawLine(QLine(x1, y1, x2, y2)); };
+  DrawBorders([dc](int x1, int y1, int x2, int y2) { dc->drawLine(QLine(x1, y1, x2, y2)); }, a, lines);
+  dc->restore();
+}
+
+void TRuxRichEditAdvPrint::DrawBorders(const std::function<void(int, int, int, int)>& line, const tagTRuxPageRects& a,
+                                       TRuxBorderLines lines) {
+  auto has = [lines](TRuxBorderLine l) { return (lines & BorderBit(l)) != 0; };
   const TTwipsRect& h = a.HeaderArea;
   const TTwipsRect& b = a.BodyArea;
   const TTwipsRect& f = a.FooterArea;
@@ -225,5 +273,25 @@ void TRuxRichEditAdvPrint::DrawBorders(QPainter* dc, const tagTRuxPageRects& a, 
     if (has(blFooterLeft)) line(f.Left, f.Top, f.Left, f.Bottom);
     if (has(blFooterRight)) line(f.Right, f.Top, f.Right, f.Bottom);
   }
-  dc->restore();
+}
+
+bool TRuxRichEditAdvPrint::DrawPageExtras(TPdfCanvas& canvas, int page, QSize dpi) {
+  if (FDrawAreasPending) {
+    CalcDrawRects(dpi);
+    FDrawAreasPending = false;
+  }
+  RuxParser().SetPage(page);
+  const bool first = page <= 1 && FFirstPageDifferent;
+  const tagTRuxPageRects& areas = first ? FFirstDraw : FDraw;
+  DrawHeader(canvas, first ? FFirstHeader : FHeader, areas.HeaderText, dpi);
+  DrawHeader(canvas, first ? FFirstFooter : FFooter, areas.FooterText, dpi);
+  if (FBorderLines != 0) {
+    // A pen of no width is a hairline of the device, which the writer has no width for.
+    const int width = MulDiv(FBorderWidth, dpi.width(), 1440);
+    if (width <= 0) return false;
+    const qreal x = 72.0 / dpi.width(), y = 72.0 / dpi.height();
+    DrawBorders([&](int x1, int y1, int x2, int y2) { canvas.Border(x1 * x, y1 * y, x2 * x, y2 * y, width * x); },
+                areas, FBorderLines);
+  }
+  return !canvas.Failed();
 }

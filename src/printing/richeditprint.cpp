@@ -10,8 +10,11 @@
 #include <climits>
 #include <cmath>
 
+#include "platform/pdfwriter.h"
 #include "platform/printers.h"
+#include "platform/richedit/textformats.h"
 #include "platform/trace.h"
+#include "printing/pdfcanvas.h"
 #include "richedit/ruxrichedit.h"
 
 TRuxRichEditPrint::TRuxRichEditPrint(TRuxRichEdit& editor) : FEditor(editor) {
@@ -255,6 +258,8 @@ bool TRuxRichEditPrint::PrintToPrinter(const QString& title, int from, int to, i
   TraceClass trace(tlOperation, "TRuxRichEditPrint::PrintToPrinter");
   CalcRects();
   if (!RuxPrinterValid(true)) return true;
+  if (const std::optional<bool> direct = PrintToPdfFile(title, from, to, copies, collate)) return *direct;
+  CalcRects();
   FAbort = false;
   ClearPages();
   const TJobScope job(FInJob);
@@ -308,6 +313,80 @@ bool TRuxRichEditPrint::PrintToPrinter(const QString& title, int from, int to, i
   // A job the printer could not finish is no more printed than a cancelled one.
   return FAbort || failed;
 }
+
+std::optional<bool> TRuxRichEditPrint::PrintToPdfFile(const QString& title, int from, int to, int copies,
+                                                      bool collate) {
+  TraceClass trace(tlOperation, "TRuxRichEditPrint::PrintToPdfFile");
+  // The hook before a page is there to draw under its text: only Qt's printer has a painter.
+  if (!PrinterWritesPdfFile() || OnBeforePage) return std::nullopt;
+  const TTextBuffer* text = FEditor.PlainTextBuffer();
+  if (!text || !PdfCanDraw(*text, FEditor.PlainTextFont())) return std::nullopt;
+  TPrinter& printer = Printer();
+  const QSize dpi = printer.PixelsPerInch();
+  const QSize sheet = printer.PhysicalSize();
+  if (dpi.width() <= 0 || dpi.height() <= 0) return std::nullopt;
+  // The sheet in whole points, as Qt's printer has its page sizes.
+  const qreal sheetW = std::round(sheet.width() * 72.0 / dpi.width());
+  const qreal sheetH = std::round(sheet.height() * 72.0 / dpi.height());
+  const QPointF offset(FPhysicalOffset.x() * 72.0 / dpi.width(), FPhysicalOffset.y() * 72.0 / dpi.height());
+  TPdfWriter pdf;
+  if (!pdf.Open(printer.OutputFileName(), title)) return std::nullopt;  // Qt's printer says why
+  TPdfCanvas canvas(pdf);
+  canvas.SetShift(offset);
+  FAbort = false;
+  ClearPages();
+  const TJobScope job(FInJob);
+  copies = std::max(1, copies);
+  const int rounds = collate ? copies : 1;
+  const int repeats = collate ? 1 : copies;
+  const int length = FEditor.GetTextLengthEx(GTL_PRECISE);
+  int sheets = 0;
+  bool started = false;
+  for (int round = 0; round < rounds && !FAbort && !canvas.Failed(); ++round) {
+    int page = 0;
+    int start = 0;
+    do {
+      ++page;
+      const FORMATRANGE fr = Record(nullptr, nullptr, page, start);
+      int next = start;
+      if (page < from || page > to) {
+        next = FormatRange(fr, false);
+      } else {
+        for (int r = 0; r < repeats && !FAbort && !canvas.Failed(); ++r) {
+          if (!started) StartPrint();
+          started = true;
+          pdf.BeginPage(sheetW, sheetH);
+          // The text area's corner, as the painter's translation to it puts it on the sheet.
+          canvas.SetOrigin(QPointF(fr.rc.left() / 20.0, fr.rc.top() / 20.0), 72.0 / LayoutDpi());
+          next = FEditor.FormatRange(fr, canvas);
+          pdf.ResetClip();
+          if (next < 0 || !DrawPageExtras(canvas, page, dpi)) canvas.Fail();
+          if (!canvas.Failed() && !pdf.EndPage()) FAbort = true;
+          ++sheets;
+          if (OnAfterPage && !canvas.Failed()) OnAfterPage(this, nullptr, page);
+        }
+      }
+      if (next == -1 || next <= start) break;  // the end, or a page that takes nothing
+      start = next;
+    } while (start < length && page < to && !FAbort && !canvas.Failed());
+  }
+  // A job handed to Qt's printer ends there: the end hook runs once.
+  if (started && !canvas.Failed()) EndPrint();
+  if (canvas.Failed()) {
+    pdf.Discard();
+    ClearPages();
+    return std::nullopt;
+  }
+  bool failed = false;
+  if (!FAbort && sheets > 0)
+    failed = !pdf.Close();
+  else
+    pdf.Discard();
+  ClearPages();
+  return FAbort || failed;
+}
+
+bool TRuxRichEditPrint::DrawPageExtras(TPdfCanvas&, int, QSize) { return true; }
 
 TTwipsRect TRuxRichEditPrint::TwipsToTargetRect(QPainter* dc, const TTwipsRect& t) {
   TraceClass trace(tlOperation, "TRuxRichEditPrint::TwipsToTargetRect");

@@ -20,6 +20,7 @@
 
 class QPainter;
 class QPaintDevice;
+class TPdfCanvas;
 class TRuxRichEdit;
 struct FORMATRANGE;
 struct CHARRANGE;
@@ -58,6 +59,8 @@ public:
   void SetPageSettings(const TPageSettings& page);
 
   bool ShowMargins = false;
+  // Run around each sheet with its painter. A job that writes a PDF file itself runs only
+  // OnAfterPage, with no painter (dc null), and none with OnBeforePage set.
   TPageEvent OnBeforePage, OnAfterPage;
   TNotifyEvent OnStartPrint, OnEndPrint;
 
@@ -169,6 +172,9 @@ public:
   void SetPageBorderWidth(int twips) override { FBorderWidth = twips; }
 
 protected:
+  // Draws what surrounds a page's text (headers, footers, border lines) into a PDF canvas, at
+  // the places AfterPage draws them on a device of dpi; false when it cannot be drawn there.
+  virtual bool DrawPageExtras(TPdfCanvas& canvas, int page, QSize dpi);
   virtual void BeforePage(QPainter* dc, int page);
   virtual void AfterPage(QPainter* dc, int page);
   virtual void StartPrint();
@@ -184,6 +190,9 @@ protected:
   int FBorderWidth = 1;
 
 private:
+  // PrintToPrinter for a plain text going to a PDF file, writing the file itself when every page
+  // can be written so; nothing (and no file) when the job is for Qt's printer after all.
+  std::optional<bool> PrintToPdfFile(const QString& title, int from, int to, int copies, bool collate);
   void RewrapEditor();
   FORMATRANGE Record(QPainter* dc, QPaintDevice* target, int page, int start);
 
@@ -240,12 +249,18 @@ public:
   void CalcRectsForPage(const TRuxHeaderText& header, const TRuxHeaderText& footer, tagTRuxPageRects& areas,
                         TRuxBorderLines lines, const TTwipsRect& text);
   void CalcDrawRects(QPainter* dc);
+  void CalcDrawRects(QSize dpi);
 
 protected:
   void StartPrint() override;
   void AfterPage(QPainter* dc, int page) override;
+  bool DrawPageExtras(TPdfCanvas& canvas, int page, QSize dpi) override;
 
 private:
+  void DrawHeader(TPdfCanvas& canvas, const TRuxHeaderText& text, const TTwipsRect& rect, QSize dpi);
+  // Each border line of the areas, by its ends.
+  void DrawBorders(const std::function<void(int, int, int, int)>& line, const tagTRuxPageRects& areas,
+                   TRuxBorderLines lines);
   tagTRuxPageRects FFirstRects, FRects, FFirstDraw, FDraw;
   bool FDrawAreasPending = false;
   std::optional<TRuxPageStyle> FPageStyle;

@@ -44,31 +44,35 @@ void LayOut(QTextLayout& layout, const QString& text, const TBufferPageLayout& p
 // the one above; a paragraph ends at the bottom of its last line's height.
 class TPage {
 public:
-  TPage(const TBufferPageLayout& page, int64_t stop, QPainter* painter)
-      : Layout(page), Stop(stop), Painter(painter) {}
+  TPage(const TBufferPageLayout& page, int64_t stop, QPainter* painter, TBufferRowSink* sink = nullptr)
+      : Layout(page), Stop(stop), Painter(painter), Sink(sink) {}
   ~TPage() {
-    if (Clipped) Painter->restore();
+    if (Clipped && Painter) Painter->restore();
   }
   TPage(const TPage&) = delete;
   TPage& operator=(const TPage&) = delete;
 
   // Takes the display line that begins at pos, drawing it; false when the page ends before it
   // (Next is then where the next page starts). The first line is always taken.
-  bool Take(const QTextLine& line, int64_t pos, bool endsParagraph) {
+  bool Take(const QTextLine& line, int64_t pos, bool endsParagraph, QStringView layoutText = {}) {
     const qreal step = std::ceil(line.ascent() + line.descent() + line.leading());
-    return Take(line.height(), step, pos, endsParagraph, &line);
+    return Take(line.height(), step, pos, endsParagraph, &line, nullptr, 0, layoutText);
   }
   // The same for a line measured without a layout: a paragraph of one display line, drawn (when
   // run is given) as its glyphs with their baseline that far below the line's top.
-  bool TakeRow(qreal height, qreal step, int64_t pos, const QGlyphRun* run = nullptr, qreal baseline = 0) {
-    return Take(height, step, pos, true, nullptr, run, baseline);
+  bool TakeRow(qreal height, qreal step, int64_t pos, const QGlyphRun* run = nullptr, qreal baseline = 0,
+               QStringView text = {}) {
+    return Take(height, step, pos, true, nullptr, run, baseline, text);
   }
 
   int64_t Next = -1;
+  // The glyphs and positions of the row handed to TakeRow (for a sink).
+  const quint32* RowGlyphs = nullptr;
+  const QPointF* RowPositions = nullptr;
 
 private:
-  bool Take(qreal height, qreal step, int64_t pos, bool endsParagraph, const QTextLine* drawn,
-            const QGlyphRun* run = nullptr, qreal baseline = 0) {
+  bool Take(qreal height, qreal step, int64_t pos, bool endsParagraph, const QTextLine* drawn, const QGlyphRun* run,
+            qreal baseline, QStringView text) {
     if (pos >= Stop) {
       Next = Stop;
       return false;
@@ -77,7 +81,15 @@ private:
       Next = pos;
       return false;
     }
-    if (Painter && (drawn || run)) {
+    if (Sink && (drawn || run)) {
+      const QRectF clip(0, 0, Layout.Width, std::max(Layout.Height, height) + 1);
+      if (!Clipped) Sink->Clip(clip);
+      Clipped = true;
+      if (drawn)
+        Sink->Line(*drawn, text, QPointF(0, Y - drawn->y()));
+      else
+        Sink->Row(QPointF(0, Y + baseline), run->rawFont(), RowGlyphs, RowPositions, text);
+    } else if (Painter && (drawn || run)) {
       if (!Clipped) {
         Painter->save();
         Clipped = true;
@@ -96,6 +108,7 @@ private:
   const TBufferPageLayout& Layout;
   const int64_t Stop;
   QPainter* const Painter;
+  TBufferRowSink* const Sink;
   qreal Y = 0;
   bool First = true;
   bool Clipped = false;
@@ -270,11 +283,12 @@ const TQuickRows& QuickRows(const TBufferPageLayout& page) {
 bool TakeWholeLine(TPage& page, const TTextBuffer& buffer, const TBufferPageLayout& layout,
                    QTextLayout& tl, int64_t lineStart, int64_t len, int64_t from) {
   LayOut(tl, buffer.Text(lineStart, lineStart + len), layout);
+  const QString text = tl.text();
   QTextLine first = tl.lineForTextPosition(int(from));
   const int firstLine = first.isValid() ? first.lineNumber() : 0;
   for (int i = firstLine; i < tl.lineCount(); ++i) {
     const QTextLine l = tl.lineAt(i);
-    if (!page.Take(l, lineStart + l.textStart(), i + 1 == tl.lineCount())) return false;
+    if (!page.Take(l, lineStart + l.textStart(), i + 1 == tl.lineCount(), text)) return false;
   }
   return true;
 }
@@ -292,12 +306,13 @@ bool TakeLongLine(TPage& page, const TTextBuffer& buffer, const TBufferPageLayou
     int64_t end = std::min(len, from + PieceChars);
     if (end < len && buffer.CharAt(lineStart + end - 1).isHighSurrogate()) ++end;
     LayOut(tl, buffer.Text(lineStart + from, lineStart + end), layout);
+    const QString text = tl.text();
     const bool last = end == len;
     const int count = last ? tl.lineCount() : std::min(tl.lineCount(), std::max(1, tl.lineCount() - 1));
     int64_t next = end;
     for (int i = 0; i < count; ++i) {
       const QTextLine l = tl.lineAt(i);
-      if (!page.Take(l, lineStart + from + l.textStart(), last && i + 1 == tl.lineCount())) return false;
+      if (!page.Take(l, lineStart + from + l.textStart(), last && i + 1 == tl.lineCount(), text)) return false;
       next = from + l.textStart() + l.textLength();
     }
     if (last) return true;
@@ -306,21 +321,20 @@ bool TakeLongLine(TPage& page, const TTextBuffer& buffer, const TBufferPageLayou
   return true;
 }
 
-}  // namespace
-
-int64_t FormatBufferRange(const TTextBuffer& buffer, const TBufferPageLayout& page,
-                          int64_t start, int64_t stop, QPainter* painter) {
+int64_t FormatRange(const TTextBuffer& buffer, const TBufferPageLayout& page, int64_t start, int64_t stop,
+                    QPainter* painter, TBufferRowSink* sink) {
   const int64_t len = buffer.Length();
   start = std::clamp<int64_t>(start, 0, len);
   stop = stop < 0 ? len : std::clamp<int64_t>(stop, start, len);
   if (start >= len) return len;
   if (stop <= start || page.Width <= 0 || page.Height <= 0) return start;
-  TPage lines(page, stop, painter);
+  TPage lines(page, stop, painter, sink);
+  const bool draws = painter || sink;
   QTextLayout tl(QString(), page.Font);
   // Measuring lays out only the lines that may take more than one display line, and drawing
   // too where the font's glyphs can be drawn without shaping.
   const TQuickRows* quick = &QuickRows(page);
-  if (painter && !quick->Drawable()) quick = nullptr;
+  if (draws && !quick->Drawable()) quick = nullptr;
   std::u16string text;
   std::vector<quint32> glyphs;
   std::vector<QPointF> positions;
@@ -331,11 +345,14 @@ int64_t FormatBufferRange(const TTextBuffer& buffer, const TBufferPageLayout& pa
     const int64_t from = std::max<int64_t>(0, start - lineStart);
     if (quick && from == 0 && quick->OneRow(buffer, lineStart, lineLen, text)) {
       const QGlyphRun* drawn = nullptr;
-      if (painter && !text.empty()) {
+      if (draws && !text.empty()) {
         quick->Glyphs(text, glyphs, positions, run);
         drawn = &run;
       }
-      if (!lines.TakeRow(quick->Height, quick->Step, lineStart, drawn, quick->Baseline)) return lines.Next;
+      const QStringView rowText(text.data(), qsizetype(text.size()));
+      lines.RowGlyphs = glyphs.data();
+      lines.RowPositions = positions.data();
+      if (!lines.TakeRow(quick->Height, quick->Step, lineStart, drawn, quick->Baseline, rowText)) return lines.Next;
       continue;
     }
     const bool more = lineLen <= BufferPrintWholeLineChars
@@ -344,4 +361,16 @@ int64_t FormatBufferRange(const TTextBuffer& buffer, const TBufferPageLayout& pa
     if (!more) return lines.Next;
   }
   return len;
+}
+
+}  // namespace
+
+int64_t FormatBufferRange(const TTextBuffer& buffer, const TBufferPageLayout& page, int64_t start, int64_t stop,
+                          QPainter* painter) {
+  return FormatRange(buffer, page, start, stop, painter, nullptr);
+}
+
+int64_t FormatBufferRange(const TTextBuffer& buffer, const TBufferPageLayout& page, int64_t start, int64_t stop,
+                          TBufferRowSink& sink) {
+  return FormatRange(buffer, page, start, stop, nullptr, &sink);
 }

@@ -4,11 +4,16 @@
 #pragma once
 
 #include <QFont>
+#include <QPointF>
+#include <QRectF>
+#include <QStringView>
 #include <QtGlobal>
 
 #include <cstdint>
 
+class QRawFont;
 class QPainter;
+class QTextLine;
 class TTextBuffer;
 
 // What a page of plain text is laid out with: the font, the tab stop distance in layout pixels
@@ -33,6 +38,25 @@ struct TBufferPageLayout {
 // begins exactly at start, so pages chained by the returned positions neither skip nor repeat.
 int64_t FormatBufferRange(const TTextBuffer& buffer, const TBufferPageLayout& page,
                           int64_t start, int64_t stop, QPainter* painter);
+
+// What a page's lines are drawn into in place of a painter: the same lines at the same places,
+// in layout pixels from the area's top-left.
+class TBufferRowSink {
+public:
+  virtual ~TBufferRowSink() = default;
+  // The area's clip, before the first line is drawn.
+  virtual void Clip(const QRectF& area) = 0;
+  // A row drawn from its glyphs: glyphs of font, one for each character of text, at positions
+  // from origin (the baseline's left end).
+  virtual void Row(const QPointF& origin, const QRawFont& font, const quint32* glyphs, const QPointF* positions,
+                   QStringView text) = 0;
+  // A display line of a layout, drawn at offset from the layout's origin.
+  virtual void Line(const QTextLine& line, QStringView layoutText, const QPointF& offset) = 0;
+};
+
+// The same as drawing with a painter, into a sink.
+int64_t FormatBufferRange(const TTextBuffer& buffer, const TBufferPageLayout& page, int64_t start, int64_t stop,
+                          TBufferRowSink& sink);
 
 // Lines up to this many characters are laid out whole, as the document layout does.
 inline constexpr int64_t BufferPrintWholeLineChars = 65536;

@@ -48,6 +48,31 @@ int TRichEditControl::BufferFormatRange(const FORMATRANGE& fr, bool render) {
   return ClampToInt(next);
 }
 
+int TRichEditControl::FormatRange(const FORMATRANGE& fr, TBufferRowSink& sink) {
+  if (!TextBuf) return -1;
+  FinishPlainLoad();
+  const int64_t len = TextBuf->Length();
+  const int64_t start = std::clamp<int64_t>(fr.chrg.cpMin, 0, len);
+  const int64_t stop = fr.chrg.cpMax < 0 ? len : std::clamp<int64_t>(fr.chrg.cpMax, 0, len);
+  if (start >= len) return ClampToInt(len);
+  // The page as BufferFormatRange lays it out.
+  TBufferPageLayout page;
+  page.Font = Doc->defaultFont();
+  page.TabStop = Doc->defaultTextOption().tabStopDistance();
+  page.Width = std::round(TwipsToLayout(fr.rc.width()));
+  page.Height = TwipsToLayout(fr.rc.height());
+  if (page.Width <= 0 || page.Height <= 0) return ClampToInt(start);
+  return ClampToInt(FormatBufferRange(*TextBuf, page, start, stop, sink));
+}
+
+const TTextBuffer* TRichEditControl::PlainTextBuffer() {
+  if (!TextBuf) return nullptr;
+  FinishPlainLoad();
+  return TextBuf.get();
+}
+
+QFont TRichEditControl::PlainTextFont() const { return Doc->defaultFont(); }
+
 int TRichEditControl::FormatRange(const FORMATRANGE* fr, bool render) {
   TraceClass trace(tlOperation, "TRichEditControl::FormatRange");
   if (!fr) {

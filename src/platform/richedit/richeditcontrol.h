@@ -29,6 +29,7 @@ class QPainter;
 class QTextBlock;
 class QTextDocument;
 class TBufferLoader;
+class TBufferRowSink;
 class TEditText;
 class TLineView;
 class TTextBuffer;
@@ -231,6 +232,12 @@ public:
   // Measures (render false) or draws the range into fr->rc and returns the first character that
   // did not fit (whole lines only). A null record releases the cached layout.
   int FormatRange(const FORMATRANGE* fr, bool render);
+  // Draws the range of a plain text into a sink instead, in layout pixels from fr.rc's top-left;
+  // -1 when the text is not plain text kept in a buffer.
+  int FormatRange(const FORMATRANGE& fr, TBufferRowSink& sink);
+  // The plain text's buffer and the font it prints in; null for any other text.
+  const TTextBuffer* PlainTextBuffer();
+  QFont PlainTextFont() const;
 
   // ---- clipboard and OLE seams --------------------------------------------------------------
   bool CanPaste(unsigned format = 0) const;   // 0: any format the control takes
