@@ -5,7 +5,7 @@
 QOR_BUILD_PACKAGES="build-essential cmake ninja-build qt6-base-dev libgl-dev libglx-dev fonts-liberation"
 # The catalogues: Qt's translation tools (lupdate, lrelease) and their CMake support.
 QOR_BUILD_PACKAGES="$QOR_BUILD_PACKAGES qt6-tools-dev qt6-l10n-tools"
-QOR_TEST_PACKAGES="libgtest-dev libgmock-dev libbenchmark-dev xxd pandoc xvfb xdotool desktop-file-utils appstream man-db python3 poppler-utils fonts-droid-fallback"
+QOR_TEST_PACKAGES="libgtest-dev libgmock-dev libbenchmark-dev xxd pandoc xvfb xdotool desktop-file-utils appstream man-db python3 poppler-utils qpdf fonts-droid-fallback"
 # Qt's own catalogues, which the German tests of Qt's dialogs read (the package recommends them).
 QOR_TEST_PACKAGES="$QOR_TEST_PACKAGES qt6-translations-l10n"
 # The manual page's checker, for the install layout test.

@@ -67,8 +67,11 @@ quint32 CheckSum(const QByteArray& data) {
   return sum;
 }
 
-// Rebuilds a TrueType font file from the tables a font has; empty when one it needs is missing.
+// Rebuilds a TrueType font file from the tables a font has; empty when one it needs is missing
+// or the font may not be embedded.
 QByteArray FontFile(const QRawFont& font) {
+  const QByteArray os2 = font.fontTable("OS/2");
+  if (os2.size() >= 10 && !FontMayBeEmbedded(U16(os2, 8))) return {};
   static const char* const required[] = {"cmap", "glyf", "head", "hhea", "hmtx", "loca", "maxp"};
   static const char* const optional[] = {"OS/2", "cvt ", "fpgm", "gasp", "name", "post", "prep"};
   std::vector<std::pair<QByteArray, QByteArray>> tables;
@@ -119,6 +122,12 @@ QByteArray FontFile(const QRawFont& font) {
 }
 
 }  // namespace
+
+bool FontMayBeEmbedded(quint16 fsType) {
+  const bool restricted = (fsType & 0x0002) && !(fsType & 0x000C);  // not preview/print or editable
+  const bool bitmapsOnly = fsType & 0x0200;
+  return !restricted && !bitmapsOnly;
+}
 
 TPdfWriter::~TPdfWriter() { Discard(); }
 

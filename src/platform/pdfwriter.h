@@ -13,6 +13,11 @@
 #include <cstdint>
 #include <vector>
 
+// Whether a font's licence lets a file carry its outlines, from its OS/2 table's embedding bits
+// (fsType): not when it is restricted to no embedding (unless a less restrictive bit is set too,
+// as older fonts do) or to bitmaps only.
+bool FontMayBeEmbedded(quint16 fsType);
+
 class TPdfWriter {
 public:
   TPdfWriter() = default;
@@ -23,7 +28,7 @@ public:
   // Creates the file and writes its header; false (Error() says why) when it cannot.
   bool Open(const QString& path, const QString& title);
   // The index of a font to draw with, added on first use; -1 when it cannot be embedded (not
-  // TrueType outlines, or a table missing).
+  // TrueType outlines, a table missing, or a licence that forbids it).
   int Font(const QRawFont& font);
   // Whether the font has a glyph of its own for a character code (Latin 1).
   bool HasCode(int font, uchar code) const;

@@ -11,6 +11,7 @@
 
 #include <vector>
 
+#include "platform/pdfwriter.h"
 #include "printed_editor.h"
 #include "support/temp_files.h"
 
@@ -190,4 +191,23 @@ TEST(PdfWriter, PageHookRunsForEachWrittenPage) {
   EXPECT_TRUE(OwnWriter(out));
   EXPECT_EQ(pages, (std::vector<int>{1, 2, 3}));
   EXPECT_EQ(Info(out, "Pages"), QStringLiteral("3"));
+}
+
+// A font whose licence forbids carrying it in a file is left to Qt's printer, which draws its
+// outlines instead: the embedding bits of the font's OS/2 table decide.
+TEST(PdfWriter, FontsEmbeddedOnlyWhereTheirLicenceAllows) {
+  const struct {
+    quint16 FsType;
+    bool Embedded;
+  } cases[] = {
+      {0x0000, true},   // installable
+      {0x0002, false},  // restricted: no embedding
+      {0x0004, true},   // preview and print
+      {0x0008, true},   // editable
+      {0x0006, true},   // older fonts: the least restrictive bit holds
+      {0x0100, true},   // no subsetting: the font goes in whole anyway
+      {0x0200, false},  // bitmaps only
+      {0x0204, false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(FontMayBeEmbedded(c.FsType), c.Embedded) << std::hex << c.FsType;
 }
