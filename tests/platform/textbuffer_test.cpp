@@ -533,3 +533,18 @@ TEST(TextBuffer, EditsAcrossBlocksOfBothKinds) {
   while (buffer.Redo()) {}
   EXPECT_EQ(All(buffer), model);
 }
+
+// A high surrogate with no low one after it (typed or pasted text can hold one) is written to
+// UTF-8 as the replacement character, wherever it stands, the text's very end included: never
+// dropped from the file.
+TEST(TextBuffer, LoneHighSurrogateSavesAsReplacementCharacter) {
+  const QString lone(QChar(0xD83D));
+  for (const QString& text : {QStringLiteral("ab") + lone + QStringLiteral("cd"), QStringLiteral("ab") + lone,
+                              QStringLiteral("caf\u00E9") + lone, QString(Cjk16) + lone}) {
+    TTextBuffer buffer(4);
+    buffer.SetText(text);
+    QString expected = text;
+    expected.replace(lone, QString(QChar(QChar::ReplacementCharacter)));
+    EXPECT_EQ(Save(buffer, TTextEncoding::teUtf8), expected.toUtf8()) << text.size();
+  }
+}

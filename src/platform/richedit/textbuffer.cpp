@@ -583,6 +583,9 @@ bool TTextBuffer::Write(QStringConverter::Encoding encoding,
           out.Append(BreakBytes(kind));
         return out.Spill();
       });
+  // A high surrogate that ends the text waits in the encoder for a pair that never comes; it is
+  // written as the replacement character, as a lone one within the text is.
+  if (ok && held) out.Append(QByteArrayLiteral("\xEF\xBF\xBD"));
   return ok && out.Flush();
 }
 
