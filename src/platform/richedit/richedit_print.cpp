@@ -20,20 +20,41 @@
 #include "platform/richedit/textformats.h"
 #include "platform/trace.h"
 
+namespace {
+
+// What a range record asks of a plain text's buffer: the range [Start, Stop) and the page it is
+// laid out on, in the text's default font and tab stops at the one layout resolution. Done is
+// the answer (the first character not laid out) when there is nothing to lay out, else -1.
+struct TBufferRange {
+  TBufferPageLayout Page;
+  int64_t Start = 0, Stop = 0;
+  int Done = -1;
+};
+
+TBufferRange BufferRangeOf(const FORMATRANGE& fr, const TTextBuffer& buffer, const QTextDocument& doc) {
+  TBufferRange r;
+  const int64_t len = buffer.Length();
+  r.Start = std::clamp<int64_t>(fr.chrg.cpMin, 0, len);
+  r.Stop = fr.chrg.cpMax < 0 ? len : std::clamp<int64_t>(fr.chrg.cpMax, 0, len);
+  if (r.Start >= len) {
+    r.Done = ClampToInt(len);
+    return r;
+  }
+  r.Page.Font = doc.defaultFont();
+  r.Page.TabStop = doc.defaultTextOption().tabStopDistance();
+  r.Page.Width = std::round(TwipsToLayout(fr.rc.width()));
+  r.Page.Height = TwipsToLayout(fr.rc.height());
+  if (r.Page.Width <= 0 || r.Page.Height <= 0) r.Done = ClampToInt(r.Start);
+  return r;
+}
+
+}  // namespace
 
 int TRichEditControl::BufferFormatRange(const FORMATRANGE& fr, bool render) {
   // The buffer's lines are laid out page by page: no copy of a text of any size.
   FinishPlainLoad();
-  const int64_t len = TextBuf->Length();
-  const int64_t start = std::clamp<int64_t>(fr.chrg.cpMin, 0, len);
-  const int64_t stop = fr.chrg.cpMax < 0 ? len : std::clamp<int64_t>(fr.chrg.cpMax, 0, len);
-  if (start >= len) return ClampToInt(len);
-  TBufferPageLayout page;
-  page.Font = Doc->defaultFont();
-  page.TabStop = Doc->defaultTextOption().tabStopDistance();
-  page.Width = std::round(TwipsToLayout(fr.rc.width()));
-  page.Height = TwipsToLayout(fr.rc.height());
-  if (page.Width <= 0 || page.Height <= 0) return ClampToInt(start);
+  const TBufferRange r = BufferRangeOf(fr, *TextBuf, *Doc);
+  if (r.Done >= 0) return r.Done;
   QPainter* p = render ? fr.hdc : nullptr;
   if (p) {
     const qreal dpiX = p->device() ? p->device()->logicalDpiX() : LayoutDpi();
@@ -43,7 +64,7 @@ int TRichEditControl::BufferFormatRange(const FORMATRANGE& fr, bool render) {
     p->scale(dpiX / LayoutDpi(), dpiY / LayoutDpi());
     p->setPen(Qt::black);
   }
-  const int64_t next = FormatBufferRange(*TextBuf, page, start, stop, p);
+  const int64_t next = FormatBufferRange(*TextBuf, r.Page, r.Start, r.Stop, p);
   if (p) p->restore();
   return ClampToInt(next);
 }
@@ -51,18 +72,9 @@ int TRichEditControl::BufferFormatRange(const FORMATRANGE& fr, bool render) {
 int TRichEditControl::FormatRange(const FORMATRANGE& fr, TBufferRowSink& sink) {
   if (!TextBuf) return -1;
   FinishPlainLoad();
-  const int64_t len = TextBuf->Length();
-  const int64_t start = std::clamp<int64_t>(fr.chrg.cpMin, 0, len);
-  const int64_t stop = fr.chrg.cpMax < 0 ? len : std::clamp<int64_t>(fr.chrg.cpMax, 0, len);
-  if (start >= len) return ClampToInt(len);
-  // The page as BufferFormatRange lays it out.
-  TBufferPageLayout page;
-  page.Font = Doc->defaultFont();
-  page.TabStop = Doc->defaultTextOption().tabStopDistance();
-  page.Width = std::round(TwipsToLayout(fr.rc.width()));
-  page.Height = TwipsToLayout(fr.rc.height());
-  if (page.Width <= 0 || page.Height <= 0) return ClampToInt(start);
-  return ClampToInt(FormatBufferRange(*TextBuf, page, start, stop, sink));
+  const TBufferRange r = BufferRangeOf(fr, *TextBuf, *Doc);
+  if (r.Done >= 0) return r.Done;
+  return ClampToInt(FormatBufferRange(*TextBuf, r.Page, r.Start, r.Stop, sink));
 }
 
 const TTextBuffer* TRichEditControl::PlainTextBuffer() {
