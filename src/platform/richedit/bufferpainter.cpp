@@ -40,8 +40,8 @@ QTextOption PlainTextOption(QStringView text, const QFont& font, qreal tabStop, 
 
 namespace {
 
-// One unwrapped line of text laid out at the origin.
-void LayOut(QTextLayout& layout, const QString& text, qreal tabStop,
+// One unwrapped line of text laid out at the origin, its baseline where the text's face puts it.
+void LayOut(QTextLayout& layout, const QString& text, qreal tabStop, const QFontMetricsF& metrics,
             const QList<QTextLayout::FormatRange>& formats = QList<QTextLayout::FormatRange>()) {
   layout.setText(text);
   layout.setFormats(formats);
@@ -50,7 +50,7 @@ void LayOut(QTextLayout& layout, const QString& text, qreal tabStop,
   QTextLine line = layout.createLine();
   if (line.isValid()) {
     line.setLineWidth(std::numeric_limits<float>::max() / 4);
-    line.setPosition(QPointF(0, RowBaselineShift(line, QFontMetricsF(layout.font()))));
+    line.setPosition(QPointF(0, RowBaselineShift(line, metrics)));
   }
   layout.endLayout();
 }
@@ -141,7 +141,7 @@ qreal TBufferPainter::XOf(int64_t line, int64_t column) {
   if (len <= FPieceChars) {
     // Laid out as it is drawn, so that tabs stand where the painting puts them.
     QTextLayout layout(QString(), FFont);
-    LayOut(layout, FBuffer.Text(lineStart, lineStart + len), FTabStop);
+    LayOut(layout, FBuffer.Text(lineStart, lineStart + len), FTabStop, FMetrics);
     return layout.lineAt(0).cursorToX(int(column));
   }
   TPieces& p = PiecesOf(line);
@@ -168,7 +168,7 @@ int64_t TBufferPainter::ColumnAt(int64_t line, qreal x) {
     pieceX = p.Xs[k];
   }
   QTextLayout layout(QString(), FFont);
-  LayOut(layout, FBuffer.Text(lineStart + from, lineStart + to), FTabStop);
+  LayOut(layout, FBuffer.Text(lineStart + from, lineStart + to), FTabStop, FMetrics);
   return from + layout.lineAt(0).xToCursor(x - pieceX);
 }
 
@@ -198,7 +198,7 @@ void TBufferPainter::Paint(QPainter& painter, const QRectF& area, int64_t topLin
   const int64_t selFrom = std::min(state.SelFrom, state.SelTo), selTo = std::max(state.SelFrom, state.SelTo);
   QTextLayout layout(QString(), FFont);
   auto draw = [&](int64_t from, int64_t to, qreal x, qreal y) {
-    LayOut(layout, FBuffer.Text(from, to), FTabStop, Links(from, to));
+    LayOut(layout, FBuffer.Text(from, to), FTabStop, FMetrics, Links(from, to));
     QList<QTextLayout::FormatRange> selections;
     if (selFrom < to && selTo > from) {
       QTextLayout::FormatRange r;

@@ -54,6 +54,7 @@ public:
 
   void SetFont(const QFont& font);
   const QFont& Font() const { return FFont; }
+  const QFontMetricsF& Metrics() const { return FMetrics; }
   // The distance between tab stops (0: Qt's default).
   void SetTabStop(qreal distance) { FTabStop = distance; FCache = TPieces(); }
   // Whole pixels, so that lines stay on pixel rows however far down they are.

@@ -68,7 +68,6 @@ public:
     Painter.SetFont(font);
     Painter.SetTabStop(tabStop);
     Font = font;
-    Metrics = QFontMetricsF(font);
     TabStop = tabStop;
     Widest = 0;
     Measured = {};
@@ -212,7 +211,7 @@ private:
       QTextLine l = w.Layout->createLine();
       if (!l.isValid()) break;
       l.setLineWidth(WrapWidth);
-      l.setPosition(QPointF(0, row * RowHeight + RowBaselineShift(l, Metrics)));
+      l.setPosition(QPointF(0, row * RowHeight + RowBaselineShift(l, Painter.Metrics())));
       w.Starts.push_back(l.textStart());
     }
     w.Layout->endLayout();
@@ -261,7 +260,6 @@ private:
   TTextBuffer& Buf;
   TBufferPainter Painter;
   QFont Font;
-  QFontMetricsF Metrics{QFont()};
   qreal TabStop = 0;
   qreal Widest = 0;
   struct {
