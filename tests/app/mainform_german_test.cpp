@@ -12,6 +12,7 @@
 
 #include "app/menus.h"
 #include "mainform_fixture.h"
+#include "support/access_keys.h"
 #include "platform/translations.h"
 
 namespace {
@@ -38,28 +39,15 @@ protected:
   QString Language;
 };
 
-// The access key of a caption ("Ö&ffnen..." gives "f"), lower case; empty when it has none.
-QString AccessKey(const QString& caption) {
-  for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
-    if (caption[i] != u'&') continue;
-    if (caption[i + 1] == u'&') {
-      ++i;
-      continue;
-    }
-    return caption.mid(i + 1, 1).toLower();
-  }
-  return QString();
-}
-
 // Names the captions of a menu's entries that share an access key.
 QStringList SharedKeys(const QList<QAction*>& actions) {
-  QMap<QString, QStringList> byKey;
+  QMap<QChar, QStringList> byKey;
   for (QAction* a : actions)
     if (!a->isSeparator() && a->isVisible())
-      if (const QString key = AccessKey(a->text()); !key.isEmpty()) byKey[key] << a->text();
+      if (const QChar key = AccessKey(a->text()); !key.isNull()) byKey[key] << a->text();
   QStringList shared;
   for (auto it = byKey.cbegin(); it != byKey.cend(); ++it)
-    if (it->size() > 1) shared << it.key() + ": " + it->join(", ");
+    if (it->size() > 1) shared << QString(it.key()) + ": " + it->join(", ");
   return shared;
 }
 

@@ -36,6 +36,7 @@
 #include "documents/printdialog.h"
 #include "documents/progressform.h"
 #include "documents/styleform.h"
+#include "support/access_keys.h"
 
 namespace {
 
@@ -85,19 +86,6 @@ QStringList ShownTexts(const QWidget* w) {
     add(c->toolTip());
   }
   return texts;
-}
-
-// The letter after a single "&", lower case; none for a caption without one.
-QChar AccessKey(const QString& text) {
-  for (qsizetype i = 0; i + 1 < text.size(); ++i) {
-    if (text[i] != u'&') continue;
-    if (text[i + 1] == u'&') {
-      ++i;
-      continue;
-    }
-    return text[i + 1].toLower();
-  }
-  return {};
 }
 
 // Access keys that two controls shown at the same time share: those outside any tab page

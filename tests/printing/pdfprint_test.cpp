@@ -6,41 +6,12 @@
 
 #include <QFile>
 #include <QImage>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include "pdf_printer.h"
 #include "printed_editor.h"
 #include "support/temp_files.h"
-
-namespace {
-
-// Runs a poppler tool; its standard output, or a failure when it cannot run.
-QString RunTool(const QString& tool, const QStringList& args) {
-  QProcess p;
-  p.start(tool, args);
-  if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
-    ADD_FAILURE() << tool.toStdString() << " failed (poppler-utils is in the test packages): "
-                  << p.readAllStandardError().toStdString();
-    return {};
-  }
-  return QString::fromUtf8(p.readAllStandardOutput());
-}
-
-// The PDF printer alone, selected, for the test's lifetime.
-struct TPdfPrinter {
-  TFixedPrinterSource Source{{PdfPrinterName()}, PdfPrinterName()};
-  TPdfPrinter() {
-    SetPrinterSource(&Source);
-    ResetPrinterFirstTime();
-  }
-  ~TPdfPrinter() {
-    Printer().SetOutputFileName(QString());
-    SetPrinterSource(nullptr);
-  }
-};
-
-}  // namespace
 
 TEST(PdfPrint, ThreePagesWithHeadersBordersAndEveryLineFindable) {
   TPdfPrinter pdf;

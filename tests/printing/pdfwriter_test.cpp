@@ -5,28 +5,17 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <vector>
 
 #include "platform/pdfwriter.h"
+#include "pdf_printer.h"
 #include "printed_editor.h"
 #include "support/temp_files.h"
 
 namespace {
-
-QString RunTool(const QString& tool, const QStringList& args) {
-  QProcess p;
-  p.start(tool, args);
-  if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
-    ADD_FAILURE() << tool.toStdString()
-                  << " failed (poppler-utils is in the test packages): " << p.readAllStandardError().toStdString();
-    return {};
-  }
-  return QString::fromUtf8(p.readAllStandardOutput());
-}
 
 struct TWord {
   int Page = 0;
@@ -69,19 +58,6 @@ bool OwnWriter(const QString& pdf) {
   const QString fonts = RunTool(QStringLiteral("pdffonts"), {pdf});
   return fonts.contains(QLatin1String("WinAnsi")) && !fonts.contains(QLatin1String("Identity-H"));
 }
-
-struct TPdfPrinter {
-  TFixedPrinterSource Source{{PdfPrinterName()}, PdfPrinterName()};
-  TPdfPrinter() {
-    SetPrinterSource(&Source);
-    ResetPrinterFirstTime();
-  }
-  ~TPdfPrinter() {
-    SetOwnPdfWriting(true);
-    Printer().SetOutputFileName(QString());
-    SetPrinterSource(nullptr);
-  }
-};
 
 QString Repeat(const QString& line, int count) {
   QStringList lines;

@@ -20,6 +20,7 @@
 #include "platform/printers.h"
 #include "richedit/rtfconverter.h"
 #include "richedit/ruxrichedit.h"
+#include "support/access_keys.h"
 
 namespace {
 
@@ -46,9 +47,8 @@ protected:
 QStringList RepeatedAccessKeys(const QStringList& texts) {
   QStringList seen, repeated;
   for (const QString& text : texts) {
-    const qsizetype at = text.indexOf(QLatin1Char('&'));
-    if (at < 0 || at + 1 >= text.size()) continue;
-    const QString key = text.mid(at + 1, 1).toLower();
+    const QChar key = AccessKey(text);
+    if (key.isNull()) continue;
     (seen.contains(key) ? repeated : seen) << key;
   }
   return repeated;
