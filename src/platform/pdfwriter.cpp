@@ -38,6 +38,15 @@ void AppendNumber(QByteArray& out, qreal value) {
   }
 }
 
+// A colour's red, green and blue as PDF's colour operators take them.
+void AppendColor(QByteArray& out, const QColor& color) {
+  AppendNumber(out, color.redF());
+  out += ' ';
+  AppendNumber(out, color.greenF());
+  out += ' ';
+  AppendNumber(out, color.blueF());
+}
+
 QByteArray Number(qreal value) {
   QByteArray out;
   AppendNumber(out, value);
@@ -267,11 +276,7 @@ void TPdfWriter::TextState(int font, qreal sizePt, const QColor& color) {
     FCurSize = sizePt;
   }
   if (color != FCurColor) {
-    AppendNumber(FContent, color.redF());
-    FContent += ' ';
-    AppendNumber(FContent, color.greenF());
-    FContent += ' ';
-    AppendNumber(FContent, color.blueF());
+    AppendColor(FContent, color);
     FContent += " rg\n";
     FCurColor = color;
   }
@@ -327,11 +332,7 @@ void TPdfWriter::Line(qreal x1, qreal y1, qreal x2, qreal y2, qreal width, bool 
   FInText = false;
   AppendNumber(FContent, width);
   FContent += squareCap ? " w 2 J " : " w 0 J ";
-  AppendNumber(FContent, color.redF());
-  FContent += ' ';
-  AppendNumber(FContent, color.greenF());
-  FContent += ' ';
-  AppendNumber(FContent, color.blueF());
+  AppendColor(FContent, color);
   FContent += " RG ";
   AppendNumber(FContent, x1);
   FContent += ' ';
