@@ -2,7 +2,7 @@
 # Shared by ./run, ./test and the package scripts: the Debian packages the editor needs, and
 # their installation.
 # ensure_packages PKG... installs what is missing (as root) or prints the one line to run.
-QOR_BUILD_PACKAGES="build-essential cmake ninja-build qt6-base-dev libgl-dev libglx-dev fonts-liberation"
+QOR_BUILD_PACKAGES="build-essential cmake ninja-build qt6-base-dev libgl-dev libglx-dev libfontconfig-dev fonts-liberation"
 # The catalogues: Qt's translation tools (lupdate, lrelease) and their CMake support.
 QOR_BUILD_PACKAGES="$QOR_BUILD_PACKAGES qt6-tools-dev qt6-l10n-tools"
 QOR_TEST_PACKAGES="libgtest-dev libgmock-dev libbenchmark-dev xxd pandoc xvfb xdotool desktop-file-utils appstream man-db python3 poppler-utils qpdf fonts-droid-fallback"

@@ -33,6 +33,7 @@
 #include "documents/docjournal.h"
 #include "documents/openerror.h"
 #include "platform/dialogs.h"
+#include "platform/fontconfigload.h"
 #include "platform/instanceslot.h"
 #include "platform/printers.h"
 #include "platform/shellpaths.h"
@@ -479,10 +480,13 @@ int PrintMain(const TCommandLine& line, char* programName) {
 }
 
 int FirstCopy(TMailSlot& slot, const QList<QByteArray>& arguments, char* programName) {
+  // The font configuration is read while the application object is made.
+  TFontConfigurationLoad fontConfiguration;
   TQtArguments& qt = QtArguments(programName);
   TQorApplication app(qt.Count, qt.Values);
-  // The accessibility bridge first: it connects to the session bus, which may start a helper
+  // The accessibility bridge next: it connects to the session bus, which may start a helper
   // process, and a process must not be started while another thread may hold a lock.
+  fontConfiguration.Wait();
   (void)QAccessible::isActive();
   const TFontDatabasePrefetch fonts;
   QApplication::setApplicationName(QStringLiteral("Qor3"));
