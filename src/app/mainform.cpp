@@ -21,6 +21,7 @@
 #include <QVBoxLayout>
 
 #include "app/aboutbox.h"
+#include "app/firstpaint.h"
 #include "app/icons.h"
 #include "app/pagecontroltabs.h"
 #include "app/startup.h"
@@ -38,7 +39,9 @@ TQorMainForm::TQorMainForm(std::unique_ptr<TDocumentTabs> documents, QWidget* pa
   setWindowTitle(QStringLiteral("Qor3"));
   // Message boxes are captioned with the program's title.
   Configuration().AppTitle = windowTitle();
-  setWindowIcon(AppIcon());
+  // The icon's images are read once the window has painted, which the reading would otherwise
+  // hold up; a window that starts minimized paints nothing and takes them when it shows.
+  AfterFirstPaint(*this, [this] { SetOwnIcon(); });
   resize(783, 592);
   setAcceptDrops(true);
 
@@ -283,16 +286,21 @@ void TQorMainForm::InstallIdleHandler() {
 
 // Every show installs the idle refresh and signals a tab change, so that the window refreshes
 // its state; the first show also clears the active document's modified flag and builds the
-// editor library report (an About box not made yet gets it when it is made). The remembered and
-// command-line files open after it (program entry).
+// editor library report (an About box not made yet gets it when it is made), and gives a window
+// shown minimized its icon. The remembered and command-line files open after it (program entry).
 void TQorMainForm::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
   InstallIdleHandler();
   FDocuments->Change();
   if (FShown) return;
   FShown = true;
+  if (isMinimized()) SetOwnIcon();
   if (TFileTabSheet* doc = FDocuments->ActiveDocument()) doc->SetModified(false);
   if (AboutBox.Made()) FillRichEditReport(*AboutBox);
+}
+
+void TQorMainForm::SetOwnIcon() {
+  if (!testAttribute(Qt::WA_SetWindowIcon)) setWindowIcon(AppIcon());
 }
 
 void TQorMainForm::FillRichEditReport(TAboutBox& box) {

@@ -193,6 +193,8 @@ private:
   void FindReplaceDialogClose();
   // Printing: the print, page-setup, preview and style-sheet dialogs and their commands.
   void CreatePrintDialogs();
+  // The program's icon for the window, unless it has one.
+  void SetOwnIcon();
   void PrintClick(TFileTabSheet& doc);
   void PageSetupClick(TFileTabSheet& doc);
   void PreviewClick(TFileTabSheet& doc);

@@ -6,6 +6,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 
 #include "app/aboutbox.h"
@@ -52,12 +53,24 @@ TEST_F(MainFormTest, AboutBoxWithoutAVersionBlockShowsEmptyTexts) {
 }
 
 // The window and the About box show the program's icon in every size that the desktop's icon
-// for it is installed in, each drawn at its own size.
+// for it is installed in, each drawn at its own size. The window takes it once it has painted,
+// or when it shows minimized, where nothing paints.
 TEST_F(MainFormTest, WindowIconHasEveryInstalledSize) {
-  const QList<QSize> sizes = Form->windowIcon().availableSizes();
-  for (int s : {16, 24, 32, 48, 64, 128, 256}) {
-    EXPECT_TRUE(sizes.contains(QSize(s, s))) << s;
-    EXPECT_EQ(Form->windowIcon().pixmap(s, s).size(), QSize(s, s)) << s;
+  for (const bool minimized : {false, true}) {
+    SCOPED_TRACE(minimized ? "shown minimized" : "shown");
+    auto docs = std::make_unique<TFakeDocumentTabs>();
+    TQorMainForm form(std::move(docs));
+    EXPECT_FALSE(form.testAttribute(Qt::WA_SetWindowIcon)) << "the images are read after the first paint";
+    minimized ? form.showMinimized() : form.show();
+    if (minimized) {
+      EXPECT_TRUE(form.testAttribute(Qt::WA_SetWindowIcon)) << "no paint comes";
+    }
+    QTRY_VERIFY(form.testAttribute(Qt::WA_SetWindowIcon));
+    const QList<QSize> sizes = form.windowIcon().availableSizes();
+    for (int s : {16, 24, 32, 48, 64, 128, 256}) {
+      EXPECT_TRUE(sizes.contains(QSize(s, s))) << s;
+      EXPECT_EQ(form.windowIcon().pixmap(s, s).size(), QSize(s, s)) << s;
+    }
   }
   EXPECT_FALSE(Form->AboutBox->ProgramIcon->pixmap().isNull());
 }
