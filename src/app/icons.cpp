@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QIconEngine>
 #include <QImage>
+#include <QImageReader>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOption>
@@ -46,6 +47,15 @@ QPixmap Muted(const QPixmap& pixmap) {
   return QPixmap::fromImage(image);
 }
 
+// One of the built-in images, all PNG; empty when there is none of the name. Read as PNG by
+// name: the reader would otherwise load every image format plug-in of the system to ask it
+// whether the data is its format, some milliseconds before the first paint.
+QPixmap BuiltInImage(const QString& file) {
+  QImageReader reader(file, "png");
+  reader.setAutoDetectImageFormat(false);
+  return QPixmap::fromImage(reader.read());
+}
+
 }  // namespace
 
 // The built-in images live in the library's resources, which a static library must register.
@@ -65,11 +75,11 @@ QPixmap ToolImage(const QString& name, int size, bool hot, int scale) {
     const QPixmap p = QIcon::fromTheme(theme).pixmap(QSize(size, size), qreal(scale));
     if (!p.isNull()) return hot ? p : Muted(p);
   }
-  QPixmap p(QStringLiteral(":/qor/icons/%1_%2%3%4.png")
-                .arg(name)
-                .arg(size)
-                .arg(hot ? "_hot" : "")
-                .arg(scale == 2 ? "@2x" : ""));
+  QPixmap p = BuiltInImage(QStringLiteral(":/qor/icons/%1_%2%3%4.png")
+                               .arg(name)
+                               .arg(size)
+                               .arg(hot ? "_hot" : "")
+                               .arg(scale == 2 ? "@2x" : ""));
   if (p.isNull()) {  // a name without a drawing: an empty image rather than none
     p = QPixmap(size * scale, size * scale);
     p.fill(Qt::transparent);
@@ -173,6 +183,6 @@ QIcon AppIcon() {
   InitResources();
   QIcon icon;
   for (int size : {16, 24, 32, 48, 64, 128, 256})
-    icon.addFile(QStringLiteral(":/qor/appicon/%1.png").arg(size), QSize(size, size));
+    icon.addPixmap(BuiltInImage(QStringLiteral(":/qor/appicon/%1.png").arg(size)));
   return icon;
 }

@@ -21,6 +21,7 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include "app/appstyle.h"
 #include "app/configcommands.h"
 #include "app/firstpaint.h"
 #include "app/fontprefetch.h"
@@ -489,6 +490,7 @@ int FirstCopy(TMailSlot& slot, const QList<QByteArray>& arguments, char* program
   fontConfiguration.Wait();
   (void)QAccessible::isActive();
   const TFontDatabasePrefetch fonts;
+  InstallAppStyle();
   QApplication::setApplicationName(QStringLiteral("Qor3"));
   InstallTranslations();  // before the first window, also the first start's warning
   // The desktop finds the menu entry, and with it the icon, of the window by this id.
