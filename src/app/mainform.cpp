@@ -15,6 +15,7 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QStatusTipEvent>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QUrl>
@@ -40,7 +41,7 @@ TQorMainForm::TQorMainForm(std::unique_ptr<TDocumentTabs> documents, QWidget* pa
   // Message boxes are captioned with the program's title.
   Configuration().AppTitle = windowTitle();
   // The icon's images are read once the window has painted, which the reading would otherwise
-  // hold up; a window that starts minimized paints nothing and takes them when it shows.
+  // hold up (showEvent: a window that paints nothing).
   AfterFirstPaint(*this, [this] { SetOwnIcon(); });
   resize(783, 592);
   setAcceptDrops(true);
@@ -294,7 +295,12 @@ void TQorMainForm::showEvent(QShowEvent* event) {
   FDocuments->Change();
   if (FShown) return;
   FShown = true;
-  if (isMinimized()) SetOwnIcon();
+  // The icon otherwise comes after the first paint, or, in a window the screen has not asked to
+  // paint (covered, say), a second after the show.
+  if (isMinimized())
+    SetOwnIcon();
+  else
+    QTimer::singleShot(1000, this, [this] { SetOwnIcon(); });
   if (TFileTabSheet* doc = FDocuments->ActiveDocument()) doc->SetModified(false);
   if (AboutBox.Made()) FillRichEditReport(*AboutBox);
 }

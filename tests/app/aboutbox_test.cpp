@@ -53,19 +53,28 @@ TEST_F(MainFormTest, AboutBoxWithoutAVersionBlockShowsEmptyTexts) {
 }
 
 // The window and the About box show the program's icon in every size that the desktop's icon
-// for it is installed in, each drawn at its own size. The window takes it once it has painted,
-// or when it shows minimized, where nothing paints.
+// for it is installed in, each drawn at its own size. The window takes it once it has painted;
+// when it shows minimized, where nothing paints, at once; and a second after it shows when the
+// screen does not ask it to paint.
 TEST_F(MainFormTest, WindowIconHasEveryInstalledSize) {
-  for (const bool minimized : {false, true}) {
-    SCOPED_TRACE(minimized ? "shown minimized" : "shown");
+  enum TShow { Shown, Minimized, NotPainted };
+  for (const TShow how : {Shown, Minimized, NotPainted}) {
+    SCOPED_TRACE(how == Shown ? "shown" : how == Minimized ? "shown minimized" : "not painted");
     auto docs = std::make_unique<TFakeDocumentTabs>();
     TQorMainForm form(std::move(docs));
-    EXPECT_FALSE(form.testAttribute(Qt::WA_SetWindowIcon)) << "the images are read after the first paint";
-    minimized ? form.showMinimized() : form.show();
-    if (minimized) {
-      EXPECT_TRUE(form.testAttribute(Qt::WA_SetWindowIcon)) << "no paint comes";
+    const auto hasIcon = [&] { return form.testAttribute(Qt::WA_SetWindowIcon); };
+    EXPECT_FALSE(hasIcon()) << "the images are read after the first paint";
+    form.setUpdatesEnabled(how != NotPainted);  // no paint comes to the window
+    if (how == Minimized) {
+      form.showMinimized();
+      EXPECT_TRUE(hasIcon()) << "no paint comes";
+    } else {
+      form.show();
+      ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+      QCoreApplication::processEvents();
+      EXPECT_EQ(hasIcon(), how == Shown);
+      ASSERT_TRUE(QTest::qWaitFor(hasIcon, 3000));
     }
-    QTRY_VERIFY(form.testAttribute(Qt::WA_SetWindowIcon));
     const QList<QSize> sizes = form.windowIcon().availableSizes();
     for (int s : {16, 24, 32, 48, 64, 128, 256}) {
       EXPECT_TRUE(sizes.contains(QSize(s, s))) << s;
