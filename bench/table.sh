@@ -16,6 +16,14 @@ for b in bench_start bench_search bench_replace_all bench_plain_open; do
   [ -x "$bin/$b" ] || { echo "table: $bin/$b is missing; build with -DQOR_BENCH=ON" >&2; exit 2; }
 done
 
+# A runtime folder of its own, as a desktop session has one; the offscreen platform's notes on
+# window size hints are dropped from the output.
+runtime=$(mktemp -d /tmp/qor-table-XXXXXX)
+chmod 700 "$runtime"
+trap 'rm -rf "$runtime"' EXIT
+export XDG_RUNTIME_DIR=$runtime
+quiet() { "$@" 2> >(grep -v 'does not support propagateSizeHints' >&2); }
+
 part() {
   echo
   echo "==== $1 (load average $(cut -d' ' -f1-3 /proc/loadavg))"
@@ -31,5 +39,5 @@ for mb in 50 100; do
 done
 part "opening 1 GB"
 # The peer viewer takes minutes and many GiB at 1 GB; its figures are from the smaller sizes.
-QOR_BENCH_LARGE_RUNS=$runs QOR_BENCH_PEER_MAX_MB=100 "$bin/bench_plain_open" "$runs" 1G
+QOR_BENCH_LARGE_RUNS=$runs QOR_BENCH_PEER_MAX_MB=100 quiet "$bin/bench_plain_open" "$runs" 1G
 part "end"
