@@ -6,7 +6,6 @@
 #include <QIconEngine>
 #include <QPainter>
 #include <QPointer>
-#include <QStyleFactory>
 #include <QStyleOption>
 #include <QWidget>
 
@@ -71,9 +70,7 @@ QIcon TAppStyle::standardIcon(StandardPixmap standardIcon, const QStyleOption* o
 }
 
 void InstallAppStyle() {
-  // A style of the same name as the application's: the proxy owns its base, the application
-  // deletes the style it replaces.
-  QStyle* base = QStyleFactory::create(QApplication::style()->name());
-  if (!base) return;
-  QApplication::setStyle(new TAppStyle(base));
+  // The proxy takes the application's own style as its base, and with it the ownership: the
+  // application deletes a replaced style only while it is the style's owner.
+  QApplication::setStyle(new TAppStyle(QApplication::style()));
 }
